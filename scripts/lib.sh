@@ -1,0 +1,46 @@
+# Shared steps of scripts/run and scripts/test. Source it; do not run it.
+# Every step is safe to repeat: packages already present are not installed
+# again and the build directory is reused.
+
+VANTREL_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+VANTREL_BUILD="${VANTREL_BUILD:-$VANTREL_ROOT/build}"
+
+vantrel_log() { printf '==> %s\n' "$*" >&2; }
+
+vantrel_as_root() {
+  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+# Installs the packages of scripts/packages.txt that are not installed yet.
+vantrel_install_packages() {
+  local wanted missing=()
+  wanted=$(grep -vE '^\s*(#|$)' "$VANTREL_ROOT/scripts/packages.txt")
+  for pkg in $wanted; do
+    if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
+      missing+=("$pkg")
+    fi
+  done
+  if [ ${#missing[@]} -eq 0 ]; then
+    return 0
+  fi
+  vantrel_log "installing: ${missing[*]}"
+  # jackd2 asks about real-time priority unless told beforehand.
+  echo 'jackd2 jackd/tweak_rt_limits boolean false' | vantrel_as_root debconf-set-selections 2>/dev/null || true
+  vantrel_as_root env DEBIAN_FRONTEND=noninteractive apt-get update -q
+  vantrel_as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+# Configures (once) and builds everything.
+vantrel_build() {
+  local launcher=()
+  if command -v ccache >/dev/null 2>&1; then
+    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+  fi
+  if [ ! -f "$VANTREL_BUILD/build.ninja" ]; then
+    vantrel_log "configuring in $VANTREL_BUILD"
+    cmake -S "$VANTREL_ROOT" -B "$VANTREL_BUILD" -G Ninja \
+      -DCMAKE_BUILD_TYPE="${VANTREL_BUILD_TYPE:-RelWithDebInfo}" "${launcher[@]}"
+  fi
+  vantrel_log "building"
+  cmake --build "$VANTREL_BUILD" --parallel "$(nproc)"
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Core/Json/Json.h"
+#include "Core/OutputType.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace vantrel {
+namespace json { class Reader; }
+
+// An action node: what it does, its title, and the MIDI destinations its MIDI
+// messages go to.
+struct ActionDefinition {
+    OutputType output;
+    std::string name;
+    std::vector<std::uint32_t> midiDestinations;
+
+    Json toJson() const;
+    static ActionDefinition fromJson(const json::Reader& reader);
+};
+
+}  // namespace vantrel

@@ -1,0 +1,46 @@
+#include "Core/CycleTriggerDefinition.h"
+
+#include "Core/EnumText.h"
+
+namespace vantrel {
+
+namespace {
+
+using Direction = CycleTriggerDefinition::CycleDirection;
+
+constexpr EnumText<Direction, 3> directionNames{{{
+    {Direction::forward, "Forward"},
+    {Direction::backward, "Backward"},
+    {Direction::alternate, "Alternate"},
+}}};
+
+}  // namespace
+
+std::string_view CycleTriggerDefinition::directionText(CycleDirection direction)
+{
+    return directionNames.text(direction);
+}
+
+std::optional<CycleTriggerDefinition::CycleDirection> CycleTriggerDefinition::parseDirection(std::string_view text)
+{
+    return directionNames.parse(text);
+}
+
+Json CycleTriggerDefinition::toJson() const
+{
+    Json out = Json::object();
+    out["trigger"] = trigger.toJson();
+    out["name"] = name;
+    out["direction"] = std::string(directionText(direction));
+    if (appScope) out["appScope"] = *appScope;
+    return out;
+}
+
+CycleTriggerDefinition CycleTriggerDefinition::fromJson(const json::Reader& reader)
+{
+    return CycleTriggerDefinition{reader.get<TriggerDescriptor>("trigger"), reader.get<std::string>("name"),
+                                  directionNames.read(reader["direction"]),
+                                  reader.getOptional<std::string>("appScope")};
+}
+
+}  // namespace vantrel

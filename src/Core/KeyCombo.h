@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Core/Json/Json.h"
+
+#include <cstdint>
+#include <string>
+
+namespace vantrel {
+namespace json { class Reader; }
+
+// A key with the modifier flags held with it. `keyCode` is the layout-
+// independent virtual key code that documents store (A is 0, Return 36).
+struct KeyCombo {
+    std::uint16_t keyCode = 0;
+    std::uint64_t modifiers = 0;
+
+    // "⌃⌥⇧⌘" glyphs of the held modifiers, in that fixed order, then the
+    // key's label ("⇧⌘S", "⌃⌥F5", "Key10").
+    std::string displayString() const;
+    static std::string keyLabel(std::uint16_t keyCode);
+
+    Json toJson() const;
+    static KeyCombo fromJson(const json::Reader& reader);
+
+    friend bool operator==(const KeyCombo&, const KeyCombo&) = default;
+};
+
+}  // namespace vantrel
+
+template <>
+struct std::hash<vantrel::KeyCombo> {
+    std::size_t operator()(const vantrel::KeyCombo& value) const noexcept;
+};

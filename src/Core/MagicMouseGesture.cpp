@@ -1,0 +1,47 @@
+#include "Core/MagicMouseGesture.h"
+
+#include "Core/HashCombine.h"
+#include "Core/Json/JsonReader.h"
+
+#include <string>
+
+namespace vantrel {
+
+bool MagicMouseGesture::matches(double magnitude) const
+{
+    if (magnitudeMin && magnitude < *magnitudeMin) return false;
+    if (magnitudeMax && magnitude > *magnitudeMax) return false;
+    return true;
+}
+
+Json MagicMouseGesture::toJson() const
+{
+    Json out = Json::object();
+    out["gestureType"] = std::string(MagicMouseGestureTypes::rawValue(gestureType));
+    out["modifiers"] = modifiers;
+    if (magnitudeMin) out["magnitudeMin"] = *magnitudeMin;
+    if (magnitudeMax) out["magnitudeMax"] = *magnitudeMax;
+    return out;
+}
+
+MagicMouseGesture MagicMouseGesture::fromJson(const json::Reader& reader)
+{
+    MagicMouseGesture out;
+    out.gestureType = MagicMouseGestureTypes::read(reader["gestureType"]);
+    out.modifiers = reader.get<std::uint64_t>("modifiers");
+    out.magnitudeMin = reader.getOptional<double>("magnitudeMin");
+    out.magnitudeMax = reader.getOptional<double>("magnitudeMax");
+    return out;
+}
+
+}  // namespace vantrel
+
+std::size_t std::hash<vantrel::MagicMouseGesture>::operator()(const vantrel::MagicMouseGesture& value) const noexcept
+{
+    std::size_t seed = 0;
+    vantrel::hashAppend(seed, static_cast<int>(value.gestureType));
+    vantrel::hashAppend(seed, value.modifiers);
+    vantrel::hashAppend(seed, value.magnitudeMin);
+    vantrel::hashAppend(seed, value.magnitudeMax);
+    return seed;
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace vantrel {
+namespace json { class Reader; }
+
+// The gestures a trigger can wait for. The text of each is at once its file
+// form and the name the pickers show.
+enum class MagicMouseGestureType : std::uint8_t {
+    swipeLeft,
+    swipeRight,
+    swipeUp,
+    swipeDown,
+    oneFingerScrollLeft,
+    oneFingerScrollRight,
+    oneFingerScrollUp,
+    oneFingerScrollDown,
+    twoFingerSwipeLeft,
+    twoFingerSwipeRight,
+    twoFingerSwipeUp,
+    twoFingerSwipeDown,
+    smartZoom,
+    pinchIn,
+    pinchOut,
+    launchpad,
+    showDesktop,
+    rotateLeft,
+    rotateRight,
+    forceClick,
+};
+
+namespace MagicMouseGestureTypes {
+std::string_view rawValue(MagicMouseGestureType type);
+std::optional<MagicMouseGestureType> fromRawValue(std::string_view text);
+// Reads the text form; any other text fails the read.
+MagicMouseGestureType read(const json::Reader& reader);
+// All twenty, in declaration order.
+const std::array<MagicMouseGestureType, 20>& allCases();
+// The sixteen that trigger pickers offer: all but the one-finger scrolls.
+const std::array<MagicMouseGestureType, 16>& pickerCases();
+}  // namespace MagicMouseGestureTypes
+
+}  // namespace vantrel

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Core/Json/Json.h"
+#include "Core/TriggerDescriptor.h"
+
+#include <optional>
+#include <string>
+
+namespace vantrel {
+namespace json { class Reader; }
+
+// A plain trigger: fires its connected chain when its input arrives.
+struct TriggerDefinition {
+    TriggerDescriptor trigger;
+    std::string name;
+    // Application id that must be frontmost for the trigger to fire; none: any.
+    std::optional<std::string> appScope;
+
+    Json toJson() const;
+    static TriggerDefinition fromJson(const json::Reader& reader);
+};
+
+}  // namespace vantrel
