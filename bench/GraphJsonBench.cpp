@@ -48,7 +48,7 @@ void BM_WriteGraph(benchmark::State& state)
     const Graph graph = largeGraph(static_cast<int>(state.range(0)));
     std::size_t bytes = 0;
     for (auto _ : state) {
-        const std::string text = json::write(graph.toJson());
+        const std::string text = json::writeDocument(graph);
         bytes = text.size();
         benchmark::DoNotOptimize(text.data());
     }
@@ -56,9 +56,20 @@ void BM_WriteGraph(benchmark::State& state)
 }
 BENCHMARK(BM_WriteGraph)->Arg(10000)->Unit(benchmark::kMillisecond);
 
+// Preset files are written pretty-printed with sorted keys.
+void BM_WriteGraphPrettySorted(benchmark::State& state)
+{
+    const Graph graph = largeGraph(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        const std::string text = json::writeDocument(graph, {.pretty = true, .sortKeys = true});
+        benchmark::DoNotOptimize(text.data());
+    }
+}
+BENCHMARK(BM_WriteGraphPrettySorted)->Arg(10000)->Unit(benchmark::kMillisecond);
+
 void BM_ReadGraph(benchmark::State& state)
 {
-    const std::string text = json::write(largeGraph(static_cast<int>(state.range(0))).toJson());
+    const std::string text = json::writeDocument(largeGraph(static_cast<int>(state.range(0))));
     for (auto _ : state) {
         const Graph graph = json::decodeDocument<Graph>(text);
         benchmark::DoNotOptimize(graph.nodes.data());

@@ -1,16 +1,17 @@
 #include "Core/ActionDefinition.h"
 
 #include "Core/Json/JsonReader.h"
+#include "Core/Json/JsonWriter.h"
 
 namespace vantrel {
 
-Json ActionDefinition::toJson() const
+void ActionDefinition::write(json::Writer& writer) const
 {
-    Json out = Json::object();
-    out["output"] = output.toJson();
-    out["name"] = name;
-    out["midiDestinations"] = midiDestinations;
-    return out;
+    writer.beginObject();
+    writer.member("output", output);
+    writer.member("name", name);
+    writer.member("midiDestinations", midiDestinations);
+    writer.endObject();
 }
 
 ActionDefinition ActionDefinition::fromJson(const json::Reader& reader)

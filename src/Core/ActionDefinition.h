@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Core/Json/Json.h"
 #include "Core/OutputType.h"
 
 #include <cstdint>
@@ -8,7 +7,7 @@
 #include <vector>
 
 namespace vantrel {
-namespace json { class Reader; }
+namespace json { class Reader; class Writer; }
 
 // An action node: what it does, its title, and the MIDI destinations its MIDI
 // messages go to.
@@ -17,7 +16,7 @@ struct ActionDefinition {
     std::string name;
     std::vector<std::uint32_t> midiDestinations;
 
-    Json toJson() const;
+    void write(json::Writer& writer) const;
     static ActionDefinition fromJson(const json::Reader& reader);
 };
 

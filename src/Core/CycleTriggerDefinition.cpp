@@ -1,6 +1,7 @@
 #include "Core/CycleTriggerDefinition.h"
 
 #include "Core/EnumText.h"
+#include "Core/Json/JsonWriter.h"
 
 namespace vantrel {
 
@@ -26,14 +27,14 @@ std::optional<CycleTriggerDefinition::CycleDirection> CycleTriggerDefinition::pa
     return directionNames.parse(text);
 }
 
-Json CycleTriggerDefinition::toJson() const
+void CycleTriggerDefinition::write(json::Writer& writer) const
 {
-    Json out = Json::object();
-    out["trigger"] = trigger.toJson();
-    out["name"] = name;
-    out["direction"] = std::string(directionText(direction));
-    if (appScope) out["appScope"] = *appScope;
-    return out;
+    writer.beginObject();
+    writer.member("trigger", trigger);
+    writer.member("name", name);
+    writer.member("direction", std::string(directionText(direction)));
+    if (appScope) writer.member("appScope", *appScope);
+    writer.endObject();
 }
 
 CycleTriggerDefinition CycleTriggerDefinition::fromJson(const json::Reader& reader)

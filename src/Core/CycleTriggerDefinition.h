@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Core/Json/Json.h"
 #include "Core/TriggerDescriptor.h"
 
 #include <optional>
@@ -8,7 +7,7 @@
 #include <string_view>
 
 namespace vantrel {
-namespace json { class Reader; }
+namespace json { class Reader; class Writer; }
 
 // A trigger that runs one of its connected action nodes per firing, stepping
 // through them in `direction`.
@@ -24,7 +23,7 @@ struct CycleTriggerDefinition {
     static std::string_view directionText(CycleDirection direction);
     static std::optional<CycleDirection> parseDirection(std::string_view text);
 
-    Json toJson() const;
+    void write(json::Writer& writer) const;
     static CycleTriggerDefinition fromJson(const json::Reader& reader);
 };
 

@@ -1,6 +1,7 @@
 #include "Core/DelayDefinition.h"
 
 #include "Core/Json/JsonReader.h"
+#include "Core/Json/JsonWriter.h"
 
 #include <cmath>
 
@@ -12,12 +13,12 @@ DelayDefinition::DelayDefinition(double delaySeconds, std::string name)
 {
 }
 
-Json DelayDefinition::toJson() const
+void DelayDefinition::write(json::Writer& writer) const
 {
-    Json out = Json::object();
-    out["delaySeconds"] = delaySeconds;
-    out["name"] = name;
-    return out;
+    writer.beginObject();
+    writer.member("delaySeconds", delaySeconds);
+    writer.member("name", name);
+    writer.endObject();
 }
 
 DelayDefinition DelayDefinition::fromJson(const json::Reader& reader)

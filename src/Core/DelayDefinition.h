@@ -1,11 +1,10 @@
 #pragma once
 
-#include "Core/Json/Json.h"
 
 #include <string>
 
 namespace vantrel {
-namespace json { class Reader; }
+namespace json { class Reader; class Writer; }
 
 // A pause in a chain: what follows the node runs `delaySeconds` later.
 struct DelayDefinition {
@@ -17,7 +16,7 @@ struct DelayDefinition {
     double delaySeconds;
     std::string name;
 
-    Json toJson() const;
+    void write(json::Writer& writer) const;
     static DelayDefinition fromJson(const json::Reader& reader);
 };
 

@@ -1,6 +1,7 @@
 #include "Core/Graph.h"
 
 #include "Core/Json/JsonReader.h"
+#include "Core/Json/JsonWriter.h"
 
 #include <unordered_map>
 #include <unordered_set>
@@ -120,18 +121,13 @@ bool operator==(const Graph& a, const Graph& b)
     return a.name == b.name && a.nodes.size() == b.nodes.size() && a.connections.size() == b.connections.size();
 }
 
-Json Graph::toJson() const
+void Graph::write(json::Writer& writer) const
 {
-    Json nodeArray = Json::array();
-    for (const auto& node : nodes) nodeArray.push_back(node.toJson());
-    Json connectionArray = Json::array();
-    for (const auto& connection : connections) connectionArray.push_back(connection.toJson());
-
-    Json out = Json::object();
-    out["nodes"] = std::move(nodeArray);
-    out["connections"] = std::move(connectionArray);
-    out["name"] = name;
-    return out;
+    writer.beginObject();
+    writer.member("nodes", nodes);
+    writer.member("connections", connections);
+    writer.member("name", name);
+    writer.endObject();
 }
 
 Graph Graph::fromJson(const json::Reader& reader)

@@ -2,14 +2,13 @@
 
 #include "Core/GraphConnection.h"
 #include "Core/GraphNode.h"
-#include "Core/Json/Json.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace vantrel {
-namespace json { class Reader; }
+namespace json { class Reader; class Writer; }
 
 // The flow document: a named list of nodes and the connections between them.
 // A plain value: editors copy it, change nodes or connections in the lists
@@ -52,7 +51,7 @@ public:
     // moves and definition edits.
     friend bool operator==(const Graph& a, const Graph& b);
 
-    Json toJson() const;
+    void write(json::Writer& writer) const;
     static Graph fromJson(const json::Reader& reader);
 
 private:

@@ -1,19 +1,20 @@
 #include "Core/GraphConnection.h"
 
 #include "Core/Json/JsonReader.h"
+#include "Core/Json/JsonWriter.h"
 
 namespace vantrel {
 
-Json GraphConnection::toJson() const
+void GraphConnection::write(json::Writer& writer) const
 {
-    Json out = Json::object();
-    out["id"] = id.toJson();
-    out["fromNode"] = fromNode.toJson();
-    out["fromPort"] = fromPort;
-    out["toNode"] = toNode.toJson();
-    out["toPort"] = toPort;
-    out["enabled"] = enabled;
-    return out;
+    writer.beginObject();
+    writer.member("id", id);
+    writer.member("fromNode", fromNode);
+    writer.member("fromPort", fromPort);
+    writer.member("toNode", toNode);
+    writer.member("toPort", toPort);
+    writer.member("enabled", enabled);
+    writer.endObject();
 }
 
 GraphConnection GraphConnection::fromJson(const json::Reader& reader)

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "Core/GraphIdentifiers.h"
-#include "Core/Json/Json.h"
 
 #include <string>
 
 namespace vantrel {
-namespace json { class Reader; }
+namespace json { class Reader; class Writer; }
 
 // A directed connection from an output port of one node to an input port of
 // another. It may name a node that is not in the graph; queries skip it then.
@@ -23,7 +22,7 @@ struct GraphConnection {
     std::string toPort;
     bool enabled = true;  // a disabled connection stays in the file but carries nothing
 
-    Json toJson() const;
+    void write(json::Writer& writer) const;
     static GraphConnection fromJson(const json::Reader& reader);
 };
 

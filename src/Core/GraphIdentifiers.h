@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Core/Json/JsonReader.h"
 #include "Core/Uuid.h"
 
 #include <functional>
 
 namespace vantrel {
+namespace json { class Reader; class Writer; }
 
 // An identifier of one graph element, written as {"raw": "<UUID>"}. Node and
 // connection identifiers are distinct types that never compare with each other.
@@ -16,20 +16,19 @@ struct GraphIdentifier {
     GraphIdentifier() = default;
     explicit GraphIdentifier(Uuid uuid) : raw(uuid) {}
 
-    Json toJson() const { return Json{{"raw", raw.toString()}}; }
+    void write(json::Writer& writer) const;
     static GraphIdentifier fromJson(const json::Reader& reader);
 
     friend bool operator==(const GraphIdentifier&, const GraphIdentifier&) = default;
 };
 
-template <class Tag>
-GraphIdentifier<Tag> GraphIdentifier<Tag>::fromJson(const json::Reader& reader)
-{
-    return GraphIdentifier(reader.get<Uuid>("raw"));
-}
+struct NodeIDTag;
+struct ConnectionIDTag;
+using NodeID = GraphIdentifier<NodeIDTag>;
+using ConnectionID = GraphIdentifier<ConnectionIDTag>;
 
-using NodeID = GraphIdentifier<struct NodeIDTag>;
-using ConnectionID = GraphIdentifier<struct ConnectionIDTag>;
+extern template struct GraphIdentifier<NodeIDTag>;
+extern template struct GraphIdentifier<ConnectionIDTag>;
 
 }  // namespace vantrel
 

@@ -1,17 +1,22 @@
 #include "Core/GraphNode.h"
 
 #include "Core/Json/JsonReader.h"
+#include "Core/Json/JsonWriter.h"
 
 namespace vantrel {
 
-Json GraphNode::toJson() const
+void GraphNode::write(json::Writer& writer) const
 {
-    Json out = Json::object();
-    out["id"] = id.toJson();
-    out["kind"] = kind.toJson();
-    out["position"] = Json::array({position.x, position.y});
-    out["enabled"] = enabled;
-    return out;
+    writer.beginObject();
+    writer.member("id", id);
+    writer.member("kind", kind);
+    writer.key("position");
+    writer.beginArray();
+    writer.value(position.x);
+    writer.value(position.y);
+    writer.endArray();
+    writer.member("enabled", enabled);
+    writer.endObject();
 }
 
 GraphNode GraphNode::fromJson(const json::Reader& reader)

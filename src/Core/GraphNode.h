@@ -1,12 +1,11 @@
 #pragma once
 
 #include "Core/GraphIdentifiers.h"
-#include "Core/Json/Json.h"
 #include "Core/NodeKind.h"
 #include "Core/Point.h"
 
 namespace vantrel {
-namespace json { class Reader; }
+namespace json { class Reader; class Writer; }
 
 // One node of a flow graph. `position` is its centre on the canvas.
 struct GraphNode {
@@ -18,7 +17,7 @@ struct GraphNode {
     Point position;
     bool enabled = true;  // a disabled node is never fired or run
 
-    Json toJson() const;
+    void write(json::Writer& writer) const;
     static GraphNode fromJson(const json::Reader& reader);
 };
 

@@ -2,6 +2,7 @@
 
 #include "Core/HashCombine.h"
 #include "Core/Json/JsonReader.h"
+#include "Core/Json/JsonWriter.h"
 #include "Core/ModifierFlags.h"
 
 #include <array>
@@ -50,12 +51,12 @@ std::string KeyCombo::displayString() const
     return text + keyLabel(keyCode);
 }
 
-Json KeyCombo::toJson() const
+void KeyCombo::write(json::Writer& writer) const
 {
-    Json out = Json::object();
-    out["keyCode"] = keyCode;
-    out["modifiers"] = modifiers;
-    return out;
+    writer.beginObject();
+    writer.member("keyCode", keyCode);
+    writer.member("modifiers", modifiers);
+    writer.endObject();
 }
 
 KeyCombo KeyCombo::fromJson(const json::Reader& reader)

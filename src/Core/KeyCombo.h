@@ -1,12 +1,12 @@
 #pragma once
 
-#include "Core/Json/Json.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace vantrel {
-namespace json { class Reader; }
+namespace json { class Reader; class Writer; }
 
 // A key with the modifier flags held with it. `keyCode` is the layout-
 // independent virtual key code that documents store (A is 0, Return 36).
@@ -19,7 +19,7 @@ struct KeyCombo {
     std::string displayString() const;
     static std::string keyLabel(std::uint16_t keyCode);
 
-    Json toJson() const;
+    void write(json::Writer& writer) const;
     static KeyCombo fromJson(const json::Reader& reader);
 
     friend bool operator==(const KeyCombo&, const KeyCombo&) = default;

@@ -1,6 +1,7 @@
 #include "Core/LabelDefinition.h"
 
 #include "Core/Json/JsonReader.h"
+#include "Core/Json/JsonWriter.h"
 
 #include <cmath>
 
@@ -13,13 +14,13 @@ LabelDefinition::LabelDefinition(std::string text, double fontSize, std::string 
 {
 }
 
-Json LabelDefinition::toJson() const
+void LabelDefinition::write(json::Writer& writer) const
 {
-    Json out = Json::object();
-    out["text"] = text;
-    out["fontSize"] = fontSize;
-    out["name"] = name;
-    return out;
+    writer.beginObject();
+    writer.member("text", text);
+    writer.member("fontSize", fontSize);
+    writer.member("name", name);
+    writer.endObject();
 }
 
 LabelDefinition LabelDefinition::fromJson(const json::Reader& reader)

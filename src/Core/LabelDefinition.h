@@ -1,11 +1,10 @@
 #pragma once
 
-#include "Core/Json/Json.h"
 
 #include <string>
 
 namespace vantrel {
-namespace json { class Reader; }
+namespace json { class Reader; class Writer; }
 
 // A text note on the canvas; takes no part in running a flow.
 struct LabelDefinition {
@@ -18,7 +17,7 @@ struct LabelDefinition {
     double fontSize;
     std::string name;
 
-    Json toJson() const;
+    void write(json::Writer& writer) const;
     static LabelDefinition fromJson(const json::Reader& reader);
 };
 

@@ -2,6 +2,7 @@
 
 #include "Core/HashCombine.h"
 #include "Core/Json/JsonReader.h"
+#include "Core/Json/JsonWriter.h"
 
 #include <string>
 
@@ -14,14 +15,14 @@ bool MagicMouseGesture::matches(double magnitude) const
     return true;
 }
 
-Json MagicMouseGesture::toJson() const
+void MagicMouseGesture::write(json::Writer& writer) const
 {
-    Json out = Json::object();
-    out["gestureType"] = std::string(MagicMouseGestureTypes::rawValue(gestureType));
-    out["modifiers"] = modifiers;
-    if (magnitudeMin) out["magnitudeMin"] = *magnitudeMin;
-    if (magnitudeMax) out["magnitudeMax"] = *magnitudeMax;
-    return out;
+    writer.beginObject();
+    writer.member("gestureType", std::string(MagicMouseGestureTypes::rawValue(gestureType)));
+    writer.member("modifiers", modifiers);
+    if (magnitudeMin) writer.member("magnitudeMin", *magnitudeMin);
+    if (magnitudeMax) writer.member("magnitudeMax", *magnitudeMax);
+    writer.endObject();
 }
 
 MagicMouseGesture MagicMouseGesture::fromJson(const json::Reader& reader)

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "Core/Json/Json.h"
 #include "Core/MagicMouseGestureType.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace vantrel {
-namespace json { class Reader; }
+namespace json { class Reader; class Writer; }
 
 // A gesture as a trigger describes it: kind, modifier flags, and an optional
 // inclusive range of magnitudes (in the recognising monitor's unit).
@@ -19,7 +19,7 @@ struct MagicMouseGesture {
 
     bool matches(double magnitude) const;
 
-    Json toJson() const;
+    void write(json::Writer& writer) const;
     static MagicMouseGesture fromJson(const json::Reader& reader);
 
     friend bool operator==(const MagicMouseGesture&, const MagicMouseGesture&) = default;

@@ -6,7 +6,7 @@
 #include <string_view>
 
 namespace vantrel {
-namespace json { class Reader; }
+namespace json { class Reader; class Writer; }
 
 // The gestures a trigger can wait for. The text of each is at once its file
 // form and the name the pickers show.

@@ -2,6 +2,7 @@
 
 #include "Core/HashCombine.h"
 #include "Core/Json/JsonReader.h"
+#include "Core/Json/JsonWriter.h"
 
 namespace vantrel {
 
@@ -12,22 +13,22 @@ bool MidiDescriptor::matches(std::uint8_t value) const
     return true;
 }
 
-Json MidiDescriptor::toJson() const
+void MidiDescriptor::write(json::Writer& writer) const
 {
-    Json out = Json::object();
-    out["sourceID"] = sourceID;
-    out["status"] = status;
-    out["data1"] = data1;
+    writer.beginObject();
+    writer.member("sourceID", sourceID);
+    writer.member("status", status);
+    writer.member("data1", data1);
     // Both names of each bound are written so that readers of either find it.
     if (valueMin) {
-        out["valueMin"] = *valueMin;
-        out["velocityMin"] = *valueMin;
+        writer.member("valueMin", *valueMin);
+        writer.member("velocityMin", *valueMin);
     }
     if (valueMax) {
-        out["valueMax"] = *valueMax;
-        out["velocityMax"] = *valueMax;
+        writer.member("valueMax", *valueMax);
+        writer.member("velocityMax", *valueMax);
     }
-    return out;
+    writer.endObject();
 }
 
 MidiDescriptor MidiDescriptor::fromJson(const json::Reader& reader)

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "Core/Json/Json.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace vantrel {
-namespace json { class Reader; }
+namespace json { class Reader; class Writer; }
 
 // A MIDI channel message as a trigger describes it, or as the MIDI input
 // reports it (bounds none). `status` is the whole status byte: message kind
@@ -28,7 +28,7 @@ struct MidiDescriptor {
 
     bool matches(std::uint8_t value) const;
 
-    Json toJson() const;
+    void write(json::Writer& writer) const;
     static MidiDescriptor fromJson(const json::Reader& reader);
 
     friend bool operator==(const MidiDescriptor&, const MidiDescriptor&) = default;

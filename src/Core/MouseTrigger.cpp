@@ -2,6 +2,7 @@
 
 #include "Core/HashCombine.h"
 #include "Core/Json/JsonReader.h"
+#include "Core/Json/JsonWriter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,13 +15,13 @@ double MouseTrigger::clampedHoldSeconds() const
     return std::min(std::max(holdSeconds, minHoldSeconds), maxHoldSeconds);
 }
 
-Json MouseTrigger::toJson() const
+void MouseTrigger::write(json::Writer& writer) const
 {
-    Json out = Json::object();
-    out["buttonNumber"] = buttonNumber;
-    out["modifiers"] = modifiers;
-    out["holdSeconds"] = holdSeconds;
-    return out;
+    writer.beginObject();
+    writer.member("buttonNumber", buttonNumber);
+    writer.member("modifiers", modifiers);
+    writer.member("holdSeconds", holdSeconds);
+    writer.endObject();
 }
 
 MouseTrigger MouseTrigger::fromJson(const json::Reader& reader)

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Core/Json/Json.h"
 
 #include <cstdint>
+#include <functional>
 
 namespace vantrel {
-namespace json { class Reader; }
+namespace json { class Reader; class Writer; }
 
 // A mouse button (1 right, 2 middle, 3 and up further buttons) with the
 // modifier flags held and an optional hold time.
@@ -22,7 +22,7 @@ struct MouseTrigger {
     // The hold time the hold monitor waits: within 0.1-1.5 s (NaN gives 0.1).
     double clampedHoldSeconds() const;
 
-    Json toJson() const;
+    void write(json::Writer& writer) const;
     static MouseTrigger fromJson(const json::Reader& reader);
 
     // The hold time is a setting of the trigger, not part of which input it is.

@@ -1,6 +1,7 @@
 #include "Core/NodeKind.h"
 
 #include "Core/EnumText.h"
+#include "Core/TaggedJson.h"
 
 namespace vantrel {
 
@@ -31,13 +32,9 @@ void NodeKind::setName(std::string name)
     std::visit([&name](auto& definition) { definition.name = std::move(name); }, definition_);
 }
 
-Json NodeKind::toJson() const
+void NodeKind::write(json::Writer& writer) const
 {
-    const std::string name(typeName(type()));
-    Json out = Json::object();
-    out["type"] = name;
-    out[name] = std::visit([](const auto& definition) { return definition.toJson(); }, definition_);
-    return out;
+    writeTagged(writer, typeName(type()), definition_);
 }
 
 NodeKind NodeKind::fromJson(const json::Reader& reader)

@@ -3,7 +3,6 @@
 #include "Core/ActionDefinition.h"
 #include "Core/CycleTriggerDefinition.h"
 #include "Core/DelayDefinition.h"
-#include "Core/Json/Json.h"
 #include "Core/LabelDefinition.h"
 #include "Core/SequenceTriggerDefinition.h"
 #include "Core/TriggerDefinition.h"
@@ -14,7 +13,7 @@
 #include <variant>
 
 namespace vantrel {
-namespace json { class Reader; }
+namespace json { class Reader; class Writer; }
 
 // What a node is, with its definition.
 class NodeKind {
@@ -41,7 +40,7 @@ public:
     template <class D>
     D* get() { return std::get_if<D>(&definition_); }
 
-    Json toJson() const;
+    void write(json::Writer& writer) const;
     static NodeKind fromJson(const json::Reader& reader);
 
 private:

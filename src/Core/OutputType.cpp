@@ -2,6 +2,7 @@
 
 #include "Core/EnumText.h"
 #include "Core/HashCombine.h"
+#include "Core/Json/JsonWriter.h"
 
 #include <algorithm>
 
@@ -41,14 +42,12 @@ constexpr std::int64_t defaultTypingIntervalMs = 5;
 
 std::int64_t limitedInterval(std::int64_t milliseconds) { return std::clamp<std::int64_t>(milliseconds, 0, 100); }
 
-std::string text(std::string_view view) { return std::string(view); }
-
 template <class Note>
-void writeNote(Json& out, const Note& note)
+void writeNote(json::Writer& writer, const Note& note)
 {
-    out["midiChannel"] = note.channel;
-    out["midiNote"] = note.note;
-    if (note.velocity) out["midiVelocity"] = *note.velocity;
+    writer.member("midiChannel", note.channel);
+    writer.member("midiNote", note.note);
+    if (note.velocity) writer.member("midiVelocity", *note.velocity);
 }
 
 template <class Note>
@@ -61,61 +60,61 @@ Note readNote(const json::Reader& reader)
     return note;
 }
 
-struct Writer {
-    Json& out;
+struct PayloadWriter {
+    json::Writer& writer;
 
-    void operator()(const OutputType::Key& a) { out["key"] = a.key.toJson(); }
+    void operator()(const OutputType::Key& a) { writer.member("key", a.key); }
     void operator()(const OutputType::TypeText& a)
     {
-        out["text"] = a.text;
-        out["intervalMilliseconds"] = limitedInterval(a.intervalMilliseconds);
+        writer.member("text", a.text);
+        writer.member("intervalMilliseconds", limitedInterval(a.intervalMilliseconds));
     }
     void operator()(const OutputType::LaunchApp& a)
     {
-        out["bundleIdentifier"] = a.bundleIdentifier;
-        out["appName"] = a.appName;
+        writer.member("bundleIdentifier", a.bundleIdentifier);
+        writer.member("appName", a.appName);
     }
-    void operator()(const OutputType::OpenFinderPath& a) { out["finderPath"] = a.path; }
-    void operator()(const OutputType::MouseClick& a) { out["mouseButton"] = text(buttonNames.text(a.button)); }
+    void operator()(const OutputType::OpenFinderPath& a) { writer.member("finderPath", a.path); }
+    void operator()(const OutputType::MouseClick& a) { writer.member("mouseButton", buttonNames.text(a.button)); }
     void operator()(const OutputType::MouseClickAtPosition& a)
     {
-        out["mouseX"] = a.x;
-        out["mouseY"] = a.y;
-        out["mouseButton"] = text(buttonNames.text(a.button));
-        out["modifiers"] = a.modifiers;
+        writer.member("mouseX", a.x);
+        writer.member("mouseY", a.y);
+        writer.member("mouseButton", buttonNames.text(a.button));
+        writer.member("modifiers", a.modifiers);
     }
     void operator()(const OutputType::MouseMoveToPosition& a)
     {
-        out["mouseX"] = a.x;
-        out["mouseY"] = a.y;
+        writer.member("mouseX", a.x);
+        writer.member("mouseY", a.y);
     }
     void operator()(const OutputType::MidiCC& a)
     {
-        out["midiChannel"] = a.channel;
-        out["midiCCNumber"] = a.ccNumber;
-        if (a.value) out["midiCCValue"] = *a.value;
+        writer.member("midiChannel", a.channel);
+        writer.member("midiCCNumber", a.ccNumber);
+        if (a.value) writer.member("midiCCValue", *a.value);
     }
-    void operator()(const OutputType::MidiNoteOn& a) { writeNote(out, a); }
-    void operator()(const OutputType::MidiNoteOff& a) { writeNote(out, a); }
+    void operator()(const OutputType::MidiNoteOn& a) { writeNote(writer, a); }
+    void operator()(const OutputType::MidiNoteOff& a) { writeNote(writer, a); }
     void operator()(const OutputType::MidiScrollWheelToCC& a)
     {
-        out["midiChannel"] = a.channel;
-        out["midiCCNumber"] = a.ccNumber;
-        out["modifiers"] = a.modifiers;
+        writer.member("midiChannel", a.channel);
+        writer.member("midiCCNumber", a.ccNumber);
+        writer.member("modifiers", a.modifiers);
     }
     void operator()(const OutputType::RotateGestureToCC& a)
     {
-        out["midiChannel"] = a.channel;
-        out["midiCCNumber"] = a.ccNumber;
-        out["inverted"] = a.inverted;
+        writer.member("midiChannel", a.channel);
+        writer.member("midiCCNumber", a.ccNumber);
+        writer.member("inverted", a.inverted);
     }
     void operator()(const OutputType::ShowPetal& a)
     {
-        out["petalID"] = a.petalID.toString();
-        out["petalMode"] = text(PetalPresentationModes::rawValue(a.mode));
-        out["petalAnchor"] = text(PetalCursorAnchors::rawValue(a.anchor));
-        out["cancelExistingPetal"] = a.cancelExisting;
-        out["allowNestedPetal"] = a.allowNested;
+        writer.member("petalID", a.petalID.toString());
+        writer.member("petalMode", PetalPresentationModes::rawValue(a.mode));
+        writer.member("petalAnchor", PetalCursorAnchors::rawValue(a.anchor));
+        writer.member("cancelExistingPetal", a.cancelExisting);
+        writer.member("allowNestedPetal", a.allowNested);
     }
 };
 
@@ -187,12 +186,12 @@ const std::array<OutputType::MouseButton, 3>& OutputType::allMouseButtons()
     return cases;
 }
 
-Json OutputType::toJson() const
+void OutputType::write(json::Writer& writer) const
 {
-    Json out = Json::object();
-    out["type"] = text(caseName());
-    std::visit(Writer{out}, payload_);
-    return out;
+    writer.beginObject();
+    writer.member("type", caseName());
+    std::visit(PayloadWriter{writer}, payload_);
+    writer.endObject();
 }
 
 OutputType OutputType::fromJson(const json::Reader& reader)

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "Core/Json/Json.h"
 #include "Core/KeyCombo.h"
 #include "Core/PetalPresentationMode.h"
 #include "Core/Uuid.h"
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,7 +15,7 @@
 #include <variant>
 
 namespace vantrel {
-namespace json { class Reader; }
+namespace json { class Reader; class Writer; }
 
 // One thing an action node does. MIDI channels are numbered 1-16 as users
 // count them; the sender puts channel - 1 in the status byte.
@@ -136,7 +136,7 @@ public:
     static std::optional<MouseButton> parseMouseButton(std::string_view text);
     static const std::array<MouseButton, 3>& allMouseButtons();
 
-    Json toJson() const;
+    void write(json::Writer& writer) const;
     static OutputType fromJson(const json::Reader& reader);
 
     friend bool operator==(const OutputType&, const OutputType&) = default;

@@ -6,7 +6,7 @@
 #include <string_view>
 
 namespace vantrel {
-namespace json { class Reader; }
+namespace json { class Reader; class Writer; }
 
 // How a shown Petal behaves between opening and closing.
 enum class PetalPresentationMode : std::uint8_t { followTrigger, momentary, latched, adaptive, toggle, sticky };

@@ -1,6 +1,7 @@
 #include "Core/SequenceTriggerDefinition.h"
 
 #include "Core/Json/JsonReader.h"
+#include "Core/Json/JsonWriter.h"
 
 #include <cmath>
 
@@ -19,16 +20,16 @@ SequenceTriggerDefinition::SequenceTriggerDefinition(TriggerDescriptor trigger, 
 {
 }
 
-Json SequenceTriggerDefinition::toJson() const
+void SequenceTriggerDefinition::write(json::Writer& writer) const
 {
-    Json out = Json::object();
-    out["trigger"] = trigger.toJson();
-    out["name"] = name;
-    out["iterations"] = iterations;
-    out["repeatDelay"] = repeatDelay;
-    if (appScope) out["appScope"] = *appScope;
-    if (cancelTrigger) out["cancelTrigger"] = cancelTrigger->toJson();
-    return out;
+    writer.beginObject();
+    writer.member("trigger", trigger);
+    writer.member("name", name);
+    writer.member("iterations", iterations);
+    writer.member("repeatDelay", repeatDelay);
+    if (appScope) writer.member("appScope", *appScope);
+    writer.optionalMember("cancelTrigger", cancelTrigger);
+    writer.endObject();
 }
 
 SequenceTriggerDefinition SequenceTriggerDefinition::fromJson(const json::Reader& reader)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Core/Json/Json.h"
 #include "Core/TriggerDescriptor.h"
 
 #include <cstdint>
@@ -8,7 +7,7 @@
 #include <string>
 
 namespace vantrel {
-namespace json { class Reader; }
+namespace json { class Reader; class Writer; }
 
 // A trigger that runs its connected chain `iterations` times with
 // `repeatDelay` seconds between runs, until done or cancelled.
@@ -29,7 +28,7 @@ struct SequenceTriggerDefinition {
     std::optional<std::string> appScope;
     std::optional<TriggerDescriptor> cancelTrigger;  // stops a running sequence
 
-    Json toJson() const;
+    void write(json::Writer& writer) const;
     static SequenceTriggerDefinition fromJson(const json::Reader& reader);
 };
 

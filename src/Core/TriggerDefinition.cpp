@@ -1,16 +1,17 @@
 #include "Core/TriggerDefinition.h"
 
 #include "Core/Json/JsonReader.h"
+#include "Core/Json/JsonWriter.h"
 
 namespace vantrel {
 
-Json TriggerDefinition::toJson() const
+void TriggerDefinition::write(json::Writer& writer) const
 {
-    Json out = Json::object();
-    out["trigger"] = trigger.toJson();
-    out["name"] = name;
-    if (appScope) out["appScope"] = *appScope;
-    return out;
+    writer.beginObject();
+    writer.member("trigger", trigger);
+    writer.member("name", name);
+    if (appScope) writer.member("appScope", *appScope);
+    writer.endObject();
 }
 
 TriggerDefinition TriggerDefinition::fromJson(const json::Reader& reader)

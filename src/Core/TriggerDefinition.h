@@ -1,13 +1,12 @@
 #pragma once
 
-#include "Core/Json/Json.h"
 #include "Core/TriggerDescriptor.h"
 
 #include <optional>
 #include <string>
 
 namespace vantrel {
-namespace json { class Reader; }
+namespace json { class Reader; class Writer; }
 
 // A plain trigger: fires its connected chain when its input arrives.
 struct TriggerDefinition {
@@ -16,7 +15,7 @@ struct TriggerDefinition {
     // Application id that must be frontmost for the trigger to fire; none: any.
     std::optional<std::string> appScope;
 
-    Json toJson() const;
+    void write(json::Writer& writer) const;
     static TriggerDefinition fromJson(const json::Reader& reader);
 };
 

@@ -1,6 +1,7 @@
 #include "Core/TriggerDescriptor.h"
 
 #include "Core/EnumText.h"
+#include "Core/TaggedJson.h"
 #include "Core/HashCombine.h"
 
 #include <string>
@@ -22,13 +23,9 @@ constexpr EnumText<Type, 4> typeNames{{{
 
 std::string_view TriggerDescriptor::typeName(Type type) { return typeNames.text(type); }
 
-Json TriggerDescriptor::toJson() const
+void TriggerDescriptor::write(json::Writer& writer) const
 {
-    const std::string name(typeName(type()));
-    Json out = Json::object();
-    out["type"] = name;
-    out[name] = std::visit([](const auto& payload) { return payload.toJson(); }, payload_);
-    return out;
+    writeTagged(writer, typeName(type()), payload_);
 }
 
 TriggerDescriptor TriggerDescriptor::fromJson(const json::Reader& reader)

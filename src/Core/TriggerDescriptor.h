@@ -1,16 +1,16 @@
 #pragma once
 
-#include "Core/Json/Json.h"
 #include "Core/KeyCombo.h"
 #include "Core/MagicMouseGesture.h"
 #include "Core/MidiDescriptor.h"
 #include "Core/MouseTrigger.h"
 
 #include <string_view>
+#include <functional>
 #include <variant>
 
 namespace vantrel {
-namespace json { class Reader; }
+namespace json { class Reader; class Writer; }
 
 // Which input fires a trigger node: a MIDI message, a key combination, a
 // mouse button or a gesture. Input monitors report keys and buttons in the
@@ -34,7 +34,7 @@ public:
     const MouseTrigger* mouse() const { return std::get_if<MouseTrigger>(&payload_); }
     const MagicMouseGesture* gesture() const { return std::get_if<MagicMouseGesture>(&payload_); }
 
-    Json toJson() const;
+    void write(json::Writer& writer) const;
     static TriggerDescriptor fromJson(const json::Reader& reader);
 
     friend bool operator==(const TriggerDescriptor&, const TriggerDescriptor&) = default;

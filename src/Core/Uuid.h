@@ -9,7 +9,7 @@
 #include <string_view>
 
 namespace vantrel {
-namespace json { class Reader; }
+namespace json { class Reader; class Writer; }
 
 // A 128-bit identifier. Text form: 8-4-4-4-12 hexadecimal digits, written in
 // upper case; parsing accepts either case and nothing else (no braces, no URN).

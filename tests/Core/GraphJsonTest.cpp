@@ -125,7 +125,7 @@ TEST(GraphJson, BrokenDocumentsFailWholeWithTheirPath)
         {replaced(R"("delaySeconds":0.5)", R"("delaySeconds":"0.5")"),
          "nodes[1].kind.delay.delaySeconds: expected a number, found a string"},
         {"[]", "expected an object, found an array"},
-        {"{\"nodes\": [", "not valid JSON (at byte 12)"},
+        {"{\"nodes\": [", "not valid JSON: Invalid value. (at byte 11)"},
     };
     for (const auto& c : cases) EXPECT_EQ(decodeFailure<Graph>(c.json), c.error) << c.json;
 }

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 using namespace vantrel;
 using json::DecodeError;
@@ -16,7 +17,7 @@ namespace {
 template <class Read>
 DecodeError decodeError(const std::string& text, Read read)
 {
-    const Json document = json::parse(text);
+    const json::Document document = json::parse(text);
     try {
         read(Reader(document));
     } catch (const DecodeError& error) {
@@ -30,7 +31,7 @@ DecodeError decodeError(const std::string& text, Read read)
 
 TEST(JsonReader, IntegersMustFitTheirField)
 {
-    const Json doc = json::parse(R"({"u8": 255, "big": 300, "neg": -1, "i32": -2147483648,
+    const json::Document doc = json::parse(R"({"u8": 255, "big": 300, "neg": -1, "i32": -2147483648,
                                      "u64": 18446744073709551615, "whole": 7.0, "half": 7.5})");
     const Reader r(doc);
     EXPECT_EQ(r.get<std::uint8_t>("u8"), 255);
@@ -62,7 +63,7 @@ TEST(JsonReader, ErrorsNameTheKeyPath)
 
 TEST(JsonReader, TellsAbsentFromNull)
 {
-    const Json doc = json::parse(R"({"present": 1, "null": null})");
+    const json::Document doc = json::parse(R"({"present": 1, "null": null})");
     const Reader r(doc);
     EXPECT_TRUE(r.contains("null"));
     EXPECT_FALSE(r.hasValue("null"));
@@ -83,23 +84,81 @@ TEST(JsonReader, MalformedTextIsADecodeError)
 
 TEST(JsonWriter, RefusesNumbersThatAreNotFinite)
 {
-    Json doc = Json::object();
-    doc["nodes"] = Json::array({Json{{"x", 1.0}}, Json{{"x", std::nan("")}}});
+    json::Writer writer;
+    writer.beginObject();
+    writer.key("nodes");
+    writer.beginArray();
+    writer.beginObject();
+    writer.member("x", 1.0);
+    writer.endObject();
+    writer.beginObject();
     try {
-        json::write(doc);
+        writer.member("x", std::nan(""));
         FAIL() << "NaN was written";
     } catch (const json::EncodeError& error) {
         EXPECT_EQ(error.path(), "nodes[1].x");
     }
-    doc["nodes"][1]["x"] = std::numeric_limits<double>::infinity();
-    EXPECT_THROW(json::write(doc), json::EncodeError);
+    EXPECT_THROW(json::writeDocument(std::vector<double>{1, std::numeric_limits<double>::infinity()}),
+                 json::EncodeError);
 }
 
-TEST(JsonWriter, KeepsOrWritesSortedKeys)
+namespace {
+
+// A small document with nested objects and an array, written member by member.
+std::string sample(json::WriteOptions options)
 {
-    Json doc = Json::object();
-    doc["version"] = 1;
-    doc["graph"] = Json::object();
-    EXPECT_EQ(json::write(doc), R"({"version":1,"graph":{}})");
-    EXPECT_EQ(json::write(doc, {.sortKeys = true}), R"({"graph":{},"version":1})");
+    json::Writer w(options);
+    w.beginObject();
+    w.member("version", 1);
+    w.key("graph");
+    w.beginObject();
+    w.member("name", "G");
+    w.member("b", std::vector<int>{1, 2});
+    w.key("a");
+    w.beginObject();
+    w.endObject();
+    w.endObject();
+    w.member("petals", std::vector<int>{});
+    w.endObject();
+    return w.take();
+}
+
+}  // namespace
+
+TEST(JsonWriter, KeepsOrSortsKeys)
+{
+    EXPECT_EQ(sample({}), R"({"version":1,"graph":{"name":"G","b":[1,2],"a":{}},"petals":[]})");
+    EXPECT_EQ(sample({.sortKeys = true}), R"({"graph":{"a":{},"b":[1,2],"name":"G"},"petals":[],"version":1})");
+    EXPECT_EQ(sample({.pretty = true, .sortKeys = true}),
+              "{\n"
+              "  \"graph\": {\n"
+              "    \"a\": {},\n"
+              "    \"b\": [\n"
+              "      1,\n"
+              "      2\n"
+              "    ],\n"
+              "    \"name\": \"G\"\n"
+              "  },\n"
+              "  \"petals\": [],\n"
+              "  \"version\": 1\n"
+              "}\n");
+}
+
+TEST(JsonWriter, EscapesStringsAndRepairsBrokenUtf8)
+{
+    const std::string text = std::string("q\"b\\n\n\x01 é 👍🏽 ") + "\xC3" + "(" + "\xFF";
+    const std::string written = json::writeDocument(text);
+    EXPECT_EQ(written, "\"q\\\"b\\\\n\\n\\u0001 é 👍🏽 \uFFFD(\uFFFD\"");
+    EXPECT_EQ(json::decodeDocument<std::string>(written), "q\"b\\n\n\x01 é 👍🏽 \uFFFD(\uFFFD");
+}
+
+TEST(JsonWriter, NumbersRoundTrip)
+{
+    for (double d : {0.0, 200.0, -12.25, 0.1, 1e21, 5e-324, 1.7976931348623157e308, 2.0 / 3.0}) {
+        const std::string text = json::writeDocument(d);
+        EXPECT_EQ(json::decodeDocument<double>(text), d) << text;
+    }
+    EXPECT_EQ(json::writeDocument(200.0), "200.0");
+    EXPECT_EQ(json::writeDocument(std::numeric_limits<std::uint64_t>::max()), "18446744073709551615");
+    EXPECT_EQ(json::writeDocument(std::int8_t{-5}), "-5");
 }

@@ -18,7 +18,7 @@ T decode(const std::string& text)
 template <class T>
 std::string encode(const T& value)
 {
-    return json::write(value.toJson());
+    return json::writeDocument(value);
 }
 
 // Decodes and returns the error message, or "" when the text decodes.

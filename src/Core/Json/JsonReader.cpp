@@ -1,55 +1,66 @@
 #include "Core/Json/JsonReader.h"
 
+#include <rapidjson/error/en.h>
+
 namespace vantrel::json {
 
-const char* typeName(const Json& value)
+Document parse(std::string_view text)
 {
-    switch (value.type()) {
-    case Json::value_t::null: return "null";
-    case Json::value_t::object: return "an object";
-    case Json::value_t::array: return "an array";
-    case Json::value_t::string: return "a string";
-    case Json::value_t::boolean: return "a boolean";
-    case Json::value_t::number_integer:
-    case Json::value_t::number_unsigned: return "an integer";
-    case Json::value_t::number_float: return "a number";
-    case Json::value_t::binary: return "binary data";
-    case Json::value_t::discarded: break;
+    Document document;
+    constexpr unsigned flags = rapidjson::kParseValidateEncodingFlag | rapidjson::kParseFullPrecisionFlag;
+    document.document_.Parse<flags>(text.data(), text.size());
+    if (document.document_.HasParseError()) {
+        throw DecodeError({}, std::string("not valid JSON: ")
+                                  + rapidjson::GetParseError_En(document.document_.GetParseError()) + " (at byte "
+                                  + std::to_string(document.document_.GetErrorOffset()) + ")");
     }
-    return "nothing";
+    return document;
 }
 
-Json parse(std::string_view text)
+const char* typeName(const Value& value)
 {
-    try {
-        return Json::parse(text.begin(), text.end());
-    } catch (const nlohmann::json::parse_error& error) {
-        throw DecodeError({}, "not valid JSON (at byte " + std::to_string(error.byte) + ")");
+    switch (value.GetType()) {
+    case rapidjson::kNullType: return "null";
+    case rapidjson::kFalseType:
+    case rapidjson::kTrueType: return "a boolean";
+    case rapidjson::kObjectType: return "an object";
+    case rapidjson::kArrayType: return "an array";
+    case rapidjson::kStringType: return "a string";
+    case rapidjson::kNumberType: return value.IsDouble() ? "a number" : "an integer";
     }
+    return "nothing";
 }
 
 namespace {
 
 // Finds where `target` sits inside `node` by address; only run on failure.
-bool findPath(const Json& node, const Json* target, std::string& path)
+bool findPath(const Value& node, const Value* target, std::string& path)
 {
     if (&node == target) return true;
     const auto length = path.size();
-    if (node.is_object()) {
-        for (auto it = node.begin(); it != node.end(); ++it) {
+    if (node.IsObject()) {
+        for (auto it = node.MemberBegin(); it != node.MemberEnd(); ++it) {
             if (!path.empty()) path += '.';
-            path += it.key();
-            if (findPath(it.value(), target, path)) return true;
+            path.append(it->name.GetString(), it->name.GetStringLength());
+            if (findPath(it->value, target, path)) return true;
             path.resize(length);
         }
-    } else if (node.is_array()) {
-        for (std::size_t i = 0; i < node.size(); ++i) {
+    } else if (node.IsArray()) {
+        for (rapidjson::SizeType i = 0; i < node.Size(); ++i) {
             path += '[' + std::to_string(i) + ']';
             if (findPath(node[i], target, path)) return true;
             path.resize(length);
         }
     }
     return false;
+}
+
+std::string numberText(const Value& value)
+{
+    if (value.IsUint64()) return std::to_string(value.GetUint64());
+    if (value.IsInt64()) return std::to_string(value.GetInt64());
+    if (value.IsNumber()) return std::to_string(value.GetDouble());
+    return typeName(value);
 }
 
 }  // namespace
@@ -81,79 +92,79 @@ void Reader::failType(const char* expected) const
 
 void Reader::failRange(std::string_view widthName) const
 {
-    fail(value_->dump() + " is out of range for " + std::string(widthName));
+    fail(numberText(*value_) + " is out of range for " + std::string(widthName));
 }
 
-const Json& Reader::object() const
+const Value& Reader::object() const
 {
-    if (!value_->is_object()) failType("an object");
+    if (!value_->IsObject()) failType("an object");
     return *value_;
 }
 
-bool Reader::contains(std::string_view key) const
+const Value* Reader::findMember(std::string_view key) const
 {
-    const Json& obj = object();
-    return obj.find(key) != obj.end();
+    const Value& obj = object();
+    for (auto it = obj.MemberBegin(); it != obj.MemberEnd(); ++it) {
+        if (std::string_view(it->name.GetString(), it->name.GetStringLength()) == key) return &it->value;
+    }
+    return nullptr;
 }
+
+bool Reader::contains(std::string_view key) const { return findMember(key) != nullptr; }
 
 bool Reader::hasValue(std::string_view key) const
 {
-    const Json& obj = object();
-    const auto it = obj.find(key);
-    return it != obj.end() && !it->is_null();
+    const Value* member = findMember(key);
+    return member && !member->IsNull();
 }
 
 Reader Reader::operator[](std::string_view key) const
 {
-    const Json& obj = object();
-    const auto it = obj.find(key);
-    if (it == obj.end()) throw DecodeError(childPath(key), "required key is missing");
-    return Reader(*root_, *it);
+    const Value* member = findMember(key);
+    if (!member) throw DecodeError(childPath(key), "required key is missing");
+    return Reader(*root_, *member);
 }
 
 std::optional<Reader> Reader::optional(std::string_view key) const
 {
-    const Json& obj = object();
-    const auto it = obj.find(key);
-    if (it == obj.end() || it->is_null()) return std::nullopt;
-    return Reader(*root_, *it);
+    const Value* member = findMember(key);
+    if (!member || member->IsNull()) return std::nullopt;
+    return Reader(*root_, *member);
 }
 
 std::vector<Reader> Reader::elements() const
 {
-    if (!value_->is_array()) failType("an array");
+    if (!value_->IsArray()) failType("an array");
     std::vector<Reader> result;
-    result.reserve(value_->size());
-    for (std::size_t i = 0; i < value_->size(); ++i) result.push_back(Reader(*root_, (*value_)[i]));
+    result.reserve(value_->Size());
+    for (const Value& element : value_->GetArray()) result.push_back(Reader(*root_, element));
     return result;
 }
 
 Reader Reader::element(std::size_t index) const
 {
-    if (!value_->is_array()) failType("an array");
-    if (index >= value_->size())
-        fail("expected at least " + std::to_string(index + 1) + " elements, found " + std::to_string(value_->size()));
-    return Reader(*root_, (*value_)[index]);
+    if (!value_->IsArray()) failType("an array");
+    if (index >= value_->Size())
+        fail("expected at least " + std::to_string(index + 1) + " elements, found " + std::to_string(value_->Size()));
+    return Reader(*root_, (*value_)[static_cast<rapidjson::SizeType>(index)]);
 }
 
 std::string Reader::string() const
 {
-    if (!value_->is_string()) failType("a string");
-    return value_->get<std::string>();
+    if (!value_->IsString()) failType("a string");
+    return std::string(value_->GetString(), value_->GetStringLength());
 }
 
 bool Reader::boolean() const
 {
-    if (!value_->is_boolean()) failType("a boolean");
-    return value_->get<bool>();
+    if (!value_->IsBool()) failType("a boolean");
+    return value_->GetBool();
 }
 
 double Reader::number() const
 {
-    if (!value_->is_number()) failType("a number");
-    const double d = value_->get<double>();
-    if (!std::isfinite(d)) fail("number is not finite");
-    return d;
+    if (!value_->IsNumber()) failType("a number");
+    return value_->GetDouble();  // the parser accepts finite numbers only
 }
 
 }  // namespace vantrel::json

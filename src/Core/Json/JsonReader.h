@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/Json/Json.h"
+#include "Core/Json/JsonDocument.h"
 #include "Core/Json/JsonError.h"
 
 #include <cmath>
@@ -25,13 +25,12 @@ namespace vantrel::json {
 // path is only worked out when something fails.
 class Reader {
 public:
-    explicit Reader(const Json& document) : root_(&document), value_(&document) {}
+    explicit Reader(const Document& document) : root_(&document.root()), value_(&document.root()) {}
 
-    const Json& json() const { return *value_; }
     std::string path() const;
 
     // Objects.
-    bool isObject() const { return value_->is_object(); }
+    bool isObject() const { return value_->IsObject(); }
     bool contains(std::string_view key) const;        // present, null included
     bool hasValue(std::string_view key) const;        // present and not null
     Reader operator[](std::string_view key) const;    // required: fails when absent
@@ -42,7 +41,7 @@ public:
     Reader element(std::size_t index) const;
 
     // Scalars.
-    bool isNull() const { return value_->is_null(); }
+    bool isNull() const { return value_->IsNull(); }
     std::string string() const;
     bool boolean() const;
     double number() const;  // any finite JSON number
@@ -61,30 +60,28 @@ public:
     [[noreturn]] void fail(const std::string& description) const;
 
 private:
-    Reader(const Json& root, const Json& value) : root_(&root), value_(&value) {}
+    Reader(const Value& root, const Value& value) : root_(&root), value_(&value) {}
 
     std::string childPath(std::string_view key) const;
     [[noreturn]] void failType(const char* expected) const;
     [[noreturn]] void failRange(std::string_view widthName) const;
-    const Json& object() const;
+    const Value& object() const;
+    const Value* findMember(std::string_view key) const;
 
-    const Json* root_;
-    const Json* value_;
+    const Value* root_;
+    const Value* value_;
 };
-
-// Parses JSON text into a document; malformed text fails with a DecodeError.
-Json parse(std::string_view text);
 
 // Parses text and decodes the whole document as T; any fault is a DecodeError.
 template <class T>
 T decodeDocument(std::string_view text)
 {
-    const Json document = parse(text);
+    const Document document = parse(text);
     return Reader(document).decode<T>();
 }
 
 // Name of a JSON value's type as shown in error messages.
-const char* typeName(const Json& value);
+const char* typeName(const Value& value);
 
 template <std::integral T>
 T Reader::integer() const
@@ -107,20 +104,20 @@ T Reader::integer() const
             }
         }
     }();
-    const Json& v = *value_;
-    if (v.is_number_unsigned()) {
-        const auto u = v.get<std::uint64_t>();
+    const Value& v = *value_;
+    if (v.IsUint64()) {
+        const auto u = v.GetUint64();
         if (!std::in_range<T>(u)) failRange(widthName);
         return static_cast<T>(u);
     }
-    if (v.is_number_integer()) {
-        const auto i = v.get<std::int64_t>();
+    if (v.IsInt64()) {
+        const auto i = v.GetInt64();
         if (!std::in_range<T>(i)) failRange(widthName);
         return static_cast<T>(i);
     }
-    if (v.is_number_float()) {
+    if (v.IsDouble()) {
         // An integral float (7.0) is accepted; 7.5 is not an integer.
-        const double d = v.get<double>();
+        const double d = v.GetDouble();
         if (!std::isfinite(d) || std::trunc(d) != d) failType("an integer");
         const long double wide = d;
         if (wide < static_cast<long double>(std::numeric_limits<T>::min())

@@ -2,60 +2,263 @@
 
 #include "Core/Json/JsonError.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <stdexcept>
 
 namespace vantrel::json {
 
 namespace {
 
-template <class Document>
-void check(const Document& value, std::string& path)
+// Length of the valid UTF-8 sequence starting at `s[i]`, or 0 when invalid.
+std::size_t utf8SequenceLength(std::string_view s, std::size_t i)
 {
-    switch (value.type()) {
-    case Document::value_t::number_float:
-        if (!std::isfinite(value.template get<double>()))
-            throw EncodeError(path, "cannot write a number that is not finite (NaN or infinity)");
-        return;
-    case Document::value_t::object:
-        for (auto it = value.begin(); it != value.end(); ++it) {
-            const auto length = path.size();
-            if (!path.empty()) path += '.';
-            path += it.key();
-            check(it.value(), path);
-            path.resize(length);
-        }
-        return;
-    case Document::value_t::array:
-        for (std::size_t i = 0; i < value.size(); ++i) {
-            const auto length = path.size();
-            path += '[' + std::to_string(i) + ']';
-            check(value[i], path);
-            path.resize(length);
-        }
-        return;
-    default:
-        return;
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+    const unsigned char lead = byte(i);
+    std::size_t length;
+    std::uint32_t min;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2, min = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3, min = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4, min = 0x10000;
+    } else {
+        return 0;
     }
+    if (i + length > s.size()) return 0;
+    std::uint32_t codePoint = lead & (0xFF >> (length + 1));
+    for (std::size_t k = 1; k < length; ++k) {
+        if ((byte(i + k) & 0xC0) != 0x80) return 0;
+        codePoint = (codePoint << 6) | (byte(i + k) & 0x3F);
+    }
+    if (codePoint < min || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) return 0;
+    return length;
+}
+
+void appendEscaped(std::string& out, std::string_view s)
+{
+    static constexpr char hex[] = "0123456789abcdef";
+    out += '"';
+    std::size_t run = 0;  // start of the pending run of bytes that need no care
+    for (std::size_t i = 0; i < s.size();) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        if (c >= 0x20 && c != '"' && c != '\\' && c < 0x80) {
+            ++i;
+            continue;
+        }
+        if (c >= 0x80) {
+            if (const std::size_t length = utf8SequenceLength(s, i)) {
+                i += length;
+                continue;
+            }
+        }
+        out.append(s.substr(run, i - run));
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\b': out += "\\b"; break;
+        case '\f': out += "\\f"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            if (c < 0x20) {
+                out += "\\u00";
+                out += hex[c >> 4];
+                out += hex[c & 0xF];
+            } else {
+                out += "\uFFFD";  // a byte that starts no valid UTF-8 sequence
+            }
+        }
+        run = ++i;
+    }
+    out.append(s.substr(run));
+    out += '"';
 }
 
 }  // namespace
 
-void checkWritable(const Json& document)
+Writer::Writer(WriteOptions options) : options_(options) { frames_.reserve(16); }
+
+void Writer::newline(std::size_t depth)
 {
-    std::string path;
-    check(document, path);
+    if (!options_.pretty) return;
+    out_ += '\n';
+    out_.append(depth * 2, ' ');
 }
 
-std::string write(const Json& document, WriteOptions options)
+void Writer::beforeValue()
 {
-    checkWritable(document);
-    const int indent = options.pretty ? 2 : -1;
-    constexpr auto handler = nlohmann::json::error_handler_t::replace;
-    if (options.sortKeys) {
-        const nlohmann::json sorted = document;  // std::map objects: keys sorted
-        return sorted.dump(indent, ' ', false, handler);
+    if (frames_.empty()) {
+        if (!out_.empty()) throw std::logic_error("JSON writer: a document holds one value");
+        return;
     }
-    return document.dump(indent, ' ', false, handler);
+    Frame& frame = frames_.back();
+    if (frame.isObject) {
+        if (!expectingValueAfterKey_) throw std::logic_error("JSON writer: object member without a key");
+        expectingValueAfterKey_ = false;
+        return;
+    }
+    if (frame.count++ > 0) out_ += ',';
+    newline(frames_.size());
+}
+
+void Writer::key(std::string_view name)
+{
+    if (frames_.empty() || !frames_.back().isObject || expectingValueAfterKey_)
+        throw std::logic_error("JSON writer: a key outside an object");
+    Frame& frame = frames_.back();
+    if (frame.count++ > 0) out_ += ',';
+    if (options_.sortKeys) frame.memberStarts.push_back(out_.size());
+    newline(frames_.size());
+    frame.currentKey.assign(name);
+    appendEscaped(out_, name);
+    out_ += options_.pretty ? ": " : ":";
+    expectingValueAfterKey_ = true;
+}
+
+void Writer::beginObject()
+{
+    beforeValue();
+    out_ += '{';
+    frames_.push_back(Frame{true});
+}
+
+void Writer::beginArray()
+{
+    beforeValue();
+    out_ += '[';
+    frames_.push_back(Frame{false});
+}
+
+void Writer::endObject()
+{
+    if (frames_.empty() || !frames_.back().isObject || expectingValueAfterKey_)
+        throw std::logic_error("JSON writer: unbalanced object");
+    Frame& frame = frames_.back();
+    if (options_.sortKeys && frame.memberStarts.size() > 1) sortMembers(frame);
+    const bool empty = frame.count == 0;
+    frames_.pop_back();
+    if (!empty) newline(frames_.size());
+    out_ += '}';
+}
+
+void Writer::endArray()
+{
+    if (frames_.empty() || frames_.back().isObject) throw std::logic_error("JSON writer: unbalanced array");
+    const bool empty = frames_.back().count == 0;
+    frames_.pop_back();
+    if (!empty) newline(frames_.size());
+    out_ += ']';
+}
+
+// Rewrites the members of the object being closed in key order. Each member's
+// text runs from its start (just after the separating comma) to the next
+// member's comma; nested objects were sorted when they closed.
+void Writer::sortMembers(Frame& frame)
+{
+    struct Member {
+        std::string_view key;
+        std::size_t begin;
+        std::size_t end;
+    };
+    const auto& starts = frame.memberStarts;
+    std::vector<Member> members;
+    members.reserve(starts.size());
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        const std::size_t end = i + 1 < starts.size() ? starts[i + 1] - 1 : out_.size();
+        // The key is the first string of the member's text, after any indentation.
+        const std::size_t quote = out_.find('"', starts[i]);
+        std::size_t close = quote + 1;
+        while (out_[close] != '"') close += out_[close] == '\\' ? 2 : 1;
+        members.push_back({std::string_view(out_).substr(quote + 1, close - quote - 1), starts[i], end});
+    }
+    const auto byKey = [](const Member& a, const Member& b) { return a.key < b.key; };
+    if (std::is_sorted(members.begin(), members.end(), byKey)) return;
+    std::stable_sort(members.begin(), members.end(), byKey);
+
+    std::string sorted;
+    sorted.reserve(out_.size() - starts.front());
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        if (i > 0) sorted += ',';
+        sorted.append(out_, members[i].begin, members[i].end - members[i].begin);
+    }
+    out_.replace(starts.front(), out_.size() - starts.front(), sorted);
+}
+
+void Writer::value(std::string_view text)
+{
+    beforeValue();
+    appendEscaped(out_, text);
+}
+
+void Writer::value(bool flag)
+{
+    beforeValue();
+    out_ += flag ? "true" : "false";
+}
+
+void Writer::value(std::int64_t number)
+{
+    beforeValue();
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, number);
+    out_.append(buffer, result.ptr);
+}
+
+void Writer::value(std::uint64_t number)
+{
+    beforeValue();
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, number);
+    out_.append(buffer, result.ptr);
+}
+
+void Writer::value(double number)
+{
+    if (!std::isfinite(number)) {
+        expectingValueAfterKey_ = false;
+        throw EncodeError(path(), "cannot write a number that is not finite (NaN or infinity)");
+    }
+    beforeValue();
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, number);
+    const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    out_ += text;
+    // Keep a float recognisable as one: 200.0, not 200.
+    if (text.find_first_of(".e") == std::string_view::npos) out_ += ".0";
+}
+
+void Writer::null()
+{
+    beforeValue();
+    out_ += "null";
+}
+
+std::string Writer::path() const
+{
+    std::string out;
+    for (std::size_t i = 0; i < frames_.size(); ++i) {
+        const Frame& frame = frames_[i];
+        if (frame.isObject) {
+            if (!out.empty()) out += '.';
+            out += frame.currentKey;
+        } else {
+            // An enclosing array has already counted the element being written.
+            const bool innermost = i + 1 == frames_.size();
+            out += '[' + std::to_string(innermost ? frame.count : frame.count - 1) + ']';
+        }
+    }
+    return out;
+}
+
+std::string Writer::take()
+{
+    if (!frames_.empty() || out_.empty()) throw std::logic_error("JSON writer: the document is not complete");
+    if (options_.pretty) out_ += '\n';
+    return std::move(out_);
 }
 
 }  // namespace vantrel::json

@@ -32,7 +32,7 @@ void NodeDefaults::save(const char* key, const Definition& definition)
 {
     std::string bytes;
     try {
-        bytes = json::write(definition.toJson());
+        bytes = json::writeDocument(definition);
     } catch (const json::EncodeError&) {
         return;  // keep whatever was stored before
     }
