@@ -1,0 +1,312 @@
+#include "Engine/GraphEngine.h"
+
+#include "Engine/ActionRunner.h"
+#include "Engine/ChainAnalysis.h"
+#include "Engine/ChainExecutor.h"
+#include "Engine/ScrollRotateEntry.h"
+#include "Engine/ScrollRotateEntryConsumer.h"
+#include "Engine/SequenceRunner.h"
+#include "Engine/TriggerMatcher.h"
+#include "Engine/UndoManager.h"
+#include "Infrastructure/Time/Scheduler.h"
+
+namespace vantrel {
+
+namespace {
+
+// The gesture kinds whose dying motion keeps sending messages for a while.
+bool isDirectional(MagicMouseGestureType type)
+{
+    return static_cast<int>(type) <= static_cast<int>(MagicMouseGestureType::twoFingerSwipeDown);
+}
+
+const std::optional<std::string>& appScopeOf(const NodeKind& kind)
+{
+    static const std::optional<std::string> none;
+    if (const auto* d = kind.get<TriggerDefinition>()) return d->appScope;
+    if (const auto* d = kind.get<CycleTriggerDefinition>()) return d->appScope;
+    if (const auto* d = kind.get<SequenceTriggerDefinition>()) return d->appScope;
+    return none;
+}
+
+std::unordered_set<NodeID> idsOf(const std::vector<const GraphNode*>& nodes)
+{
+    std::unordered_set<NodeID> ids;
+    for (const GraphNode* node : nodes) ids.insert(node->id);
+    return ids;
+}
+
+}  // namespace
+
+GraphEngine::GraphEngine(bool enableLiveInput, GraphEngineServices services, QObject* parent)
+    : QObject(parent),
+      services_(std::move(services)),
+      editingOnly_(!enableLiveInput),
+      chains_(std::make_unique<ChainExecutor>(*this)),
+      sequences_(std::make_unique<SequenceRunner>(*this))
+{
+    if (editingOnly_) {
+        // An engine that only holds a graph for its window: it ignores input
+        // and never serves the process-wide scroll and rotate monitors.
+        services_.scrollRotateMonitors.clear();
+        suppressTriggerProcessing_ = true;
+        setGraph(Graph("Petal Graph"));
+    }
+}
+
+GraphEngine::~GraphEngine() = default;
+
+// --- The document ----------------------------------------------------------
+
+void GraphEngine::setGraph(Graph graph)
+{
+    Graph old = std::move(graph_);
+    graph_ = std::move(graph);
+    emit graphChanged();
+
+    if (!(old == graph_) && undoManager_) registerUndo(old);
+
+    std::unordered_set<NodeID> present;
+    present.reserve(graph_.nodes.size());
+    for (const auto& node : graph_.nodes) present.insert(node.id);
+    sequences_->cancelMissing(present);
+
+    if (!editingOnly_) handOverScrollRotateEntries();
+}
+
+void GraphEngine::setUndoManager(UndoManager* undoManager) { undoManager_ = undoManager; }
+
+void GraphEngine::registerUndo(const Graph& from)
+{
+    if (!undoManager_) return;
+    undoManager_->registerUndo([engine = QPointer<GraphEngine>(this), from] {
+        if (engine) engine->setGraph(from);
+    });
+}
+
+void GraphEngine::setSuppressTriggerProcessing(bool suppress)
+{
+    if (suppressTriggerProcessing_ == suppress) return;
+    suppressTriggerProcessing_ = suppress;
+    emit suppressTriggerProcessingChanged();
+}
+
+void GraphEngine::handOverScrollRotateEntries()
+{
+    if (services_.scrollRotateMonitors.empty()) return;
+    const auto entries = ScrollRotateEntry::fromGraph(graph_);
+    for (ScrollRotateEntryConsumer* monitor : services_.scrollRotateMonitors) monitor->updateActionNodes(entries);
+}
+
+const std::unordered_set<NodeID>& GraphEngine::runningSequenceNodeIDs() const { return sequences_->runningNodeIDs(); }
+
+void GraphEngine::refreshSystemPermissions()
+{
+    permissionIssues_ = services_.probePermissions ? services_.probePermissions() : std::set<SystemPermissionIssue>{};
+    emit permissionIssuesChanged();
+}
+
+// --- Highlights ------------------------------------------------------------
+
+void GraphEngine::publishFired(std::unordered_set<NodeID> triggers, std::unordered_set<NodeID> actions)
+{
+    firedTriggerNodes_ = std::move(triggers);
+    firedActionNodes_ = std::move(actions);
+    emit firedNodesChanged();
+}
+
+void GraphEngine::setFiredActionNodes(std::unordered_set<NodeID> actions)
+{
+    firedActionNodes_ = std::move(actions);
+    emit firedNodesChanged();
+}
+
+void GraphEngine::scheduleHighlightEnd()
+{
+    // Clears both sets whole, also ids that a later dispatch put there.
+    services_.scheduler->schedule(highlightSeconds, this, [this] { publishFired({}, {}); });
+}
+
+// --- Dispatch --------------------------------------------------------------
+
+bool GraphEngine::passesAppScope(const NodeKind& kind) const
+{
+    const auto& scope = appScopeOf(kind);
+    if (!scope) return true;
+    const auto frontmost = services_.frontmostApplicationId ? services_.frontmostApplicationId() : std::nullopt;
+    return !frontmost || *frontmost == *scope;
+}
+
+void GraphEngine::cancelSequencesByCancelTrigger(const std::function<bool(const TriggerDescriptor&)>& matches)
+{
+    const std::unordered_set<NodeID> running = sequences_->runningNodeIDs();
+    for (const NodeID& id : running) {
+        const auto node = std::find_if(graph_.nodes.begin(), graph_.nodes.end(),
+                                       [&id](const GraphNode& n) { return n.id == id; });
+        if (node == graph_.nodes.end()) continue;
+        const auto* definition = node->kind.get<SequenceTriggerDefinition>();
+        if (!definition || !definition->cancelTrigger) continue;
+        if (matches(*definition->cancelTrigger)) cancelSequence(id);
+    }
+}
+
+bool GraphEngine::debounceSequenceStart(const NodeID& node)
+{
+    const double now = services_.scheduler->now();
+    const auto it = sequenceTriggerTimestamps_.find(node);
+    if (it != sequenceTriggerTimestamps_.end() && now - it->second < sequenceDebounceInterval) return false;
+    sequenceTriggerTimestamps_[node] = now;
+    return true;
+}
+
+bool GraphEngine::passesKeySwipeCooldown(const GraphNode& node)
+{
+    const TriggerDescriptor* trigger = TriggerMatcher::triggerOf(node.kind);
+    const MagicMouseGesture* gesture = trigger ? trigger->gesture() : nullptr;
+    if (!gesture || !isDirectional(gesture->gestureType) || gesture->magnitudeMin || gesture->magnitudeMax) return true;
+    if (!ChainAnalysis::leadsToKeyAction(graph_, node.id)) return true;
+    const double now = services_.scheduler->now();
+    const auto it = keySwipeGestureCooldowns_.find(node.id);
+    if (it != keySwipeGestureCooldowns_.end() && now - it->second < keySwipeInertiaInterval) return false;
+    keySwipeGestureCooldowns_[node.id] = now;
+    return true;
+}
+
+void GraphEngine::runCycleStep(const GraphNode& node, std::uint8_t value, std::optional<double> magnitude,
+                               std::unordered_set<NodeID>& actionIds)
+{
+    const std::vector<GraphNode> actions = graph_.actionNodesConnectedInOrder(node.id);
+    if (actions.empty()) return;
+    const auto count = static_cast<std::int64_t>(actions.size());
+    const std::int64_t index = getCycleIndex(node.id, count);
+    advanceCycleIndex(node.id, count, node.kind.get<CycleTriggerDefinition>()->direction);
+    chains_->execute({actions[static_cast<std::size_t>(index)]}, {value, magnitude}, actionIds);
+}
+
+std::vector<GraphNode> GraphEngine::takeFired(std::vector<const GraphNode*> matched)
+{
+    std::erase_if(matched, [](const GraphNode* n) { return !n->enabled; });
+    if (matched.empty()) return {};
+    // Chains may change the graph (an action can open a window that edits
+    // it), so dispatch works on copies of the fired nodes.
+    std::vector<GraphNode> fired;
+    fired.reserve(matched.size());
+    for (const GraphNode* n : matched) fired.push_back(*n);
+    publishFired(idsOf(matched), firedActionNodes_);
+    return fired;
+}
+
+void GraphEngine::processTrigger(const TriggerDescriptor& trigger, std::uint8_t value)
+{
+    if (suppressTriggerProcessing_) return;
+    cancelSequencesByCancelTrigger(
+        [&](const TriggerDescriptor& cancel) { return TriggerMatcher::matches(cancel, trigger, value); });
+
+    const std::vector<GraphNode> fired =
+        takeFired(TriggerMatcher::findMatchingTriggerNodes(trigger, value, graph_.nodes));
+    if (fired.empty()) return;
+
+    std::unordered_set<NodeID> actionIds;
+    for (const GraphNode& node : fired) {
+        if (!passesAppScope(node.kind)) continue;
+        switch (node.kind.type()) {
+        case NodeKind::Type::cycleTrigger: runCycleStep(node, value, std::nullopt, actionIds); break;
+        case NodeKind::Type::sequenceTrigger:
+            if (debounceSequenceStart(node.id)) sequences_->start(node, value, std::nullopt);
+            break;
+        default: chains_->execute(graph_.nodesConnected(node.id), {value, std::nullopt}, actionIds); break;
+        }
+    }
+    setFiredActionNodes(std::move(actionIds));
+    scheduleHighlightEnd();
+}
+
+void GraphEngine::processGestureMessage(const GestureMessage& message)
+{
+    if (suppressTriggerProcessing_) return;
+    cancelSequencesByCancelTrigger(
+        [&](const TriggerDescriptor& cancel) { return TriggerMatcher::matches(cancel, message); });
+
+    if (learnGestureCallback_) {
+        auto callback = std::move(learnGestureCallback_);
+        learnGestureCallback_ = nullptr;
+        callback(message);
+    }
+
+    const std::vector<GraphNode> fired = takeFired(TriggerMatcher::findMatchingTriggerNodes(message, graph_.nodes));
+    if (fired.empty()) return;
+
+    std::unordered_set<NodeID> actionIds;
+    bool magnitudesChanged = false;
+    for (const GraphNode& node : fired) {
+        if (!passesAppScope(node.kind)) continue;
+        switch (node.kind.type()) {
+        case NodeKind::Type::cycleTrigger:
+            if (passesKeySwipeCooldown(node)) runCycleStep(node, 0, message.magnitude, actionIds);
+            break;
+        case NodeKind::Type::sequenceTrigger:
+            currentMagnitudes_[node.id] = message.magnitude;
+            magnitudesChanged = true;
+            if (debounceSequenceStart(node.id)) sequences_->start(node, 0, message.magnitude);
+            break;
+        default:
+            if (!passesKeySwipeCooldown(node)) break;
+            currentMagnitudes_[node.id] = message.magnitude;
+            magnitudesChanged = true;
+            chains_->execute(graph_.nodesConnected(node.id), {0, message.magnitude}, actionIds);
+            break;
+        }
+    }
+    if (magnitudesChanged) emit currentMagnitudesChanged();
+    setFiredActionNodes(std::move(actionIds));
+    scheduleHighlightEnd();
+}
+
+void GraphEngine::runScrollRotateEntry(const NodeID& nodeID, std::uint8_t currentValue)
+{
+    const auto node = std::find_if(graph_.nodes.begin(), graph_.nodes.end(),
+                                   [&nodeID](const GraphNode& n) { return n.id == nodeID; });
+    if (node == graph_.nodes.end()) return;
+    const auto* action = node->kind.get<ActionDefinition>();
+    if (!action) return;
+    const ActionDefinition definition = *action;
+    if (services_.actions->run(definition, currentValue, std::nullopt) == ActionRunner::Outcome::accessibilityDenied)
+        refreshSystemPermissions();
+    firedActionNodes_.insert(nodeID);
+    emit firedNodesChanged();
+    services_.scheduler->schedule(highlightSeconds, this, [this, nodeID] {
+        if (firedActionNodes_.erase(nodeID) > 0) emit firedNodesChanged();
+    });
+}
+
+void GraphEngine::setLearnGestureCallback(std::function<void(const GestureMessage&)> callback)
+{
+    learnGestureCallback_ = std::move(callback);
+}
+
+// --- Cycles and sequences --------------------------------------------------
+
+std::int64_t GraphEngine::getCycleIndex(const NodeID& node, std::int64_t totalActions) const
+{
+    return cycles_.index(node, totalActions);
+}
+
+void GraphEngine::advanceCycleIndex(const NodeID& node, std::int64_t totalActions,
+                                    CycleTriggerDefinition::CycleDirection direction)
+{
+    if (totalActions <= 0) return;
+    cycles_.advance(node, totalActions, direction);
+    emit cycleIndicesChanged();
+}
+
+void GraphEngine::resetCycleIndex(const NodeID& node)
+{
+    cycles_.reset(node);
+    emit cycleIndicesChanged();
+}
+
+void GraphEngine::cancelSequence(const NodeID& node) { sequences_->cancel(node); }
+
+void GraphEngine::cancelAllSequences() { sequences_->cancelAll(); }
+
+}  // namespace vantrel

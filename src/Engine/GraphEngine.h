@@ -1,0 +1,135 @@
+#pragma once
+
+#include "Core/GestureMessage.h"
+#include "Core/Graph.h"
+#include "Core/TriggerDescriptor.h"
+#include "Engine/CycleIndexTable.h"
+#include "Engine/GraphEngineServices.h"
+#include "Engine/UndoManager.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace vantrel {
+
+class ChainExecutor;
+class SequenceRunner;
+
+// The flow engine: owns the current graph, decides which trigger nodes an
+// input fires and runs the chains behind them. Lives on the main thread.
+//
+// Two kinds exist: the live engine of the application, which serves the
+// scroll and rotate monitors and processes input, and editing-only engines
+// (the graph of one Petal entry), which hold a graph for their window and
+// ignore every input.
+class GraphEngine : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr double sequenceDebounceInterval = 0.04;
+    static constexpr double keySwipeInertiaInterval = 0.35;
+    static constexpr double highlightSeconds = 0.2;
+
+    GraphEngine(bool enableLiveInput, GraphEngineServices services, QObject* parent = nullptr);
+    ~GraphEngine() override;
+
+    // --- The document ------------------------------------------------------
+    const Graph& graph() const { return graph_; }
+    // Every assignment runs the change hook: an undo step when the name or a
+    // count changed, clean-up of sequences whose node left, and (live engine)
+    // the hand-over of scroll and rotate nodes to their monitors.
+    void setGraph(Graph graph);
+
+    // The undo manager of the window showing this engine; held weakly.
+    void setUndoManager(UndoManager* undoManager);
+    UndoManager* undoManager() const { return undoManager_; }
+    void registerUndo(const Graph& from);
+
+    bool editingOnly() const { return editingOnly_; }
+    bool suppressTriggerProcessing() const { return suppressTriggerProcessing_; }
+    void setSuppressTriggerProcessing(bool suppress);
+
+    // --- Published state ---------------------------------------------------
+    const std::unordered_set<NodeID>& firedTriggerNodes() const { return firedTriggerNodes_; }
+    const std::unordered_set<NodeID>& firedActionNodes() const { return firedActionNodes_; }
+    const std::unordered_set<NodeID>& runningSequenceNodeIDs() const;
+    const std::unordered_map<NodeID, double>& currentMagnitudes() const { return currentMagnitudes_; }
+    const std::unordered_map<NodeID, std::int64_t>& cycleTriggerIndices() const { return cycles_.indices(); }
+    const std::set<SystemPermissionIssue>& permissionIssues() const { return permissionIssues_; }
+
+    void refreshSystemPermissions();
+
+    // --- Input -------------------------------------------------------------
+    // A MIDI message (with its value), a key, an extra mouse button or a
+    // right-button hold (value 0).
+    void processTrigger(const TriggerDescriptor& trigger, std::uint8_t value);
+    void processGestureMessage(const GestureMessage& message);
+    // A report of the scroll-to-CC or rotate-to-CC monitor: runs that action
+    // node with the stream's current value.
+    void runScrollRotateEntry(const NodeID& nodeID, std::uint8_t currentValue);
+
+    // The next gesture goes to `callback` first (and still fires its nodes).
+    void setLearnGestureCallback(std::function<void(const GestureMessage&)> callback);
+
+    // --- Cycles and sequences ----------------------------------------------
+    std::int64_t getCycleIndex(const NodeID& node, std::int64_t totalActions) const;
+    void advanceCycleIndex(const NodeID& node, std::int64_t totalActions,
+                           CycleTriggerDefinition::CycleDirection direction);
+    void resetCycleIndex(const NodeID& node);
+    void cancelSequence(const NodeID& node);
+    void cancelAllSequences();
+
+signals:
+    void graphChanged();
+    void firedNodesChanged();
+    void runningSequencesChanged();
+    void cycleIndicesChanged();
+    void currentMagnitudesChanged();
+    void permissionIssuesChanged();
+    void suppressTriggerProcessingChanged();
+
+private:
+    friend class ChainExecutor;
+    friend class SequenceRunner;
+
+    // Keeps the enabled nodes of a match, shows them as fired and returns copies.
+    std::vector<GraphNode> takeFired(std::vector<const GraphNode*> matched);
+    bool passesAppScope(const NodeKind& kind) const;
+    void cancelSequencesByCancelTrigger(const std::function<bool(const TriggerDescriptor&)>& matches);
+    bool passesKeySwipeCooldown(const GraphNode& node);
+    bool debounceSequenceStart(const NodeID& node);
+    void runCycleStep(const GraphNode& node, std::uint8_t value, std::optional<double> magnitude,
+                      std::unordered_set<NodeID>& actionIds);
+    void publishFired(std::unordered_set<NodeID> triggers, std::unordered_set<NodeID> actions);
+    void setFiredActionNodes(std::unordered_set<NodeID> actions);
+    void scheduleHighlightEnd();
+    void handOverScrollRotateEntries();
+
+    GraphEngineServices services_;
+    const bool editingOnly_;
+    Graph graph_;
+    QPointer<UndoManager> undoManager_;
+    bool suppressTriggerProcessing_ = false;
+
+    std::unordered_set<NodeID> firedTriggerNodes_;
+    std::unordered_set<NodeID> firedActionNodes_;
+    std::unordered_map<NodeID, double> currentMagnitudes_;
+    CycleIndexTable cycles_;
+    std::unordered_map<NodeID, double> sequenceTriggerTimestamps_;
+    std::unordered_map<NodeID, double> keySwipeGestureCooldowns_;
+    std::set<SystemPermissionIssue> permissionIssues_;
+    std::function<void(const GestureMessage&)> learnGestureCallback_;
+
+    std::unique_ptr<ChainExecutor> chains_;
+    std::unique_ptr<SequenceRunner> sequences_;
+};
+
+}  // namespace vantrel

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Infrastructure/SystemPermissionIssue.h"
+
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace vantrel {
+
+class ActionRunner;
+class Scheduler;
+class ScrollRotateEntryConsumer;
+
+// What an engine needs of the world around it. The application fills it
+// with the real platform; tests with fakes and virtual time.
+struct GraphEngineServices {
+    Scheduler* scheduler = nullptr;       // required
+    ActionRunner* actions = nullptr;      // required
+    // The id of the frontmost application, none when unknown.
+    std::function<std::optional<std::string>()> frontmostApplicationId;
+    // The permissions found missing right now.
+    std::function<std::set<SystemPermissionIssue>()> probePermissions;
+    // The scroll-to-CC and rotate-to-CC monitors; only the live engine serves them.
+    std::vector<ScrollRotateEntryConsumer*> scrollRotateMonitors;
+};
+
+}  // namespace vantrel
