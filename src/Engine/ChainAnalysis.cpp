@@ -5,7 +5,7 @@
 
 namespace vantrel::ChainAnalysis {
 
-double maxSequenceDuration(const Graph& graph, const std::vector<GraphNode>& nodes, std::unordered_set<NodeID>& visited)
+double maxSequenceDuration(const GraphIndex& graph, const std::vector<GraphNode>& nodes, std::unordered_set<NodeID>& visited)
 {
     double result = 0;
     for (const auto& node : nodes) {
@@ -24,7 +24,7 @@ double maxSequenceDuration(const Graph& graph, const std::vector<GraphNode>& nod
     return result;
 }
 
-bool leadsToKeyAction(const Graph& graph, const NodeID& from)
+bool leadsToKeyAction(const GraphIndex& graph, const NodeID& from)
 {
     std::unordered_set<NodeID> visited{from};
     std::deque<GraphNode> queue;

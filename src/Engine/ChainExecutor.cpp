@@ -31,7 +31,7 @@ void ChainExecutor::walk(const std::vector<GraphNode>& nodes, Input input, std::
         if (!node.enabled) continue;
         if (const auto* action = node.kind.get<ActionDefinition>()) {
             if (path.contains(node.id)) continue;  // a loop without a delay: stop here
-            const std::vector<GraphNode> successors = engine_.graph().nodesConnected(node.id);
+            const std::vector<GraphNode> successors = engine_.index().nodesConnected(node.id);
             const auto outcome = engine_.services_.actions->run(*action, input.value, input.magnitude);
             if (outcome == ActionRunner::Outcome::accessibilityDenied) engine_.refreshSystemPermissions();
             actionNodeIDs.insert(node.id);
@@ -41,7 +41,7 @@ void ChainExecutor::walk(const std::vector<GraphNode>& nodes, Input input, std::
                 path.erase(node.id);
             }
         } else if (const auto* delay = node.kind.get<DelayDefinition>()) {
-            std::vector<GraphNode> successors = engine_.graph().nodesConnected(node.id);
+            std::vector<GraphNode> successors = engine_.index().nodesConnected(node.id);
             if (successors.empty()) continue;
             // The nodes behind the delay run as they are now; what follows them
             // is looked up when they run.

@@ -62,6 +62,7 @@ void GraphEngine::setGraph(Graph graph)
 {
     Graph old = std::move(graph_);
     graph_ = std::move(graph);
+    index_ = GraphIndex(graph_);
     emit graphChanged();
 
     if (!(old == graph_) && undoManager_) registerUndo(old);
@@ -141,9 +142,8 @@ void GraphEngine::cancelSequencesByCancelTrigger(const std::function<bool(const 
 {
     const std::unordered_set<NodeID> running = sequences_->runningNodeIDs();
     for (const NodeID& id : running) {
-        const auto node = std::find_if(graph_.nodes.begin(), graph_.nodes.end(),
-                                       [&id](const GraphNode& n) { return n.id == id; });
-        if (node == graph_.nodes.end()) continue;
+        const GraphNode* node = index_.node(id);
+        if (!node) continue;
         const auto* definition = node->kind.get<SequenceTriggerDefinition>();
         if (!definition || !definition->cancelTrigger) continue;
         if (matches(*definition->cancelTrigger)) cancelSequence(id);
@@ -164,7 +164,7 @@ bool GraphEngine::passesKeySwipeCooldown(const GraphNode& node)
     const TriggerDescriptor* trigger = TriggerMatcher::triggerOf(node.kind);
     const MagicMouseGesture* gesture = trigger ? trigger->gesture() : nullptr;
     if (!gesture || !isDirectional(gesture->gestureType) || gesture->magnitudeMin || gesture->magnitudeMax) return true;
-    if (!ChainAnalysis::leadsToKeyAction(graph_, node.id)) return true;
+    if (!ChainAnalysis::leadsToKeyAction(index_, node.id)) return true;
     const double now = services_.scheduler->now();
     const auto it = keySwipeGestureCooldowns_.find(node.id);
     if (it != keySwipeGestureCooldowns_.end() && now - it->second < keySwipeInertiaInterval) return false;
@@ -175,7 +175,7 @@ bool GraphEngine::passesKeySwipeCooldown(const GraphNode& node)
 void GraphEngine::runCycleStep(const GraphNode& node, std::uint8_t value, std::optional<double> magnitude,
                                std::unordered_set<NodeID>& actionIds)
 {
-    const std::vector<GraphNode> actions = graph_.actionNodesConnectedInOrder(node.id);
+    const std::vector<GraphNode> actions = index_.actionNodesConnectedInOrder(node.id);
     if (actions.empty()) return;
     const auto count = static_cast<std::int64_t>(actions.size());
     const std::int64_t index = getCycleIndex(node.id, count);
@@ -203,7 +203,7 @@ void GraphEngine::processTrigger(const TriggerDescriptor& trigger, std::uint8_t 
         [&](const TriggerDescriptor& cancel) { return TriggerMatcher::matches(cancel, trigger, value); });
 
     const std::vector<GraphNode> fired =
-        takeFired(TriggerMatcher::findMatchingTriggerNodes(trigger, value, graph_.nodes));
+        takeFired(index_.matchingTriggers(trigger, value));
     if (fired.empty()) return;
 
     std::unordered_set<NodeID> actionIds;
@@ -214,7 +214,7 @@ void GraphEngine::processTrigger(const TriggerDescriptor& trigger, std::uint8_t 
         case NodeKind::Type::sequenceTrigger:
             if (debounceSequenceStart(node.id)) sequences_->start(node, value, std::nullopt);
             break;
-        default: chains_->execute(graph_.nodesConnected(node.id), {value, std::nullopt}, actionIds); break;
+        default: chains_->execute(index_.nodesConnected(node.id), {value, std::nullopt}, actionIds); break;
         }
     }
     setFiredActionNodes(std::move(actionIds));
@@ -233,7 +233,7 @@ void GraphEngine::processGestureMessage(const GestureMessage& message)
         callback(message);
     }
 
-    const std::vector<GraphNode> fired = takeFired(TriggerMatcher::findMatchingTriggerNodes(message, graph_.nodes));
+    const std::vector<GraphNode> fired = takeFired(index_.matchingTriggers(message));
     if (fired.empty()) return;
 
     std::unordered_set<NodeID> actionIds;
@@ -253,7 +253,7 @@ void GraphEngine::processGestureMessage(const GestureMessage& message)
             if (!passesKeySwipeCooldown(node)) break;
             currentMagnitudes_[node.id] = message.magnitude;
             magnitudesChanged = true;
-            chains_->execute(graph_.nodesConnected(node.id), {0, message.magnitude}, actionIds);
+            chains_->execute(index_.nodesConnected(node.id), {0, message.magnitude}, actionIds);
             break;
         }
     }
@@ -264,9 +264,8 @@ void GraphEngine::processGestureMessage(const GestureMessage& message)
 
 void GraphEngine::runScrollRotateEntry(const NodeID& nodeID, std::uint8_t currentValue)
 {
-    const auto node = std::find_if(graph_.nodes.begin(), graph_.nodes.end(),
-                                   [&nodeID](const GraphNode& n) { return n.id == nodeID; });
-    if (node == graph_.nodes.end()) return;
+    const GraphNode* node = index_.node(nodeID);
+    if (!node) return;
     const auto* action = node->kind.get<ActionDefinition>();
     if (!action) return;
     const ActionDefinition definition = *action;

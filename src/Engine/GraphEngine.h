@@ -5,6 +5,7 @@
 #include "Core/TriggerDescriptor.h"
 #include "Engine/CycleIndexTable.h"
 #include "Engine/GraphEngineServices.h"
+#include "Engine/GraphIndex.h"
 #include "Engine/UndoManager.h"
 
 #include <QObject>
@@ -43,6 +44,8 @@ public:
 
     // --- The document ------------------------------------------------------
     const Graph& graph() const { return graph_; }
+    // Lookups over the current graph (rebuilt with every assignment).
+    const GraphIndex& index() const { return index_; }
     // Every assignment runs the change hook: an undo step when the name or a
     // count changed, clean-up of sequences whose node left, and (live engine)
     // the hand-over of scroll and rotate nodes to their monitors.
@@ -116,6 +119,7 @@ private:
     GraphEngineServices services_;
     const bool editingOnly_;
     Graph graph_;
+    GraphIndex index_;
     QPointer<UndoManager> undoManager_;
     bool suppressTriggerProcessing_ = false;
 

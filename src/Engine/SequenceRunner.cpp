@@ -58,8 +58,7 @@ void SequenceRunner::step(const std::shared_ptr<Run>& run)
 {
     run->pending = {};
     if (run->cancelled) return finish(run);
-    const Graph& graph = engine_.graph();
-    const std::vector<GraphNode> chain = graph.nodesConnected(run->node);
+    const std::vector<GraphNode> chain = engine_.index().nodesConnected(run->node);
     if (chain.empty()) return finish(run);
 
     std::unordered_set<NodeID> fired;
@@ -74,7 +73,7 @@ void SequenceRunner::step(const std::shared_ptr<Run>& run)
     // Wait until the delayed parts of this run have had time to fire.
     std::unordered_set<NodeID> visited{run->node};
     const double chainDuration =
-        ChainAnalysis::maxSequenceDuration(engine_.graph(), engine_.graph().nodesConnected(run->node), visited);
+        ChainAnalysis::maxSequenceDuration(engine_.index(), engine_.index().nodesConnected(run->node), visited);
     const double pause = std::max(minimumPause, chainDuration + run->repeatPause);
     ++run->index;
     run->pending = engine_.services_.scheduler->schedule(pause, &engine_, [this, run] { step(run); });

@@ -303,6 +303,6 @@ TEST(ChainAnalysis, MaxSequenceDurationFollowsTheLongestDelayPath)
     std::unordered_set<NodeID> visited;
     const auto start = g.graph.nodes;
     std::vector<GraphNode> first{start[0]};
-    EXPECT_DOUBLE_EQ(ChainAnalysis::maxSequenceDuration(g.graph, first, visited), 3.0);
+    EXPECT_DOUBLE_EQ(ChainAnalysis::maxSequenceDuration(GraphIndex(g.graph), first, visited), 3.0);
     EXPECT_TRUE(visited.empty());
 }
