@@ -13,6 +13,8 @@ inline constexpr std::uint64_t shift = 0x20000;
 inline constexpr std::uint64_t control = 0x40000;
 inline constexpr std::uint64_t option = 0x80000;
 inline constexpr std::uint64_t command = 0x100000;
+// The Fn key: carried on posted events, never pressed as a key of its own.
+inline constexpr std::uint64_t function = 0x800000;
 // Bits 0-15 carry device-dependent state that triggers never compare.
 inline constexpr std::uint64_t deviceIndependentMask = ~std::uint64_t{0xFFFF};
 }  // namespace ModifierFlags

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Platform/UrlOpener.h"
+
+#include <vector>
+
+namespace vantrel {
+
+// Records the URLs and folders it is asked to open.
+class MemoryUrlOpener final : public UrlOpener {
+public:
+    bool openSucceeds = true;
+    bool showSucceeds = true;
+    std::vector<QUrl> openedUrls;
+    std::vector<QString> shownFolders;
+
+    bool openUrl(const QUrl& url) override
+    {
+        if (openSucceeds) openedUrls.push_back(url);
+        return openSucceeds;
+    }
+    bool showFolder(const QString& path) override
+    {
+        if (showSucceeds) shownFolders.push_back(path);
+        return showSucceeds;
+    }
+};
+
+}  // namespace vantrel

@@ -1,0 +1,201 @@
+#include "Platform/Midi/RtMidiOutputSystem.h"
+
+#include "Platform/MidiEndpointId.h"
+#include "Platform/Midi/MidiApiSelector.h"
+#include "Platform/Midi/MidiPortName.h"
+
+#include <QMetaObject>
+#include <QObject>
+
+#include <set>
+#include <utility>
+
+namespace vantrel {
+
+namespace {
+
+MidiStatus statusOf(const RtMidiError& error)
+{
+    return static_cast<MidiStatus>(error.getType()) + 1;
+}
+
+}  // namespace
+
+// Lives on the main thread; RtMidi's thread queues each message to it.
+class RtMidiOutputSystem::InputRelay {
+public:
+    explicit InputRelay(InputHandler handler) : handler_(std::move(handler)) {}
+
+    void queue(std::vector<std::uint8_t> message)
+    {
+        QMetaObject::invokeMethod(
+            &context_, [this, message = std::move(message)] { handler_(message); }, Qt::QueuedConnection);
+    }
+
+private:
+    QObject context_;
+    InputHandler handler_;
+};
+
+RtMidiOutputSystem::RtMidiOutputSystem() = default;
+
+RtMidiOutputSystem::~RtMidiOutputSystem()
+{
+    // Stop RtMidi's input thread before the relay it queues to goes away.
+    virtualDestination_.reset();
+    relay_.reset();
+}
+
+void RtMidiOutputSystem::onVirtualInput(double, std::vector<unsigned char>* message, void* relay)
+{
+    if (!message || message->empty()) return;
+    static_cast<InputRelay*>(relay)->queue(std::vector<std::uint8_t>(message->begin(), message->end()));
+}
+
+MidiStatus RtMidiOutputSystem::createClient(const std::string& name)
+{
+    api_ = MidiApiSelector::preferredApi();
+    if (!api_) return noMidiSystem;
+    try {
+        lister_ = std::make_unique<RtMidiOut>(*api_, name);
+    } catch (const RtMidiError& error) {
+        return statusOf(error);
+    }
+    clientName_ = name;
+    return 0;
+}
+
+MidiStatus RtMidiOutputSystem::createOutputPort(const std::string& name)
+{
+    if (!lister_) return noMidiSystem;
+    portName_ = name;
+    return 0;
+}
+
+std::vector<std::string> RtMidiOutputSystem::reportedDestinationNames()
+{
+    std::vector<std::string> names;
+    if (!lister_) return names;
+    try {
+        const unsigned count = lister_->getPortCount();
+        for (unsigned i = 0; i < count; ++i) names.push_back(lister_->getPortName(i));
+    } catch (const RtMidiError&) {
+        // A port that vanished while listing ends the list.
+    }
+    return names;
+}
+
+MidiEndpointResult RtMidiOutputSystem::createVirtualDestination(const std::string& name, InputHandler onInput)
+{
+    if (!api_) return {noMidiSystem, 0};
+    std::set<std::string> before;
+    for (const std::string& reported : reportedDestinationNames()) before.insert(MidiPortName::stable(reported));
+
+    auto relay = std::make_unique<InputRelay>(std::move(onInput));
+    try {
+        auto input = std::make_unique<RtMidiIn>(*api_, clientName_);
+        input->setCallback(&RtMidiOutputSystem::onVirtualInput, relay.get());
+        input->openVirtualPort(name);
+        virtualDestination_ = std::move(input);
+    } catch (const RtMidiError& error) {
+        return {statusOf(error), 0};
+    }
+    relay_ = std::move(relay);
+
+    // Our port is the new one with that name; its full name gives its id.
+    virtualDestinationId_ = MidiEndpointId::fromName(clientName_ + ":" + name);
+    for (const std::string& reported : reportedDestinationNames()) {
+        const std::string stable = MidiPortName::stable(reported);
+        if (MidiPortName::portPart(reported) == name && !before.contains(stable)) {
+            virtualDestinationId_ = MidiEndpointId::fromName(stable);
+            break;
+        }
+    }
+    return {0, virtualDestinationId_};
+}
+
+MidiEndpointResult RtMidiOutputSystem::createVirtualSource(const std::string& name)
+{
+    if (!api_) return {noMidiSystem, 0};
+    try {
+        auto source = std::make_unique<RtMidiOut>(*api_, clientName_);
+        source->openVirtualPort(name);
+        virtualSource_ = std::move(source);
+    } catch (const RtMidiError& error) {
+        return {statusOf(error), 0};
+    }
+    virtualSourceId_ = MidiEndpointId::fromName(clientName_ + ":" + name);
+    return {0, virtualSourceId_};
+}
+
+std::vector<MidiDestination> RtMidiOutputSystem::destinations()
+{
+    std::vector<MidiDestination> list;
+    std::map<std::uint32_t, std::string> current;
+    for (const std::string& reported : reportedDestinationNames()) {
+        const std::uint32_t id = MidiPortName::endpointId(reported);
+        list.push_back({id, MidiPortName::stable(reported)});
+        current.emplace(id, reported);
+    }
+    // A connection to a port that went away or came back elsewhere is stale.
+    std::erase_if(connections_, [&](const auto& entry) {
+        const auto found = current.find(entry.first);
+        return found == current.end() || found->second != entry.second.reportedName;
+    });
+    return list;
+}
+
+MidiStatus RtMidiOutputSystem::send(std::uint32_t destination, std::span<const std::uint8_t> message)
+{
+    if (!lister_) return noMidiSystem;
+    Connection& connection = connections_[destination];
+    if (!connection.out) {
+        const std::vector<std::string> names = reportedDestinationNames();
+        unsigned index = 0;
+        while (index < names.size() && MidiPortName::endpointId(names[index]) != destination) ++index;
+        if (index == names.size()) {
+            connections_.erase(destination);
+            return destinationGone;
+        }
+        try {
+            auto out = std::make_unique<RtMidiOut>(*api_, clientName_);
+            out->openPort(index, portName_);
+            connection.out = std::move(out);
+            connection.reportedName = names[index];
+        } catch (const RtMidiError& error) {
+            connections_.erase(destination);
+            return statusOf(error);
+        }
+    }
+    try {
+        connection.out->sendMessage(message.data(), message.size());
+    } catch (const RtMidiError& error) {
+        return statusOf(error);
+    }
+    return 0;
+}
+
+MidiStatus RtMidiOutputSystem::publish(std::uint32_t source, std::span<const std::uint8_t> message)
+{
+    if (!virtualSource_ || source != virtualSourceId_) return destinationGone;
+    try {
+        virtualSource_->sendMessage(message.data(), message.size());
+    } catch (const RtMidiError& error) {
+        return statusOf(error);
+    }
+    return 0;
+}
+
+void RtMidiOutputSystem::disposeEndpoint(std::uint32_t endpoint)
+{
+    if (virtualDestination_ && endpoint == virtualDestinationId_) {
+        virtualDestination_.reset();
+        relay_.reset();
+        virtualDestinationId_ = 0;
+    } else if (virtualSource_ && endpoint == virtualSourceId_) {
+        virtualSource_.reset();
+        virtualSourceId_ = 0;
+    }
+}
+
+}  // namespace vantrel

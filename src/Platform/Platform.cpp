@@ -1,0 +1,57 @@
+#include "Platform/Platform.h"
+
+#include "Platform/Memory/MemoryInputPoster.h"
+#include "Platform/Memory/MemoryMidiOutputSystem.h"
+#include "Platform/Memory/MemoryProcessLauncher.h"
+#include "Platform/Memory/MemoryUrlOpener.h"
+#include "Platform/Memory/MemoryWorkspace.h"
+
+#include <utility>
+
+namespace vantrel {
+
+namespace {
+
+template <class Interface, class Default>
+std::unique_ptr<Interface>& slot()
+{
+    static std::unique_ptr<Interface> backend = std::make_unique<Default>();
+    return backend;
+}
+
+template <class Interface, class Default>
+void install(std::unique_ptr<Interface> backend)
+{
+    slot<Interface, Default>() = backend ? std::move(backend) : std::make_unique<Default>();
+}
+
+}  // namespace
+
+InputEventPoster& Platform::inputPoster() { return *slot<InputEventPoster, MemoryInputPoster>(); }
+MidiOutputSystem& Platform::midiOutput() { return *slot<MidiOutputSystem, MemoryMidiOutputSystem>(); }
+Workspace& Platform::workspace() { return *slot<Workspace, MemoryWorkspace>(); }
+UrlOpener& Platform::urlOpener() { return *slot<UrlOpener, MemoryUrlOpener>(); }
+ProcessLauncher& Platform::processLauncher() { return *slot<ProcessLauncher, MemoryProcessLauncher>(); }
+
+void Platform::setInputPoster(std::unique_ptr<InputEventPoster> backend)
+{
+    install<InputEventPoster, MemoryInputPoster>(std::move(backend));
+}
+void Platform::setMidiOutput(std::unique_ptr<MidiOutputSystem> backend)
+{
+    install<MidiOutputSystem, MemoryMidiOutputSystem>(std::move(backend));
+}
+void Platform::setWorkspace(std::unique_ptr<Workspace> backend)
+{
+    install<Workspace, MemoryWorkspace>(std::move(backend));
+}
+void Platform::setUrlOpener(std::unique_ptr<UrlOpener> backend)
+{
+    install<UrlOpener, MemoryUrlOpener>(std::move(backend));
+}
+void Platform::setProcessLauncher(std::unique_ptr<ProcessLauncher> backend)
+{
+    install<ProcessLauncher, MemoryProcessLauncher>(std::move(backend));
+}
+
+}  // namespace vantrel

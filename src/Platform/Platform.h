@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+namespace vantrel {
+
+class InputEventPoster;
+class MidiOutputSystem;
+class ProcessLauncher;
+class UrlOpener;
+class Workspace;
+
+// The backends the services above reach the desktop through. The application
+// installs the Linux backends at start-up; until then, and in tests, each is
+// an in-memory backend that records what it is asked to do.
+class Platform {
+public:
+    static InputEventPoster& inputPoster();
+    static MidiOutputSystem& midiOutput();
+    static Workspace& workspace();
+    static UrlOpener& urlOpener();
+    static ProcessLauncher& processLauncher();
+
+    static void setInputPoster(std::unique_ptr<InputEventPoster> backend);
+    static void setMidiOutput(std::unique_ptr<MidiOutputSystem> backend);
+    static void setWorkspace(std::unique_ptr<Workspace> backend);
+    static void setUrlOpener(std::unique_ptr<UrlOpener> backend);
+    static void setProcessLauncher(std::unique_ptr<ProcessLauncher> backend);
+};
+
+}  // namespace vantrel
