@@ -1,6 +1,9 @@
 #include "Engine/ActionRunner.h"
+#include "Engine/ExecutorActionRunner.h"
 #include "Engine/GraphEngine.h"
 #include "Infrastructure/Time/Scheduler.h"
+#include "Platform/Memory/MemoryMidiOutputSystem.h"
+#include "Platform/Platform.h"
 
 #include <benchmark/benchmark.h>
 
@@ -56,5 +59,38 @@ void BM_ProcessTrigger(benchmark::State& state)
     if (runner.count != static_cast<std::uint64_t>(state.iterations())) state.SkipWithError("the message did not fire exactly one chain");
 }
 BENCHMARK(BM_ProcessTrigger)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// The same, with the action performed for real by the executor and the MIDI
+// sender, down to the bytes handed to the (in-memory) MIDI system.
+void BM_ProcessTriggerToPlatform(benchmark::State& state)
+{
+    StillScheduler scheduler;
+    GraphEngineServices services;
+    services.scheduler = &scheduler;
+    services.actions = &ExecutorActionRunner::shared();
+    GraphEngine engine(true, services);
+    engine.setGraph(dispatchGraph(static_cast<int>(state.range(0))));
+    auto* midi = dynamic_cast<MemoryMidiOutputSystem*>(&Platform::midiOutput());
+    if (!midi) {
+        state.SkipWithError("expected the in-memory MIDI system");
+        return;
+    }
+    const TriggerDescriptor message = MidiDescriptor{1, 0x90, 5};
+    std::int64_t n = 0;
+    std::size_t sent = 0;
+    for (auto _ : state) {
+        engine.processTrigger(message, 100);
+        if (++n % 4096 == 0) {
+            state.PauseTiming();
+            sent += midi->sent.size();
+            midi->sent.clear();
+            midi->published.clear();
+            state.ResumeTiming();
+        }
+    }
+    sent += midi->sent.size();
+    if (sent < static_cast<std::size_t>(n)) state.SkipWithError("not every message reached the MIDI system");
+}
+BENCHMARK(BM_ProcessTriggerToPlatform)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
