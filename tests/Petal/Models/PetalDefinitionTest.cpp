@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 
 using namespace vantrel;
@@ -132,6 +133,20 @@ TEST(PetalDefinition, ABrokenFileFailsAsAWholeNamingTheKey)
 
     EXPECT_EQ(decodeFailure<PetalDefinition>("[]"), "expected an object, found an array");
     EXPECT_NE(decodeFailure<PetalDefinition>(R"({"id":)"), "");
+    const std::string deep(1'000'000, '[');
+    EXPECT_NE(decodeFailure<PetalDefinition>(petalJson({{"leaves", deep + std::string(deep.size(), ']')}})), "");
+}
+
+TEST(PetalDefinition, NumbersJsonCannotHoldFailTheWriteNamingTheKey)
+{
+    PetalDefinition petal = PetalDefinition::empty("P");
+    petal.appearance.glowRadius = std::numeric_limits<double>::infinity();
+    try {
+        encode(petal);
+        FAIL() << "written";
+    } catch (const json::EncodeError& error) {
+        EXPECT_EQ(error.path(), "appearance.glowRadius");
+    }
 }
 
 TEST(PetalDefinition, EmptyInteractionObjectReadsAsTheDefaults)
