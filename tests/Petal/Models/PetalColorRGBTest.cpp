@@ -63,6 +63,9 @@ TEST(PetalColorRGB, ColoursOfOtherModelsAreTakenInSRGB)
 
     const PetalColorRGB fromName(QColor(Qt::blue));
     EXPECT_EQ(fromName, PetalColorRGB(0, 0, 1, 1));
+
+    // A colour Qt cannot convert is taken as it is: opaque black.
+    EXPECT_EQ(PetalColorRGB(QColor()), PetalColorRGB(0, 0, 0, 1));
 }
 
 TEST(PetalColorRGB, ExtendedComponentsSurviveTheConversion)
