@@ -82,6 +82,24 @@ TEST(JsonReader, MalformedTextIsADecodeError)
     EXPECT_THROW(json::decodeDocument<std::string>("[1"), DecodeError);
 }
 
+TEST(JsonReader, DeepNestingIsADecodeErrorNotACrash)
+{
+    const std::size_t deep = 1'000'000;
+    EXPECT_THROW(json::parse(std::string(deep, '[') + std::string(deep, ']')), DecodeError);
+    EXPECT_THROW(json::parse(R"({"a":)" + std::string(deep, '{')), DecodeError);
+    // Brackets inside strings are text, not nesting.
+    EXPECT_NO_THROW(json::parse("\"" + std::string(deep, '[') + "\""));
+    EXPECT_NO_THROW(json::parse(R"(["\\", "\"[", "\\\"{{"])"));
+    // An escaped backslash ends its string; the brackets after it count.
+    const auto afterBackslash = [](std::size_t levels) {
+        return R"(["\\",)" + std::string(levels, '[') + std::string(levels, ']') + "]";
+    };
+    EXPECT_NO_THROW(json::parse(afterBackslash(511)));
+    EXPECT_THROW(json::parse(afterBackslash(512)), DecodeError);
+    EXPECT_NO_THROW(json::parse(std::string(512, '[') + std::string(512, ']')));
+    EXPECT_THROW(json::parse(std::string(513, '[') + std::string(513, ']')), DecodeError);
+}
+
 TEST(JsonWriter, RefusesNumbersThatAreNotFinite)
 {
     json::Writer writer;

@@ -2,10 +2,56 @@
 
 #include <rapidjson/error/en.h>
 
+#include <cstring>
+
 namespace vantrel::json {
+
+namespace {
+
+// No document of ours nests anywhere near this deep. The parser and the
+// error-path search both recurse once per level, so a hostile file of a
+// million brackets would overflow the stack instead of failing.
+constexpr std::size_t maxNestingDepth = 512;
+
+bool nestsTooDeeply(std::string_view text)
+{
+    std::size_t depth = 0;
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (p < end) {
+        switch (*p++) {
+        case '"':
+            // Skip the string: find its closing quote, one not escaped by an
+            // odd run of backslashes. Unterminated text is the parser's to report.
+            for (;;) {
+                const auto* quote = static_cast<const char*>(std::memchr(p, '"', static_cast<std::size_t>(end - p)));
+                if (!quote) return false;
+                std::size_t backslashes = 0;
+                for (const char* b = quote; b > p && b[-1] == '\\'; --b) ++backslashes;
+                p = quote + 1;
+                if (backslashes % 2 == 0) break;
+            }
+            break;
+        case '[':
+        case '{':
+            if (++depth > maxNestingDepth) return true;
+            break;
+        case ']':
+        case '}':
+            if (depth > 0) --depth;
+            break;
+        default: break;
+        }
+    }
+    return false;
+}
+
+}  // namespace
 
 Document parse(std::string_view text)
 {
+    if (nestsTooDeeply(text))
+        throw DecodeError({}, "not valid JSON: nested deeper than " + std::to_string(maxNestingDepth) + " levels");
     Document document;
     constexpr unsigned flags = rapidjson::kParseValidateEncodingFlag | rapidjson::kParseFullPrecisionFlag;
     document.document_.Parse<flags>(text.data(), text.size());
