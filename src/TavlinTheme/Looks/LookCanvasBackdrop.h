@@ -15,7 +15,7 @@ namespace tavlin {
 // The backdrop of a canvas: the look's own, or an overlay chosen in its place.
 class LookCanvasBackdrop {
 public:
-    LookCanvasBackdrop(Look look, std::optional<CanvasBackdropOverlay> overlay = std::nullopt)
+    explicit LookCanvasBackdrop(Look look, std::optional<CanvasBackdropOverlay> overlay = std::nullopt)
         : look_(std::move(look)), overlay_(std::move(overlay))
     {
     }

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <QColor>
+#include <QLinearGradient>
 #include <QList>
 
 class QPainter;
 class QPainterPath;
 class QRectF;
-class QLinearGradient;
 
 namespace tavlin {
 

@@ -53,10 +53,10 @@ QList<QUrl> ThemeManager::listAvailableThemes() const
     return urls;
 }
 
-void ThemeManager::applyTheme(const ThemeConfig& theme)
+bool ThemeManager::applyTheme(const ThemeConfig& theme)
 {
     setCurrentTheme(theme);
-    saveTheme();
+    return saveTheme();
 }
 
 bool ThemeManager::saveTheme() { return ThemeFile::write(currentTheme_, currentThemePath()); }

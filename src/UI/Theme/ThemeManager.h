@@ -57,8 +57,9 @@ public:
     const QList<StoredTheme>& storedThemes() const { return storedThemes_; }
     QList<QUrl> listAvailableThemes() const;
 
-    // Makes the theme current, then saves it.
-    void applyTheme(const ThemeConfig& theme);
+    // Makes the theme current, then saves it; false when saving failed (the
+    // theme is current all the same).
+    bool applyTheme(const ThemeConfig& theme);
     // Writes the current theme to "current.json"; false when that failed
     // (the earlier file is then left as it was).
     bool saveTheme();

@@ -191,7 +191,7 @@ TEST_F(ThemeManagerTest, ApplyingMakesCurrentAndSaves)
     ThemeManager manager(folder);
     QSignalSpy changed(&manager, &ThemeManager::currentThemeChanged);
     const ThemeConfig ocean = ThemeConfig::themes()[2];
-    manager.applyTheme(ocean);
+    EXPECT_TRUE(manager.applyTheme(ocean));
     EXPECT_EQ(manager.currentTheme().name, "Ocean Blue");
     EXPECT_EQ(changed.count(), 1);
     EXPECT_EQ(contents(inFolder("current.json")), QByteArray::fromStdString(json::writeDocument(ocean)));
@@ -333,7 +333,8 @@ TEST_F(ThemeManagerTest, AFailedSaveLeavesThePreviousCurrentFileWhole)
     // A theme that cannot be encoded.
     ThemeConfig broken = ThemeConfig::themes()[2];
     broken.colors.accent.red = std::numeric_limits<double>::infinity();
-    manager.applyTheme(broken);
+    EXPECT_FALSE(manager.applyTheme(broken));
+    EXPECT_EQ(manager.currentTheme().name, "Ocean Blue");
     EXPECT_FALSE(manager.saveTheme());
     EXPECT_EQ(contents(inFolder("current.json")), saved);
 
