@@ -1,0 +1,95 @@
+#include "Platform/X11/X11CharacterTyper.h"
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+#include <algorithm>
+
+namespace vantrel {
+
+X11CharacterTyper::X11CharacterTyper(Display* display, QObject* parent) : QObject(parent), display_(display)
+{
+    restoreTimer_.setSingleShot(true);
+    restoreTimer_.setInterval(restoreDelayMilliseconds);
+    connect(&restoreTimer_, &QTimer::timeout, this, &X11CharacterTyper::restore);
+}
+
+X11CharacterTyper::~X11CharacterTyper()
+{
+    restore();
+}
+
+unsigned long X11CharacterTyper::keysymFor(char32_t codePoint)
+{
+    if (codePoint == U'\n' || codePoint == U'\r') return XK_Return;
+    if (codePoint == U'\t') return XK_Tab;
+    if ((codePoint >= 0x20 && codePoint <= 0x7E) || (codePoint >= 0xA0 && codePoint <= 0xFF)) return codePoint;
+    return 0x01000000UL + codePoint;
+}
+
+bool X11CharacterTyper::findSpareKeycodes()
+{
+    searched_ = true;
+    int minimum = 0;
+    int maximum = 0;
+    XDisplayKeycodes(display_, &minimum, &maximum);
+    int perKeycode = 0;
+    KeySym* map = XGetKeyboardMapping(display_, static_cast<KeyCode>(minimum), maximum - minimum + 1, &perKeycode);
+    if (!map) return false;
+    // From the top: the keycodes of real keys sit low.
+    for (int keycode = maximum; keycode >= minimum; --keycode) {
+        const KeySym* syms = map + (keycode - minimum) * perKeycode;
+        if (std::all_of(syms, syms + perKeycode, [](KeySym sym) { return sym == NoSymbol; }))
+            slots_.push_back({static_cast<std::uint8_t>(keycode), NoSymbol, 0});
+    }
+    XFree(map);
+    return !slots_.empty();
+}
+
+X11CharacterTyper::Slot* X11CharacterTyper::slotFor(unsigned long keysym)
+{
+    if (!searched_) findSpareKeycodes();
+    if (slots_.empty()) return nullptr;
+    for (Slot& slot : slots_)
+        if (slot.keysym == keysym) return &slot;
+    // An empty keycode, else the one used longest ago.
+    Slot* chosen = &*std::min_element(slots_.begin(), slots_.end(),
+                                      [](const Slot& a, const Slot& b) { return a.lastUse < b.lastUse; });
+    KeySym syms[2] = {keysym, keysym};  // the same symbol with and without Shift
+    XChangeKeyboardMapping(display_, chosen->keycode, 2, syms, 1);
+    XSync(display_, False);
+    chosen->keysym = keysym;
+    return chosen;
+}
+
+bool X11CharacterTyper::type(const QString& character)
+{
+    for (const char32_t codePoint : character.toUcs4()) {
+        Slot* slot = slotFor(keysymFor(codePoint));
+        if (!slot) return false;
+        slot->lastUse = ++uses_;
+        XTestFakeKeyEvent(display_, slot->keycode, True, CurrentTime);
+        XTestFakeKeyEvent(display_, slot->keycode, False, CurrentTime);
+        XFlush(display_);
+    }
+    restoreTimer_.start();
+    return true;
+}
+
+void X11CharacterTyper::restore()
+{
+    restoreTimer_.stop();
+    bool changed = false;
+    for (Slot& slot : slots_) {
+        if (slot.keysym == NoSymbol) continue;
+        KeySym empty[2] = {NoSymbol, NoSymbol};
+        XChangeKeyboardMapping(display_, slot.keycode, 2, empty, 1);
+        slot.keysym = NoSymbol;
+        slot.lastUse = 0;
+        changed = true;
+    }
+    if (changed) XSync(display_, False);
+}
+
+}  // namespace vantrel
