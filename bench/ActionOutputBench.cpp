@@ -18,11 +18,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <optional>
-#include <thread>
 
 using namespace vantrel;
 using Clock = std::chrono::steady_clock;
@@ -96,6 +96,28 @@ private:
     MidiOutputSystem& inner_;
 };
 
+// Per-iteration latencies, reported as median and 99th percentile counters
+// (the targets are stated that way; the mean hides both).
+class Latencies {
+public:
+    void add(benchmark::State& state, Clock::duration latency)
+    {
+        const double seconds = std::chrono::duration<double>(latency).count();
+        state.SetIterationTime(seconds);
+        samples_.push_back(seconds * 1e6);
+    }
+    void report(benchmark::State& state)
+    {
+        if (samples_.empty()) return;
+        std::sort(samples_.begin(), samples_.end());
+        state.counters["median_us"] = samples_[samples_.size() / 2];
+        state.counters["p99_us"] = samples_[samples_.size() * 99 / 100];
+    }
+
+private:
+    std::vector<double> samples_;
+};
+
 struct QuietConsole {
     QuietConsole() { ConsoleLog::setSink([](const std::string&) {}); }
     ~QuietConsole() { ConsoleLog::setSink({}); }
@@ -110,35 +132,16 @@ void runKey(benchmark::State& state, std::unique_ptr<InputEventPoster> backend)
     StampingPoster* poster = stamping.get();
     Platform::setInputPoster(std::move(stamping));
     const OutputType action = OutputType::Key{KeyCombo{105, 0}};  // F13: no application reacts to it
+    Latencies latencies;
     for (auto _ : state) {
         poster->first.reset();
         const auto start = Clock::now();
         benchmark::DoNotOptimize(ActionExecutor::execute(action, {}, 0, std::nullopt));
-        state.SetIterationTime(std::chrono::duration<double>(poster->first.value_or(start) - start).count());
+        latencies.add(state, poster->first.value_or(start) - start);
     }
+    latencies.report(state);
     Platform::setInputPoster(nullptr);
     SenderClock::install(nullptr);
-}
-
-void runMidi(benchmark::State& state, MidiOutputSystem& backend, const std::vector<std::uint32_t>& destinations)
-{
-    QuietConsole quiet;
-    StampingMidi stamping(backend);
-    MidiSender sender(stamping);
-    sender.setSelectedDestinations({destinations.begin(), destinations.end()});
-    // The executor talks to the shared sender; this one shows the same path
-    // (selection, value rules, sending) on the backend under measurement.
-    const OutputType::MidiCC action{1, 7, std::nullopt};
-    std::uint8_t value = 0;
-    for (auto _ : state) {
-        stamping.first.reset();
-        const auto start = Clock::now();
-        sender.setSelectedDestinations({destinations.begin(), destinations.end()});
-        sender.sendCC(action.channel, action.ccNumber, value++ & 0x7F);
-        state.SetIterationTime(std::chrono::duration<double>(stamping.first.value_or(start) - start).count());
-        // Unmeasured: leave the server's MIDI buffers room, as a player would.
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
 }
 
 void BM_KeyActionToMemoryBackend(benchmark::State& state)
@@ -160,45 +163,79 @@ void BM_KeyActionToFirstXRequestFlushed(benchmark::State& state)
 }
 BENCHMARK(BM_KeyActionToFirstXRequestFlushed)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-void BM_MidiActionThroughExecutorToMemoryBackend(benchmark::State& state)
+// The MIDI system the shared sender is made on, chosen in main: RtMidi when
+// ALSA or a JACK server can be opened, else the in-memory system.
+struct MidiUnderTest {
+    std::unique_ptr<RtMidiIn> listener;
+    std::unique_ptr<MidiOutputSystem> system;
+    StampingMidi* stamping = nullptr;
+    std::uint32_t target = 0;
+    const char* label = "memory";
+};
+
+MidiUnderTest& midiUnderTest()
+{
+    static MidiUnderTest instance;
+    return instance;
+}
+
+void setUpMidi()
+{
+    MidiUnderTest& midi = midiUnderTest();
+    if (const auto api = MidiApiSelector::preferredApi()) {
+        // A port that listens, and nothing more.
+        midi.listener = std::make_unique<RtMidiIn>(*api, "VantrelBenchListener");
+        midi.listener->setCallback([](double, std::vector<unsigned char>*, void*) {}, nullptr);
+        midi.listener->openVirtualPort("Bench Listener");
+        midi.system = std::make_unique<RtMidiOutputSystem>();
+        midi.label = *api == RtMidi::UNIX_JACK ? "RtMidi on JACK" : "RtMidi on ALSA";
+    } else {
+        auto memory = std::make_unique<MemoryMidiOutputSystem>();
+        memory->externalDestinations = {{42, "Synth"}};
+        midi.system = std::move(memory);
+        midi.target = 42;
+    }
+    auto stamping = std::make_unique<StampingMidi>(*midi.system);
+    midi.stamping = stamping.get();
+    Platform::setMidiOutput(std::move(stamping));
+    QuietConsole quiet;
+    for (const auto& entry : MidiSender::shared().getDestinationList())
+        if (MidiPortName::portPart(entry.name) == "Bench Listener") midi.target = entry.id;
+}
+
+void BM_MidiActionToBytesHandedOver(benchmark::State& state)
 {
     QuietConsole quiet;
-    auto& midi = static_cast<MemoryMidiOutputSystem&>(Platform::midiOutput());
-    midi.externalDestinations = {{42, "Synth"}};
-    MidiSender::shared().refreshDestinations();
-    const OutputType action = OutputType::MidiCC{1, 7, std::nullopt};
-    const std::vector<std::uint32_t> destinations{42};
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(ActionExecutor::execute(action, destinations, 0, 700.0));
-        if (midi.sent.size() > 4096) midi.sent.clear();
-        if (midi.published.size() > 4096) midi.published.clear();
-    }
-}
-BENCHMARK(BM_MidiActionThroughExecutorToMemoryBackend)->Unit(benchmark::kMicrosecond);
-
-void BM_MidiCCHandedToRtMidi(benchmark::State& state)
-{
-    const auto api = MidiApiSelector::preferredApi();
-    if (!api) {
-        state.SkipWithError("no MIDI system (start jackd -d dummy)");
-        return;
-    }
-    RtMidiIn listener(*api, "VantrelBenchListener");
-    listener.setCallback([](double, std::vector<unsigned char>*, void*) {}, nullptr);
-    listener.openVirtualPort("Bench Listener");
-
-    RtMidiOutputSystem backend;
-    std::uint32_t target = 0;
-    backend.createClient("VantrelOutput");
-    for (const MidiDestination& destination : backend.destinations())
-        if (destination.name && MidiPortName::portPart(*destination.name) == "Bench Listener") target = destination.id;
-    if (target == 0) {
+    MidiUnderTest& midi = midiUnderTest();
+    state.SetLabel(midi.label);
+    if (midi.target == 0) {
         state.SkipWithError("the listening port is not listed");
         return;
     }
-    runMidi(state, backend, {target});
+    auto* memory = dynamic_cast<MemoryMidiOutputSystem*>(midi.system.get());
+    const OutputType action = OutputType::MidiCC{1, 7, std::nullopt};
+    const std::vector<std::uint32_t> destinations{midi.target};
+    Latencies latencies;
+    for (auto _ : state) {
+        midi.stamping->first.reset();
+        const auto start = Clock::now();
+        benchmark::DoNotOptimize(ActionExecutor::execute(action, destinations, 0, 700.0));
+        latencies.add(state, midi.stamping->first.value_or(start) - start);
+        if (memory) {
+            memory->sent.clear();
+            memory->published.clear();
+        } else {
+            // Unmeasured: leave the server's MIDI buffers room, as a player
+            // would. Spinning, not sleeping, keeps the measurement off the
+            // cost of a thread waking on a cold core.
+            const auto resume = Clock::now() + std::chrono::microseconds(200);
+            while (Clock::now() < resume) {
+            }
+        }
+    }
+    latencies.report(state);
 }
-BENCHMARK(BM_MidiCCHandedToRtMidi)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MidiActionToBytesHandedOver)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
@@ -207,6 +244,7 @@ int main(int argc, char** argv)
     QCoreApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    setUpMidi();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
