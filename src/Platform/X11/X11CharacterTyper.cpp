@@ -1,5 +1,6 @@
 #include "Platform/X11/X11CharacterTyper.h"
 
+#include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
@@ -65,16 +66,27 @@ X11CharacterTyper::Slot* X11CharacterTyper::slotFor(unsigned long keysym)
 
 bool X11CharacterTyper::type(const QString& character)
 {
+    // A locked Caps Lock would turn the letters typed into capitals: it is
+    // lifted for the character and locked again after it.
+    XkbStateRec state{};
+    const bool capsLocked = XkbGetState(display_, XkbUseCoreKbd, &state) == Success && (state.locked_mods & LockMask);
+    if (capsLocked) XkbLockModifiers(display_, XkbUseCoreKbd, LockMask, 0);
+
+    bool typed = true;
     for (const char32_t codePoint : character.toUcs4()) {
         Slot* slot = slotFor(keysymFor(codePoint));
-        if (!slot) return false;
+        if (!slot) {
+            typed = false;
+            break;
+        }
         slot->lastUse = ++uses_;
         XTestFakeKeyEvent(display_, slot->keycode, True, CurrentTime);
         XTestFakeKeyEvent(display_, slot->keycode, False, CurrentTime);
-        XFlush(display_);
     }
+    if (capsLocked) XkbLockModifiers(display_, XkbUseCoreKbd, LockMask, LockMask);
+    XFlush(display_);
     restoreTimer_.start();
-    return true;
+    return typed;
 }
 
 void X11CharacterTyper::restore()

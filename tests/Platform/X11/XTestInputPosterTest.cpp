@@ -3,6 +3,7 @@
 #include "Actions/TextSender.h"
 #include "Core/ModifierFlags.h"
 #include "Platform/ConsoleLog.h"
+#include "Platform/KeyMap.h"
 #include "Platform/ModifierMapping.h"
 #include "Platform/Platform.h"
 #include "Platform/X11/X11CharacterTyper.h"
@@ -13,6 +14,7 @@
 #include <gmock/gmock.h>
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/keysym.h>
 
 #include <chrono>
@@ -39,6 +41,7 @@ public:
         unsigned keycode = 0;
         unsigned state = 0;
         KeySym keysym = NoSymbol;
+        QString text;  // what a client reading the event with its state gets
     };
     struct Button {
         bool press = false;
@@ -79,9 +82,13 @@ public:
             XEvent event;
             XNextEvent(display_, &event);
             if (event.type == MappingNotify) XRefreshKeyboardMapping(&event.xmapping);
-            if (event.type == KeyPress || event.type == KeyRelease)
+            if (event.type == KeyPress || event.type == KeyRelease) {
+                char buffer[16] = {};
+                KeySym translated = NoSymbol;
+                const int length = XLookupString(&event.xkey, buffer, sizeof buffer, &translated, nullptr);
                 keys.push_back({event.type == KeyPress, event.xkey.keycode, event.xkey.state,
-                                XLookupKeysym(&event.xkey, 0)});
+                                XLookupKeysym(&event.xkey, 0), QString::fromLatin1(buffer, length)});
+            }
             if (event.type == ButtonPress || event.type == ButtonRelease)
                 buttons.push_back({event.type == ButtonPress, event.xbutton.button, event.xbutton.x, event.xbutton.y});
         }
@@ -179,6 +186,25 @@ TEST_F(XTestInputPosterTest, TextArrivesAsTheRightCharactersAndTheKeyboardIsRest
     }
     Platform::setInputPoster(nullptr);  // the poster gives its keycodes back
     EXPECT_EQ(emptyKeycodes(display), emptyBefore);
+}
+
+TEST_F(XTestInputPosterTest, CapsLockDoesNotChangeTypedLetters)
+{
+    ProbeWindow probe(display);
+    ASSERT_TRUE(probe.isOpen());
+    const auto toggleCapsLock = [&] {
+        backend->postKey({KeyMap::capsLock, true, 0});
+        backend->postKey({KeyMap::capsLock, false, 0});
+    };
+    toggleCapsLock();
+    const auto typed = TextSender::fire("aB", 0);
+    toggleCapsLock();
+    ASSERT_EQ(typed, std::nullopt);
+    probe.readUntil([&] { return probe.keys.size() >= 8; });
+    QString text;
+    for (const auto& key : probe.keys)
+        if (key.press) text += key.text;
+    EXPECT_EQ(text, "aB");
 }
 
 TEST_F(XTestInputPosterTest, ClickLandsOnTheProbeWithItsButton)
