@@ -89,6 +89,7 @@ std::vector<X11ClientWindow> EwmhWindowList::clientWindows()
     if (!connection_) return clients;
     for (const unsigned long window : windowList(connection_->display(), "_NET_CLIENT_LIST"))
         clients.push_back(describe(window));
+    connection_->drainEvents();
     return clients;
 }
 
@@ -96,6 +97,7 @@ std::optional<X11ClientWindow> EwmhWindowList::activeWindow()
 {
     if (!connection_) return std::nullopt;
     const auto active = windowList(connection_->display(), "_NET_ACTIVE_WINDOW");
+    connection_->drainEvents();
     if (active.empty() || active.front() == None) return std::nullopt;
     return describe(active.front());
 }

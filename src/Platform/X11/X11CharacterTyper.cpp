@@ -1,5 +1,7 @@
 #include "Platform/X11/X11CharacterTyper.h"
 
+#include "Platform/X11/X11Connection.h"
+
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -9,7 +11,8 @@
 
 namespace vantrel {
 
-X11CharacterTyper::X11CharacterTyper(Display* display, QObject* parent) : QObject(parent), display_(display)
+X11CharacterTyper::X11CharacterTyper(X11Connection& connection, QObject* parent)
+    : QObject(parent), connection_(connection)
 {
     restoreTimer_.setSingleShot(true);
     restoreTimer_.setInterval(restoreDelayMilliseconds);
@@ -31,12 +34,13 @@ unsigned long X11CharacterTyper::keysymFor(char32_t codePoint)
 
 bool X11CharacterTyper::findSpareKeycodes()
 {
+    Display* display = connection_.display();
     searched_ = true;
     int minimum = 0;
     int maximum = 0;
-    XDisplayKeycodes(display_, &minimum, &maximum);
+    XDisplayKeycodes(display, &minimum, &maximum);
     int perKeycode = 0;
-    KeySym* map = XGetKeyboardMapping(display_, static_cast<KeyCode>(minimum), maximum - minimum + 1, &perKeycode);
+    KeySym* map = XGetKeyboardMapping(display, static_cast<KeyCode>(minimum), maximum - minimum + 1, &perKeycode);
     if (!map) return false;
     // From the top: the keycodes of real keys sit low.
     for (int keycode = maximum; keycode >= minimum; --keycode) {
@@ -50,6 +54,7 @@ bool X11CharacterTyper::findSpareKeycodes()
 
 X11CharacterTyper::Slot* X11CharacterTyper::slotFor(unsigned long keysym)
 {
+    Display* display = connection_.display();
     if (!searched_) findSpareKeycodes();
     if (slots_.empty()) return nullptr;
     for (Slot& slot : slots_)
@@ -57,20 +62,22 @@ X11CharacterTyper::Slot* X11CharacterTyper::slotFor(unsigned long keysym)
     // An empty keycode, else the one used longest ago.
     Slot* chosen = &*std::min_element(slots_.begin(), slots_.end(),
                                       [](const Slot& a, const Slot& b) { return a.lastUse < b.lastUse; });
-    KeySym syms[2] = {keysym, keysym};  // the same symbol with and without Shift
-    XChangeKeyboardMapping(display_, chosen->keycode, 2, syms, 1);
-    XSync(display_, False);
+    // The same symbol with and without Shift. Requests on one connection
+    // are handled in order, so the key events after this see the new symbol.
+    KeySym syms[2] = {keysym, keysym};
+    XChangeKeyboardMapping(display, chosen->keycode, 2, syms, 1);
     chosen->keysym = keysym;
     return chosen;
 }
 
 bool X11CharacterTyper::type(const QString& character)
 {
+    Display* display = connection_.display();
     // A locked Caps Lock would turn the letters typed into capitals: it is
     // lifted for the character and locked again after it.
     XkbStateRec state{};
-    const bool capsLocked = XkbGetState(display_, XkbUseCoreKbd, &state) == Success && (state.locked_mods & LockMask);
-    if (capsLocked) XkbLockModifiers(display_, XkbUseCoreKbd, LockMask, 0);
+    const bool capsLocked = XkbGetState(display, XkbUseCoreKbd, &state) == Success && (state.locked_mods & LockMask);
+    if (capsLocked) XkbLockModifiers(display, XkbUseCoreKbd, LockMask, 0);
 
     bool typed = true;
     for (const char32_t codePoint : character.toUcs4()) {
@@ -80,28 +87,34 @@ bool X11CharacterTyper::type(const QString& character)
             break;
         }
         slot->lastUse = ++uses_;
-        XTestFakeKeyEvent(display_, slot->keycode, True, CurrentTime);
-        XTestFakeKeyEvent(display_, slot->keycode, False, CurrentTime);
+        XTestFakeKeyEvent(display, slot->keycode, True, CurrentTime);
+        XTestFakeKeyEvent(display, slot->keycode, False, CurrentTime);
     }
-    if (capsLocked) XkbLockModifiers(display_, XkbUseCoreKbd, LockMask, LockMask);
-    XFlush(display_);
+    if (capsLocked) XkbLockModifiers(display, XkbUseCoreKbd, LockMask, LockMask);
+    XFlush(display);
+    // Round trips above may have read events off the socket into Xlib's
+    // queue, where the socket notifier never sees them.
+    connection_.drainEvents();
     restoreTimer_.start();
     return typed;
 }
 
 void X11CharacterTyper::restore()
 {
+    Display* display = connection_.display();
     restoreTimer_.stop();
     bool changed = false;
     for (Slot& slot : slots_) {
         if (slot.keysym == NoSymbol) continue;
         KeySym empty[2] = {NoSymbol, NoSymbol};
-        XChangeKeyboardMapping(display_, slot.keycode, 2, empty, 1);
+        XChangeKeyboardMapping(display, slot.keycode, 2, empty, 1);
         slot.keysym = NoSymbol;
         slot.lastUse = 0;
         changed = true;
     }
-    if (changed) XSync(display_, False);
+    if (!changed) return;
+    XSync(display, False);
+    connection_.drainEvents();
 }
 
 }  // namespace vantrel

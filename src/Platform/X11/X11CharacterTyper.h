@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <vector>
 
-struct _XDisplay;
-
 namespace vantrel {
+
+class X11Connection;
 
 // Types any character on any keyboard layout: each code point's keysym is put
 // on a keycode the keyboard leaves empty, pressed and released through XTest.
@@ -22,7 +22,7 @@ class X11CharacterTyper : public QObject {
 public:
     static constexpr int restoreDelayMilliseconds = 250;
 
-    explicit X11CharacterTyper(_XDisplay* display, QObject* parent = nullptr);
+    explicit X11CharacterTyper(X11Connection& connection, QObject* parent = nullptr);
     ~X11CharacterTyper() override;
 
     // One user-perceived character: its code points in order. False when no
@@ -45,7 +45,7 @@ private:
     bool findSpareKeycodes();
     Slot* slotFor(unsigned long keysym);
 
-    _XDisplay* display_;
+    X11Connection& connection_;
     std::vector<Slot> slots_;
     bool searched_ = false;
     std::uint64_t uses_ = 0;

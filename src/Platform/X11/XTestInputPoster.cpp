@@ -48,7 +48,7 @@ XTestInputPoster::XTestInputPoster(const QString& displayName) : connection_(X11
     int major = 0;
     int minor = 0;
     trusted_ = XTestQueryExtension(connection_->display(), &eventBase, &errorBase, &major, &minor);
-    typer_ = std::make_unique<X11CharacterTyper>(connection_->display());
+    typer_ = std::make_unique<X11CharacterTyper>(*connection_);
 }
 
 XTestInputPoster::~XTestInputPoster()
