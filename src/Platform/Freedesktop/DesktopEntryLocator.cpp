@@ -85,23 +85,4 @@ std::vector<std::pair<QString, DesktopEntry>> DesktopEntryLocator::all()
     return entries;
 }
 
-std::optional<QString> DesktopEntryLocator::idForWindow(const QString& gtkApplicationId, const QString& instanceName,
-                                                        const QString& className)
-{
-    if (!gtkApplicationId.isEmpty() && find(gtkApplicationId)) return applicationId(gtkApplicationId);
-    const auto entries = all();
-    for (const auto& [id, entry] : entries)
-        if (!entry.startupWmClass.isEmpty() &&
-            (entry.startupWmClass == className || entry.startupWmClass == instanceName))
-            return id;
-    for (const auto& [id, entry] : entries) {
-        const QString lastPart = id.section(QLatin1Char('.'), -1);
-        for (const QString& name : {className, instanceName})
-            if (!name.isEmpty() &&
-                (id.compare(name, Qt::CaseInsensitive) == 0 || lastPart.compare(name, Qt::CaseInsensitive) == 0))
-                return id;
-    }
-    return std::nullopt;
-}
-
 }  // namespace vantrel

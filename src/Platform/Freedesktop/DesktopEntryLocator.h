@@ -27,13 +27,6 @@ public:
     // Every installed application entry with its id; the first folder wins.
     static std::vector<std::pair<QString, DesktopEntry>> all();
 
-    // The id of the application a window belongs to, from its GTK
-    // application id, else an entry whose StartupWMClass or id matches its
-    // WM_CLASS; none when nothing matches.
-    static std::optional<QString> idForWindow(const QString& gtkApplicationId, const QString& instanceName,
-                                              const QString& className);
-
-private:
     static bool usable(const DesktopEntry& entry);
 };
 

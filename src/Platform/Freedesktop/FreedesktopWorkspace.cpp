@@ -16,18 +16,18 @@ FreedesktopWorkspace::~FreedesktopWorkspace() = default;
 
 std::string FreedesktopWorkspace::applicationIdOf(const X11ClientWindow& window)
 {
-    if (const auto id = DesktopEntryLocator::idForWindow(window.gtkApplicationId, window.instanceName, window.className))
+    if (const auto id = index_.idForWindow(window.gtkApplicationId, window.instanceName, window.className))
         return id->toStdString();
     return window.className.toStdString();
 }
 
-RunningApplication FreedesktopWorkspace::describe(const X11ClientWindow& window) const
+RunningApplication FreedesktopWorkspace::describe(const X11ClientWindow& window)
 {
     RunningApplication application;
     application.applicationId = applicationIdOf(window);
     const auto entry = application.applicationId.empty()
                            ? std::nullopt
-                           : DesktopEntryLocator::find(QString::fromStdString(application.applicationId));
+                           : index_.entry(QString::fromStdString(application.applicationId));
     application.name = (entry && !entry->name.isEmpty() ? entry->name : window.title).toStdString();
     application.processId = window.processId;
     application.window = window.window;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Freedesktop/DesktopEntryIndex.h"
 #include "Platform/Workspace.h"
 #include "Platform/X11/EwmhWindowList.h"
 
@@ -25,12 +26,13 @@ public:
 
     // The application id of a window: a matching desktop entry's id, else
     // its WM_CLASS class.
-    static std::string applicationIdOf(const X11ClientWindow& window);
+    std::string applicationIdOf(const X11ClientWindow& window);
 
 private:
-    RunningApplication describe(const X11ClientWindow& window) const;
+    RunningApplication describe(const X11ClientWindow& window);
 
     std::unique_ptr<EwmhWindowList> windows_;
+    DesktopEntryIndex index_;
 };
 
 }  // namespace vantrel

@@ -1,5 +1,6 @@
 #include "Actions/ActionExecutor.h"
 #include "Platform/ConsoleLog.h"
+#include "Platform/Freedesktop/DesktopEntryIndex.h"
 #include "Platform/Freedesktop/DesktopEntryLocator.h"
 #include "Platform/Freedesktop/FreedesktopWorkspace.h"
 #include "Platform/Memory/MemoryProcessLauncher.h"
@@ -11,6 +12,10 @@
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
+
+#include <utime.h>
+
+#include <ctime>
 
 using namespace vantrel;
 using testing::ElementsAre;
@@ -145,8 +150,22 @@ TEST_F(FreedesktopWorkspaceTest, WindowsAreNamedByTheirDesktopEntry)
         {"", "vendor-tool", "Whatever", QStringLiteral("vendor-tool")},
         {"", "xterm", "XTerm", std::nullopt},
     };
+    DesktopEntryIndex index;
     for (const Case& c : cases)
-        EXPECT_EQ(DesktopEntryLocator::idForWindow(c.gtkId, c.instance, c.className), c.id) << c.className;
+        EXPECT_EQ(index.idForWindow(c.gtkId, c.instance, c.className), c.id) << c.className;
+}
+
+TEST_F(FreedesktopWorkspaceTest, IndexNoticesNewEntries)
+{
+    DesktopEntryIndex index;
+    EXPECT_EQ(index.idForWindow("", "newapp", "NewApp"), std::nullopt);
+    // Folder times have a resolution of their own; make the change visible.
+    QFile::remove(userApplications + "/org.example.Editor.desktop");
+    write(userApplications + "/org.example.NewApp.desktop", "[Desktop Entry]\nType=Application\nName=New\nExec=true\n");
+    const std::time_t later = std::time(nullptr) + 5;
+    const utimbuf times{later, later};
+    ASSERT_EQ(utime(userApplications.toLocal8Bit().constData(), &times), 0);
+    EXPECT_EQ(index.idForWindow("", "newapp", "NewApp"), QStringLiteral("org.example.NewApp"));
 }
 
 }  // namespace
