@@ -48,6 +48,7 @@ public:
         unsigned button = 0;
         int x = 0;
         int y = 0;
+        unsigned state = 0;
     };
 
     explicit ProbeWindow(const QString& name)
@@ -90,7 +91,8 @@ public:
                                 XLookupKeysym(&event.xkey, 0), QString::fromLatin1(buffer, length)});
             }
             if (event.type == ButtonPress || event.type == ButtonRelease)
-                buttons.push_back({event.type == ButtonPress, event.xbutton.button, event.xbutton.x, event.xbutton.y});
+                buttons.push_back({event.type == ButtonPress, event.xbutton.button, event.xbutton.x, event.xbutton.y,
+                                   event.xbutton.state});
         }
     }
 
@@ -219,6 +221,21 @@ TEST_F(XTestInputPosterTest, ClickLandsOnTheProbeWithItsButton)
     EXPECT_EQ(probe.buttons[0].x, 120);
     EXPECT_EQ(probe.buttons[0].y, 80);
     EXPECT_FALSE(probe.buttons[1].press);
+}
+
+TEST_F(XTestInputPosterTest, ClickFlagsHoldTheirModifierKeysAroundTheClick)
+{
+    ProbeWindow probe(display);
+    ASSERT_TRUE(probe.isOpen());
+    ASSERT_EQ(MouseSender::click(0, Point{50, 60}, ModifierFlags::command | ModifierFlags::option), std::nullopt);
+    probe.readUntil([&] { return probe.buttons.size() >= 2 && probe.keys.size() >= 4; });
+    ASSERT_EQ(probe.buttons.size(), 2u);
+    EXPECT_EQ(ModifierMapping::flagsFromXState(probe.buttons[0].state), ModifierFlags::command | ModifierFlags::option);
+    std::vector<std::pair<bool, unsigned>> keys;
+    for (const auto& key : probe.keys) keys.emplace_back(key.press, key.keycode);
+    // Alt_L 64 and Control_L 37 down before the click, up after it, reversed.
+    EXPECT_THAT(keys, ElementsAre(std::pair{true, 64u}, std::pair{true, 37u}, std::pair{false, 37u},
+                                  std::pair{false, 64u}));
 }
 
 TEST_F(XTestInputPosterTest, PointerIsReportedFromTheBottomLeft)
