@@ -1,3 +1,5 @@
+#include "LinuxBackends.h"
+
 #include <QApplication>
 #include <QMainWindow>
 
@@ -28,6 +30,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vantrel"));
     QApplication::setOrganizationName(QStringLiteral("Vantrel"));
+    vantrel::LinuxBackends::install();
 
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Vantrel"));
