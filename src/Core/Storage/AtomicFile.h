@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace vantrel {
+
+// Whole-file reads and writes. A write goes to a temporary file that then
+// replaces the target, so a reader sees the old content or the new one and a
+// failed write leaves the old file whole.
+namespace AtomicFile {
+
+// Returns a readable description of what went wrong, or none on success.
+// Missing parent folders are created.
+std::optional<QString> write(const QString& path, const QByteArray& bytes);
+
+// The file's bytes, or none when it cannot be read or is larger than
+// `maxBytes` (when given).
+std::optional<QByteArray> read(const QString& path, std::optional<qint64> maxBytes = std::nullopt);
+
+}  // namespace AtomicFile
+
+}  // namespace vantrel
