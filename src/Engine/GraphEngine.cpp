@@ -3,12 +3,16 @@
 #include "Engine/ActionRunner.h"
 #include "Engine/ChainAnalysis.h"
 #include "Engine/ChainExecutor.h"
+#include "Engine/FlowPersistence.h"
 #include "Engine/ScrollRotateEntry.h"
 #include "Engine/ScrollRotateEntryConsumer.h"
 #include "Engine/SequenceRunner.h"
 #include "Engine/TriggerMatcher.h"
 #include "Engine/UndoManager.h"
 #include "Infrastructure/Time/Scheduler.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace vantrel {
 
@@ -43,15 +47,24 @@ GraphEngine::GraphEngine(bool enableLiveInput, GraphEngineServices services, QOb
       services_(std::move(services)),
       editingOnly_(!enableLiveInput),
       chains_(std::make_unique<ChainExecutor>(*this)),
-      sequences_(std::make_unique<SequenceRunner>(*this))
+      sequences_(std::make_unique<SequenceRunner>(*this)),
+      persistence_(std::make_unique<FlowPersistence>(*this))
 {
+    // Folders that cannot be made are reported by the reads and writes later.
+    QDir().mkpath(QFileInfo(persistence_->graphFile()).absolutePath());
+    QDir().mkpath(persistence_->backupFolder());
+
     if (editingOnly_) {
         // An engine that only holds a graph for its window: it ignores input
         // and never serves the process-wide scroll and rotate monitors.
         services_.scrollRotateMonitors.clear();
         suppressTriggerProcessing_ = true;
         setGraph(Graph("Petal Graph"));
+        return;
     }
+    persistence_->loadAtStartUp();
+    handOverScrollRotateEntries();
+    refreshSystemPermissions();
 }
 
 GraphEngine::~GraphEngine() = default;
@@ -106,6 +119,41 @@ void GraphEngine::refreshSystemPermissions()
     permissionIssues_ = services_.probePermissions ? services_.probePermissions() : std::set<SystemPermissionIssue>{};
     emit permissionIssuesChanged();
 }
+
+// --- Files -----------------------------------------------------------------
+
+void GraphEngine::setActivePresetPath(const QString& path)
+{
+    if (activePresetPath_ == path) return;
+    activePresetPath_ = path;
+    emit activePresetChanged();
+}
+
+void GraphEngine::setPersistenceErrorMessage(std::optional<QString> message)
+{
+    if (persistenceErrorMessage_ == message) return;
+    persistenceErrorMessage_ = std::move(message);
+    emit persistenceErrorChanged();
+}
+
+void GraphEngine::setSaveConfirmation(SaveConfirmationEvent event)
+{
+    saveConfirmation_ = std::move(event);
+    emit saveConfirmationChanged();
+}
+
+void GraphEngine::loadFlow(const QString& path, bool rememberAsLastLoaded)
+{
+    persistence_->loadFlow(path, rememberAsLastLoaded);
+}
+
+void GraphEngine::saveFlow(const QString& path) { persistence_->saveFlow(path); }
+
+void GraphEngine::save() { persistence_->save(); }
+
+void GraphEngine::importPellorCSV(const QString& path) { persistence_->importPellorCSV(path); }
+
+void GraphEngine::clearPersistenceError() { setPersistenceErrorMessage(std::nullopt); }
 
 // --- Highlights ------------------------------------------------------------
 

@@ -6,6 +6,7 @@
 #include "Engine/CycleIndexTable.h"
 #include "Engine/GraphEngineServices.h"
 #include "Engine/GraphIndex.h"
+#include "Engine/SaveConfirmationEvent.h"
 #include "Engine/UndoManager.h"
 
 #include <QObject>
@@ -22,6 +23,7 @@
 namespace vantrel {
 
 class ChainExecutor;
+class FlowPersistence;
 class SequenceRunner;
 
 // The flow engine: owns the current graph, decides which trigger nodes an
@@ -70,6 +72,24 @@ public:
 
     void refreshSystemPermissions();
 
+    // --- Files ---------------------------------------------------------------
+    // The file the graph was last loaded from or saved to; empty for none.
+    const QString& activePresetPath() const { return activePresetPath_; }
+    // The last save failure, shown as a banner; none after a success.
+    const std::optional<QString>& persistenceErrorMessage() const { return persistenceErrorMessage_; }
+    const std::optional<SaveConfirmationEvent>& saveConfirmation() const { return saveConfirmation_; }
+
+    // Replaces the graph from a preset (storing the Petals it carries) or a
+    // bare graph file. Failures leave everything as it was and are logged.
+    void loadFlow(const QString& path, bool rememberAsLastLoaded);
+    // Writes the graph and the Petals it needs as a preset.
+    void saveFlow(const QString& path);
+    // Writes "graph.json" after backing up the previous one.
+    void save();
+    // Appends the mappings of a CSV mapping export below the existing nodes.
+    void importPellorCSV(const QString& path);
+    void clearPersistenceError();
+
     // --- Input -------------------------------------------------------------
     // A MIDI message (with its value), a key, an extra mouse button or a
     // right-button hold (value 0).
@@ -98,10 +118,18 @@ signals:
     void currentMagnitudesChanged();
     void permissionIssuesChanged();
     void suppressTriggerProcessingChanged();
+    void activePresetChanged();
+    void persistenceErrorChanged();
+    void saveConfirmationChanged();
 
 private:
     friend class ChainExecutor;
+    friend class FlowPersistence;
     friend class SequenceRunner;
+
+    void setActivePresetPath(const QString& path);
+    void setPersistenceErrorMessage(std::optional<QString> message);
+    void setSaveConfirmation(SaveConfirmationEvent event);
 
     // Keeps the enabled nodes of a match, shows them as fired and returns copies.
     std::vector<GraphNode> takeFired(std::vector<const GraphNode*> matched);
@@ -132,8 +160,13 @@ private:
     std::set<SystemPermissionIssue> permissionIssues_;
     std::function<void(const GestureMessage&)> learnGestureCallback_;
 
+    QString activePresetPath_;
+    std::optional<QString> persistenceErrorMessage_;
+    std::optional<SaveConfirmationEvent> saveConfirmation_;
+
     std::unique_ptr<ChainExecutor> chains_;
     std::unique_ptr<SequenceRunner> sequences_;
+    std::unique_ptr<FlowPersistence> persistence_;
 };
 
 }  // namespace vantrel

@@ -11,6 +11,7 @@
 namespace vantrel {
 
 class ActionRunner;
+class PresetPetalStore;
 class Scheduler;
 class ScrollRotateEntryConsumer;
 
@@ -23,6 +24,8 @@ struct GraphEngineServices {
     std::function<std::optional<std::string>()> frontmostApplicationId;
     // The permissions found missing right now.
     std::function<std::set<SystemPermissionIssue>()> probePermissions;
+    // Where presets find and store their Petals; none: presets carry no Petals.
+    PresetPetalStore* petals = nullptr;
     // The scroll-to-CC and rotate-to-CC monitors; only the live engine serves them.
     std::vector<ScrollRotateEntryConsumer*> scrollRotateMonitors;
 };

@@ -1,0 +1,233 @@
+#include "Engine/FlowPersistence.h"
+
+#include "Core/Json/JsonError.h"
+#include "Core/Json/JsonReader.h"
+#include "Core/Json/JsonWriter.h"
+#include "Core/Storage/AppPaths.h"
+#include "Core/Storage/AtomicFile.h"
+#include "Core/Storage/UserDefaults.h"
+#include "Engine/GraphBackups.h"
+#include "Engine/GraphEngine.h"
+#include "Engine/PresetPetalStore.h"
+#include "Engine/VantrelPresetDocument.h"
+#include "Infrastructure/PellorCSVImporter.h"
+#include "Platform/ConsoleLog.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStringDecoder>
+
+#include <algorithm>
+#include <variant>
+
+namespace vantrel {
+
+namespace {
+
+constexpr const char* lastLoadedFlowPathKey = "Vantrel.lastLoadedFlowPath";
+
+void log(const QString& line) { ConsoleLog::write(line.toStdString()); }
+
+// The file as text: UTF-8, else UTF-16 (byte order from its mark, if any).
+std::optional<QString> decodeText(const QByteArray& bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (!utf8.hasError()) return text;
+    QStringDecoder utf16(QStringDecoder::Utf16, QStringDecoder::Flag::Stateless);
+    text = utf16.decode(bytes);
+    if (!utf16.hasError() && bytes.size() % 2 == 0) return text;
+    return std::nullopt;
+}
+
+// A preset, or a bare graph (the older form), or why the text is neither.
+std::variant<VantrelPresetDocument, Graph, QString> decodeFlow(const QByteArray& bytes)
+{
+    const std::string text = bytes.toStdString();
+    std::string presetError;
+    try {
+        return json::decodeDocument<VantrelPresetDocument>(text);
+    } catch (const json::DecodeError& error) {
+        presetError = error.what();
+    }
+    try {
+        return json::decodeDocument<Graph>(text);
+    } catch (const json::DecodeError& error) {
+        // Say what is wrong with the form the file looks like.
+        const bool looksLikePreset = text.find("\"petals\"") != std::string::npos;
+        return QString::fromStdString(looksLikePreset ? presetError : error.what());
+    }
+}
+
+}  // namespace
+
+FlowPersistence::FlowPersistence(GraphEngine& engine) : engine_(engine) {}
+
+QString FlowPersistence::graphFile() const { return AppPaths::supportSubdirectory(QStringLiteral("graph.json")); }
+
+QString FlowPersistence::defaultGraphFile() const
+{
+    return AppPaths::supportSubdirectory(QStringLiteral("Default.json"));
+}
+
+QString FlowPersistence::backupFolder() const { return AppPaths::supportSubdirectory(QStringLiteral("Backups")); }
+
+void FlowPersistence::adoptLoadedGraph(Graph graph, const QString& path, bool rememberAsLastLoaded)
+{
+    engine_.setGraph(std::move(graph));
+    engine_.cycles_.clearIndices();
+    emit engine_.cycleIndicesChanged();
+    engine_.setActivePresetPath(path);
+    if (rememberAsLastLoaded)
+        UserDefaults::shared().setValue(QLatin1String(lastLoadedFlowPathKey),
+                                        QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+    engine_.setPersistenceErrorMessage(std::nullopt);
+}
+
+void FlowPersistence::loadFlow(const QString& path, bool rememberAsLastLoaded, PetalPolicy policy)
+{
+    const auto bytes = AtomicFile::read(path);
+    if (!bytes) {
+        log(QStringLiteral("❌ Load: Failed to read flow from ") + path);
+        return;
+    }
+    auto decoded = decodeFlow(*bytes);
+    if (auto* reason = std::get_if<QString>(&decoded)) {
+        log(QStringLiteral("❌ Load: Failed to decode flow from ") + path);
+        log(QStringLiteral("❌ Load: ") + *reason);
+        return;
+    }
+    if (auto* graph = std::get_if<Graph>(&decoded)) {
+        adoptLoadedGraph(std::move(*graph), path, rememberAsLastLoaded);
+        log(QStringLiteral("✅ Load: Loaded legacy graph from ") + path);
+        return;
+    }
+    auto& document = std::get<VantrelPresetDocument>(decoded);
+    if (PresetPetalStore* store = engine_.services_.petals) {
+        for (const auto& petal : document.petals) {
+            if (policy == PetalPolicy::addMissing && store->contains(petal.id)) continue;
+            store->save(petal);  // a Petal the store refuses is skipped
+        }
+    }
+    const auto count = document.petals.size();
+    adoptLoadedGraph(std::move(document.graph), path, rememberAsLastLoaded);
+    log(QStringLiteral("✅ Load: Loaded preset package with %1 petal(s) from %2").arg(count).arg(path));
+}
+
+void FlowPersistence::saveFailed(const QString& message)
+{
+    log(QStringLiteral("❌ Save: ") + message);
+    engine_.setPersistenceErrorMessage(message);
+}
+
+void FlowPersistence::postSaveConfirmation(const QString& destinationLabel)
+{
+    const std::string& name = engine_.graph().name;
+    const QString title = name.empty() ? QStringLiteral("Untitled Flow") : QString::fromStdString(name);
+    engine_.setSaveConfirmation(
+        SaveConfirmationEvent(QStringLiteral("Saved ") + title, destinationLabel, QDateTime::currentDateTime()));
+}
+
+void FlowPersistence::saveFlow(const QString& path)
+{
+    const QString fileName = QFileInfo(path).fileName();
+    VantrelPresetDocument document;
+    document.graph = engine_.graph();
+    if (PresetPetalStore* store = engine_.services_.petals)
+        document.petals = VantrelPresetDocument::bundlePetals(document.graph, *store);
+
+    std::optional<QString> error;
+    try {
+        const std::string text = json::writeDocument(document, {.pretty = true, .sortKeys = true});
+        error = AtomicFile::write(path, QByteArray::fromStdString(text));
+    } catch (const json::EncodeError& encodeError) {
+        error = QString::fromStdString(encodeError.what());
+    }
+    if (error) return saveFailed(QStringLiteral("Failed to save flow to %1: %2").arg(fileName, *error));
+
+    const auto count = document.petals.size();
+    log(QStringLiteral("✅ Save: Saved preset package (%1 Petal(s)) to %2").arg(count).arg(path));
+    engine_.setActivePresetPath(path);
+    engine_.setPersistenceErrorMessage(std::nullopt);
+    postSaveConfirmation(QStringLiteral("%1 · %2 Petal(s)").arg(fileName).arg(count));
+}
+
+void FlowPersistence::save()
+{
+    if (engine_.editingOnly() && !engine_.activePresetPath().isEmpty()) return saveFlow(engine_.activePresetPath());
+
+    std::string text;
+    try {
+        text = json::writeDocument(engine_.graph());
+    } catch (const json::EncodeError& error) {
+        return saveFailed(QStringLiteral("Failed to save graph: ") + QString::fromStdString(error.what()));
+    }
+    if (auto error = GraphBackups::backup(graphFile(), backupFolder(), QDateTime::currentDateTime()))
+        return saveFailed(QStringLiteral("Failed to save graph: ") + *error);
+    if (auto error = AtomicFile::write(graphFile(), QByteArray::fromStdString(text)))
+        return saveFailed(QStringLiteral("Failed to save graph: ") + *error);
+
+    engine_.setActivePresetPath(graphFile());
+    engine_.setPersistenceErrorMessage(std::nullopt);
+    postSaveConfirmation(QStringLiteral("graph.json"));
+}
+
+void FlowPersistence::importPellorCSV(const QString& path)
+{
+    const auto bytes = AtomicFile::read(path);
+    const auto text = bytes ? decodeText(*bytes) : std::nullopt;
+    if (!text) {
+        log(QStringLiteral("❌ Import: Failed to read CSV at ") + path);
+        return;
+    }
+    Graph graph = engine_.graph();
+    double y = 360;
+    if (!graph.nodes.empty()) {
+        const auto lowest = std::max_element(graph.nodes.begin(), graph.nodes.end(),
+                                             [](const GraphNode& a, const GraphNode& b) {
+                                                 return a.position.y < b.position.y;
+                                             });
+        y = lowest->position.y + 160;
+    }
+    const int count = PellorCSVImporter::importCSV(text->toStdString(), graph, {240, y});
+    if (count < 1) {
+        log(QStringLiteral("⚠️ Import: No mappings found in CSV"));
+        return;
+    }
+    log(QStringLiteral("✅ Import: Imported %1 mappings as nodes").arg(count));
+    engine_.setGraph(std::move(graph));
+}
+
+bool FlowPersistence::loadBareGraph(const QString& path)
+{
+    if (!QFileInfo::exists(path)) return false;
+    const auto bytes = AtomicFile::read(path);
+    if (!bytes) return false;
+    try {
+        engine_.setGraph(json::decodeDocument<Graph>(bytes->toStdString()));
+    } catch (const json::DecodeError&) {
+        return false;
+    }
+    engine_.cycles_.clear();
+    engine_.keySwipeGestureCooldowns_.clear();
+    emit engine_.cycleIndicesChanged();
+    engine_.setActivePresetPath(path);
+    return true;
+}
+
+void FlowPersistence::loadAtStartUp()
+{
+    const QVariant remembered = UserDefaults::shared().value(QLatin1String(lastLoadedFlowPathKey));
+    if (remembered.isValid()) {
+        const QString path = remembered.toString();
+        if (!path.isEmpty() && QFileInfo::exists(path)) {
+            loadFlow(path, false, PetalPolicy::addMissing);
+            if (!engine_.activePresetPath().isEmpty()) return;
+        }
+    }
+    if (loadBareGraph(graphFile())) return;
+    if (loadBareGraph(defaultGraphFile())) log(QStringLiteral("Loaded default graph from ") + defaultGraphFile());
+}
+
+}  // namespace vantrel

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+namespace vantrel {
+
+class GraphEngine;
+class Graph;
+struct VantrelPresetDocument;
+
+// The engine's files: presets, "graph.json" with its rolling backups,
+// "Default.json", and CSV imports. Outcomes are published through the
+// engine's state and one console line; nothing fails to the caller.
+class FlowPersistence {
+public:
+    // How the Petals a loaded preset carries meet the stored ones.
+    enum class PetalPolicy {
+        replace,     // opening a preset by hand: its Petals replace stored ones (after a backup)
+        addMissing,  // restoring at start-up: Petals edited since the preset was saved stay
+    };
+
+    explicit FlowPersistence(GraphEngine& engine);
+
+    QString graphFile() const;         // "graph.json" in the per-user folder
+    QString defaultGraphFile() const;  // "Default.json"
+    QString backupFolder() const;      // "Backups"
+
+    void loadFlow(const QString& path, bool rememberAsLastLoaded, PetalPolicy policy = PetalPolicy::replace);
+    void saveFlow(const QString& path);
+    void save();
+    void importPellorCSV(const QString& path);
+    // Start-up: the remembered preset, else "graph.json", else "Default.json".
+    void loadAtStartUp();
+
+private:
+    bool loadBareGraph(const QString& path);
+    void adoptLoadedGraph(Graph graph, const QString& path, bool rememberAsLastLoaded);
+    void saveFailed(const QString& message);
+    void postSaveConfirmation(const QString& destinationLabel);
+
+    GraphEngine& engine_;
+};
+
+}  // namespace vantrel

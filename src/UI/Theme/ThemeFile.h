@@ -1,0 +1,29 @@
+#pragma once
+
+#include "UI/Theme/ThemeConfig.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace vantrel {
+
+// Reading and writing one theme file.
+namespace ThemeFile {
+
+// Theme files are small; anything larger is not read at all.
+inline constexpr qint64 maximumSize = 1024 * 1024;
+
+// The theme in the file, or none when it is not a regular file, cannot be
+// read, is larger than maximumSize or is not a complete theme.
+std::optional<ThemeConfig> read(const QString& path);
+
+// Writes the theme's compact JSON atomically: the file is replaced only once
+// the whole text is written, so a failure leaves any earlier file whole.
+// False when the theme cannot be encoded (a number that is not finite) or
+// the file cannot be written.
+bool write(const ThemeConfig& theme, const QString& path);
+
+}  // namespace ThemeFile
+
+}  // namespace vantrel

@@ -1,0 +1,368 @@
+#include "EngineFixture.h"
+
+#include "Core/Json/JsonWriter.h"
+#include "Core/Storage/AppPaths.h"
+#include "Core/Storage/UserDefaults.h"
+#include "Engine/PresetPetalStore.h"
+#include "Engine/VantrelPresetDocument.h"
+#include "Engine/UndoManager.h"
+#include "Platform/ConsoleLog.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+
+#include <cmath>
+#include <map>
+
+using namespace vantrel;
+using namespace vantrel::test;
+
+namespace {
+
+class FakePetalStore : public PresetPetalStore {
+public:
+    std::optional<PetalDefinition> petalNamed(const std::string& name) override
+    {
+        for (const auto& [id, petal] : petals)
+            if (QString::fromStdString(petal.name).compare(QString::fromStdString(name), Qt::CaseInsensitive) == 0)
+                return petal;
+        return std::nullopt;
+    }
+    std::optional<PetalDefinition> load(const Uuid& id) override
+    {
+        const auto it = petals.find(id);
+        return it == petals.end() ? std::nullopt : std::optional(it->second);
+    }
+    bool contains(const Uuid& id) override { return petals.contains(id); }
+    bool save(const PetalDefinition& petal) override
+    {
+        if (petal.name == "Refused") return false;
+        petals[petal.id] = petal;
+        return true;
+    }
+    PetalDefinition& add(const std::string& name)
+    {
+        PetalDefinition petal = PetalDefinition::empty(name, 4);
+        return petals[petal.id] = petal;
+    }
+    std::map<Uuid, PetalDefinition> petals;
+};
+
+QString support(const QString& name) { return AppPaths::supportSubdirectory(name); }
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+Graph showingPetals(const std::vector<Uuid>& ids, bool firstDisabled = false)
+{
+    GraphBuilder g;
+    const NodeID t = g.trigger(noteOn60);
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        const NodeID a = g.action("Show", OutputType::ShowPetal{ids[i]}, !(firstDisabled && i == 0));
+        g.connect(t, a);
+    }
+    return g.graph;
+}
+
+class FlowPersistenceTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QDir(AppPaths::supportDirectory()).removeRecursively();
+        UserDefaults::shared().clear();
+        ConsoleLog::setSink([this](const std::string& line) { lines.push_back(line); });
+    }
+    void TearDown() override { ConsoleLog::setSink({}); }
+
+    std::unique_ptr<GraphEngine> makeEngine(bool live = true)
+    {
+        GraphEngineServices s;
+        s.scheduler = &scheduler;
+        s.actions = &actions;
+        s.petals = &store;
+        return std::make_unique<GraphEngine>(live, s);
+    }
+
+    ManualScheduler scheduler;
+    RecordingActionRunner actions{scheduler};
+    FakePetalStore store;
+    std::vector<std::string> lines;
+};
+
+}  // namespace
+
+TEST_F(FlowPersistenceTest, BundlesTheNamedGlobalAndBoundPetalsOnce)
+{
+    PetalDefinition& a = store.add("Alpha");
+    PetalDefinition& b = store.add("beta");
+    PetalDefinition& global = store.add("Global");
+    store.add("Unrelated");
+    PetalDefinition& bound = store.add("Bound by Global");
+    a.appBindings.push_back({Uuid::random(), "org.kde.kate.desktop", "Kate", b.id});
+    b.appBindings.push_back({Uuid::random(), "firefox.desktop", "Firefox", a.id});
+    global.appBindings.push_back({Uuid::random(), "org.gnome.Nautilus.desktop", "Files", bound.id});
+    const Uuid missing = Uuid::random();
+
+    const Graph graph = showingPetals({a.id, a.id, missing}, /*firstDisabled=*/true);
+    const auto bundle = VantrelPresetDocument::bundlePetals(graph, store);
+    std::vector<std::string> names;
+    for (const auto& p : bundle) names.push_back(p.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Alpha", "beta", "Bound by Global", "Global"}));
+}
+
+TEST_F(FlowPersistenceTest, SavedPresetHasSortedKeysAndItsPetals)
+{
+    const PetalDefinition& a = store.add("Alpha");
+    auto engine = makeEngine();
+    Graph graph = showingPetals({a.id});
+    graph.name = "Live Set";
+    engine->setGraph(graph);
+    const QString path = QDir::temp().filePath("vantrel-test-preset/Live Set.json");
+    engine->saveFlow(path);
+
+    const QByteArray written = readFile(path);
+    ASSERT_FALSE(written.isEmpty());
+    EXPECT_TRUE(written.startsWith("{\n  \"graph\": {\n    \"connections\": ["));
+    EXPECT_LT(written.indexOf("\"petals\""), written.indexOf("\"version\": 1"));
+    EXPECT_EQ(engine->activePresetPath(), path);
+    ASSERT_TRUE(engine->saveConfirmation());
+    EXPECT_EQ(engine->saveConfirmation()->message, "Saved Live Set");
+    EXPECT_EQ(engine->saveConfirmation()->detail, "Live Set.json · 1 Petal(s)");
+    EXPECT_EQ(lines.back(), "✅ Save: Saved preset package (1 Petal(s)) to " + path.toStdString());
+
+    // Saving again is a new event with the same texts.
+    const Uuid first = engine->saveConfirmation()->id;
+    engine->saveFlow(path);
+    EXPECT_NE(engine->saveConfirmation()->id, first);
+    QDir(QFileInfo(path).absolutePath()).removeRecursively();
+}
+
+TEST_F(FlowPersistenceTest, PresetRoundTripStoresItsPetals)
+{
+    PetalDefinition petal = store.add("Carried");
+    auto engine = makeEngine();
+    engine->setGraph(showingPetals({petal.id}));
+    const QString path = support("Presets/carried.json");
+    engine->saveFlow(path);
+
+    store.petals.clear();
+    auto other = makeEngine();
+    other->loadFlow(path, true);
+    EXPECT_EQ(other->graph().nodes.size(), 2u);
+    EXPECT_TRUE(store.contains(petal.id));
+    EXPECT_EQ(other->activePresetPath(), path);
+    EXPECT_EQ(UserDefaults::shared().value("Vantrel.lastLoadedFlowPath").toString(), QDir::cleanPath(path));
+    EXPECT_EQ(lines.back(), "✅ Load: Loaded preset package with 1 petal(s) from " + path.toStdString());
+}
+
+TEST_F(FlowPersistenceTest, PresetOfAnyVersionLoadsAndRefusedPetalsAreSkipped)
+{
+    VantrelPresetDocument document;
+    document.version = 7;
+    document.graph = Graph("Seven");
+    PetalDefinition good = PetalDefinition::empty("Good", 4);
+    PetalDefinition refused = PetalDefinition::empty("Refused", 4);
+    document.petals = {refused, good};
+    const QString path = support("Presets/seven.json");
+    writeFile(path, QByteArray::fromStdString(json::writeDocument(document)));
+
+    auto engine = makeEngine();
+    engine->loadFlow(path, false);
+    EXPECT_EQ(engine->graph().name, "Seven");
+    EXPECT_TRUE(store.contains(good.id));
+    EXPECT_FALSE(store.contains(refused.id));
+    EXPECT_EQ(lines.back(), "✅ Load: Loaded preset package with 2 petal(s) from " + path.toStdString());
+    EXPECT_FALSE(UserDefaults::shared().contains("Vantrel.lastLoadedFlowPath"));
+}
+
+TEST_F(FlowPersistenceTest, BareGraphLoadsAsTheOlderForm)
+{
+    const QString path = support("Presets/legacy.json");
+    writeFile(path, QByteArray::fromStdString(json::writeDocument(Graph("Legacy"))));
+    auto engine = makeEngine();
+    engine->loadFlow(path, false);
+    EXPECT_EQ(engine->graph().name, "Legacy");
+    EXPECT_EQ(engine->activePresetPath(), path);
+    EXPECT_TRUE(store.petals.empty());
+    EXPECT_EQ(lines.back(), "✅ Load: Loaded legacy graph from " + path.toStdString());
+}
+
+TEST_F(FlowPersistenceTest, BrokenPresetChangesNothingAndSaysWhy)
+{
+    PetalDefinition kept = store.add("Kept");
+    auto engine = makeEngine();
+    Graph current = showingPetals({kept.id});
+    current.name = "Current";
+    engine->setGraph(current);
+    const QString good = support("Presets/good.json");
+    engine->saveFlow(good);
+
+    // A preset from someone else whose second Petal is broken.
+    std::string text = readFile(good).toStdString();
+    const auto at = text.find("\"name\": \"Kept\"");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, 14, "\"name\": 42");
+    const QString broken = support("Presets/broken.json");
+    writeFile(broken, QByteArray::fromStdString(text));
+    store.petals.clear();
+    store.add("Untouched");
+    const auto before = store.petals;
+    lines.clear();
+
+    engine->loadFlow(broken, true);
+    EXPECT_EQ(engine->graph().name, "Current");
+    EXPECT_EQ(engine->activePresetPath(), good);
+    EXPECT_EQ(store.petals.size(), before.size());
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "❌ Load: Failed to decode flow from " + broken.toStdString());
+    EXPECT_NE(lines[1].find("petals[0].name: expected a string"), std::string::npos) << lines[1];
+
+    engine->loadFlow(support("Presets/none.json"), true);
+    EXPECT_EQ(lines.back(), "❌ Load: Failed to read flow from " + support("Presets/none.json").toStdString());
+}
+
+TEST_F(FlowPersistenceTest, SaveKeepsTenRollingBackups)
+{
+    auto engine = makeEngine();
+    engine->setGraph(Graph("Working"));
+    for (int i = 0; i < 13; ++i) engine->save();  // all within a second or two
+    EXPECT_FALSE(engine->persistenceErrorMessage());
+    const QStringList backups = QDir(support("Backups")).entryList({"*.json"}, QDir::Files);
+    EXPECT_EQ(backups.size(), 10);
+    EXPECT_TRUE(backups.first().startsWith("graph-"));
+    EXPECT_EQ(readFile(support("graph.json")).toStdString(), json::writeDocument(Graph("Working")));
+    EXPECT_EQ(engine->activePresetPath(), support("graph.json"));
+    EXPECT_EQ(engine->saveConfirmation()->detail, "graph.json");
+
+    // Other files in the folder are neither counted nor deleted.
+    writeFile(support("Backups/notes.txt"), "keep");
+    engine->save();
+    EXPECT_TRUE(QFile::exists(support("Backups/notes.txt")));
+}
+
+TEST_F(FlowPersistenceTest, FailedSavesAreReportedAndKeepTheOldFile)
+{
+    auto engine = makeEngine();
+    engine->setGraph(Graph("First"));
+    engine->save();
+    const QByteArray first = readFile(support("graph.json"));
+
+    Graph broken("Broken");
+    broken.nodes.emplace_back(LabelDefinition(), Point{std::nan(""), 0});
+    engine->setGraph(broken);
+    engine->save();
+    ASSERT_TRUE(engine->persistenceErrorMessage());
+    EXPECT_TRUE(engine->persistenceErrorMessage()->startsWith("Failed to save graph: "));
+    EXPECT_EQ(readFile(support("graph.json")), first);
+
+    engine->saveFlow(support("Presets/x.json"));
+    EXPECT_TRUE(engine->persistenceErrorMessage()->startsWith("Failed to save flow to x.json: "));
+    EXPECT_FALSE(QFile::exists(support("Presets/x.json")));
+
+    engine->clearPersistenceError();
+    EXPECT_FALSE(engine->persistenceErrorMessage());
+}
+
+TEST_F(FlowPersistenceTest, EmptyNameSavesAsUntitledFlow)
+{
+    auto engine = makeEngine();
+    engine->setGraph(Graph(""));
+    engine->save();
+    EXPECT_EQ(engine->saveConfirmation()->message, "Saved Untitled Flow");
+}
+
+TEST_F(FlowPersistenceTest, ImportPlacesMappingsBelowTheGraph)
+{
+    const QString csv = support("mappings.csv");
+    writeFile(csv, "header\n,,midi,,176,7,,,,,,midiCC,1,\n");
+    auto engine = makeEngine();
+    UndoManager undo;
+    engine->setUndoManager(&undo);
+
+    engine->importPellorCSV(csv);
+    ASSERT_EQ(engine->graph().nodes.size(), 2u);
+    EXPECT_EQ(engine->graph().nodes[0].position, (Point{240, 360}));
+    EXPECT_EQ(lines.back(), "✅ Import: Imported 1 mappings as nodes");
+
+    Graph moved = engine->graph();
+    moved.nodes[0].position.y = 500;
+    engine->setGraph(moved);
+    engine->importPellorCSV(csv);
+    EXPECT_EQ(engine->graph().nodes[2].position, (Point{240, 660}));
+
+    undo.removeAllSteps();
+    writeFile(csv, "header only\n");
+    engine->importPellorCSV(csv);
+    EXPECT_EQ(lines.back(), "⚠️ Import: No mappings found in CSV");
+    EXPECT_FALSE(undo.canUndo());
+
+    // UTF-16 with a byte order mark reads too; other bytes do not.
+    const QString utf16 = QString("h\n,,midi,,176,8,,,,,,midiCC,1,\n");
+    QByteArray bytes("\xFF\xFE", 2);
+    bytes.append(reinterpret_cast<const char*>(utf16.utf16()), utf16.size() * 2);
+    writeFile(csv, bytes);
+    engine->importPellorCSV(csv);
+    EXPECT_EQ(lines.back(), "✅ Import: Imported 1 mappings as nodes");
+    writeFile(csv, QByteArray("\xFF\xFE\x00", 3));
+    engine->importPellorCSV(csv);
+    EXPECT_EQ(lines.back(), "❌ Import: Failed to read CSV at " + csv.toStdString());
+}
+
+TEST_F(FlowPersistenceTest, StartUpFallsBackFromPresetToGraphToDefault)
+{
+    {
+        auto engine = makeEngine();
+        EXPECT_EQ(engine->graph().name, "Untitled Graph");
+        EXPECT_TRUE(engine->activePresetPath().isEmpty());
+        EXPECT_TRUE(lines.empty());
+    }
+    UserDefaults::shared().setValue("Vantrel.lastLoadedFlowPath", support("Presets/deleted.json"));
+    writeFile(support("graph.json"), QByteArray::fromStdString(json::writeDocument(Graph("Working"))));
+    {
+        auto engine = makeEngine();
+        EXPECT_EQ(engine->graph().name, "Working");
+        EXPECT_EQ(engine->activePresetPath(), support("graph.json"));
+    }
+    writeFile(support("graph.json"), "{not json");
+    writeFile(support("Default.json"), QByteArray::fromStdString(json::writeDocument(Graph("Default"))));
+    {
+        auto engine = makeEngine();
+        EXPECT_EQ(engine->graph().name, "Default");
+        EXPECT_EQ(engine->activePresetPath(), support("Default.json"));
+        EXPECT_EQ(lines.back(), "Loaded default graph from " + support("Default.json").toStdString());
+    }
+    auto editing = makeEngine(false);
+    EXPECT_EQ(editing->graph().name, "Petal Graph");
+}
+
+TEST_F(FlowPersistenceTest, RestoringAtStartUpKeepsPetalsEditedSinceTheSave)
+{
+    PetalDefinition& petal = store.add("Mine");
+    auto engine = makeEngine();
+    engine->setGraph(showingPetals({petal.id}));
+    const QString path = support("Presets/mine.json");
+    engine->loadFlow(path, true);  // nothing there yet: remembers nothing
+    engine->saveFlow(path);
+    engine->loadFlow(path, true);
+
+    petal.name = "Mine, edited later";
+    auto restarted = makeEngine();
+    EXPECT_EQ(restarted->activePresetPath(), path);
+    EXPECT_EQ(store.petals.at(petal.id).name, "Mine, edited later");
+
+    // Opening the preset by hand still puts the preset's copy back.
+    restarted->loadFlow(path, true);
+    EXPECT_EQ(store.petals.at(petal.id).name, "Mine");
+}
