@@ -12,12 +12,15 @@ namespace vantrel {
 // failed write leaves the old file whole.
 namespace AtomicFile {
 
-// Returns a readable description of what went wrong, or none on success.
-// Missing parent folders are created.
-std::optional<QString> write(const QString& path, const QByteArray& bytes);
+enum class Folders { create, mustExist };
 
-// The file's bytes, or none when it cannot be read or is larger than
-// `maxBytes` (when given).
+// Returns a readable description of what went wrong, or none on success.
+// Missing parent folders are created unless the caller says they must exist
+// (a file the user placed through a dialog).
+std::optional<QString> write(const QString& path, const QByteArray& bytes, Folders folders = Folders::create);
+
+// The bytes of a regular file, or none when it cannot be read or is larger
+// than `maxBytes` (when given).
 std::optional<QByteArray> read(const QString& path, std::optional<qint64> maxBytes = std::nullopt);
 
 }  // namespace AtomicFile
