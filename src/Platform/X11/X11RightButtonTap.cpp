@@ -1,5 +1,7 @@
 #include "Platform/X11/X11RightButtonTap.h"
 
+#include "Core/ModifierFlags.h"
+#include "Platform/KeyMap.h"
 #include "Platform/ModifierMapping.h"
 #include "Platform/X11/X11Connection.h"
 
@@ -8,7 +10,10 @@
 
 #include <QtGlobal>
 
+#include <array>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace vantrel {
 
@@ -29,6 +34,15 @@ int noteGrabError(Display* display, XErrorEvent* error)
     }
     return previousHandler ? previousHandler(display, error) : 0;
 }
+
+// The modifiers a replay carries, with the keys that hold them. Caps Lock
+// is left as the keyboard has it.
+constexpr std::array<std::pair<std::uint64_t, std::uint16_t>, 4> replayModifiers{{
+    {ModifierFlags::control, KeyMap::control},
+    {ModifierFlags::option, KeyMap::option},
+    {ModifierFlags::shift, KeyMap::shift},
+    {ModifierFlags::command, KeyMap::command},
+}};
 
 int pixel(double coordinate)
 {
@@ -163,10 +177,31 @@ void X11RightButtonTap::replay(const Replay& replay, Point pointerAfter)
     // passive grab so the replayed press reaches the window under it.
     XUngrabPointer(display, CurrentTime);
     ungrab();
+
+    // The press's modifiers that are no longer held go down around the
+    // replay; those still held already mark it.
+    Window root = 0;
+    Window child = 0;
+    int rootX = 0;
+    int rootY = 0;
+    int windowX = 0;
+    int windowY = 0;
+    unsigned state = 0;
+    XQueryPointer(display, DefaultRootWindow(display), &root, &child, &rootX, &rootY, &windowX, &windowY, &state);
+    const std::uint64_t held = ModifierMapping::flagsFromXState(state);
+    std::vector<KeyCode> pressed;
+    for (const auto& [flag, key] : replayModifiers) {
+        if (!(replay.flags & flag) || (held & flag)) continue;
+        if (const auto keycode = KeyMap::xKeycodeFromVirtual(key)) {
+            XTestFakeKeyEvent(display, *keycode, True, CurrentTime);
+            pressed.push_back(*keycode);
+        }
+    }
     XTestFakeMotionEvent(display, -1, pixel(replay.from.x), pixel(replay.from.y), CurrentTime);
     XTestFakeButtonEvent(display, Button3, True, CurrentTime);
     XTestFakeMotionEvent(display, -1, pixel(replay.to.x), pixel(replay.to.y), CurrentTime);
     XTestFakeButtonEvent(display, Button3, False, CurrentTime);
+    for (auto it = pressed.rbegin(); it != pressed.rend(); ++it) XTestFakeKeyEvent(display, *it, False, CurrentTime);
     if (pointerAfter.x != replay.to.x || pointerAfter.y != replay.to.y)
         XTestFakeMotionEvent(display, -1, pixel(pointerAfter.x), pixel(pointerAfter.y), CurrentTime);
     if (wasGrabbed) {

@@ -9,6 +9,7 @@
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -36,6 +37,7 @@ public:
         unsigned button = 0;
         int x = 0;
         int y = 0;
+        unsigned state = 0;
     };
 
     explicit HelperWindow(const QString& name)
@@ -62,7 +64,8 @@ public:
             XEvent event;
             XNextEvent(display_, &event);
             if (event.type == ButtonPress || event.type == ButtonRelease)
-                buttons.push_back({event.type == ButtonPress, event.xbutton.button, event.xbutton.x, event.xbutton.y});
+                buttons.push_back({event.type == ButtonPress, event.xbutton.button, event.xbutton.x, event.xbutton.y,
+                                   event.xbutton.state});
         }
     }
     std::vector<Button> buttonsOf(unsigned button) const
@@ -90,6 +93,11 @@ public:
     }
     void moveTo(int x, int y) { XTestFakeMotionEvent(display_, -1, x, y, CurrentTime), XSync(display_, False); }
     void button(unsigned button, bool down) { XTestFakeButtonEvent(display_, button, down, CurrentTime), XSync(display_, False); }
+    void key(KeySym keysym, bool down)
+    {
+        XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, keysym), down, CurrentTime);
+        XSync(display_, False);
+    }
 
 private:
     Display* display_;
@@ -280,4 +288,21 @@ TEST_F(X11RightButtonTapTest, StoppingLiftsTheGrab)
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
     while (helper->buttonsOf(Button3).size() < 2 && std::chrono::steady_clock::now() < deadline) helper->read();
     EXPECT_EQ(helper->buttonsOf(Button3).size(), 2u);
+}
+
+TEST_F(X11RightButtonTapTest, ReplayedClickCarriesThePressModifiersEvenWhenLetGoBefore)
+{
+    setGraph({triggerNode(hold(0.5, ModifierFlags::command))});
+    user->moveTo(80, 70);
+    user->key(XK_Control_L, true);
+    user->button(Button3, true);
+    ASSERT_TRUE(pumpUntil([&] { return monitor->state() == State::pending; }));
+    user->key(XK_Control_L, false);  // let go before the button
+    user->button(Button3, false);
+    ASSERT_TRUE(pumpUntil([&] { return helper->buttonsOf(Button3).size() >= 2; }));
+    const auto buttons = helper->buttonsOf(Button3);
+    EXPECT_TRUE(buttons[0].state & ControlMask);
+    clickMarker();
+    // The borrowed Control key is up again afterwards.
+    EXPECT_FALSE(helper->buttonsOf(Button1)[0].state & ControlMask);
 }
