@@ -1,5 +1,6 @@
 #include "Platform/Evdev/LibinputGestureSource.h"
 
+#include "Platform/Evdev/InputNodeWatcher.h"
 #include "Platform/Evdev/TouchpadLocator.h"
 
 #include <QSocketNotifier>
@@ -46,25 +47,48 @@ bool LibinputGestureSource::start(Handler handler)
 {
     stop();
     handler_ = std::move(handler);
-    const QStringList nodes = nodes_.isEmpty() ? TouchpadLocator::touchpadNodes() : nodes_;
-    if (nodes.isEmpty()) return false;
-    context_ = libinput_path_create_context(&deviceAccess, nullptr);
-    if (!context_) return false;
-    int added = 0;
-    for (const QString& node : nodes)
-        if (libinput_path_add_device(context_, node.toLocal8Bit().constData())) ++added;
-    if (added == 0) {
-        stop();
-        return false;
+    if (!nodes_.isEmpty()) {
+        // Fixed nodes: without one that opens there is nothing to listen to.
+        context_ = libinput_path_create_context(&deviceAccess, nullptr);
+        if (!context_) return false;
+        for (const QString& node : nodes_) add(node);
+        if (devices_.empty()) {
+            stop();
+            return false;
+        }
+    } else {
+        context_ = libinput_path_create_context(&deviceAccess, nullptr);
+        if (!context_) return false;
+        watcher_ = new InputNodeWatcher(QString::fromLatin1(TouchpadLocator::defaultFolder), this);
+        connect(watcher_, &InputNodeWatcher::nodesChanged, this, &LibinputGestureSource::rescan);
+        rescan();
     }
     notifier_ = new QSocketNotifier(libinput_get_fd(context_), QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, &LibinputGestureSource::dispatch);
     dispatch();  // the device-added events are already waiting
+    return !devices_.empty();
+}
+
+void LibinputGestureSource::rescan()
+{
+    if (!context_) return;
+    for (const QString& node : TouchpadLocator::touchpadNodes())
+        if (!devices_.contains(node)) add(node);
+}
+
+bool LibinputGestureSource::add(const QString& node)
+{
+    libinput_device* device = libinput_path_add_device(context_, node.toLocal8Bit().constData());
+    if (!device) return false;
+    devices_[node] = device;
     return true;
 }
 
 void LibinputGestureSource::stop()
 {
+    delete watcher_;
+    watcher_ = nullptr;
+    devices_.clear();
     if (notifier_) {
         notifier_->setEnabled(false);
         notifier_->deleteLater();
@@ -87,9 +111,9 @@ void LibinputGestureSource::dispatch()
 
 void LibinputGestureSource::handle(libinput_event* event)
 {
-    if (!handler_) return;
     using Kind = Event::Kind;
     const libinput_event_type type = libinput_event_get_type(event);
+    if (!handler_ && type != LIBINPUT_EVENT_DEVICE_REMOVED) return;
     switch (type) {
     case LIBINPUT_EVENT_GESTURE_SWIPE_BEGIN:
         swipeX_ = swipeY_ = 0;
@@ -136,10 +160,13 @@ void LibinputGestureSource::handle(libinput_event* event)
         if (phase != Phase::none) handler_({Kind::scroll, phase, dx, dy, 0});
         return;
     }
-    case LIBINPUT_EVENT_DEVICE_REMOVED:
+    case LIBINPUT_EVENT_DEVICE_REMOVED: {
+        libinput_device* gone = libinput_event_get_device(event);
+        std::erase_if(devices_, [gone](const auto& entry) { return entry.second == gone; });
         // A scroll cut short by the device going away never ends.
         scrollPhases_.reset();
         return;
+    }
     default: return;
     }
 }

@@ -6,20 +6,26 @@
 #include <QObject>
 #include <QStringList>
 
+#include <map>
+
 struct libinput;
+struct libinput_device;
 struct libinput_event;
 class QSocketNotifier;
 
 namespace vantrel {
 
+class InputNodeWatcher;
+
 // Touchpad gestures from libinput's path backend, on the touchpad nodes
 // this user may read; serviced on the main thread. libinput only reads the
-// devices, so the desktop keeps getting their input.
+// devices, so the desktop keeps getting their input. A touchpad that
+// appears later is picked up.
 class LibinputGestureSource final : public QObject, public TouchpadGestureSource {
     Q_OBJECT
 
 public:
-    // `nodes` empty: every readable touchpad at the time of start().
+    // `nodes` empty: every readable touchpad, now and as they come.
     explicit LibinputGestureSource(QStringList nodes = {}, QObject* parent = nullptr);
     ~LibinputGestureSource() override;
 
@@ -27,6 +33,8 @@ public:
     void stop() override;
 
 private:
+    void rescan();
+    bool add(const QString& node);
     void dispatch();
     void handle(libinput_event* event);
 
@@ -34,6 +42,8 @@ private:
     Handler handler_;
     libinput* context_ = nullptr;
     QSocketNotifier* notifier_ = nullptr;
+    InputNodeWatcher* watcher_ = nullptr;
+    std::map<QString, libinput_device*> devices_;  // by node
     FingerScrollPhases scrollPhases_;
     double swipeX_ = 0;  // the current swipe's movement so far
     double swipeY_ = 0;
