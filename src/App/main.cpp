@@ -1,5 +1,14 @@
+#include "App/MainWindow.h"
+#include "App/StartupProbe.h"
+#include "App/VantrelApp.h"
+#include "Infrastructure/BundleInfo.h"
+#include "Infrastructure/Time/Scheduler.h"
+#include "Platform/ConsoleLog.h"
+#include "Platform/Freedesktop/DesktopUrlOpener.h"
+#include "Platform/Platform.h"
+
 #include <QApplication>
-#include <QMainWindow>
+#include <QIcon>
 
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +25,18 @@ bool hasDisplay()
     return (display && *display) || (wayland && *wayland);
 }
 
+// Until the input layer brings its permission helpers, the banners' buttons
+// explain where the Linux equivalents are.
+vantrel::PermissionActions permissionHelp()
+{
+    using vantrel::ConsoleLog;
+    return {
+        [] { ConsoleLog::write("💡 Posting input needs the XTEST extension of the X server."); },
+        [] { ConsoleLog::write("💡 Posting input needs the XTEST extension of the X server."); },
+        [] { ConsoleLog::write("💡 Watching global input needs XInput2 on X11, or membership of the input group."); },
+    };
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -28,10 +49,14 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vantrel"));
     QApplication::setOrganizationName(QStringLiteral("Vantrel"));
+    QApplication::setApplicationVersion(vantrel::BundleInfo::main().currentVersion());
+    QApplication::setDesktopFileName(QStringLiteral("vantrel"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/vantrel.png")));
 
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Vantrel"));
-    window.resize(1200, 800);
-    window.show();
+    vantrel::Platform::setUrlOpener(std::make_unique<vantrel::DesktopUrlOpener>());
+
+    vantrel::VantrelApp vantrelApp({&vantrel::Scheduler::system(), {}, {}, permissionHelp()});
+    vantrel::MainWindow* window = vantrelApp.openMainWindow();
+    if (vantrel::StartupProbe::requested()) vantrel::StartupProbe::arm(window);
     return app.exec();
 }

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QAbstractButton>
+
+#include <string>
+
+namespace vantrel {
+
+// A toolbar control: a symbol over a one-line caption (shrunk to 75 % before
+// it is cut), in `textMain`, on the panel style with corner radius 8. The
+// whole rectangle takes clicks.
+class ToolbarButton : public QAbstractButton {
+    Q_OBJECT
+
+public:
+    ToolbarButton(std::string symbol, const QString& caption, QWidget* parent = nullptr);
+
+    const std::string& symbol() const { return symbol_; }
+    QSize sizeHint() const override { return {64, 41}; }
+    QSize minimumSizeHint() const override { return {58, 40}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::string symbol_;
+};
+
+}  // namespace vantrel
