@@ -10,9 +10,11 @@
 #include "UI/Main/SidePanelSlot.h"
 #include "UI/ThemeObserver.h"
 #include "UI/Toolbar/MainToolbar.h"
+#include "UI/VTTheme.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
+#include <QPainter>
 #include <QPropertyAnimation>
 #include <QVBoxLayout>
 
@@ -92,6 +94,11 @@ void ContentView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     placeToast();
+}
+
+void ContentView::paintEvent(QPaintEvent*)
+{
+    QPainter(this).fillRect(rect(), VTTheme::bg());
 }
 
 void ContentView::presentSaveToast(const SaveConfirmationEvent& event)
