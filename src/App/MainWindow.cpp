@@ -4,6 +4,8 @@
 #include "Engine/UndoManager.h"
 #include "Infrastructure/NotificationHub.h"
 #include "UI/Main/ContentView.h"
+#include "UI/ThemeObserver.h"
+#include "UI/VTTheme.h"
 
 #include <QApplication>
 #include <QMenuBar>
@@ -19,11 +21,31 @@ MainWindow::MainWindow(VantrelApp& app, QWidget* parent)
     setCentralWidget(content_);
     resize(1280, 800);
     buildMenus();
+    restyleMenus();
+    observeTheme(this, [this] { restyleMenus(); });
 
     NotificationHub& hub = NotificationHub::shared();
     connect(&hub, &NotificationHub::openPetalEditor, this,
             [this](std::optional<Uuid> petal) { app_.routeOpenPetalEditor(petal); });
     connect(&hub, &NotificationHub::openPetalGraph, this, [this] { app_.routeOpenPetalGraph(); });
+}
+
+void MainWindow::restyleMenus()
+{
+    QPalette p = menuBar()->palette();
+    p.setColor(QPalette::Window, VTTheme::panel());
+    p.setColor(QPalette::Button, VTTheme::panel());
+    p.setColor(QPalette::WindowText, VTTheme::textMain());
+    p.setColor(QPalette::ButtonText, VTTheme::textMain());
+    p.setColor(QPalette::Text, VTTheme::textMain());
+    p.setColor(QPalette::Base, VTTheme::panelSoft());
+    p.setColor(QPalette::Highlight, VTTheme::accent());
+    p.setColor(QPalette::HighlightedText, VTTheme::textMain());
+    p.setColor(QPalette::Disabled, QPalette::Text, VTTheme::textMuted());
+    p.setColor(QPalette::Disabled, QPalette::WindowText, VTTheme::textMuted());
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, VTTheme::textMuted());
+    menuBar()->setPalette(p);
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>()) menu->setPalette(p);
 }
 
 void MainWindow::buildMenus()
