@@ -1,0 +1,41 @@
+#include "UI/ReadableBorderedButton.h"
+
+#include "UI/VTTheme.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace vantrel {
+
+ReadableBorderedButton::ReadableBorderedButton(const QString& text, QWidget* parent) : QAbstractButton(parent)
+{
+    setText(text);
+    setFont(VTTheme::fontBody());
+    setCursor(Qt::ArrowCursor);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+QSize ReadableBorderedButton::sizeHint() const
+{
+    const QFontMetrics metrics(font());
+    return {metrics.horizontalAdvance(text()) + 24, metrics.height() + 12};
+}
+
+void ReadableBorderedButton::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    QPainterPath shape;
+    shape.addRoundedRect(r, 6, 6);
+    painter.fillPath(shape, isDown() ? VTTheme::withOpacity(VTTheme::panelSoft(), 0.8) : VTTheme::panelSoft());
+    painter.strokePath(shape, QPen(VTTheme::borderSubtle(), 1));
+    painter.setPen(VTTheme::textMain());
+    painter.setFont(font());
+    painter.drawText(rect(), Qt::AlignCenter, text());
+    if (hasFocus() && focusPolicy() != Qt::NoFocus) {
+        painter.strokePath(shape, QPen(VTTheme::withOpacity(VTTheme::accent(), 0.6), 1));
+    }
+}
+
+}  // namespace vantrel
