@@ -1,5 +1,7 @@
 #include "UI/Settings/ColorPickerButton.h"
 
+#include "UI/VTTheme.h"
+
 #include <QColorDialog>
 #include <QPainter>
 #include <QPainterPath>
@@ -37,9 +39,8 @@ void ColorPickerButton::paintEvent(QPaintEvent*)
     const QRectF outer = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     QPainterPath frame;
     frame.addRoundedRect(outer, 5, 5);
-    painter.fillPath(frame, palette().button());
-    painter.setPen(QPen(palette().mid().color(), 1));
-    painter.drawPath(frame);
+    painter.fillPath(frame, isDown() ? VTTheme::withOpacity(VTTheme::panelSoft(), 0.8) : VTTheme::panelSoft());
+    painter.strokePath(frame, QPen(VTTheme::borderSubtle(), 1));
     QPainterPath well;
     well.addRoundedRect(outer.adjusted(4, 4, -4, -4), 3, 3);
     painter.fillPath(well, color_);

@@ -13,7 +13,10 @@
 #include "UI/Settings/ThemeEditorView.h"
 #include "UI/Settings/ThemePickerButton.h"
 #include "UI/Theme/ThemeFile.h"
+#include "UI/Canvas/CanvasState.h"
 #include "UI/Theme/ThemeManager.h"
+#include "UI/Toolbar/MainToolbar.h"
+#include "UI/Toolbar/ToolbarButton.h"
 
 #include <QDialog>
 #include <QDir>
@@ -383,6 +386,28 @@ TEST_F(SettingsViewTest, CheckForUpdatesStartsACheck)
     openSheet();
     click(QStringLiteral("Check for Updates"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return http.requestCount() == before + 1; }, 5000));
+}
+
+TEST_F(SettingsViewTest, TheToolbarsSettingsButtonPresentsTheSheetAndEscapeClosesIt)
+{
+    CanvasState canvas;
+    auto* toolbar = new MainToolbar(engine, canvas, &mainWindow);
+    toolbar->setSettingsFactory([this](QWidget* parent) -> QWidget* {
+        return new SettingsView(themes, engine, checker, permissionActions(), panels, parent);
+    });
+    missing = {Issue::accessibility};
+    toolbar->button(QStringLiteral("Settings"))->click();
+    QPointer<SettingsView> shown = mainWindow.findChild<SettingsView*>();
+    ASSERT_TRUE(shown);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(shown->window()));
+    EXPECT_FALSE(shown->permissionsSection()->accessibilityBadge()->isOk());
+    EXPECT_TRUE(shown->isListeningForEscape());
+    QTest::keyClick(recorder, Qt::Key_Escape);
+    EXPECT_EQ(recorder->escapes, 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(shown.isNull());  // the sheet closed and went away
+    QTest::keyClick(recorder, Qt::Key_Escape);
+    EXPECT_EQ(recorder->escapes, 1);
 }
 
 TEST_F(SettingsViewTest, RendersToAPicture)
