@@ -1,5 +1,6 @@
 #include "Actions/MidiSender.h"
 
+#include "Actions/MidiEchoLedger.h"
 #include "Platform/ConsoleLog.h"
 #include "Platform/MidiOutputSystem.h"
 #include "Platform/Platform.h"
@@ -178,6 +179,8 @@ void MidiSender::sendMIDI(std::uint8_t status, std::uint8_t data1, std::uint8_t 
     }
 
     for (const std::uint32_t target : targets) {
+        // Noted first: our own destination may hand the message back at once.
+        if (target == virtualDestination_) MidiEchoLedger::shared().noteSentToOwnDestination(message);
         const MidiStatus status = system_.send(target, message);
         if (status != 0)
             ConsoleLog::write("❌ MidiSender: Failed to send MIDI to destination " + std::to_string(target) + ": " +

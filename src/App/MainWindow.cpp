@@ -7,7 +7,9 @@
 #include "UI/Main/ContentView.h"
 #include "UI/Settings/SettingsView.h"
 #include "UI/Theme/ThemeManager.h"
+#include "UI/ThemeObserver.h"
 #include "UI/Toolbar/MainToolbar.h"
+#include "UI/VTTheme.h"
 
 #include <QApplication>
 #include <QMenuBar>
@@ -27,11 +29,31 @@ MainWindow::MainWindow(VantrelApp& app, QWidget* parent)
     });
     resize(1280, 800);
     buildMenus();
+    restyleMenus();
+    observeTheme(this, [this] { restyleMenus(); });
 
     NotificationHub& hub = NotificationHub::shared();
     connect(&hub, &NotificationHub::openPetalEditor, this,
             [this](std::optional<Uuid> petal) { app_.routeOpenPetalEditor(petal); });
     connect(&hub, &NotificationHub::openPetalGraph, this, [this] { app_.routeOpenPetalGraph(); });
+}
+
+void MainWindow::restyleMenus()
+{
+    QPalette p = menuBar()->palette();
+    p.setColor(QPalette::Window, VTTheme::panel());
+    p.setColor(QPalette::Button, VTTheme::panel());
+    p.setColor(QPalette::WindowText, VTTheme::textMain());
+    p.setColor(QPalette::ButtonText, VTTheme::textMain());
+    p.setColor(QPalette::Text, VTTheme::textMain());
+    p.setColor(QPalette::Base, VTTheme::panelSoft());
+    p.setColor(QPalette::Highlight, VTTheme::accent());
+    p.setColor(QPalette::HighlightedText, VTTheme::textMain());
+    p.setColor(QPalette::Disabled, QPalette::Text, VTTheme::textMuted());
+    p.setColor(QPalette::Disabled, QPalette::WindowText, VTTheme::textMuted());
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, VTTheme::textMuted());
+    menuBar()->setPalette(p);
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>()) menu->setPalette(p);
 }
 
 void MainWindow::buildMenus()

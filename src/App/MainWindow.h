@@ -23,6 +23,8 @@ public:
 
 private:
     void buildMenus();
+    // The menus take the colour theme like the rest of the window.
+    void restyleMenus();
 
     VantrelApp& app_;
     UndoManager* undo_;

@@ -8,6 +8,7 @@
 #include "Infrastructure/NotificationHub.h"
 #include "Infrastructure/Time/Scheduler.h"
 #include "Infrastructure/UpdateChecker.h"
+#include "Platform/InputEventPoster.h"
 #include "Platform/Platform.h"
 #include "Platform/Workspace.h"
 #include "UI/About/AboutView.h"
@@ -19,7 +20,7 @@ namespace vantrel {
 
 namespace {
 
-GraphEngineServices liveServices(Scheduler& scheduler)
+GraphEngineServices liveServices(Scheduler& scheduler, PresetPetalStore* petals)
 {
     GraphEngineServices services;
     services.scheduler = &scheduler;
@@ -28,9 +29,14 @@ GraphEngineServices liveServices(Scheduler& scheduler)
         if (const auto app = Platform::workspace().frontmostApplication()) return app->applicationId;
         return std::nullopt;
     };
-    // No permission checks exist on this platform layer yet: nothing is
-    // reported missing until the input layer supplies its probes.
-    services.probePermissions = [] { return std::set<SystemPermissionIssue>{}; };
+    // Posting needs a trusted input poster (XTEST on X11). Watching global
+    // input is not probed until the input layer brings its monitors.
+    services.probePermissions = [] {
+        std::set<SystemPermissionIssue> missing;
+        if (!Platform::inputPoster().isTrusted()) missing.insert(SystemPermissionIssue::accessibility);
+        return missing;
+    };
+    services.petals = petals;
     return services;
 }
 
@@ -49,7 +55,7 @@ VantrelApp::VantrelApp(Setup setup, QObject* parent)
       permissions_(std::move(setup.permissions)),
       // The folders and the default Petal are in place before the engine reads anything.
       engine_((InitialAppSetup::performIfNeeded(setup.ensureDefaultPetal),
-               std::make_unique<GraphEngine>(true, liveServices(scheduler_)))),
+               std::make_unique<GraphEngine>(true, liveServices(scheduler_, setup.petals)))),
       themes_(ThemeManager::shared()),
       updates_(setup.makeUpdateChecker ? setup.makeUpdateChecker(this) : new UpdateChecker(this))
 {

@@ -17,6 +17,7 @@ namespace vantrel {
 class AboutView;
 class GraphEngine;
 class MainWindow;
+class PresetPetalStore;
 class Scheduler;
 class SceneWindow;
 class ThemeManager;
@@ -41,6 +42,8 @@ public:
         std::function<UpdateChecker*(QObject* parent)> makeUpdateChecker;
         // Ensures the default Petal at start-up; none while no Petal store exists.
         InitialAppSetup::DefaultPetalSeeder ensureDefaultPetal;
+        // Where the live engine's presets find and store their Petals.
+        PresetPetalStore* petals = nullptr;
         PermissionActions permissions;
     };
 

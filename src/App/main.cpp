@@ -3,15 +3,17 @@
 #include "App/VantrelApp.h"
 #include "Infrastructure/BundleInfo.h"
 #include "Infrastructure/Time/Scheduler.h"
+#include "LinuxBackends.h"
+#include "Petal/Persistence/PetalStore.h"
+#include "Petal/Persistence/StoredPresetPetals.h"
 #include "Platform/ConsoleLog.h"
-#include "Platform/Freedesktop/DesktopUrlOpener.h"
-#include "Platform/Platform.h"
 
 #include <QApplication>
 #include <QIcon>
 
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 
 namespace {
 
@@ -25,16 +27,25 @@ bool hasDisplay()
     return (display && *display) || (wayland && *wayland);
 }
 
+std::optional<std::string> ensureDefaultPetal()
+{
+    try {
+        vantrel::PetalStore::shared().ensureDefaultPetal();
+        return std::nullopt;
+    } catch (const std::exception& error) {
+        return std::string(error.what());
+    }
+}
+
 // Until the input layer brings its permission helpers, the banners' buttons
-// explain where the Linux equivalents are.
+// say where the Linux equivalents are.
 vantrel::PermissionActions permissionHelp()
 {
     using vantrel::ConsoleLog;
-    return {
-        [] { ConsoleLog::write("💡 Posting input needs the XTEST extension of the X server."); },
-        [] { ConsoleLog::write("💡 Posting input needs the XTEST extension of the X server."); },
-        [] { ConsoleLog::write("💡 Watching global input needs XInput2 on X11, or membership of the input group."); },
-    };
+    auto posting = [] { ConsoleLog::write("💡 Posting input needs the XTEST extension of the X server."); };
+    return {posting, posting, [] {
+                ConsoleLog::write("💡 Watching global input needs XInput2 on X11, or membership of the input group.");
+            }};
 }
 
 }  // namespace
@@ -52,10 +63,10 @@ int main(int argc, char** argv)
     QApplication::setApplicationVersion(vantrel::BundleInfo::main().currentVersion());
     QApplication::setDesktopFileName(QStringLiteral("vantrel"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/vantrel.png")));
+    vantrel::LinuxBackends::install();
 
-    vantrel::Platform::setUrlOpener(std::make_unique<vantrel::DesktopUrlOpener>());
-
-    vantrel::VantrelApp vantrelApp({&vantrel::Scheduler::system(), {}, {}, permissionHelp()});
+    vantrel::StoredPresetPetals petals(vantrel::PetalStore::shared());
+    vantrel::VantrelApp vantrelApp({&vantrel::Scheduler::system(), {}, ensureDefaultPetal, &petals, permissionHelp()});
     vantrel::MainWindow* window = vantrelApp.openMainWindow();
     if (vantrel::StartupProbe::requested()) vantrel::StartupProbe::arm(window);
     return app.exec();

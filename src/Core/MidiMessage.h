@@ -1,8 +1,10 @@
 #pragma once
 
+#include "Core/GraphIdentifiers.h"
 #include "Core/MidiDescriptor.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace vantrel {
 
@@ -11,6 +13,9 @@ namespace vantrel {
 struct MidiMessage {
     MidiDescriptor descriptor;
     std::uint8_t value = 0;
+    // For our own output coming back: the trigger nodes whose chains sent it,
+    // which it must not fire again. Empty for every other message.
+    std::vector<NodeID> echoOf;
 
     std::uint8_t velocity() const { return value; }
 };

@@ -1,5 +1,6 @@
 #include "Engine/ChainExecutor.h"
 
+#include "Actions/MidiEchoLedger.h"
 #include "Engine/ActionRunner.h"
 #include "Engine/GraphEngine.h"
 #include "Infrastructure/Time/Scheduler.h"
@@ -32,6 +33,7 @@ void ChainExecutor::walk(const std::vector<GraphNode>& nodes, Input input, std::
         if (const auto* action = node.kind.get<ActionDefinition>()) {
             if (path.contains(node.id)) continue;  // a loop without a delay: stop here
             const std::vector<GraphNode> successors = engine_.index().nodesConnected(node.id);
+            const MidiEchoLedger::Scope echoes(input.cause);
             const auto outcome = engine_.services_.actions->run(*action, input.value, input.magnitude);
             if (outcome == ActionRunner::Outcome::accessibilityDenied) engine_.refreshSystemPermissions();
             actionNodeIDs.insert(node.id);

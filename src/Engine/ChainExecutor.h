@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/GraphNode.h"
+#include "Engine/ChainInput.h"
 
 #include <cstdint>
 #include <optional>
@@ -16,10 +17,7 @@ class GraphEngine;
 // end at trigger and label nodes.
 class ChainExecutor {
 public:
-    struct Input {
-        std::uint8_t value = 0;
-        std::optional<double> magnitude;
-    };
+    using Input = ChainInput;
 
     explicit ChainExecutor(GraphEngine& engine);
 

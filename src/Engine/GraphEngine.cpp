@@ -220,15 +220,14 @@ bool GraphEngine::passesKeySwipeCooldown(const GraphNode& node)
     return true;
 }
 
-void GraphEngine::runCycleStep(const GraphNode& node, std::uint8_t value, std::optional<double> magnitude,
-                               std::unordered_set<NodeID>& actionIds)
+void GraphEngine::runCycleStep(const GraphNode& node, const ChainInput& input, std::unordered_set<NodeID>& actionIds)
 {
     const std::vector<GraphNode> actions = index_.actionNodesConnectedInOrder(node.id);
     if (actions.empty()) return;
     const auto count = static_cast<std::int64_t>(actions.size());
     const std::int64_t index = getCycleIndex(node.id, count);
     advanceCycleIndex(node.id, count, node.kind.get<CycleTriggerDefinition>()->direction);
-    chains_->execute({actions[static_cast<std::size_t>(index)]}, {value, magnitude}, actionIds);
+    chains_->execute({actions[static_cast<std::size_t>(index)]}, input, actionIds);
 }
 
 std::vector<GraphNode> GraphEngine::takeFired(std::vector<const GraphNode*> matched)
@@ -244,25 +243,32 @@ std::vector<GraphNode> GraphEngine::takeFired(std::vector<const GraphNode*> matc
     return fired;
 }
 
-void GraphEngine::processTrigger(const TriggerDescriptor& trigger, std::uint8_t value)
+void GraphEngine::processTrigger(const TriggerDescriptor& trigger, std::uint8_t value,
+                                 const std::vector<NodeID>& echoOf)
 {
     if (suppressTriggerProcessing_) return;
     cancelSequencesByCancelTrigger(
         [&](const TriggerDescriptor& cancel) { return TriggerMatcher::matches(cancel, trigger, value); });
 
-    const std::vector<GraphNode> fired =
-        takeFired(index_.matchingTriggers(trigger, value));
+    auto matched = index_.matchingTriggers(trigger, value);
+    if (!echoOf.empty())
+        std::erase_if(matched, [&echoOf](const GraphNode* n) {
+            return std::find(echoOf.begin(), echoOf.end(), n->id) != echoOf.end();
+        });
+    const std::vector<GraphNode> fired = takeFired(std::move(matched));
     if (fired.empty()) return;
 
     std::unordered_set<NodeID> actionIds;
     for (const GraphNode& node : fired) {
         if (!passesAppScope(node.kind)) continue;
+        ChainInput input{value, std::nullopt, echoOf};
+        input.cause.push_back(node.id);
         switch (node.kind.type()) {
-        case NodeKind::Type::cycleTrigger: runCycleStep(node, value, std::nullopt, actionIds); break;
+        case NodeKind::Type::cycleTrigger: runCycleStep(node, input, actionIds); break;
         case NodeKind::Type::sequenceTrigger:
-            if (debounceSequenceStart(node.id)) sequences_->start(node, value, std::nullopt);
+            if (debounceSequenceStart(node.id)) sequences_->start(node, std::move(input));
             break;
-        default: chains_->execute(index_.nodesConnected(node.id), {value, std::nullopt}, actionIds); break;
+        default: chains_->execute(index_.nodesConnected(node.id), input, actionIds); break;
         }
     }
     setFiredActionNodes(std::move(actionIds));
@@ -290,18 +296,18 @@ void GraphEngine::processGestureMessage(const GestureMessage& message)
         if (!passesAppScope(node.kind)) continue;
         switch (node.kind.type()) {
         case NodeKind::Type::cycleTrigger:
-            if (passesKeySwipeCooldown(node)) runCycleStep(node, 0, message.magnitude, actionIds);
+            if (passesKeySwipeCooldown(node)) runCycleStep(node, {0, message.magnitude, {node.id}}, actionIds);
             break;
         case NodeKind::Type::sequenceTrigger:
             currentMagnitudes_[node.id] = message.magnitude;
             magnitudesChanged = true;
-            if (debounceSequenceStart(node.id)) sequences_->start(node, 0, message.magnitude);
+            if (debounceSequenceStart(node.id)) sequences_->start(node, {0, message.magnitude, {node.id}});
             break;
         default:
             if (!passesKeySwipeCooldown(node)) break;
             currentMagnitudes_[node.id] = message.magnitude;
             magnitudesChanged = true;
-            chains_->execute(index_.nodesConnected(node.id), {0, message.magnitude}, actionIds);
+            chains_->execute(index_.nodesConnected(node.id), {0, message.magnitude, {node.id}}, actionIds);
             break;
         }
     }

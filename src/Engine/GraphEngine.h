@@ -3,6 +3,7 @@
 #include "Core/GestureMessage.h"
 #include "Core/Graph.h"
 #include "Core/TriggerDescriptor.h"
+#include "Engine/ChainInput.h"
 #include "Engine/CycleIndexTable.h"
 #include "Engine/GraphEngineServices.h"
 #include "Engine/GraphIndex.h"
@@ -93,7 +94,9 @@ public:
     // --- Input -------------------------------------------------------------
     // A MIDI message (with its value), a key, an extra mouse button or a
     // right-button hold (value 0).
-    void processTrigger(const TriggerDescriptor& trigger, std::uint8_t value);
+    // `echoOf`: for our own MIDI coming back, the trigger nodes whose chains
+    // sent it; they do not fire again.
+    void processTrigger(const TriggerDescriptor& trigger, std::uint8_t value, const std::vector<NodeID>& echoOf = {});
     void processGestureMessage(const GestureMessage& message);
     // A report of the scroll-to-CC or rotate-to-CC monitor: runs that action
     // node with the stream's current value.
@@ -137,8 +140,7 @@ private:
     void cancelSequencesByCancelTrigger(const std::function<bool(const TriggerDescriptor&)>& matches);
     bool passesKeySwipeCooldown(const GraphNode& node);
     bool debounceSequenceStart(const NodeID& node);
-    void runCycleStep(const GraphNode& node, std::uint8_t value, std::optional<double> magnitude,
-                      std::unordered_set<NodeID>& actionIds);
+    void runCycleStep(const GraphNode& node, const ChainInput& input, std::unordered_set<NodeID>& actionIds);
     void publishFired(std::unordered_set<NodeID> triggers, std::unordered_set<NodeID> actions);
     void setFiredActionNodes(std::unordered_set<NodeID> actions);
     void scheduleHighlightEnd();

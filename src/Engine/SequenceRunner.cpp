@@ -30,7 +30,7 @@ void SequenceRunner::setRunning(const NodeID& node, bool running)
     if (changed) emit engine_.runningSequencesChanged();
 }
 
-void SequenceRunner::start(const GraphNode& node, std::uint8_t value, std::optional<double> magnitude)
+void SequenceRunner::start(const GraphNode& node, ChainInput input)
 {
     const auto* definition = node.kind.get<SequenceTriggerDefinition>();
     if (!definition) return;
@@ -49,7 +49,7 @@ void SequenceRunner::start(const GraphNode& node, std::uint8_t value, std::optio
     run->repeatPause = std::isfinite(definition->repeatDelay) && definition->repeatDelay > minimumPause
                            ? definition->repeatDelay
                            : minimumPause;
-    run->input = {value, magnitude};
+    run->input = std::move(input);
     run->pending = engine_.services_.scheduler->schedule(0, &engine_, [this, run] { step(run); });
     active_[node.id] = run;
 }

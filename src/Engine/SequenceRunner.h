@@ -2,6 +2,7 @@
 
 #include "Core/GraphNode.h"
 #include "Core/SequenceTriggerDefinition.h"
+#include "Engine/ChainInput.h"
 #include "Infrastructure/Time/Scheduler.h"
 
 #include <cstdint>
@@ -27,7 +28,7 @@ public:
 
     // Starts (or restarts from run 1) the node's sequence; its first run
     // happens on the next turn of the event loop.
-    void start(const GraphNode& node, std::uint8_t value, std::optional<double> magnitude);
+    void start(const GraphNode& node, ChainInput input);
     // Stops the node's run: no further run starts and the node stops showing
     // as running. Parts of a chain already waiting behind delays still run.
     void cancel(const NodeID& node);

@@ -1,6 +1,7 @@
 #include "Platform/Platform.h"
 
 #include "Platform/Memory/MemoryInputPoster.h"
+#include "Platform/Memory/MemoryMidiInputSystem.h"
 #include "Platform/Memory/MemoryMidiOutputSystem.h"
 #include "Platform/Memory/MemoryProcessLauncher.h"
 #include "Platform/Memory/MemoryUrlOpener.h"
@@ -29,6 +30,7 @@ void install(std::unique_ptr<Interface> backend)
 
 InputEventPoster& Platform::inputPoster() { return *slot<InputEventPoster, MemoryInputPoster>(); }
 MidiOutputSystem& Platform::midiOutput() { return *slot<MidiOutputSystem, MemoryMidiOutputSystem>(); }
+MidiInputSystem& Platform::midiInput() { return *slot<MidiInputSystem, MemoryMidiInputSystem>(); }
 Workspace& Platform::workspace() { return *slot<Workspace, MemoryWorkspace>(); }
 UrlOpener& Platform::urlOpener() { return *slot<UrlOpener, MemoryUrlOpener>(); }
 ProcessLauncher& Platform::processLauncher() { return *slot<ProcessLauncher, MemoryProcessLauncher>(); }
@@ -40,6 +42,10 @@ void Platform::setInputPoster(std::unique_ptr<InputEventPoster> backend)
 void Platform::setMidiOutput(std::unique_ptr<MidiOutputSystem> backend)
 {
     install<MidiOutputSystem, MemoryMidiOutputSystem>(std::move(backend));
+}
+void Platform::setMidiInput(std::unique_ptr<MidiInputSystem> backend)
+{
+    install<MidiInputSystem, MemoryMidiInputSystem>(std::move(backend));
 }
 void Platform::setWorkspace(std::unique_ptr<Workspace> backend)
 {

@@ -5,6 +5,7 @@
 namespace vantrel {
 
 class InputEventPoster;
+class MidiInputSystem;
 class MidiOutputSystem;
 class ProcessLauncher;
 class UrlOpener;
@@ -17,12 +18,14 @@ class Platform {
 public:
     static InputEventPoster& inputPoster();
     static MidiOutputSystem& midiOutput();
+    static MidiInputSystem& midiInput();
     static Workspace& workspace();
     static UrlOpener& urlOpener();
     static ProcessLauncher& processLauncher();
 
     static void setInputPoster(std::unique_ptr<InputEventPoster> backend);
     static void setMidiOutput(std::unique_ptr<MidiOutputSystem> backend);
+    static void setMidiInput(std::unique_ptr<MidiInputSystem> backend);
     static void setWorkspace(std::unique_ptr<Workspace> backend);
     static void setUrlOpener(std::unique_ptr<UrlOpener> backend);
     static void setProcessLauncher(std::unique_ptr<ProcessLauncher> backend);

@@ -11,12 +11,23 @@ namespace vantrel {
 
 void VTPanelStyle::paint(QPainter& painter, const QRectF& rect) const
 {
+    paintShadow(painter, rect);
+    paintBody(painter, rect);
+}
+
+void VTPanelStyle::paintShadow(QPainter& painter, const QRectF& rect) const
+{
+    QPainterPath shape;
+    shape.addRoundedRect(rect, cornerRadius, cornerRadius);
+    SoftShadow::paint(painter, shape, QColor(0, 0, 0, 128), shadowRadius, {0, shadowY});
+}
+
+void VTPanelStyle::paintBody(QPainter& painter, const QRectF& rect) const
+{
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath shape;
     shape.addRoundedRect(rect, cornerRadius, cornerRadius);
-
-    SoftShadow::paint(painter, shape, QColor(0, 0, 0, 128), shadowRadius, {0, shadowY});
 
     painter.fillPath(shape, VTTheme::panel());
     QLinearGradient sheen(rect.topLeft(), rect.bottomRight());

@@ -13,8 +13,12 @@ struct VTPanelStyle {
     double shadowRadius = 8;
     double shadowY = 4;
 
-    // Draws the panel behind content that fills `rect`.
+    // Draws the panel behind content that fills `rect`: its shadow, then its body.
     void paint(QPainter& painter, const QRectF& rect) const;
+    // The two halves, for a panel whose shadow falls outside its own widget
+    // and is therefore drawn by the parent.
+    void paintShadow(QPainter& painter, const QRectF& rect) const;
+    void paintBody(QPainter& painter, const QRectF& rect) const;
 };
 
 }  // namespace vantrel

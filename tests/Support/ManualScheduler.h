@@ -31,6 +31,10 @@ public:
     // Runs everything due now (tasks scheduled with no delay).
     void runPending() { runUntil(now_); }
 
+    // Runs at most `limit` tasks that are due now; returns how many ran. For
+    // work that may keep scheduling more of itself.
+    int runPendingAtMost(int limit) { return runUntil(now_, limit); }
+
     std::size_t pendingCount() const
     {
         std::size_t count = 0;
@@ -49,9 +53,10 @@ private:
         std::function<void()> run;
     };
 
-    void runUntil(double end)
+    int runUntil(double end, int limit = -1)
     {
-        for (;;) {
+        int ran = 0;
+        while (limit < 0 || ran < limit) {
             std::size_t best = tasks_.size();
             for (std::size_t i = 0; i < tasks_.size(); ++i) {
                 const Task& t = tasks_[i];
@@ -66,8 +71,10 @@ private:
             if (task.due > now_) now_ = task.due;
             if (*task.cancelled || (task.hadContext && !task.context)) continue;
             task.run();
+            ++ran;
         }
-        if (end > now_) now_ = end;
+        if (end > now_ && (limit < 0 || ran < limit)) now_ = end;
+        return ran;
     }
 
     double now_ = 1000.0;  // away from zero, so "never happened" is not "just now"

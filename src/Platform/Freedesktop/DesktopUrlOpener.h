@@ -4,8 +4,9 @@
 
 namespace vantrel {
 
-// Opens URLs and folders with the desktop's preferred applications
-// (xdg-open through QDesktopServices).
+// Opens URLs with the desktop's preferred application (xdg-open behind
+// QDesktopServices) and shows folders through the file manager's D-Bus
+// interface (org.freedesktop.FileManager1).
 class DesktopUrlOpener final : public UrlOpener {
 public:
     bool openUrl(const QUrl& url) override;

@@ -13,6 +13,8 @@ GraphNameField::GraphNameField(GraphEngine& engine, QWidget* parent) : QLineEdit
 {
     setPlaceholderText(untitled);
     setFrame(false);
+    setAttribute(Qt::WA_MacShowFocusRect, false);
+    setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; }"));
     setFont(VTTheme::fontLabel());
     setTextMargins(10, 6, 10, 6);
     setFixedWidth(150);

@@ -229,6 +229,8 @@ void MainToolbar::paintEvent(QPaintEvent*)
     QPainter painter(this);
     VTTheme::paintGlassBackground(painter, QRectF(0, 0, width(), height() - 1), false);
     painter.fillRect(QRectF(0, height() - 1, width(), 1), VTTheme::borderSubtle());
+    for (const ToolbarButton* b : buttons_)
+        if (b->isVisible()) ToolbarButton::panelStyle().paintShadow(painter, QRectF(b->geometry()).adjusted(0.5, 0.5, -0.5, -0.5));
 }
 
 }  // namespace vantrel

@@ -22,7 +22,8 @@ void ToolbarButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    VTPanelStyle{8, 8, 4}.paint(painter, QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    // The shadow falls outside the button; the toolbar draws it.
+    panelStyle().paintBody(painter, QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
     if (isDown()) painter.fillRect(rect().adjusted(2, 2, -2, -2), VTTheme::withOpacity(VTTheme::accent(), 0.08));
 
     const QColor ink = isEnabled() ? VTTheme::textMain() : VTTheme::textMuted();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "UI/VTPanelStyle.h"
+
 #include <QAbstractButton>
 
 #include <string>
@@ -16,6 +18,8 @@ public:
     ToolbarButton(std::string symbol, const QString& caption, QWidget* parent = nullptr);
 
     const std::string& symbol() const { return symbol_; }
+    // The panel look of every toolbar button: corner radius 8, shadow 8 at 4 down.
+    static VTPanelStyle panelStyle() { return {8, 8, 4}; }
     QSize sizeHint() const override { return {64, 41}; }
     QSize minimumSizeHint() const override { return {58, 40}; }
 
