@@ -25,7 +25,6 @@ QLabel* warningLabel(const QString& text, const QString& name)
     auto* label = new ThemedLabel(text, 11, QFont::Normal, ThemedLabel::Ink::muted);
     label->setObjectName(name);
     label->setWordWrap(true);
-    label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
     return label;
 }
 
@@ -65,6 +64,16 @@ SettingsPermissionsSection::SettingsPermissionsSection(GraphEngine& engine, Perm
 
     connect(&engine_, &GraphEngine::permissionIssuesChanged, this, &SettingsPermissionsSection::showIssues);
     showIssues();
+}
+
+void SettingsPermissionsSection::resizeEvent(QResizeEvent* event)
+{
+    ThemedGroupBox::resizeEvent(event);
+    // A wrapped text is as tall as its lines at the box's width, never the
+    // height it would need at its narrowest.
+    const int width = contentsRect().width() - 24;
+    for (QLabel* text : {accessibilityText_, inputMonitoringText_})
+        if (width > 0) text->setFixedHeight(text->heightForWidth(width));
 }
 
 void SettingsPermissionsSection::addButton(QHBoxLayout* row, const QString& title, std::function<void()> action)

@@ -27,6 +27,9 @@ public:
     PermissionStatusBadge* accessibilityBadge() const { return accessibilityBadge_; }
     PermissionStatusBadge* inputMonitoringBadge() const { return inputMonitoringBadge_; }
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void addButton(QHBoxLayout* row, const QString& title, std::function<void()> action);
     void showIssues();
