@@ -169,6 +169,8 @@ void SettingsView::stopListeningForEscape()
 bool SettingsView::isTopmost() const
 {
     if (themeEditor_ && themeEditor_->isVisible()) return false;
+    // An open menu takes Escape for itself.
+    if (QApplication::activePopupWidget()) return false;
     const QWidget* modal = QApplication::activeModalWidget();
     return modal == nullptr || modal == window();
 }

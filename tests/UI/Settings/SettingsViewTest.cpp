@@ -379,6 +379,17 @@ TEST_F(SettingsViewTest, EscapeClosesOnlyTheThemeEditorWhenItIsOnTop)
     EXPECT_FALSE(host->isVisible());
 }
 
+TEST_F(SettingsViewTest, EscapeInTheOpenThemeMenuClosesOnlyTheMenu)
+{
+    openSheet();
+    QMenu* menu = sheet->themeSection()->picker()->themeMenu();
+    menu->popup(sheet->mapToGlobal(QPoint(40, 40)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    QTest::keyClick(menu, Qt::Key_Escape);
+    EXPECT_FALSE(menu->isVisible());
+    EXPECT_TRUE(host->isVisible());
+}
+
 TEST_F(SettingsViewTest, CheckForUpdatesStartsACheck)
 {
     ASSERT_TRUE(QTest::qWaitFor([this] { return !checker.isChecking(); }, 5000));
