@@ -108,6 +108,8 @@ QWidget* WelcomeSplashView::header()
     icon->setFixedSize(iconSize, iconSize);
     auto* shadow = new QGraphicsDropShadowEffect(icon);
     shadow->setColor(QColor(0, 0, 0, 84));
+    // Black at a third, blurred over 8 points on each side (Qt's blur
+    // radius spans both sides).
     shadow->setBlurRadius(16);
     shadow->setOffset(0, 0);
     icon->setGraphicsEffect(shadow);
