@@ -8,6 +8,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 
 namespace vantrel {
 
@@ -53,7 +54,13 @@ void UpdateChecker::checkForUpdates()
     isChecking_ = true;
     error_.reset();
     emit stateChanged();
+    // The request leaves on the next turn of the event loop: the first one
+    // loads the TLS backend, which need not hold up the first window.
+    QTimer::singleShot(0, this, &UpdateChecker::sendRequest);
+}
 
+void UpdateChecker::sendRequest()
+{
     QNetworkRequest request(manifestUrl_);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);

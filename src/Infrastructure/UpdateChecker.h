@@ -56,6 +56,7 @@ signals:
     void stateChanged();
 
 private:
+    void sendRequest();
     void finish(QNetworkReply* reply);
     void fail(const QString& description, const QString& readable);
 

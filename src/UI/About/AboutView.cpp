@@ -95,12 +95,14 @@ AboutView::AboutView(UpdateChecker& updates, BundleInfo bundle, QIcon icon, QWid
     divider->setFrameShadow(QFrame::Sunken);
     column->addWidget(divider);
 
-    statusArea_->setFixedHeight(80);
+    // 80 high, or more when a long changelog needs it; the space below the
+    // status goes to it too, so its content stays centred.
+    statusArea_->setMinimumHeight(80);
+    statusArea_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     statusLayout_->setContentsMargins(0, 0, 0, 0);
     statusLayout_->setSpacing(8);
     statusLayout_->setAlignment(Qt::AlignCenter);
-    column->addWidget(statusArea_);
-    column->addStretch(1);
+    column->addWidget(statusArea_, 1);
 
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(12);
@@ -221,6 +223,7 @@ void AboutView::rebuildStatus()
             QLabel* notes = addLabel(clampToLines(changelog, caption, contentWidth, 3), caption, secondary);
             notes->setWordWrap(true);
             notes->setFixedWidth(contentWidth);
+            notes->setMinimumHeight(notes->heightForWidth(contentWidth));
         }
         QPushButton* download = addButton(QStringLiteral("Download Update"));
         const QString address = QString::fromStdString(manifest.downloadUrl);
