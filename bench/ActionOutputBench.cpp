@@ -2,6 +2,8 @@
 // the MIDI bytes given to the MIDI system, and the first X request flushed
 // for a key. The senders' fixed pauses are skipped by a clock that does not
 // sleep. Run: build/bench/vantrel_action_bench
+#include "LatencySupport.h"
+
 #include "Actions/ActionExecutor.h"
 #include "Actions/MidiSender.h"
 #include "Actions/SenderClock.h"
@@ -15,6 +17,7 @@
 #include "Platform/X11/XTestInputPoster.h"
 
 #include <QCoreApplication>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -25,45 +28,9 @@
 #include <optional>
 
 using namespace vantrel;
-using Clock = std::chrono::steady_clock;
+using namespace vantrel::bench;
 
 namespace {
-
-// Pauses cost nothing; time still moves on so the spacing is satisfied.
-class NoPauseClock final : public SenderClock {
-public:
-    TimePoint now() override { return now_; }
-    void sleep(std::chrono::microseconds duration) override { now_ += duration; }
-
-private:
-    TimePoint now_{std::chrono::hours(1)};
-};
-
-// Notes when the first event of an action has been handed over (for the
-// X11 backend: the request is flushed when postKey returns).
-class StampingPoster final : public InputEventPoster {
-public:
-    explicit StampingPoster(std::unique_ptr<InputEventPoster> inner) : inner_(std::move(inner)) {}
-
-    std::optional<Clock::time_point> first;
-
-    bool isTrusted() override { return inner_->isTrusted(); }
-    bool eventSourceAvailable() override { return inner_->eventSourceAvailable(); }
-    bool postKey(const KeyEvent& event) override { return stamp(inner_->postKey(event)); }
-    bool postCharacter(const QString& character) override { return stamp(inner_->postCharacter(character)); }
-    bool postMouseButton(const MouseButtonEvent& event) override { return stamp(inner_->postMouseButton(event)); }
-    bool postMouseMove(Point position) override { return stamp(inner_->postMouseMove(position)); }
-    Point pointerLocation() override { return inner_->pointerLocation(); }
-    std::optional<double> mainScreenHeight() override { return inner_->mainScreenHeight(); }
-
-private:
-    bool stamp(bool posted)
-    {
-        if (!first) first = Clock::now();
-        return posted;
-    }
-    std::unique_ptr<InputEventPoster> inner_;
-};
 
 // Notes when the first message of an action has been handed to the system.
 class StampingMidi final : public MidiOutputSystem {
@@ -94,33 +61,6 @@ public:
 
 private:
     MidiOutputSystem& inner_;
-};
-
-// Per-iteration latencies, reported as median and 99th percentile counters
-// (the targets are stated that way; the mean hides both).
-class Latencies {
-public:
-    void add(benchmark::State& state, Clock::duration latency)
-    {
-        const double seconds = std::chrono::duration<double>(latency).count();
-        state.SetIterationTime(seconds);
-        samples_.push_back(seconds * 1e6);
-    }
-    void report(benchmark::State& state)
-    {
-        if (samples_.empty()) return;
-        std::sort(samples_.begin(), samples_.end());
-        state.counters["median_us"] = samples_[samples_.size() / 2];
-        state.counters["p99_us"] = samples_[samples_.size() * 99 / 100];
-    }
-
-private:
-    std::vector<double> samples_;
-};
-
-struct QuietConsole {
-    QuietConsole() { ConsoleLog::setSink([](const std::string&) {}); }
-    ~QuietConsole() { ConsoleLog::setSink({}); }
 };
 
 void runKey(benchmark::State& state, std::unique_ptr<InputEventPoster> backend)
@@ -241,6 +181,11 @@ BENCHMARK(BM_MidiActionToBytesHandedOver)->UseManualTime()->Iterations(2000)->Un
 
 int main(int argc, char** argv)
 {
+    // The engine of the MIDI-in benchmark starts as the application does;
+    // keep it away from the user's own files.
+    QTemporaryDir home;
+    qputenv("XDG_DATA_HOME", (home.path() + "/data").toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
     QCoreApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
