@@ -263,6 +263,16 @@ TEST_F(X11InputTest, ModifiersOfScrollingComeFromTheKeyboardState)
     EXPECT_EQ(values, (std::vector<std::pair<NodeID, int>>{{withCommand, 66}}));
 }
 
+TEST_F(X11InputTest, HeldModifiersFollowTheKeyboard)
+{
+    other->key(KeyMap::option, true);
+    other->key(KeyMap::shift, true);
+    EXPECT_TRUE(waitFor([&] { return service->heldModifiers() == (ModifierFlags::option | ModifierFlags::shift); }));
+    other->key(KeyMap::shift, false);
+    other->key(KeyMap::option, false);
+    EXPECT_TRUE(waitFor([&] { return service->heldModifiers() == 0; }));
+}
+
 TEST_F(X11InputTest, BothPermissionsHeldOnALiveDisplay)
 {
     Platform::setInputPoster(std::make_unique<XTestInputPoster>(testDisplay()));
