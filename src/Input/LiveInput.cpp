@@ -23,7 +23,7 @@ LiveInput::LiveInput(GraphEngine& engine, GlobalInputSource& source, LiveInputDe
     : QObject(parent),
       engine_(engine),
       source_(source),
-      keys_(source, this),
+      keys_(source),
       holds_(scheduler, devices.rightButton),
       gestures_(scheduler, devices.touchpadGestures),
       touches_(scheduler, devices.touches)
@@ -49,6 +49,8 @@ LiveInput::LiveInput(GraphEngine& engine, GlobalInputSource& source, LiveInputDe
 
 void LiveInput::start()
 {
+    if (started_) return;  // a second MIDI subscription would fire every trigger twice
+    started_ = true;
     keys_.start();
     holds_.start();
     gestures_.start();

@@ -42,7 +42,7 @@ public:
               Scheduler& scheduler = Scheduler::system(), QObject* parent = nullptr);
 
     // Starts listening, in this order: keys and buttons, right-button holds,
-    // touchpad gestures, scrolling, rotation, raw touches, MIDI.
+    // touchpad gestures, scrolling, rotation, raw touches, MIDI. Once.
     void start();
 
     HIDEventMonitor& keyboardAndButtons() { return keys_; }
@@ -55,6 +55,7 @@ private:
 
     GraphEngine& engine_;
     GlobalInputSource& source_;
+    bool started_ = false;
     HIDEventMonitor keys_;
     RightClickHoldMonitor holds_;
     GestureMonitor gestures_;

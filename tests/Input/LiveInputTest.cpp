@@ -99,6 +99,7 @@ TEST_F(LiveInputTest, MidiFromEverySourceReachesTheLiveEngineOnce)
     engine.setGraph(graph.graph);
     LiveInput input(engine, source);
     input.start();
+    input.start();
     EXPECT_EQ(midi.connected, std::set<std::uint32_t>{7});
 
     midi.deliver(7, {0x90, 60, 100});
