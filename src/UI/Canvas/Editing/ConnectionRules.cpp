@@ -1,5 +1,6 @@
 #include "UI/Canvas/Editing/ConnectionRules.h"
 
+#include "UI/Canvas/CablePath.h"
 #include "UI/Canvas/PortGeometry.h"
 
 #include <algorithm>
@@ -16,29 +17,27 @@ const GraphNode* findNode(const Graph& graph, const NodeID& id)
     return nullptr;
 }
 
-Point portPoint(const GraphNode& node, bool isInput, double zoom, Point pan)
+QPointF portPoint(const GraphNode& node, bool isInput, double zoom, QPointF pan)
 {
-    return PortGeometry::portScreenPosition(isInput, node.position, zoom, pan);
+    return PortGeometry::portScreenPosition(isInput, QPointF(node.position.x, node.position.y), zoom, pan);
 }
 
-double distance(Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
+double distance(QPointF a, QPointF b) { return std::hypot(a.x() - b.x(), a.y() - b.y()); }
 
-double distanceToSegment(Point a, Point b, Point p)
+double distanceToSegment(QPointF a, QPointF b, QPointF p)
 {
-    const double dx = b.x - a.x, dy = b.y - a.y;
-    const double lengthSquared = dx * dx + dy * dy;
-    double t = lengthSquared > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / lengthSquared : 0;
+    const QPointF d = b - a;
+    const double lengthSquared = QPointF::dotProduct(d, d);
+    double t = lengthSquared > 0 ? QPointF::dotProduct(p - a, d) / lengthSquared : 0;
     t = std::clamp(t, 0.0, 1.0);
-    return distance({a.x + t * dx, a.y + t * dy}, p);
+    return distance(a + t * d, p);
 }
 
-Point cablePoint(Point s, Point e, double t)
+QPointF pointOn(const CablePath& cable, double t)
 {
-    // The horizontal S-curve: control points halfway across at each end's height.
-    const double midX = (s.x + e.x) / 2;
     const double u = 1 - t;
-    const double a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, d = t * t * t;
-    return {a * s.x + b * midX + c * midX + d * e.x, a * s.y + b * s.y + c * e.y + d * e.y};
+    return u * u * u * cable.start + 3 * u * u * t * cable.control1 + 3 * u * t * t * cable.control2
+           + t * t * t * cable.end;
 }
 
 }  // namespace
@@ -52,7 +51,7 @@ bool ConnectionRules::canReceive(const GraphNode& from, const GraphNode& to)
 }
 
 std::optional<NodeID> ConnectionRules::nearestConnectableInput(const Graph& graph, const std::optional<NodeID>& from,
-                                                               Point point, double zoom, Point pan)
+                                                               QPointF point, double zoom, QPointF pan)
 {
     if (!from) return std::nullopt;
     const GraphNode* source = findNode(graph, *from);
@@ -72,8 +71,8 @@ std::optional<NodeID> ConnectionRules::nearestConnectableInput(const Graph& grap
 }
 
 std::optional<Graph> ConnectionRules::drop(const Graph& graph, const std::optional<NodeID>& from,
-                                           const std::optional<ConnectionID>& pulledOff, Point point, double zoom,
-                                           Point pan)
+                                           const std::optional<ConnectionID>& pulledOff, QPointF point, double zoom,
+                                           QPointF pan)
 {
     auto pulledIt = graph.connections.end();
     if (pulledOff)
@@ -117,7 +116,7 @@ std::optional<GraphConnection> ConnectionRules::firstConnectionInto(const Graph&
     return std::nullopt;
 }
 
-std::optional<ConnectionID> ConnectionRules::cableUnder(const Graph& graph, Point point, double zoom, Point pan)
+std::optional<ConnectionID> ConnectionRules::cableUnder(const Graph& graph, QPointF point, double zoom, QPointF pan)
 {
     std::unordered_map<NodeID, const GraphNode*> index;
     for (const auto& node : graph.nodes) index.try_emplace(node.id, &node);
@@ -137,7 +136,7 @@ std::optional<ConnectionID> ConnectionRules::cableUnder(const Graph& graph, Poin
     return best;
 }
 
-std::optional<ConnectionID> ConnectionRules::cableClicked(const Graph& graph, Point modelPoint)
+std::optional<ConnectionID> ConnectionRules::cableClicked(const Graph& graph, QPointF modelPoint)
 {
     std::unordered_map<NodeID, const GraphNode*> index;
     for (const auto& node : graph.nodes) index.try_emplace(node.id, &node);
@@ -148,7 +147,10 @@ std::optional<ConnectionID> ConnectionRules::cableClicked(const Graph& graph, Po
         const auto t = index.find(c.toNode);
         if (f == index.end() || t == index.end()) continue;
         const Point a = f->second->position, b = t->second->position;
-        const double d = distance(modelPoint, {(a.x + b.x) / 2, (a.y + b.y) / 2 - 20});
+        // The middle of the curve: halfway between the output and the input port.
+        const double d = distance(modelPoint, QPointF((a.x + b.x) / 2, (a.y + b.y) / 2)
+                                                  + (PortGeometry::portLocalPosition(false)
+                                                     + PortGeometry::portLocalPosition(true)) / 2);
         if (d < threshold) {
             best = c.id;
             threshold = d;
@@ -163,13 +165,14 @@ Graph ConnectionRules::removingConnection(Graph graph, const ConnectionID& id)
     return graph;
 }
 
-double ConnectionRules::distanceToCable(Point start, Point end, Point point)
+double ConnectionRules::distanceToCable(QPointF start, QPointF end, QPointF point)
 {
     constexpr int segments = 32;
+    const CablePath cable = CablePath::between(start, end);
     double best = distance(start, point);
-    Point previous = start;
+    QPointF previous = start;
     for (int i = 1; i <= segments; ++i) {
-        const Point next = cablePoint(start, end, static_cast<double>(i) / segments);
+        const QPointF next = pointOn(cable, static_cast<double>(i) / segments);
         best = std::min(best, distanceToSegment(previous, next, point));
         previous = next;
     }

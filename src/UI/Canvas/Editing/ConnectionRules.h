@@ -1,7 +1,8 @@
 #pragma once
 
 #include "Core/Graph.h"
-#include "Core/Point.h"
+
+#include <QPointF>
 
 #include <optional>
 
@@ -28,7 +29,7 @@ public:
     // same rule highlights the port during the drag and picks the target of
     // the drop, so what lights up is what gets connected.
     static std::optional<NodeID> nearestConnectableInput(const Graph& graph, const std::optional<NodeID>& from,
-                                                         Point point, double zoom, Point pan);
+                                                         QPointF point, double zoom, QPointF pan);
 
     // The graph after a connection drag from `from` ends at `point`; none
     // when the graph stays as it is.
@@ -38,25 +39,25 @@ public:
     //   off an input (`pulledOff`) moves there instead of being copied.
     // - Elsewhere: a pulled-off connection is removed.
     static std::optional<Graph> drop(const Graph& graph, const std::optional<NodeID>& from,
-                                     const std::optional<ConnectionID>& pulledOff, Point point, double zoom,
-                                     Point pan);
+                                     const std::optional<ConnectionID>& pulledOff, QPointF point, double zoom,
+                                     QPointF pan);
 
     // The first connection into the node, in connection order.
     static std::optional<GraphConnection> firstConnectionInto(const Graph& graph, const NodeID& node);
 
     // The cable whose drawn curve passes within the grab band of `point`;
     // the nearest, and on a tie the one drawn later (on top).
-    static std::optional<ConnectionID> cableUnder(const Graph& graph, Point point, double zoom, Point pan);
+    static std::optional<ConnectionID> cableUnder(const Graph& graph, QPointF point, double zoom, QPointF pan);
 
     // The cable whose middle lies nearest to `modelPoint`, strictly within
     // the click radius.
-    static std::optional<ConnectionID> cableClicked(const Graph& graph, Point modelPoint);
+    static std::optional<ConnectionID> cableClicked(const Graph& graph, QPointF modelPoint);
 
     // Every connection with the id removed, the rest in order.
     static Graph removingConnection(Graph graph, const ConnectionID& id);
 
     // The distance from `point` to the cable curve from `start` to `end`.
-    static double distanceToCable(Point start, Point end, Point point);
+    static double distanceToCable(QPointF start, QPointF end, QPointF point);
 };
 
 }  // namespace vantrel

@@ -91,8 +91,8 @@ Point QuickAdd::keyPlacement(NodeKind::Type type, Point pointerModel)
 {
     // Cycle triggers are placed like actions, port side aside.
     const bool outputUnderPointer = type == NodeKind::Type::trigger || type == NodeKind::Type::sequenceTrigger;
-    const Point port = PortGeometry::portLocalPosition(!outputUnderPointer);
-    return {pointerModel.x - port.x, pointerModel.y - port.y};
+    const QPointF port = PortGeometry::portLocalPosition(!outputUnderPointer);
+    return {pointerModel.x - port.x(), pointerModel.y - port.y()};
 }
 
 }  // namespace vantrel

@@ -44,7 +44,7 @@ struct DropFixture {
     Graph graph;
     NodeID source, target;
     static constexpr double zoom = 0.5;
-    static constexpr Point pan{100, 50};
+    static constexpr QPointF pan{100, 50};
 
     DropFixture()
     {
@@ -53,7 +53,7 @@ struct DropFixture {
         source = graph.nodes[0].id;
         target = graph.nodes[1].id;
     }
-    std::optional<Graph> dropAt(Point p, std::optional<ConnectionID> pulled = std::nullopt) const
+    std::optional<Graph> dropAt(QPointF p, std::optional<ConnectionID> pulled = std::nullopt) const
     {
         return ConnectionRules::drop(graph, source, pulled, p, zoom, pan);
     }
@@ -81,14 +81,14 @@ TEST(ConnectionRulesTest, WhatIsHighlightedIsWhatTheDropConnects)
 {
     const DropFixture f;
     // Reach is 24 × zoom = 12 view points around (149, 90), inclusive.
-    const std::pair<Point, bool> cases[] = {
+    const std::pair<QPointF, bool> cases[] = {
         {{149, 90}, true}, {{159, 90}, true}, {{160, 90}, true}, {{161, 90}, true}, {{161.01, 90}, false},
         {{149, 102.5}, false},
     };
     for (const auto& [p, connects] : cases) {
         const auto highlighted = ConnectionRules::nearestConnectableInput(f.graph, f.source, p, f.zoom, f.pan);
-        EXPECT_EQ(highlighted.has_value(), connects) << p.x << "," << p.y;
-        EXPECT_EQ(f.dropAt(p).has_value(), connects) << p.x << "," << p.y;
+        EXPECT_EQ(highlighted.has_value(), connects) << p.x() << "," << p.y();
+        EXPECT_EQ(f.dropAt(p).has_value(), connects) << p.x() << "," << p.y();
     }
 }
 
@@ -118,7 +118,7 @@ TEST(ConnectionRulesTest, NoConnectionIntoItselfTriggersOrLabelsNorOutOfALabel)
     graph.nodes.push_back(nodeOf(NodeKind::Type::action, {400, 300}));
     const auto inputOf = [&](int i) {
         const Point p = graph.nodes[static_cast<std::size_t>(i)].position;
-        return Point{p.x - 102, p.y - 20};
+        return QPointF(p.x - 102, p.y - 20);
     };
     const NodeID action = graph.nodes[0].id, label = graph.nodes[2].id;
     EXPECT_FALSE(ConnectionRules::drop(graph, action, std::nullopt, inputOf(0), 1, {})) << "itself";
