@@ -31,8 +31,10 @@ bool WindowKeyMonitor::textInputHasFocus()
 
 bool WindowKeyMonitor::eventFilter(QObject* watched, QEvent* event)
 {
-    const bool down = event->type() == QEvent::KeyPress;
-    if ((!down && event->type() != QEvent::KeyRelease) || !owner_ || !watched->isWidgetType())
+    const auto type = event->type();
+    const bool override = type == QEvent::ShortcutOverride;
+    const bool down = type == QEvent::KeyPress || override;
+    if ((!down && type != QEvent::KeyRelease) || !owner_ || !watched->isWidgetType())
         return QObject::eventFilter(watched, event);
 
     QWidget* window = owner_->window();
@@ -41,9 +43,19 @@ bool WindowKeyMonitor::eventFilter(QObject* watched, QEvent* event)
         return QObject::eventFilter(watched, event);
 
     auto* keyEvent = static_cast<QKeyEvent*>(event);
+    if (type == QEvent::KeyPress && swallowPress_) {
+        const bool same = swallowPress_->first == keyEvent->key() && swallowPress_->second == keyEvent->modifiers();
+        swallowPress_.reset();
+        if (same) return true;
+    }
     const auto key = VirtualKeyPress::from(*keyEvent);
     if (!key) return QObject::eventFilter(watched, event);
-    return handler_(down ? Phase::down : Phase::up, *key, *keyEvent);
+    const bool swallow = handler_(down ? Phase::down : Phase::up, *key, *keyEvent);
+    if (override && swallow) {
+        event->accept();
+        swallowPress_ = std::make_pair(keyEvent->key(), keyEvent->modifiers());
+    }
+    return swallow;
 }
 
 }  // namespace vantrel

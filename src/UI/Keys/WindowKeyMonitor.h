@@ -6,6 +6,8 @@
 #include <QPointer>
 
 #include <functional>
+#include <optional>
+#include <utility>
 
 class QKeyEvent;
 class QWidget;
@@ -16,7 +18,8 @@ namespace vantrel {
 // key monitor, but only those meant for the window that shows `owner`, and
 // only while that window is the active one: the shortcuts of one editor
 // never act on another window's graph. The monitor is a child of its owner,
-// so it goes away with the widget it serves.
+// so it goes away with the widget it serves. A key it acts on also wins
+// over the window's menu shortcuts, as a monitor that sees keys first would.
 class WindowKeyMonitor : public QObject {
     Q_OBJECT
 
@@ -38,6 +41,9 @@ protected:
 private:
     QPointer<QWidget> owner_;
     Handler handler_;
+    // A key acted on when the window asked whether it overrides a shortcut:
+    // its key press, which follows, is swallowed without a second run.
+    std::optional<std::pair<int, Qt::KeyboardModifiers>> swallowPress_;
 };
 
 }  // namespace vantrel

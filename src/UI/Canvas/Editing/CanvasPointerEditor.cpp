@@ -9,6 +9,16 @@
 #include <QMouseEvent>
 
 namespace vantrel {
+namespace {
+
+bool isLabel(const Graph& graph, const NodeID& id)
+{
+    for (const auto& node : graph.nodes)
+        if (node.id == id) return node.kind.type() == NodeKind::Type::label;
+    return false;
+}
+
+}  // namespace
 
 CanvasPointerEditor::CanvasPointerEditor(CanvasScene& scene, CanvasEditOperations& operations,
                                          std::function<void(QPointF)> openMenu)
@@ -56,6 +66,8 @@ bool CanvasPointerEditor::press(QMouseEvent& event)
         else if (!connections_.beginFromInput(p.node))
             p.target = Target::none;  // nothing to pull off: the press does nothing
     } else if (const auto card = scene_.cardAt(at)) {
+        // A label's second click is the scene's (its text is edited there).
+        if (event.type() == QEvent::MouseButtonDblClick && isLabel(ops_.engine().graph(), *card)) return false;
         p.node = *card;
         p.target = Target::card;
     } else if (const auto cable =

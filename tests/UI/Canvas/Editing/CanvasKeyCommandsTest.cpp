@@ -187,6 +187,26 @@ TEST_F(CanvasKeysTest, CommandSWithoutAPresetBeepsAndSaysSo)
     EXPECT_TRUE(engine.graph().nodes.empty()) << "and adds no sequence trigger";
 }
 
+TEST_F(CanvasKeysTest, CanvasKeysWinOverTheWindowsMenuShortcuts)
+{
+    int menuSaves = 0;
+    QAction save(QStringLiteral("Save"));
+    save.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    QObject::connect(&save, &QAction::triggered, [&] { ++menuSaves; });
+    scene->addAction(&save);
+    scene->setFocus();
+
+    key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(menuSaves, 0);
+    ASSERT_EQ(console.size(), 1u) << "the canvas's own save ran once";
+
+    // A key the canvas passes on still reaches the shortcut.
+    save.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    key(Qt::Key_K, Qt::ControlModifier);
+    EXPECT_EQ(menuSaves, 1);
+    EXPECT_EQ(console.size(), 1u);
+}
+
 TEST_F(CanvasKeysTest, CommandSSavesOverTheActivePreset)
 {
     const QString path = folder.filePath("mine.json");
@@ -278,7 +298,8 @@ TEST_F(CanvasKeysTest, SetAsDefaultThenAddUsesIt)
 
     // "Delete Node" acts on the selected node, not the one clicked.
     connect(other, delay);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, viewOf(node(other).position).toPoint());
+    QContextMenuEvent event(QContextMenuEvent::Mouse, viewOf(node(other).position).toPoint(),
+                            scene->mapToGlobal(viewOf(node(other).position).toPoint()));
     QApplication::sendEvent(scene.get(), &event);
     auto* shown = scene->findChildren<QMenu*>().last();
     menuAction(*shown, "Delete Node")->trigger();
