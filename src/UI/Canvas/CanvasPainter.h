@@ -1,7 +1,10 @@
 #pragma once
 
 #include "Core/Graph.h"
+#include "UI/Canvas/CanvasGrid.h"
+#include "UI/Canvas/CanvasLook.h"
 #include "UI/Canvas/NodeCardLayoutCache.h"
+#include "UI/Canvas/NodeCardSprites.h"
 
 #include <QImage>
 #include <QSizeF>
@@ -14,7 +17,6 @@ class QPainter;
 namespace vantrel {
 
 class CanvasState;
-struct CanvasLook;
 struct NodeCardVisual;
 
 // Paints the canvas scene bottom to top: backdrop, grid (when shown),
@@ -36,22 +38,29 @@ public:
 
     // The graph was assigned: card layouts are checked again when next drawn.
     void graphChanged() { layouts_.graphChanged(); }
-    // The theme changed: the backdrop is built again.
-    void themeChanged() { backdrop_ = {}; }
+    // The theme changed: the backdrop and the cards are painted again.
+    void themeChanged();
 
     // The measured card of a node, for hit tests in model space.
     const NodeCardLayout& layout(const GraphNode& node, const CanvasLook& look) { return layouts_.layout(node, look); }
 
 private:
     void paintBackdrop(QPainter& painter, const Frame& frame);
-    void paintGrid(QPainter& painter, const Frame& frame);
+    void paintGrid(QPainter& painter, const CanvasGrid::Lines& grid, QSizeF size);
     void paintCables(QPainter& painter, const Frame& frame);
     void paintCards(QPainter& painter, const Frame& frame);
     void paintGhost(QPainter& painter, const Frame& frame);
 
     NodeCardLayoutCache layouts_;
+    NodeCardSprites sprites_;
+    std::optional<CanvasLook> spriteLook_;  // the look the card pictures were painted in
     QImage backdrop_;
     QColor backdropKey_[3];
+    // The backdrop with the grid drawn on it; the grid depends on the zoom
+    // and on the pan only through where the first lines fall.
+    QImage gridded_;
+    bool griddedValid_ = false;
+    double gridKey_[3] = {0, 0, 0};
 };
 
 }  // namespace vantrel

@@ -8,6 +8,8 @@
 #include <QFontMetricsF>
 
 #include <algorithm>
+#include <map>
+#include <utility>
 
 namespace vantrel {
 
@@ -38,6 +40,28 @@ QStaticText wrappedText(const QString& text, const QFont& font, double width)
     return out;
 }
 
+// The few header icons, laid out once: colour emoji glyphs are decoded
+// from images, far too slow to repeat for every card of a large graph.
+struct IconText {
+    QStaticText text;
+    QSizeF size;
+};
+
+const IconText& iconText(const QString& icon, const QFont& font)
+{
+    static std::map<std::pair<QString, QString>, IconText> texts;
+    const auto key = std::make_pair(icon, font.key());
+    auto it = texts.find(key);
+    if (it == texts.end()) {
+        const QFontMetricsF metrics(font);
+        IconText made{QStaticText(icon), QSizeF(metrics.horizontalAdvance(icon), metrics.height())};
+        made.text.setTextFormat(Qt::PlainText);
+        made.text.prepare(QTransform(), font);
+        it = texts.emplace(key, std::move(made)).first;
+    }
+    return it->second;
+}
+
 void measureLabel(NodeCardLayout& layout, const LabelDefinition& label, const CanvasLook& look)
 {
     layout.isLabel = true;
@@ -54,7 +78,9 @@ void measureLabel(NodeCardLayout& layout, const LabelDefinition& label, const Ca
 
 NodeCardLayout NodeCardLayout::measure(const GraphNode& node, const CanvasLook& look)
 {
+    static std::uint64_t measurements = 0;  // main thread only, like every view
     NodeCardLayout layout;
+    layout.serial = ++measurements;
     if (const auto* label = node.kind.get<LabelDefinition>()) {
         measureLabel(layout, *label, look);
         return layout;
@@ -65,9 +91,8 @@ NodeCardLayout NodeCardLayout::measure(const GraphNode& node, const CanvasLook& 
 
     // Header row: icon, title (wrapping), a gap that pushes the disabled
     // badge to the trailing edge.
-    const QFontMetricsF iconMetrics(look.iconFont);
-    const QString icon = NodeCardContent::icon(node.kind);
-    const QSizeF iconSize(iconMetrics.horizontalAdvance(icon), iconMetrics.height());
+    const IconText& icon = iconText(NodeCardContent::icon(node.kind), look.iconFont);
+    const QSizeF iconSize = icon.size;
     const double badge = node.enabled ? 0 : headerSpacing + badgeSize;
     const double titleWidth = std::max(
         1.0, contentWidth - iconSize.width() - iconTrailingSpace - headerSpacing - minimumGap - badge);
@@ -75,9 +100,7 @@ NodeCardLayout NodeCardLayout::measure(const GraphNode& node, const CanvasLook& 
     const QSizeF titleSize = title.size();
     const double headerHeight = std::max({iconSize.height(), titleSize.height(), node.enabled ? 0.0 : badgeSize});
 
-    layout.icon.text = QStaticText(icon);
-    layout.icon.text.setTextFormat(Qt::PlainText);
-    layout.icon.text.prepare(QTransform(), look.iconFont);
+    layout.icon.text = icon.text;
     layout.icon.origin = QPointF(margin, margin + (headerHeight - iconSize.height()) / 2);
     layout.title.text = std::move(title);
     layout.title.origin = QPointF(margin + iconSize.width() + iconTrailingSpace + headerSpacing,

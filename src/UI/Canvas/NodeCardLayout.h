@@ -8,6 +8,7 @@
 #include <QStaticText>
 #include <QString>
 
+#include <cstdint>
 #include <vector>
 
 namespace vantrel {
@@ -39,6 +40,9 @@ struct NodeCardLayout {
 
     bool isLabel = false;
     QSizeF size;
+    // Different for every measurement: drawings made from a layout can
+    // tell when it was measured again.
+    std::uint64_t serial = 0;
 
     // Cards of every kind but label.
     TextItem icon;

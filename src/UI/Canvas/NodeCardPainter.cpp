@@ -45,17 +45,22 @@ void softStroke(QPainter& p, const QRectF& rect, double radius, const QColor& co
     }
 }
 
-void glassBackground(QPainter& p, const QRectF& rect, const CanvasLook& look)
+// Shapes are filled rather than clipped: a clip path costs the raster
+// engine a mask of the whole device for every card.
+void glassBackground(QPainter& p, const QRectF& rect, double radius, const CanvasLook& look)
 {
+    p.setPen(Qt::NoPen);
     QLinearGradient base(rect.topLeft(), rect.bottomRight());
     base.setColorAt(0, look.panel);
     base.setColorAt(1, look.panelSoft);
-    p.fillRect(rect, base);
+    p.setBrush(base);
+    p.drawRoundedRect(rect, radius, radius);
     QLinearGradient sheen(rect.topLeft(), rect.bottomRight());
     sheen.setColorAt(0, CanvasLook::faded(look.accent, 0.06));
     sheen.setColorAt(0.5, Qt::transparent);
     sheen.setColorAt(1, CanvasLook::faded(look.accent, 0.03));
-    p.fillRect(rect, sheen);
+    p.setBrush(sheen);
+    p.drawRoundedRect(rect, radius, radius);
 }
 
 QColor statusGlowColour(Status status, const CanvasLook& look)
@@ -78,18 +83,14 @@ void cardStyle(QPainter& p, const QRectF& rect, bool selected, Status status, co
     softRoundedRect(p, rect, r, CanvasLook::faded(statusGlowColour(status, look), e.outerGlowOpacity * 1.5),
                     e.outerGlowRadius * 1.2, {0, 0});
 
-    QPainterPath shape;
-    shape.addRoundedRect(rect, r, r);
-    p.save();
-    p.setClipPath(shape, Qt::IntersectClip);
-    glassBackground(p, rect, look);
+    glassBackground(p, rect, r, look);
     if (e.innerShadowRadius > 0) {
         QLinearGradient shading(rect.topLeft(), rect.bottomLeft());
         shading.setColorAt(0, QColor(0, 0, 0, 0));
         shading.setColorAt(1, CanvasLook::faded(Qt::black, e.innerShadowRadius / 100));
-        p.fillRect(rect, shading);
+        p.setBrush(shading);
+        p.drawRoundedRect(rect, r, r);
     }
-    p.restore();
 
     // The border's outer half is clipped away: stroke the inner half only.
     const double width = selected ? 2.5 : 1.5;
@@ -146,15 +147,10 @@ void paintLabel(QPainter& p, const NodeCardLayout& layout, const NodeCardVisual&
     const double r = NodeCardLayout::labelCornerRadius;
     p.setOpacity(visual.enabled ? 1.0 : 0.5);
     softRoundedRect(p, rect, r, CanvasLook::faded(Qt::white, 0.2), 8, {0, 4});
-    QPainterPath shape;
-    shape.addRoundedRect(rect, r, r);
-    p.save();
-    p.setClipPath(shape, Qt::IntersectClip);
-    glassBackground(p, rect, look);
+    glassBackground(p, rect, r, look);
     p.setFont(look.labelFont(layout.labelFontSize));
     p.setPen(look.textMain);
     p.drawText(layout.labelTextRect, Qt::AlignLeft | Qt::AlignTop, layout.labelText);
-    p.restore();
     const double width = visual.selected ? 2 : 1;
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(visual.selected ? CanvasLook::faded(look.accent, 0.7) : look.borderSubtle, width / 2));
