@@ -11,11 +11,14 @@
 
 #include <QApplication>
 #include <QEasingCurve>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QNativeGestureEvent>
 #include <QPainter>
 #include <QVariantAnimation>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace vantrel {
@@ -148,6 +151,7 @@ void CanvasScene::paintEvent(QPaintEvent*)
             return visual;
         }};
     painter_.paint(painter, frame);
+    placeLabelEditor();
 }
 
 // --- Firing ---------------------------------------------------------------
@@ -340,7 +344,81 @@ void CanvasScene::mouseDoubleClickEvent(QMouseEvent* event)
     // The second press of a double click is no new press for the click rule.
     pressLocation_ = event->position();
     pressMoved_ = true;
+    if (const auto card = cardAt(event->position())) {
+        for (const auto& node : engine_.graph().nodes)
+            if (node.id == *card && node.kind.type() == NodeKind::Type::label) {
+                beginLabelEdit(node.id);
+                return;
+            }
+    }
     fitAll();
+}
+
+// A label's text is edited in a field over its block. Return commits; there
+// is no other way out (no cancel key, and losing the focus commits nothing).
+void CanvasScene::beginLabelEdit(const NodeID& id)
+{
+    const auto& nodes = engine_.graph().nodes;
+    const auto node = std::find_if(nodes.begin(), nodes.end(), [&](const GraphNode& n) { return n.id == id; });
+    if (node == nodes.end()) return;
+    if (labelEditor_) labelEditor_->deleteLater();
+    const CanvasLook look = CanvasLook::current();
+    auto* editor = new QLineEdit(this);
+    editor->setPlaceholderText(QStringLiteral("Label"));
+    editor->setText(QString::fromStdString(node->kind.get<LabelDefinition>()->text));
+    editor->setFrame(false);
+    editingLabel_ = id;
+    labelEditor_ = editor;
+    connect(editor, &QLineEdit::returnPressed, this, [this, editor] {
+        if (editor != labelEditor_ || !editingLabel_) return;
+        const NodeID committed = *editingLabel_;
+        const QString text = editor->text();
+        editingLabel_.reset();
+        labelEditor_ = nullptr;
+        editor->hide();
+        editor->deleteLater();
+        emit labelTextCommitted(committed, text);
+    });
+    placeLabelEditor();
+    editor->show();
+    editor->setFocus(Qt::MouseFocusReason);
+}
+
+void CanvasScene::placeLabelEditor()
+{
+    if (!labelEditor_ || !editingLabel_) return;
+    const auto& nodes = engine_.graph().nodes;
+    const auto node =
+        std::find_if(nodes.begin(), nodes.end(), [&](const GraphNode& n) { return n.id == *editingLabel_; });
+    const LabelDefinition* label = node == nodes.end() ? nullptr : node->kind.get<LabelDefinition>();
+    if (!label) {  // the label went away with the graph it belonged to
+        labelEditor_->deleteLater();
+        labelEditor_ = nullptr;
+        editingLabel_.reset();
+        return;
+    }
+    const CanvasLook look = CanvasLook::current();
+    const double zoom = canvas_.zoom();
+    const NodeCardLayout& layout = painter_.layout(*node, look);
+    const QRectF block(canvas_.applyTransform(layout.topLeftFor(position(*node))), layout.size * zoom);
+    QFont font = look.labelFont(label->fontSize);
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(font.pixelSize() * zoom))));
+    // Set only what changed: this runs at every redraw.
+    if (labelEditor_->font() != font) labelEditor_->setFont(font);
+    const int margin = static_cast<int>(std::lround(NodeCardLayout::margin * zoom));
+    const auto name = [](const QColor& c) {
+        return QStringLiteral("rgba(%1, %2, %3, %4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alpha());
+    };
+    const QString style = (QStringLiteral("QLineEdit { background: %1; color: %2; border: 2px solid %3; "
+                                               "border-radius: %4px; padding: %5px; }")
+                                    .arg(name(look.panel), name(look.textMain), name(look.accent))
+                                    .arg(static_cast<int>(std::lround(NodeCardLayout::labelCornerRadius * zoom)))
+                                    .arg(std::max(0, margin - 2)));
+    if (labelEditor_->styleSheet() != style) labelEditor_->setStyleSheet(style);
+    const QFontMetricsF metrics(font);
+    const double width = std::max(block.width(), metrics.horizontalAdvance(labelEditor_->text()) + 2.0 * margin + 8);
+    const QRect geometry = QRectF(block.topLeft(), QSizeF(width, block.height())).toAlignedRect();
+    if (labelEditor_->geometry() != geometry) labelEditor_->setGeometry(geometry);
 }
 
 bool CanvasScene::event(QEvent* event)

@@ -6,6 +6,7 @@
 #include "UI/Canvas/NodePulse.h"
 
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -74,9 +75,15 @@ public:
     // replaced (tests stop time with it).
     void setClock(std::function<double()> clock) { clockOverride_ = std::move(clock); }
 
+    // The text field of the label being edited in place, if any.
+    QLineEdit* labelEditor() const { return labelEditor_.data(); }
+
 signals:
     // A single click landed on a node card (not on its ports).
     void nodeCardClicked(const vantrel::NodeID& id);
+    // Return was pressed in a label's text field: the text as typed, not
+    // trimmed, possibly empty. The field has closed.
+    void labelTextCommitted(const vantrel::NodeID& id, const QString& text);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -93,6 +100,8 @@ private:
     void updateFiredNodes();
     void updateHoveredPort(QPointF location);
     void stopFitAnimation();
+    void beginLabelEdit(const NodeID& id);
+    void placeLabelEditor();
     double now() const;
 
     GraphEngine& engine_;
@@ -111,6 +120,8 @@ private:
     double pinchMagnification_ = 1;
 
     std::optional<PortHit> hoveredPort_;
+    QPointer<QLineEdit> labelEditor_;
+    std::optional<NodeID> editingLabel_;
 
     std::unordered_set<NodeID> fired_;
     std::unordered_map<NodeID, NodePulse> pulses_;

@@ -3,7 +3,9 @@
 #include "CanvasFixture.h"
 #include "UI/Canvas/FitAllTrigger.h"
 #include "UI/Canvas/NodeCanvasView.h"
+#include "UI/Theme/ThemeManager.h"
 
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
@@ -277,6 +279,39 @@ TEST_F(CanvasSceneTest, WhileAGestureIsLearnedOnlyTheWheelNavigates)
     EXPECT_EQ(world.state.pan(), QPointF(0, 0));
     sendWheel(scene, {0, 0}, QPoint(0, -120), Qt::ControlModifier);
     EXPECT_GT(world.state.zoom(), 1.0);
+}
+
+TEST_F(CanvasSceneTest, DoubleClickingALabelEditsItsTextInPlace)
+{
+    const NodeID label = world.add(LabelDefinition("Drums", 16), {250, 200});
+    QSignalSpy commits(scene, &CanvasScene::labelTextCommitted);
+    mouse(QEvent::MouseButtonDblClick, {250, 180}, Qt::LeftButton, Qt::LeftButton);
+    QLineEdit* editor = scene->labelEditor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), QStringLiteral("Drums"));
+    EXPECT_EQ(editor->placeholderText(), QStringLiteral("Label"));
+    EXPECT_EQ(world.state.zoom(), 1.0);  // no fit-all
+    editor->clear();
+    QTest::keyClick(editor, Qt::Key_Return);
+    ASSERT_EQ(commits.count(), 1);
+    EXPECT_EQ(commits.at(0).at(0).value<NodeID>(), label);
+    EXPECT_EQ(commits.at(0).at(1).toString(), QString());
+    EXPECT_EQ(scene->labelEditor(), nullptr);
+}
+
+TEST_F(CanvasSceneTest, AnotherColourThemeRestylesTheCanvasAtOnce)
+{
+    addAction({250, 200});
+    ThemeManager& themes = ThemeManager::shared();
+    const ThemeConfig before = themes.currentTheme();
+    const QImage first = scene->grab().toImage();
+    ThemeConfig other = ThemeConfig::themes().at(3);
+    ASSERT_NE(other.colors.accent, before.colors.accent);
+    themes.setCurrentTheme(other);
+    const QImage second = scene->grab().toImage();
+    themes.setCurrentTheme(before);
+    EXPECT_NE(first.pixel(5, 5), second.pixel(5, 5));        // backdrop
+    EXPECT_NE(first.pixel(250, 180), second.pixel(250, 180));  // card
 }
 
 TEST_F(CanvasSceneTest, PortsAndCardsAreFoundAtTheirDrawnPlaces)
