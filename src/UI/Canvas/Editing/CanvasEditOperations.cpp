@@ -39,6 +39,11 @@ void CanvasEditOperations::deleteNode(const NodeID& id)
     if (canvas_.selectedNodeID() == id) canvas_.setSelectedNodeID(std::nullopt);
 }
 
+void CanvasEditOperations::setLabelText(const NodeID& id, const std::string& text)
+{
+    if (auto graph = CanvasGraphEdits::settingLabelText(engine_.graph(), id, text)) engine_.setGraph(std::move(*graph));
+}
+
 bool CanvasEditOperations::storeSelectedAsDefault()
 {
     const auto& selected = canvas_.selectedNodeID();

@@ -6,6 +6,8 @@
 #include <QPointF>
 #include <QSizeF>
 
+#include <string>
+
 namespace vantrel {
 
 class CanvasState;
@@ -33,6 +35,10 @@ public:
     // Stops the node's running sequence, removes it with its connections and
     // drops it as the primary selection (the other selected ids stay).
     void deleteNode(const NodeID& id);
+
+    // A label's new text, exactly as typed; a node that is gone or is no
+    // label is left alone.
+    void setLabelText(const NodeID& id, const std::string& text);
 
     // Stores the selected node's definition as its kind's default; false
     // when no node has the selected id.

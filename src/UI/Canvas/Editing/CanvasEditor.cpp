@@ -17,6 +17,9 @@ CanvasEditor::CanvasEditor(CanvasScene& scene, NodeDefaults* defaults)
       pointer_(new CanvasPointerEditor(scene, *operations_, [this](QPointF at) { menu_->open(at); })),
       keys_(new CanvasKeyCommands(scene, *operations_))
 {
+    connect(&scene, &CanvasScene::labelTextCommitted, this, [this](const NodeID& id, const QString& text) {
+        operations_->setLabelText(id, text.toStdString());
+    });
 }
 
 CanvasEditor::~CanvasEditor() = default;

@@ -19,16 +19,16 @@ CanvasKeyCommands::CanvasKeyCommands(CanvasScene& scene, CanvasEditOperations& o
     : QObject(&scene), scene_(scene), ops_(operations)
 {
     new WindowKeyMonitor(&scene_, [this](WindowKeyMonitor::Phase phase, const VirtualKeyPress& key,
-                                         const QKeyEvent& event) {
+                                         const QKeyEvent&) {
         if (phase == WindowKeyMonitor::Phase::up) {
             keyUp(key);
             return false;
         }
-        return keyDown(key, event.isAutoRepeat());
+        return keyDown(key);
     });
 }
 
-bool CanvasKeyCommands::keyDown(const VirtualKeyPress& key, bool)
+bool CanvasKeyCommands::keyDown(const VirtualKeyPress& key)
 {
     const auto command = CanvasShortcuts::keyDown(key.keyCode, key.modifiers, WindowKeyMonitor::textInputHasFocus());
     return command && run(*command);

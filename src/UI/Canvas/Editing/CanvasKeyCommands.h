@@ -28,7 +28,7 @@ public:
     bool run(CanvasKeyCommand command);
 
 private:
-    bool keyDown(const VirtualKeyPress& key, bool autoRepeat);
+    bool keyDown(const VirtualKeyPress& key);
     void keyUp(const VirtualKeyPress& key);
     bool deleteSelection();
     bool toggleEnabled();

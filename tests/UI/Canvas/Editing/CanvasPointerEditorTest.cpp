@@ -1,6 +1,8 @@
 #include "CanvasEditorFixture.h"
 #include "UI/Canvas/CablePath.h"
 
+#include <QLineEdit>
+
 #include <gtest/gtest.h>
 
 namespace vantrel::test {
@@ -228,6 +230,34 @@ TEST_F(CanvasEditorTest, NoCableClickAfterAPanOrADrag)
     click(viewOf({150, 49}));
     EXPECT_FALSE(state.selectedConnectionID().has_value());
     state.setPanningWithSpacebar(false);
+}
+
+TEST_F(CanvasEditorTest, ALabelEditedInPlaceKeepsTheTextAsTypedAndItsFontAndName)
+{
+    const NodeID label = add(LabelDefinition("Old", 20, "Mine"), {300, 300});
+    const QPointF at = viewOf(node(label).position);
+    click(at);
+    EXPECT_EQ(state.selectedNodeID(), label);
+    mouse(QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
+    release(at);
+    QLineEdit* field = scene->labelEditor();
+    ASSERT_NE(field, nullptr);
+    field->setText(QStringLiteral("  new text "));
+    QTest::keyClick(field, Qt::Key_Return);
+
+    const auto* definition = node(label).kind.get<LabelDefinition>();
+    ASSERT_NE(definition, nullptr);
+    EXPECT_EQ(definition->text, "  new text ");
+    EXPECT_EQ(definition->fontSize, 20);
+    EXPECT_EQ(definition->name, "Mine");
+    EXPECT_EQ(state.zoom(), 1.0) << "a label's double click does not fit the view";
+}
+
+TEST_F(CanvasEditorTest, ALabelTextCommitForAnotherKindChangesNothing)
+{
+    const NodeID action = addAction({300, 300}, "Stays");
+    emit scene->labelTextCommitted(action, QStringLiteral("x"));
+    EXPECT_EQ(node(action).kind.name(), "Stays");
 }
 
 }  // namespace
