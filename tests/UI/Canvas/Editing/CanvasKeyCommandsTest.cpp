@@ -82,6 +82,22 @@ TEST_F(CanvasKeysTest, TypingIntoATextFieldOfTheWindowAddsNothing)
     key(Qt::Key_G, Qt::AltModifier, field);
     EXPECT_TRUE(state.showGrid()) << "Option-G acts while typing";
     EXPECT_EQ(field->text(), QStringLiteral("t"));
+
+    QTest::keyPress(field, Qt::Key_Space);
+    EXPECT_FALSE(state.isPanningWithSpacebar()) << "a space typed into the field";
+    QTest::keyRelease(field, Qt::Key_Space);
+    EXPECT_EQ(field->text(), QStringLiteral("t "));
+}
+
+TEST_F(CanvasKeysTest, AMetaClickOpensTheMenuAtThatPoint)
+{
+    press({400, 300}, Qt::MetaModifier);
+    release({400, 300}, Qt::MetaModifier);
+    EXPECT_EQ(state.lastContextMenuLocation(), QPointF(400, 300));
+    const auto menus = scene->findChildren<QMenu*>();
+    ASSERT_EQ(menus.size(), 1);
+    EXPECT_TRUE(menus.front()->isVisible());
+    menus.front()->close();
 }
 
 TEST_F(CanvasKeysTest, ShortcutsActOnlyInTheCanvasWindowWhileItIsActive)
