@@ -56,7 +56,8 @@ std::vector<QPointF> positions(const Graph& graph)
     return out;
 }
 
-void paintFrames(benchmark::State& run, QPointF spacing, bool graphEditedEachFrame)
+void paintFrames(benchmark::State& run, QPointF spacing, bool graphEditedEachFrame, bool zoomEachFrame = false,
+                 bool exactScale = true)
 {
     const int count = static_cast<int>(run.range(0));
     const Graph graph = makeGraph(count, spacing);
@@ -69,19 +70,21 @@ void paintFrames(benchmark::State& run, QPointF spacing, bool graphEditedEachFra
     CanvasPainter painter;
     QImage image(viewSize, QImage::Format_ARGB32_Premultiplied);
     int drawn = 0;
-    const CanvasPainter::Frame frame{graph, state, look, QSizeF(viewSize), [&](const GraphNode& node) {
-                                         ++drawn;
-                                         NodeCardVisual v;
-                                         v.enabled = node.enabled;
-                                         return v;
-                                     }};
+    CanvasPainter::Frame frame{graph, state, look, QSizeF(viewSize), [&](const GraphNode& node) {
+                                   ++drawn;
+                                   NodeCardVisual v;
+                                   v.enabled = node.enabled;
+                                   return v;
+                               }};
     {
         QPainter p(&image);
         painter.paint(p, frame);  // the first frame measures every card
     }
+    frame.exactCardScale = exactScale;
     for (auto _ : run) {
         drawn = 0;
         if (graphEditedEachFrame) painter.graphChanged();
+        if (zoomEachFrame) state.setZoom(state.zoom() == fit.zoom ? fit.zoom * 1.05 : fit.zoom);
         QPainter p(&image);
         painter.paint(p, frame);
         p.end();
@@ -96,11 +99,42 @@ void paintFrames(benchmark::State& run, QPointF spacing, bool graphEditedEachFra
 void BM_CanvasFrame(benchmark::State& run) { paintFrames(run, {260, 120}, false); }
 // The same while a node drag assigns the graph on every frame.
 void BM_CanvasFrameDuringDrag(benchmark::State& run) { paintFrames(run, {260, 120}, true); }
+// A zoom gesture: cards are drawn from their pictures, scaled.
+void BM_CanvasFrameWhileZooming(benchmark::State& run) { paintFrames(run, {260, 120}, false, true, false); }
+// The frame after the zoom has settled at a new value: every card in view is
+// painted again at the new scale.
+void BM_CanvasFrameAtNewZoom(benchmark::State& run) { paintFrames(run, {260, 120}, false, true, true); }
 // The worst case: every card in view at once (cards overlap).
 void BM_CanvasFrameAllInView(benchmark::State& run) { paintFrames(run, {40, 18}, false); }
 
+// The first frame of a newly shown graph: every card in view is measured
+// and painted once.
+void BM_CanvasFirstFrame(benchmark::State& run)
+{
+    const Graph graph = makeGraph(static_cast<int>(run.range(0)), {260, 120});
+    CanvasState state;
+    const auto fit = CanvasNavigation::fitAll(positions(graph), QSizeF(viewSize));
+    state.setZoom(fit.zoom);
+    state.setPan(fit.pan);
+    const CanvasLook look = CanvasLook::fromTheme(ThemeConfig::defaultTheme());
+    QImage image(viewSize, QImage::Format_ARGB32_Premultiplied);
+    const CanvasPainter::Frame frame{graph, state, look, QSizeF(viewSize), [](const GraphNode& node) {
+                                         NodeCardVisual v;
+                                         v.enabled = node.enabled;
+                                         return v;
+                                     }};
+    for (auto _ : run) {
+        CanvasPainter painter;
+        QPainter p(&image);
+        painter.paint(p, frame);
+    }
+}
+
+BENCHMARK(BM_CanvasFirstFrame)->Arg(100)->Arg(1000)->Arg(5000)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CanvasFrame)->Arg(0)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CanvasFrameDuringDrag)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CanvasFrameWhileZooming)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CanvasFrameAtNewZoom)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CanvasFrameAllInView)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

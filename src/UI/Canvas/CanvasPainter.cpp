@@ -258,7 +258,7 @@ void CanvasPainter::paintCards(QPainter& painter, const Frame& frame)
         if (!rect.intersects(view)) continue;
 
         sprites_.draw(painter, node.id, layout, frame.visual(node), frame.look, zoom,
-                      state.applyTransform(rect.topLeft()));
+                      state.applyTransform(rect.topLeft()), frame.exactCardScale);
     }
 }
 

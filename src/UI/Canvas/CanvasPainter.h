@@ -32,6 +32,9 @@ public:
         QSizeF size;
         // The card's state besides its content: selection, firing, hover.
         std::function<NodeCardVisual(const GraphNode&)> visual;
+        // False while the zoom is changing: card pictures made at another
+        // zoom are scaled instead of painted again.
+        bool exactCardScale = true;
     };
 
     void paint(QPainter& painter, const Frame& frame);

@@ -107,6 +107,13 @@ CanvasScene::CanvasScene(GraphEngine& engine, CanvasState& canvas, FitAllTrigger
     });
     if (fitAllTrigger) connect(fitAllTrigger, &FitAllTrigger::valueChanged, this, [this] { fitAll(); });
 
+    zoomSettleTimer_.setSingleShot(true);
+    zoomSettleTimer_.setInterval(150);
+    connect(&zoomSettleTimer_, &QTimer::timeout, this, [this] {
+        settledZoom_ = canvas_.zoom();
+        update();
+    });
+
     pulseTimer_.setInterval(16);
     connect(&pulseTimer_, &QTimer::timeout, this, [this] {
         const double t = now();
@@ -136,7 +143,9 @@ void CanvasScene::paintEvent(QPaintEvent*)
     const double t = now();
     const auto& selected = canvas_.selectedNodeIDs();
     const auto& highlighted = canvas_.highlightedConnectionTargetNodeID();
-    const CanvasPainter::Frame frame{
+    const bool zoomMoving = canvas_.zoom() != settledZoom_;
+    if (zoomMoving) zoomSettleTimer_.start();
+    CanvasPainter::Frame frame{
         engine_.graph(), canvas_, look, QSizeF(size()), [&](const GraphNode& node) {
             NodeCardVisual visual;
             visual.enabled = node.enabled;
@@ -150,6 +159,7 @@ void CanvasScene::paintEvent(QPaintEvent*)
             }
             return visual;
         }};
+    frame.exactCardScale = !zoomMoving;
     painter_.paint(painter, frame);
     placeLabelEditor();
 }

@@ -126,6 +126,10 @@ private:
     std::unordered_set<NodeID> fired_;
     std::unordered_map<NodeID, NodePulse> pulses_;
     QTimer pulseTimer_;
+    // Cards are drawn from scaled pictures while the zoom moves and painted
+    // afresh once it has rested this long.
+    QTimer zoomSettleTimer_;
+    double settledZoom_ = 0;
     QElapsedTimer clock_;
     std::function<double()> clockOverride_;
 };

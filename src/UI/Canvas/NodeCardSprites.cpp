@@ -20,13 +20,28 @@ std::uint32_t NodeCardSprites::visualKey(const NodeCardVisual& v)
 }
 
 void NodeCardSprites::draw(QPainter& painter, const NodeID& id, const NodeCardLayout& layout,
-                           const NodeCardVisual& visual, const CanvasLook& look, double zoom, QPointF topLeft)
+                           const NodeCardVisual& visual, const CanvasLook& look, double zoom, QPointF topLeft,
+                           bool exactScale)
 {
     const qreal ratio = painter.device() ? painter.device()->devicePixelRatio() : 1.0;
     const std::uint32_t key = visualKey(visual);
     auto it = sprites_.find(id);
     const bool fresh = it != sprites_.end() && it->second.layoutSerial == layout.serial &&
                        it->second.visualKey == key && it->second.zoom == zoom && it->second.pixelRatio == ratio;
+    const bool scalable = !exactScale && it != sprites_.end() && it->second.layoutSerial == layout.serial &&
+                          it->second.visualKey == key && it->second.pixelRatio == ratio && it->second.zoom > 0;
+    if (!fresh && scalable) {
+        Sprite& sprite = it->second;
+        sprite.used = true;
+        const double scale = zoom / sprite.zoom;
+        const QSizeF logical = QSizeF(sprite.image.size()) / ratio * scale;
+        painter.save();
+        // Nearest-pixel scaling: these pictures show only while the zoom moves.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter.drawImage(QRectF(topLeft - QPointF(overhang, overhang) * zoom, logical), sprite.image);
+        painter.restore();
+        return;
+    }
     if (!fresh) {
         const QSizeF logical = (layout.size + QSizeF(2 * overhang, 2 * overhang)) * zoom;
         const QSize pixels(static_cast<int>(std::ceil(logical.width() * ratio)),

@@ -29,8 +29,11 @@ public:
     static constexpr std::size_t byteBudget = 96u << 20;
 
     // Draws the card with its top-left corner at `topLeft` (view space).
+    // Unless `exactScale` is set, a picture made at another zoom is scaled
+    // instead of painted again: zoom gestures stay smooth, and the canvas
+    // asks for exact pictures once the zoom has settled.
     void draw(QPainter& painter, const NodeID& id, const NodeCardLayout& layout, const NodeCardVisual& visual,
-              const CanvasLook& look, double zoom, QPointF topLeft);
+              const CanvasLook& look, double zoom, QPointF topLeft, bool exactScale = true);
 
     // The colours changed: every picture is painted again.
     void clear();
