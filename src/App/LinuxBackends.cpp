@@ -1,5 +1,7 @@
 #include "LinuxBackends.h"
 
+#include "Platform/Evdev/EvdevTouchReader.h"
+#include "Platform/Evdev/LibinputGestureSource.h"
 #include "Platform/Freedesktop/DesktopUrlOpener.h"
 #include "Platform/Freedesktop/FreedesktopWorkspace.h"
 #include "Platform/Freedesktop/QProcessLauncher.h"
@@ -9,6 +11,7 @@
 #include "Platform/Midi/RtMidiOutputSystem.h"
 #include "Platform/Platform.h"
 #include "Platform/X11/EwmhWindowList.h"
+#include "Platform/X11/X11RightButtonTap.h"
 #include "Platform/X11/XInputRawEventService.h"
 #include "Platform/X11/XTestInputPoster.h"
 
@@ -42,6 +45,19 @@ void LinuxBackends::install()
     Platform::setMidiInput(std::make_unique<RtMidiInputSystem>());
     Platform::setUrlOpener(std::make_unique<DesktopUrlOpener>());
     Platform::setProcessLauncher(std::make_unique<QProcessLauncher>());
+}
+
+LiveInputDevices LinuxBackends::makeInputDevices(QObject* owner)
+{
+    LiveInputDevices devices;
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        auto* tap = new X11RightButtonTap();
+        QObject::connect(owner, &QObject::destroyed, [tap] { delete tap; });
+        devices.rightButton = tap;
+    }
+    devices.touchpadGestures = new LibinputGestureSource({}, owner);
+    devices.touches = new EvdevTouchReader({}, owner);
+    return devices;
 }
 
 }  // namespace vantrel

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "Input/LiveInput.h"
+
+class QObject;
+
 namespace vantrel {
 
 // Puts the Linux backends behind the platform interfaces: XTest posting,
@@ -9,6 +13,10 @@ namespace vantrel {
 class LinuxBackends {
 public:
     static void install();
+    // The devices of live input that only Linux has: the right-button grab
+    // on X11, libinput's touchpad gestures and the raw multitouch reader;
+    // owned by `owner`.
+    static LiveInputDevices makeInputDevices(QObject* owner);
 };
 
 }  // namespace vantrel

@@ -4,6 +4,7 @@
 #include "App/SceneWindow.h"
 #include "Engine/ExecutorActionRunner.h"
 #include "Engine/GraphEngine.h"
+#include "Input/LiveInput.h"
 #include "Infrastructure/BundleInfo.h"
 #include "Infrastructure/NotificationHub.h"
 #include "Infrastructure/Time/Scheduler.h"
@@ -29,13 +30,8 @@ GraphEngineServices liveServices(Scheduler& scheduler, PresetPetalStore* petals)
         if (const auto app = Platform::workspace().frontmostApplication()) return app->applicationId;
         return std::nullopt;
     };
-    // Posting needs a trusted input poster (XTEST on X11). Watching global
-    // input is not probed until the input layer brings its monitors.
-    services.probePermissions = [] {
-        std::set<SystemPermissionIssue> missing;
-        if (!Platform::inputPoster().isTrusted()) missing.insert(SystemPermissionIssue::accessibility);
-        return missing;
-    };
+    // The permission probe and the shared scroll and rotate monitors.
+    LiveInput::addServices(services);
     services.petals = petals;
     return services;
 }

@@ -4,7 +4,10 @@
 #include "Infrastructure/BundleInfo.h"
 #include "Infrastructure/Time/Scheduler.h"
 #include "LinuxBackends.h"
+#include "Input/LiveInput.h"
 #include "Petal/Persistence/PetalStore.h"
+#include "Petal/Runtime/PetalRuntimeController.h"
+#include "Platform/Platform.h"
 #include "Petal/Persistence/StoredPresetPetals.h"
 #include "Platform/ConsoleLog.h"
 
@@ -67,6 +70,10 @@ int main(int argc, char** argv)
 
     vantrel::StoredPresetPetals petals(vantrel::PetalStore::shared());
     vantrel::VantrelApp vantrelApp({&vantrel::Scheduler::system(), {}, ensureDefaultPetal, &petals, permissionHelp()});
+    vantrel::PetalRuntimeController::shared();  // show-Petal actions reach it from now on
+    vantrel::LiveInput liveInput(vantrelApp.engine(), vantrel::Platform::globalInput(),
+                                 vantrel::LinuxBackends::makeInputDevices(&app));
+    liveInput.start();
     vantrel::MainWindow* window = vantrelApp.openMainWindow();
     if (vantrel::StartupProbe::requested()) vantrel::StartupProbe::arm(window);
     return app.exec();

@@ -4,7 +4,9 @@
 #include "Infrastructure/Time/Scheduler.h"
 #include "UI/Canvas/CanvasState.h"
 #include "UI/Main/BannerStrip.h"
-#include "UI/Main/CanvasPlaceholder.h"
+#include "UI/Canvas/Editing/CanvasEditor.h"
+#include "UI/Canvas/NodeCanvasView.h"
+#include "UI/Library/NodeLibraryView.h"
 #include "UI/Main/PanePlaceholder.h"
 #include "UI/Main/SaveToastView.h"
 #include "UI/Main/SidePanelSlot.h"
@@ -32,12 +34,13 @@ ContentView::ContentView(GraphEngine& engine, UpdateChecker& updates, Scheduler&
 {
     setMinimumSize(500, 550);
 
-    auto* libraryPanel = new PanePlaceholder(QStringLiteral("Library"), "sidebar.left");
+    auto* libraryPanel = new NodeLibraryView(engine, [this] { library_->setCollapsed(true); });
     library_ = new SidePanelSlot({QStringLiteral("Library"), "sidebar.left", Qt::RightEdge, 220, 150, 400},
                                  libraryPanel, this);
-    connect(libraryPanel, &PanePlaceholder::collapseRequested, library_, [this] { library_->setCollapsed(true); });
 
-    canvasArea_ = new CanvasPlaceholder(this);
+    auto* canvasView = new NodeCanvasView(engine, *canvas_, nullptr, this);
+    new CanvasEditor(canvasView->scene());
+    canvasArea_ = canvasView;
 
     auto* inspectorPanel = new PanePlaceholder(QStringLiteral("Inspector"), "sidebar.right");
     inspector_ = new SidePanelSlot({QStringLiteral("Inspector"), "sidebar.right", Qt::LeftEdge, 300, 200, 500},

@@ -119,9 +119,7 @@ TEST_F(ContentViewTest, CollapsingKeepsTheWidthForLater)
     drag(view->librarySlot()->handle(), {60});
     ASSERT_EQ(view->librarySlot()->panelWidth(), 280);
 
-    auto* placeholder = qobject_cast<PanePlaceholder*>(view->librarySlot()->panel());
-    ASSERT_NE(placeholder, nullptr);
-    emit placeholder->collapseRequested();
+    view->librarySlot()->setCollapsed(true);
     EXPECT_TRUE(view->librarySlot()->isCollapsed());
     EXPECT_EQ(view->librarySlot()->width(), 62);
     CollapsedSidebarButton* button = view->librarySlot()->collapsedButton();
