@@ -12,12 +12,22 @@
 #include <QString>
 
 #include <algorithm>
+#include <regex>
 
 namespace vantrel {
 
 namespace {
 
 void log(const std::string& line) { ConsoleLog::write(line); }
+
+// Our own virtual source "Vantrel Input" of the client "VantrelOutput". MIDI
+// systems that give each connection a client of its own rename the later
+// ones ("VantrelOutput-02"), so the name is matched as well as the id.
+bool isOwnVirtualSource(const std::optional<std::string>& name)
+{
+    static const std::regex own(R"(^VantrelOutput(-\d+)?:Vantrel Input$)");
+    return name && std::regex_match(*name, own);
+}
 
 }  // namespace
 
@@ -80,7 +90,9 @@ void MidiManager::refreshSources()
     std::vector<MidiSource> listed = system_.sources();
     // Our own virtual source mirrors everything we send; listening to it
     // would hear our output a second time.
-    std::erase_if(listed, [this](const MidiSource& s) { return s.endpoint == 0 || s.endpoint == ownSource_; });
+    std::erase_if(listed, [this](const MidiSource& s) {
+        return s.endpoint == 0 || s.endpoint == ownSource_ || isOwnVirtualSource(s.name);
+    });
     log("🎹 Found " + std::to_string(listed.size()) + " MIDI sources");
 
     std::vector<MidiSourceInfo> infos;

@@ -58,6 +58,7 @@ protected:
             {11, std::nullopt, 1011},
             {12, std::string("alpha pads"), 1012},
             {13, std::string("VantrelOutput:Vantrel Input"), 1013},  // our own virtual source
+            {14, std::string("VantrelOutput-02:Vantrel Input"), 1014},  // the same, renamed by the MIDI system
         };
     }
     void TearDown() override { ConsoleLog::setSink({}); }
