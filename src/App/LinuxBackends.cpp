@@ -3,6 +3,7 @@
 #include "Platform/Freedesktop/DesktopUrlOpener.h"
 #include "Platform/Freedesktop/FreedesktopWorkspace.h"
 #include "Platform/Freedesktop/QProcessLauncher.h"
+#include "Platform/Midi/RtMidiInputSystem.h"
 #include "Platform/Midi/RtMidiOutputSystem.h"
 #include "Platform/Platform.h"
 #include "Platform/X11/EwmhWindowList.h"
@@ -24,6 +25,7 @@ void LinuxBackends::install()
         Platform::setWorkspace(std::make_unique<FreedesktopWorkspace>(nullptr));
     }
     Platform::setMidiOutput(std::make_unique<RtMidiOutputSystem>());
+    Platform::setMidiInput(std::make_unique<RtMidiInputSystem>());
     Platform::setUrlOpener(std::make_unique<DesktopUrlOpener>());
     Platform::setProcessLauncher(std::make_unique<QProcessLauncher>());
 }

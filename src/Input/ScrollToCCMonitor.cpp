@@ -1,6 +1,7 @@
 #include "Input/ScrollToCCMonitor.h"
 
 #include "Core/ModifierFlags.h"
+#include "Platform/Platform.h"
 
 #include <cmath>
 
@@ -16,6 +17,23 @@ void ScrollToCCMonitor::setDelegate(QObject* owner, Report report)
 {
     owner_ = owner;
     report_ = std::move(report);
+}
+
+void ScrollToCCMonitor::start() { start(Platform::globalInput()); }
+
+void ScrollToCCMonitor::start(GlobalInputSource& source)
+{
+    if (!listenedSource()) source.addListener(this);
+}
+
+void ScrollToCCMonitor::stop()
+{
+    if (GlobalInputSource* source = listenedSource()) source->removeListener(this);
+}
+
+void ScrollToCCMonitor::scrolled(const GlobalInputSource::Scroll& scroll)
+{
+    if (!scroll.overOwnWindow) processScrollEvent(scroll.deltaY, scroll.modifiers);
 }
 
 void ScrollToCCMonitor::updateActionNodes(const std::vector<ScrollRotateEntry>& entries) { table_.update(entries); }

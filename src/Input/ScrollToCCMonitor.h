@@ -2,6 +2,7 @@
 
 #include "Engine/ScrollRotateEntryConsumer.h"
 #include "Input/ContinuousCCTable.h"
+#include "Platform/GlobalInputSource.h"
 
 #include <QObject>
 #include <QPointer>
@@ -13,8 +14,8 @@ namespace vantrel {
 
 // Turns vertical scrolling over other applications into control-change
 // streams for the scroll-to-CC action nodes of the live graph. One for the
-// process; the scroll source feeds it on the main thread.
-class ScrollToCCMonitor final : public ScrollRotateEntryConsumer {
+// process; the global input source feeds it on the main thread once started.
+class ScrollToCCMonitor final : public ScrollRotateEntryConsumer, private GlobalInputSource::Listener {
 public:
     static constexpr double ignoredDelta = 0.1;  // |dy| up to this is noise
     static constexpr double stepPerPoint = 1.5;
@@ -28,6 +29,14 @@ public:
     // owner is gone, values still move but nothing is reported.
     void setDelegate(QObject* owner, Report report);
 
+    // Listens to the scrolling of `source` (by default the platform's);
+    // scrolling over our own windows is left to them. A second start does
+    // nothing.
+    void start();
+    void start(GlobalInputSource& source);
+    void stop();
+    bool isStarted() const { return listenedSource() != nullptr; }
+
     void updateActionNodes(const std::vector<ScrollRotateEntry>& entries) override;
     std::uint8_t getCurrentCCValue(const NodeID& node) const { return table_.currentValue(node); }
 
@@ -38,6 +47,8 @@ public:
     void processScrollEvent(double dy, std::uint64_t modifiers);
 
 private:
+    void scrolled(const GlobalInputSource::Scroll& scroll) override;
+
     ContinuousCCTable table_{OutputType::Case::midiScrollWheelToCC};
     QPointer<QObject> owner_;
     Report report_;

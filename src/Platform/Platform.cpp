@@ -1,5 +1,6 @@
 #include "Platform/Platform.h"
 
+#include "Platform/Memory/MemoryGlobalInputSource.h"
 #include "Platform/Memory/MemoryInputPoster.h"
 #include "Platform/Memory/MemoryMidiInputSystem.h"
 #include "Platform/Memory/MemoryMidiOutputSystem.h"
@@ -29,6 +30,7 @@ void install(std::unique_ptr<Interface> backend)
 }  // namespace
 
 InputEventPoster& Platform::inputPoster() { return *slot<InputEventPoster, MemoryInputPoster>(); }
+GlobalInputSource& Platform::globalInput() { return *slot<GlobalInputSource, MemoryGlobalInputSource>(); }
 MidiOutputSystem& Platform::midiOutput() { return *slot<MidiOutputSystem, MemoryMidiOutputSystem>(); }
 MidiInputSystem& Platform::midiInput() { return *slot<MidiInputSystem, MemoryMidiInputSystem>(); }
 Workspace& Platform::workspace() { return *slot<Workspace, MemoryWorkspace>(); }
@@ -38,6 +40,10 @@ ProcessLauncher& Platform::processLauncher() { return *slot<ProcessLauncher, Mem
 void Platform::setInputPoster(std::unique_ptr<InputEventPoster> backend)
 {
     install<InputEventPoster, MemoryInputPoster>(std::move(backend));
+}
+void Platform::setGlobalInput(std::unique_ptr<GlobalInputSource> backend)
+{
+    install<GlobalInputSource, MemoryGlobalInputSource>(std::move(backend));
 }
 void Platform::setMidiOutput(std::unique_ptr<MidiOutputSystem> backend)
 {

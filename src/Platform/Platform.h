@@ -4,6 +4,7 @@
 
 namespace vantrel {
 
+class GlobalInputSource;
 class InputEventPoster;
 class MidiInputSystem;
 class MidiOutputSystem;
@@ -17,6 +18,7 @@ class Workspace;
 class Platform {
 public:
     static InputEventPoster& inputPoster();
+    static GlobalInputSource& globalInput();
     static MidiOutputSystem& midiOutput();
     static MidiInputSystem& midiInput();
     static Workspace& workspace();
@@ -24,6 +26,7 @@ public:
     static ProcessLauncher& processLauncher();
 
     static void setInputPoster(std::unique_ptr<InputEventPoster> backend);
+    static void setGlobalInput(std::unique_ptr<GlobalInputSource> backend);
     static void setMidiOutput(std::unique_ptr<MidiOutputSystem> backend);
     static void setMidiInput(std::unique_ptr<MidiInputSystem> backend);
     static void setWorkspace(std::unique_ptr<Workspace> backend);
