@@ -3,8 +3,12 @@
 #include "App/VantrelApp.h"
 #include "Engine/UndoManager.h"
 #include "Infrastructure/NotificationHub.h"
+#include "UI/FilePanels/QtFilePanels.h"
 #include "UI/Main/ContentView.h"
+#include "UI/Settings/SettingsView.h"
+#include "UI/Theme/ThemeManager.h"
 #include "UI/ThemeObserver.h"
+#include "UI/Toolbar/MainToolbar.h"
 #include "UI/VTTheme.h"
 
 #include <QApplication>
@@ -19,6 +23,10 @@ MainWindow::MainWindow(VantrelApp& app, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     content_ = new ContentView(app.engine(), app.updateChecker(), app.scheduler(), app.permissions(), undo_, this);
     setCentralWidget(content_);
+    content_->toolbar()->setSettingsFactory([&app](QWidget* sheet) -> QWidget* {
+        return new SettingsView(ThemeManager::shared(), app.engine(), app.updateChecker(), app.permissions(),
+                                QtFilePanels::shared(), sheet);
+    });
     resize(1280, 800);
     buildMenus();
     restyleMenus();

@@ -1,5 +1,6 @@
 #include "UI/ReadableBorderedButton.h"
 
+#include "UI/Icons/SymbolIcon.h"
 #include "UI/VTTheme.h"
 
 #include <QPainter>
@@ -15,10 +16,28 @@ ReadableBorderedButton::ReadableBorderedButton(const QString& text, QWidget* par
     setFocusPolicy(Qt::StrongFocus);
 }
 
+void ReadableBorderedButton::setSymbol(std::string symbolName)
+{
+    symbol_ = std::move(symbolName);
+    updateGeometry();
+    update();
+}
+
+double ReadableBorderedButton::symbolSize() const
+{
+    return symbol_.empty() ? 0 : QFontMetricsF(font()).height();
+}
+
+namespace {
+constexpr double symbolGap = 5;
+}
+
 QSize ReadableBorderedButton::sizeHint() const
 {
     const QFontMetrics metrics(font());
-    return {metrics.horizontalAdvance(text()) + 24, metrics.height() + 12};
+    const double symbol = symbolSize();
+    const int extra = symbol > 0 ? static_cast<int>(symbol + symbolGap + 0.5) : 0;
+    return {metrics.horizontalAdvance(text()) + 24 + extra, metrics.height() + 12};
 }
 
 void ReadableBorderedButton::paintEvent(QPaintEvent*)
@@ -32,7 +51,18 @@ void ReadableBorderedButton::paintEvent(QPaintEvent*)
     painter.strokePath(shape, QPen(VTTheme::borderSubtle(), 1));
     painter.setPen(VTTheme::textMain());
     painter.setFont(font());
-    painter.drawText(rect(), Qt::AlignCenter, text());
+    const double symbol = symbolSize();
+    if (symbol > 0) {
+        // Symbol and text centred together as one label.
+        const double textWidth = QFontMetricsF(font()).horizontalAdvance(text());
+        const double left = (width() - (symbol + symbolGap + textWidth)) / 2;
+        SymbolIcon::paint(painter, QRectF(left, 0, symbol, height()), symbol_, VTTheme::textMain(), symbol);
+        painter.setFont(font());
+        painter.drawText(QRectF(left + symbol + symbolGap, 0, textWidth + 1, height()),
+                         Qt::AlignVCenter | Qt::AlignLeft, text());
+    } else {
+        painter.drawText(rect(), Qt::AlignCenter, text());
+    }
     if (hasFocus() && focusPolicy() != Qt::NoFocus) {
         painter.strokePath(shape, QPen(VTTheme::withOpacity(VTTheme::accent(), 0.6), 1));
     }

@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 
+#include <string>
+
 namespace vantrel {
 
 // A bordered button whose label stays readable on the theme's colours: the
@@ -13,11 +15,20 @@ class ReadableBorderedButton : public QAbstractButton {
 public:
     explicit ReadableBorderedButton(const QString& text, QWidget* parent = nullptr);
 
+    // A symbol of the icon table drawn before the text, in `textMain` at the
+    // text's size; none when empty.
+    void setSymbol(std::string symbolName);
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    double symbolSize() const;
+
+    std::string symbol_;
 };
 
 }  // namespace vantrel

@@ -28,6 +28,8 @@ ThemedGroupBox::ThemedGroupBox(const QString& title, QWidget* parent)
 
 QString ThemedGroupBox::title() const { return title_->text(); }
 
+void ThemedGroupBox::setTitleFont(const QFont& font) { title_->setFont(font); }
+
 void ThemedGroupBox::restyle()
 {
     QPalette palette = title_->palette();

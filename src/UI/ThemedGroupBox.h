@@ -20,6 +20,8 @@ public:
     // Where the box's content goes.
     QVBoxLayout* contentLayout() const { return content_; }
     QString title() const;
+    // The title's font; by default the label font (11, semibold).
+    void setTitleFont(const QFont& font);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -38,6 +38,10 @@ constexpr Entry table[] = {
     {"sidebar.right", 0xf114},                   // view_sidebar
     {"chevron.left", 0xe5cb},                    // chevron_left
     {"chevron.right", 0xe5cc},                   // chevron_right
+    {"chevron.down", 0xe5cf},                    // expand_more
+    {"checkmark", 0xe5ca},                       // check
+    {"paintbrush", 0xe3ae},                      // brush
+    {"arrow.clockwise", 0xe5d5},                 // refresh
 };
 
 QString loadedFamily()

@@ -2,6 +2,7 @@
 
 #include "Engine/GraphEngine.h"
 #include "UI/Canvas/CanvasState.h"
+#include "UI/FilePanels/ProposedFileName.h"
 #include "UI/ThemeObserver.h"
 #include "UI/Toolbar/GraphNameField.h"
 #include "UI/Toolbar/InfoPopover.h"
@@ -110,7 +111,9 @@ MainToolbar::MainToolbar(GraphEngine& engine, CanvasState& canvas, QWidget* pare
 
 QString MainToolbar::proposedSaveName(const Graph& graph)
 {
-    return graph.name.empty() ? QStringLiteral("Untitled Flow") : QString::fromStdString(graph.name);
+    // The graph's name is the user's text: it reaches the panel only as a
+    // plain base name, never as a path.
+    return ProposedFileName::make(QString::fromStdString(graph.name), QStringLiteral("Untitled Flow"), QString());
 }
 
 ToolbarButton* MainToolbar::button(const QString& caption) const

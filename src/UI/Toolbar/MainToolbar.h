@@ -37,7 +37,8 @@ public:
     void setPresetBrowserFactory(ContentFactory factory) { presetBrowserFactory_ = std::move(factory); }
     void setSettingsFactory(ContentFactory factory) { settingsFactory_ = std::move(factory); }
 
-    // The name a save panel proposes: the graph's name, "Untitled Flow" when empty.
+    // The name a save panel proposes: the graph's name as a plain base name,
+    // "Untitled Flow" when that is empty.
     static QString proposedSaveName(const Graph& graph);
 
     // The controls' actions.

@@ -143,6 +143,8 @@ TEST_F(MainToolbarTest, SaveProposesTheGraphName)
 {
     EXPECT_EQ(MainToolbar::proposedSaveName(Graph("")), "Untitled Flow");
     EXPECT_EQ(MainToolbar::proposedSaveName(Graph("My Flow")), "My Flow");
+    EXPECT_EQ(MainToolbar::proposedSaveName(Graph("../../.profile")), "-..-.profile");
+    EXPECT_EQ(MainToolbar::proposedSaveName(Graph("..")), "Untitled Flow");
 }
 
 TEST_F(MainToolbarTest, ClearAsksFirstAndCancelChangesNothing)
