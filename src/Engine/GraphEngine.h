@@ -104,6 +104,8 @@ public:
 
     // The next gesture goes to `callback` first (and still fires its nodes).
     void setLearnGestureCallback(std::function<void(const GestureMessage&)> callback);
+    // True while a gesture-learn request waits for its gesture.
+    bool isLearningGesture() const { return static_cast<bool>(learnGestureCallback_); }
 
     // --- Cycles and sequences ----------------------------------------------
     std::int64_t getCycleIndex(const NodeID& node, std::int64_t totalActions) const;

@@ -5,38 +5,78 @@
 
 namespace vantrel {
 
+namespace {
+
+template <class T>
+void assign(CanvasState& state, T& field, T value)
+{
+    field = std::move(value);
+    emit state.changed();
+}
+
+double clampedPanAxis(double value)
+{
+    if (!std::isfinite(value)) return 0;
+    return std::min(CanvasState::panLimit, std::max(-CanvasState::panLimit, value));
+}
+
+}  // namespace
+
 CanvasState::CanvasState(QObject* parent) : QObject(parent) {}
 
-void CanvasState::assignZoom(double zoom)
+double CanvasState::clampedZoom(double zoom)
 {
-    if (zoom == zoom_) return;
-    zoom_ = zoom;
-    emit zoomChanged();
+    if (!std::isfinite(zoom)) return 1.0;
+    return std::min(maxZoom, std::max(minZoom, zoom));
 }
 
-void CanvasState::assignPan(QPointF pan)
+QPointF CanvasState::clampedPan(QPointF pan)
 {
-    if (pan == pan_) return;
-    pan_ = pan;
-    emit panChanged();
+    return {clampedPanAxis(pan.x()), clampedPanAxis(pan.y())};
 }
 
-void CanvasState::setSnapToGrid(bool snap)
+void CanvasState::setZoom(double zoom) { assign(*this, zoom_, clampedZoom(zoom)); }
+void CanvasState::setPan(QPointF pan) { assign(*this, pan_, clampedPan(pan)); }
+void CanvasState::assignZoom(double zoom) { assign(*this, zoom_, zoom); }
+void CanvasState::assignPan(QPointF pan) { assign(*this, pan_, pan); }
+
+QPointF CanvasState::applyTransform(QPointF model) const
 {
-    if (snap == snapToGrid_) return;
-    snapToGrid_ = snap;
-    emit snapToGridChanged();
+    return {model.x() * zoom_ + pan_.x(), model.y() * zoom_ + pan_.y()};
 }
 
-void CanvasState::setZoom(double zoom)
+QPointF CanvasState::inverseTransform(QPointF view) const
 {
-    assignZoom(std::isfinite(zoom) ? std::clamp(zoom, minimumZoom, maximumZoom) : 1.0);
+    return {(view.x() - pan_.x()) / zoom_, (view.y() - pan_.y()) / zoom_};
 }
 
-void CanvasState::setPan(QPointF pan)
+void CanvasState::setSnapToGrid(bool on) { assign(*this, snapToGrid_, on); }
+void CanvasState::setShowGrid(bool on) { assign(*this, showGrid_, on); }
+void CanvasState::setPanningWithSpacebar(bool on) { assign(*this, isPanningWithSpacebar_, on); }
+void CanvasState::setSelectedNodeID(std::optional<NodeID> id) { assign(*this, selectedNodeID_, id); }
+void CanvasState::setSelectedNodeIDs(std::unordered_set<NodeID> ids) { assign(*this, selectedNodeIDs_, std::move(ids)); }
+void CanvasState::setSelectedConnectionID(std::optional<ConnectionID> id) { assign(*this, selectedConnectionID_, id); }
+void CanvasState::setConnecting(bool on) { assign(*this, isConnecting_, on); }
+void CanvasState::setConnectionDragFromNodeID(std::optional<NodeID> id)
 {
-    if (!std::isfinite(pan.x()) || !std::isfinite(pan.y())) pan = {};
-    assignPan(pan);
+    assign(*this, connectionDragFromNodeID_, id);
+}
+void CanvasState::setConnectionDragLocation(QPointF location) { assign(*this, connectionDragLocation_, location); }
+void CanvasState::setConnectionToDisconnectID(std::optional<ConnectionID> id)
+{
+    assign(*this, connectionToDisconnectID_, id);
+}
+void CanvasState::setHighlightedConnectionTargetNodeID(std::optional<NodeID> id)
+{
+    assign(*this, highlightedConnectionTargetNodeID_, id);
+}
+void CanvasState::setLastContextMenuLocation(std::optional<QPointF> location)
+{
+    assign(*this, lastContextMenuLocation_, location);
+}
+void CanvasState::setMouseLocationInView(std::optional<QPointF> location)
+{
+    assign(*this, mouseLocationInView_, location);
 }
 
 }  // namespace vantrel

@@ -1,0 +1,151 @@
+// Painting the graph canvas offscreen: one full frame (backdrop, grid, cables,
+// cards) into a 1920 × 1080 image, as the canvas widget paints it.
+#include "UI/Canvas/CanvasLook.h"
+#include "UI/Canvas/CanvasNavigation.h"
+#include "UI/Canvas/CanvasPainter.h"
+#include "UI/Canvas/CanvasState.h"
+#include "UI/Canvas/NodeCardPainter.h"
+#include "UI/Theme/ThemeConfig.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdlib>
+
+using namespace vantrel;
+
+namespace {
+
+const QSize viewSize(1920, 1080);
+
+NodeKind kindFor(int i)
+{
+    switch (i % 8) {
+    case 0: return TriggerDefinition{MidiDescriptor{0, 0x90, static_cast<std::uint8_t>(i % 128)}, "Pad", std::nullopt};
+    case 1: return ActionDefinition{OutputType::MidiNoteOn{1, 60, 100}, "Note", {}};
+    case 2: return TriggerDefinition{KeyCombo{1, 0x100000}, "Shortcut", std::nullopt};
+    case 3: return DelayDefinition(0.25, "Wait");
+    case 4: return CycleTriggerDefinition{MidiDescriptor{0, 0xB0, 7}, "Cycle"};
+    case 5: return ActionDefinition{OutputType::TypeText{"Hello\nWorld", 5}, "Type a greeting", {}};
+    case 6: return SequenceTriggerDefinition(KeyCombo{36, 0}, "Repeat", 3, 0.5);
+    default: return ActionDefinition{OutputType::MouseClick{}, "Click", {}};
+    }
+}
+
+// Nodes in a grid `spacing` apart, every second one connected to the next.
+Graph makeGraph(int count, QPointF spacing)
+{
+    Graph graph("Bench");
+    const int columns = static_cast<int>(std::ceil(std::sqrt(count * 1.6)));
+    for (int i = 0; i < count; ++i)
+        graph.nodes.emplace_back(kindFor(i), Point{(i % columns) * spacing.x(), (i / columns) * spacing.y()},
+                                 i % 11 != 0);
+    for (int i = 0; i + 1 < count; i += 2)
+        graph.connections.emplace_back(graph.nodes[i].id, graph.nodes[i + 1].id, "out", "in", i % 7 != 0);
+    return graph;
+}
+
+std::vector<QPointF> positions(const Graph& graph)
+{
+    std::vector<QPointF> out;
+    for (const auto& n : graph.nodes) out.emplace_back(n.position.x, n.position.y);
+    return out;
+}
+
+void paintFrames(benchmark::State& run, QPointF spacing, bool graphEditedEachFrame, bool zoomEachFrame = false,
+                 bool exactScale = true)
+{
+    const int count = static_cast<int>(run.range(0));
+    const Graph graph = makeGraph(count, spacing);
+    CanvasState state;
+    const auto fit = CanvasNavigation::fitAll(positions(graph), QSizeF(viewSize));
+    state.setZoom(fit.zoom);
+    state.setPan(fit.pan);
+    state.setShowGrid(true);
+    const CanvasLook look = CanvasLook::fromTheme(ThemeConfig::defaultTheme());
+    CanvasPainter painter;
+    QImage image(viewSize, QImage::Format_ARGB32_Premultiplied);
+    int drawn = 0;
+    CanvasPainter::Frame frame{graph, state, look, QSizeF(viewSize), [&](const GraphNode& node) {
+                                   ++drawn;
+                                   NodeCardVisual v;
+                                   v.enabled = node.enabled;
+                                   return v;
+                               }};
+    {
+        QPainter p(&image);
+        painter.paint(p, frame);  // the first frame measures every card
+    }
+    frame.exactCardScale = exactScale;
+    for (auto _ : run) {
+        drawn = 0;
+        if (graphEditedEachFrame) painter.graphChanged();
+        if (zoomEachFrame) state.setZoom(state.zoom() == fit.zoom ? fit.zoom * 1.05 : fit.zoom);
+        QPainter p(&image);
+        painter.paint(p, frame);
+        p.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    run.counters["cardsDrawn"] = drawn;
+    run.counters["zoom"] = state.zoom();
+}
+
+// A graph laid out as users do: fit-all zooms out to the lower bound, and
+// only the cards in view are drawn.
+void BM_CanvasFrame(benchmark::State& run) { paintFrames(run, {260, 120}, false); }
+// The same while a node drag assigns the graph on every frame.
+void BM_CanvasFrameDuringDrag(benchmark::State& run) { paintFrames(run, {260, 120}, true); }
+// A zoom gesture: cards are drawn from their pictures, scaled.
+void BM_CanvasFrameWhileZooming(benchmark::State& run) { paintFrames(run, {260, 120}, false, true, false); }
+// The frame after the zoom has settled at a new value: every card in view is
+// painted again at the new scale.
+void BM_CanvasFrameAtNewZoom(benchmark::State& run) { paintFrames(run, {260, 120}, false, true, true); }
+// The worst case: every card in view at once (cards overlap).
+void BM_CanvasFrameAllInView(benchmark::State& run) { paintFrames(run, {40, 18}, false); }
+
+// The first frame of a newly shown graph: every card in view is measured
+// and painted once.
+void BM_CanvasFirstFrame(benchmark::State& run)
+{
+    const Graph graph = makeGraph(static_cast<int>(run.range(0)), {260, 120});
+    CanvasState state;
+    const auto fit = CanvasNavigation::fitAll(positions(graph), QSizeF(viewSize));
+    state.setZoom(fit.zoom);
+    state.setPan(fit.pan);
+    const CanvasLook look = CanvasLook::fromTheme(ThemeConfig::defaultTheme());
+    QImage image(viewSize, QImage::Format_ARGB32_Premultiplied);
+    const CanvasPainter::Frame frame{graph, state, look, QSizeF(viewSize), [](const GraphNode& node) {
+                                         NodeCardVisual v;
+                                         v.enabled = node.enabled;
+                                         return v;
+                                     }};
+    for (auto _ : run) {
+        CanvasPainter painter;
+        QPainter p(&image);
+        painter.paint(p, frame);
+    }
+}
+
+BENCHMARK(BM_CanvasFirstFrame)->Arg(100)->Arg(1000)->Arg(5000)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CanvasFrame)->Arg(0)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CanvasFrameDuringDrag)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CanvasFrameWhileZooming)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CanvasFrameAtNewZoom)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CanvasFrameAllInView)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

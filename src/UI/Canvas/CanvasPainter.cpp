@@ -1,0 +1,284 @@
+#include "UI/Canvas/CanvasPainter.h"
+
+#include "UI/Canvas/CablePath.h"
+#include "UI/Canvas/CanvasGrid.h"
+#include "UI/Canvas/CanvasLook.h"
+#include "UI/Canvas/CanvasState.h"
+#include "UI/Canvas/NodeCardPainter.h"
+#include "UI/Canvas/PortGeometry.h"
+
+#include <QPainter>
+#include <QRadialGradient>
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+#include <vector>
+
+namespace vantrel {
+
+namespace {
+
+QPointF position(const GraphNode& node) { return {node.position.x, node.position.y}; }
+
+QPointF outputPoint(const GraphNode& node, const CanvasState& state)
+{
+    return PortGeometry::portScreenPosition(false, position(node), state.zoom(), state.pan());
+}
+
+QPointF inputPoint(const GraphNode& node, const CanvasState& state)
+{
+    return PortGeometry::portScreenPosition(true, position(node), state.zoom(), state.pan());
+}
+
+QRectF curveBounds(const CablePath& c)
+{
+    const double left = std::min(c.start.x(), c.end.x()), right = std::max(c.start.x(), c.end.x());
+    const double top = std::min(c.start.y(), c.end.y()), bottom = std::max(c.start.y(), c.end.y());
+    return QRectF(QPointF(left, top), QPointF(right, bottom));
+}
+
+void strokeCable(QPainter& p, const QPainterPath& path, const QColor& colour, double width)
+{
+    p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(path);
+}
+
+// The cable as a polyline, about one point every 6 view points.
+QPolygonF flattened(const CablePath& c)
+{
+    const double reach = std::abs(c.end.x() - c.start.x()) + std::abs(c.end.y() - c.start.y());
+    const int segments = std::clamp(static_cast<int>(reach / 6), 8, 256);
+    QPolygonF points;
+    points.reserve(segments + 1);
+    for (int i = 0; i <= segments; ++i) {
+        const double t = static_cast<double>(i) / segments, u = 1 - t;
+        points << c.start * (u * u * u) + c.control1 * (3 * u * u * t) + c.control2 * (3 * u * t * t) +
+                      c.end * (t * t * t);
+    }
+    return points;
+}
+
+// A cable stroke of `width` view points drawn as parallel one-pixel
+// antialiased lines. The raster engine strokes a wide curve by filling its
+// outline over the curve's whole bounding box, which costs about a
+// millisecond for a cable across the view; thin lines cost a tenth of that.
+void strokeCableFast(QPainter& p, const QPolygonF& line, const QColor& colour, double width)
+{
+    const int passes = std::max(1, static_cast<int>(std::lround(width)));
+    const double step = width / passes;
+    QColor pass = colour;
+    pass.setAlphaF(static_cast<float>(std::min(1.0, colour.alphaF() * step)));
+    QPen pen(pass, 0);  // cosmetic: one pixel whatever the transform
+    p.setPen(pen);
+    if (passes == 1) {
+        p.drawPolyline(line);
+        return;
+    }
+    // Unit normals of the polyline at each point.
+    const int n = static_cast<int>(line.size());
+    std::vector<QPointF> normals(n);
+    for (int i = 0; i < n; ++i) {
+        const QPointF d = line[std::min(i + 1, n - 1)] - line[std::max(i - 1, 0)];
+        const double length = std::hypot(d.x(), d.y());
+        normals[i] = length > 0 ? QPointF(-d.y() / length, d.x() / length) : QPointF(0, 1);
+    }
+    QPolygonF offset(n);
+    for (int k = 0; k < passes; ++k) {
+        const double distance = (k - (passes - 1) / 2.0) * step;
+        for (int i = 0; i < n; ++i) offset[i] = line[i] + normals[i] * distance;
+        p.drawPolyline(offset);
+    }
+}
+
+// Shadows and glows reach this far beyond a card (unscaled points).
+constexpr double cardOverhang = 16;
+// A card measured before the graph changed may have grown since; it is
+// measured again when it comes this near to the view.
+constexpr double staleLayoutSlack = 200;
+
+bool sameLook(const CanvasLook& a, const CanvasLook& b)
+{
+    return a.background == b.background && a.panel == b.panel && a.panelSoft == b.panelSoft &&
+           a.accent == b.accent && a.accentSoft == b.accentSoft && a.textMain == b.textMain &&
+           a.textMuted == b.textMuted && a.borderSubtle == b.borderSubtle && a.success == b.success &&
+           a.error == b.error && a.disabled == b.disabled && a.effects == b.effects;
+}
+
+}  // namespace
+
+void CanvasPainter::themeChanged()
+{
+    backdrop_ = {};
+    griddedValid_ = false;
+    sprites_.clear();
+    spriteLook_.reset();
+}
+
+void CanvasPainter::paint(QPainter& painter, const Frame& frame)
+{
+    painter.save();
+    painter.setClipRect(QRectF(QPointF(0, 0), frame.size));
+    paintBackdrop(painter, frame);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    paintCables(painter, frame);
+    paintCards(painter, frame);
+    paintGhost(painter, frame);
+    painter.restore();
+    layouts_.sweep();
+    sprites_.sweep();
+}
+
+void CanvasPainter::paintBackdrop(QPainter& painter, const Frame& frame)
+{
+    const QSize size = frame.size.toSize();
+    const CanvasLook& look = frame.look;
+    const bool stale = backdrop_.size() != size || backdropKey_[0] != look.background ||
+                       backdropKey_[1] != look.panelSoft || backdropKey_[2] != look.accent;
+    if (stale && !size.isEmpty()) {
+        backdrop_ = QImage(size, QImage::Format_RGB32);  // opaque: drawn as a plain copy
+        backdrop_.fill(Qt::black);
+        QPainter p(&backdrop_);
+        const QRectF rect(QPointF(0, 0), frame.size);
+        const double extent = std::max(frame.size.width(), frame.size.height());
+        // Radial gradients that start at a radius: the inner circle keeps
+        // the first colour.
+        QRadialGradient glow(rect.center(), std::max(extent, 50.0 + 1), rect.center(), 50);
+        glow.setColorAt(0, look.panelSoft);
+        glow.setColorAt(0.5, look.background);
+        glow.setColorAt(1, look.background);
+        p.fillRect(rect, glow);
+        QRadialGradient corner(QPointF(0, 0), std::max(0.6 * extent, 100.0 + 1), QPointF(0, 0), 100);
+        corner.setColorAt(0, CanvasLook::faded(look.accent, 0.08));
+        corner.setColorAt(0.5, Qt::transparent);
+        corner.setColorAt(1, Qt::transparent);
+        p.fillRect(rect, corner);
+        p.fillRect(rect, QColor(0, 0, 0, qRound(0.08 * 255)));
+        griddedValid_ = false;
+        backdropKey_[0] = look.background;
+        backdropKey_[1] = look.panelSoft;
+        backdropKey_[2] = look.accent;
+    }
+    const QImage* shown = &backdrop_;
+    if (frame.state.showGrid()) {
+        const CanvasGrid::Lines grid = CanvasGrid::lines(frame.size, frame.state.zoom(), frame.state.pan());
+        const double first[3] = {grid.spacing, grid.vertical.empty() ? 0 : grid.vertical.front().position,
+                                 grid.horizontal.empty() ? 0 : grid.horizontal.front().position};
+        if (!griddedValid_ || !std::equal(first, first + 3, gridKey_)) {
+            gridded_ = backdrop_.copy();
+            QPainter p(&gridded_);
+            paintGrid(p, grid, frame.size);
+            std::copy(first, first + 3, gridKey_);
+            griddedValid_ = true;
+        }
+        shown = &gridded_;
+    }
+    painter.save();
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(QPointF(0, 0), *shown);
+    painter.restore();
+}
+
+void CanvasPainter::paintGrid(QPainter& painter, const CanvasGrid::Lines& grid, QSizeF size)
+{
+    // One-pixel lines whose strength stands for their width (an antialiased
+    // line 0.8 wide covers a pixel by 0.8): hundreds of view-long lines
+    // stroked at fractional widths cost more than the rest of a frame.
+    const double width = size.width(), height = size.height();
+    std::vector<QLineF> major, minor;
+    for (const auto& line : grid.vertical) {
+        const double x = std::floor(line.position) + 0.5;
+        (line.major ? major : minor).emplace_back(x, 0, x, height);
+    }
+    for (const auto& line : grid.horizontal) {
+        const double y = std::floor(line.position) + 0.5;
+        (line.major ? major : minor).emplace_back(0, y, width, y);
+    }
+    QPen pen(CanvasLook::faded(Qt::white, 0.05 * CanvasGrid::minorLineWidth), 0);  // cosmetic: one pixel
+    painter.setPen(pen);
+    painter.drawLines(minor.data(), static_cast<int>(minor.size()));
+    pen.setColor(CanvasLook::faded(Qt::white, 0.05 * CanvasGrid::majorLineWidth));
+    painter.setPen(pen);
+    painter.drawLines(major.data(), static_cast<int>(major.size()));
+}
+
+void CanvasPainter::paintCables(QPainter& painter, const Frame& frame)
+{
+    const Graph& graph = frame.graph;
+    if (graph.connections.empty()) return;
+    std::unordered_map<NodeID, const GraphNode*> byId;
+    byId.reserve(graph.nodes.size());
+    for (const auto& node : graph.nodes) byId.emplace(node.id, &node);  // the first node of an id stands for it
+
+    const QRectF view = QRectF(QPointF(0, 0), frame.size).adjusted(-4, -4, 4, 4);
+    const auto& selected = frame.state.selectedConnectionID();
+    const QColor accent = frame.look.accent;
+    for (const auto& connection : graph.connections) {
+        const auto from = byId.find(connection.fromNode);
+        const auto to = byId.find(connection.toNode);
+        if (from == byId.end() || to == byId.end()) continue;
+        const CablePath cable =
+            CablePath::between(outputPoint(*from->second, frame.state), inputPoint(*to->second, frame.state));
+        if (!curveBounds(cable).intersects(view)) continue;
+        const QPolygonF line = flattened(cable);
+        const bool on = connection.enabled;
+        strokeCableFast(painter, line, CanvasLook::faded(Qt::white, on ? 0.45 : 0.15), 2);
+        strokeCableFast(painter, line, CanvasLook::faded(accent, on ? 0.9 : 0.3), 1.4);
+        if (selected && *selected == connection.id)
+            strokeCableFast(painter, line, CanvasLook::faded(accent, 0.8), 3);
+    }
+}
+
+void CanvasPainter::paintCards(QPainter& painter, const Frame& frame)
+{
+    const CanvasState& state = frame.state;
+    const double zoom = state.zoom();
+    if (!spriteLook_ || !sameLook(*spriteLook_, frame.look)) {
+        sprites_.clear();
+        spriteLook_ = frame.look;
+    }
+    // The view in model space, widened by what a card draws beyond its box.
+    const QRectF view = QRectF(state.inverseTransform(QPointF(0, 0)),
+                               state.inverseTransform(QPointF(frame.size.width(), frame.size.height())))
+                            .adjusted(-cardOverhang, -cardOverhang, cardOverhang, cardOverhang);
+    const QRectF nearView = view.adjusted(-staleLayoutSlack, -staleLayoutSlack, staleLayoutSlack, staleLayoutSlack);
+
+    for (const auto& node : frame.graph.nodes) {
+        const QPointF at = position(node);
+        // Cards far from the view are not measured at all: a card is never
+        // narrower than its box and grows downwards only by its content.
+        const NodeCardLayout* last = layouts_.lastLayout(node.id);
+        const QRectF roughly = last ? last->modelRect(at)
+                                    : QRectF(at.x() - PortGeometry::nodeWidth / 2, at.y() - PortGeometry::nodeHeight / 2,
+                                             PortGeometry::nodeWidth, PortGeometry::nodeHeight);
+        if (!roughly.intersects(nearView)) continue;
+        const NodeCardLayout& layout = layouts_.layout(node, frame.look);
+        const QRectF rect = layout.modelRect(at);
+        if (!rect.intersects(view)) continue;
+
+        sprites_.draw(painter, node.id, layout, frame.visual(node), frame.look, zoom,
+                      state.applyTransform(rect.topLeft()), frame.exactCardScale);
+    }
+}
+
+void CanvasPainter::paintGhost(QPainter& painter, const Frame& frame)
+{
+    const CanvasState& state = frame.state;
+    if (!state.isConnecting() || !state.connectionDragFromNodeID()) return;
+    const auto& nodes = frame.graph.nodes;
+    const auto source = std::find_if(nodes.begin(), nodes.end(),
+                                     [&](const GraphNode& n) { return n.id == *state.connectionDragFromNodeID(); });
+    if (source == nodes.end()) return;
+    const QPointF start = outputPoint(*source, state);
+    const QPointF end = state.connectionDragLocation();
+    const QPainterPath path = CablePath::between(start, end).path();
+    const QColor accent = frame.look.accent;
+    if (const auto k = CablePath::ghostGlowFactor(std::hypot(end.x() - start.x(), end.y() - start.y()))) {
+        strokeCable(painter, path, CanvasLook::faded(accent, 0.3 * *k), 8);
+        strokeCable(painter, path, CanvasLook::faded(accent, 0.5 * *k), 5);
+    }
+    strokeCable(painter, path, CanvasLook::faded(accent, 0.7), 2);
+}
+
+}  // namespace vantrel

@@ -1,0 +1,144 @@
+#include "UI/Canvas/NodeCardLayout.h"
+
+#include "UI/Canvas/CanvasLook.h"
+#include "UI/Canvas/NodeCardContent.h"
+#include "UI/Canvas/NodeCardSummary.h"
+#include "UI/Canvas/PortGeometry.h"
+
+#include <QFontMetricsF>
+
+#include <algorithm>
+#include <map>
+#include <utility>
+
+namespace vantrel {
+
+namespace {
+
+constexpr double headerSpacing = 8;
+constexpr double iconTrailingSpace = 2;
+constexpr double minimumGap = 8;
+constexpr double badgeSize = 12;
+constexpr double headerExtraBelow = 2;
+constexpr double stackSpacing = 8;
+constexpr double rowSpacing = 4;  // between the two rows of a sequence trigger
+constexpr double pillPaddingX = 5;
+constexpr double pillPaddingY = 2;
+constexpr double pillInset = 6;
+
+// Text that wraps within `width` when it needs to; its laid-out size.
+QStaticText wrappedText(const QString& text, const QFont& font, double width)
+{
+    QStaticText out(text);
+    out.setTextFormat(Qt::PlainText);
+    out.setPerformanceHint(QStaticText::AggressiveCaching);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    out.setTextOption(option);
+    if (QFontMetricsF(font).horizontalAdvance(text) > width) out.setTextWidth(width);
+    out.prepare(QTransform(), font);
+    return out;
+}
+
+// The few header icons, laid out once: colour emoji glyphs are decoded
+// from images, far too slow to repeat for every card of a large graph.
+struct IconText {
+    QStaticText text;
+    QSizeF size;
+};
+
+const IconText& iconText(const QString& icon, const QFont& font)
+{
+    static std::map<std::pair<QString, QString>, IconText> texts;
+    const auto key = std::make_pair(icon, font.key());
+    auto it = texts.find(key);
+    if (it == texts.end()) {
+        const QFontMetricsF metrics(font);
+        IconText made{QStaticText(icon), QSizeF(metrics.horizontalAdvance(icon), metrics.height())};
+        made.text.setTextFormat(Qt::PlainText);
+        made.text.prepare(QTransform(), font);
+        it = texts.emplace(key, std::move(made)).first;
+    }
+    return it->second;
+}
+
+void measureLabel(NodeCardLayout& layout, const LabelDefinition& label, const CanvasLook& look)
+{
+    layout.isLabel = true;
+    layout.labelText = QString::fromStdString(label.text);
+    layout.labelFontSize = label.fontSize;
+    const QFontMetricsF metrics(look.labelFont(label.fontSize));
+    QRectF text = metrics.boundingRect(QRectF(0, 0, 1e6, 1e6), Qt::AlignLeft | Qt::AlignTop, layout.labelText);
+    text.setHeight(std::max(text.height(), metrics.height()));
+    layout.labelTextRect = QRectF(NodeCardLayout::margin, NodeCardLayout::margin, text.width(), text.height());
+    layout.size = QSizeF(text.width() + 2 * NodeCardLayout::margin, text.height() + 2 * NodeCardLayout::margin);
+}
+
+}  // namespace
+
+NodeCardLayout NodeCardLayout::measure(const GraphNode& node, const CanvasLook& look)
+{
+    static std::uint64_t measurements = 0;  // main thread only, like every view
+    NodeCardLayout layout;
+    layout.serial = ++measurements;
+    if (const auto* label = node.kind.get<LabelDefinition>()) {
+        measureLabel(layout, *label, look);
+        return layout;
+    }
+    const NodeKind::Type type = node.kind.type();
+    layout.hasInputPort = NodeCardContent::hasInputPort(type);
+    layout.hasOutputPort = NodeCardContent::hasOutputPort(type);
+
+    // Header row: icon, title (wrapping), a gap that pushes the disabled
+    // badge to the trailing edge.
+    const IconText& icon = iconText(NodeCardContent::icon(node.kind), look.iconFont);
+    const QSizeF iconSize = icon.size;
+    const double badge = node.enabled ? 0 : headerSpacing + badgeSize;
+    const double titleWidth = std::max(
+        1.0, contentWidth - iconSize.width() - iconTrailingSpace - headerSpacing - minimumGap - badge);
+    QStaticText title = wrappedText(QString::fromStdString(node.kind.name()), look.fontBody, titleWidth);
+    const QSizeF titleSize = title.size();
+    const double headerHeight = std::max({iconSize.height(), titleSize.height(), node.enabled ? 0.0 : badgeSize});
+
+    layout.icon.text = icon.text;
+    layout.icon.origin = QPointF(margin, margin + (headerHeight - iconSize.height()) / 2);
+    layout.title.text = std::move(title);
+    layout.title.origin = QPointF(margin + iconSize.width() + iconTrailingSpace + headerSpacing,
+                                  margin + (headerHeight - titleSize.height()) / 2);
+    if (!node.enabled)
+        layout.disabledBadgeRect = QRectF(margin + contentWidth - badgeSize, margin + (headerHeight - badgeSize) / 2,
+                                          badgeSize, badgeSize);
+
+    // Summary rows under the header.
+    double y = margin + headerHeight + headerExtraBelow + stackSpacing;
+    const QStringList rows = NodeCardSummary::rows(node.kind);
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        if (i > 0) y += rowSpacing;
+        TextItem row{wrappedText(rows[i], look.summaryFont, contentWidth), QPointF(margin, y)};
+        y += row.text.size().height();
+        layout.rows.push_back(std::move(row));
+    }
+    layout.size = QSizeF(cardWidth, y + margin);
+
+    // Kind badge in the bottom-right corner.
+    const QFontMetricsF pillMetrics(look.pillFont);
+    const QString pill = NodeCardContent::pill(node.kind);
+    const QSizeF pillText(pillMetrics.horizontalAdvance(pill), pillMetrics.height());
+    layout.pillRect = QRectF(cardWidth - pillInset - pillText.width() - 2 * pillPaddingX,
+                             layout.size.height() - pillInset - pillText.height() - 2 * pillPaddingY,
+                             pillText.width() + 2 * pillPaddingX, pillText.height() + 2 * pillPaddingY);
+    layout.pill.text = QStaticText(pill);
+    layout.pill.text.setTextFormat(Qt::PlainText);
+    layout.pill.text.prepare(QTransform(), look.pillFont);
+    layout.pill.origin = layout.pillRect.topLeft() + QPointF(pillPaddingX, pillPaddingY);
+    return layout;
+}
+
+QPointF NodeCardLayout::topLeftFor(QPointF position) const
+{
+    const double top = position.y() - PortGeometry::nodeHeight / 2;
+    if (isLabel) return {position.x() - size.width() / 2, top};
+    return {position.x() - PortGeometry::nodeWidth / 2, top};
+}
+
+}  // namespace vantrel

@@ -1,0 +1,208 @@
+#include "UI/Canvas/NodeCardPainter.h"
+
+#include "UI/Canvas/CanvasLook.h"
+#include "UI/Canvas/NodeCardLayout.h"
+#include "UI/Canvas/PortGeometry.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+
+#include <algorithm>
+
+namespace vantrel::NodeCardPainter {
+
+namespace {
+
+// Blur is drawn as a few widening, fading copies of the shape: close enough
+// to a Gaussian at card sizes and cheap enough for thousands of cards.
+constexpr int blurSteps = 3;
+
+void softRoundedRect(QPainter& p, const QRectF& rect, double radius, const QColor& colour, double blur,
+                     QPointF offset)
+{
+    if (colour.alphaF() <= 0) return;
+    p.setPen(Qt::NoPen);
+    QColor step = colour;
+    step.setAlphaF(colour.alphaF() / blurSteps);
+    p.setBrush(step);
+    for (int i = 1; i <= blurSteps; ++i) {
+        const double grow = blur * i / blurSteps;
+        p.drawRoundedRect(rect.translated(offset).adjusted(-grow, -grow, grow, grow), radius + grow, radius + grow);
+    }
+}
+
+void softStroke(QPainter& p, const QRectF& rect, double radius, const QColor& colour, double width, double blur)
+{
+    if (colour.alphaF() <= 0) return;
+    p.setBrush(Qt::NoBrush);
+    for (int i = blurSteps; i >= 0; --i) {
+        QColor c = colour;
+        c.setAlphaF(colour.alphaF() * (i == 0 ? 0.5 : 0.5 / blurSteps));
+        p.setPen(QPen(c, width + 2 * blur * i / blurSteps));
+        p.drawRoundedRect(rect, radius, radius);
+    }
+}
+
+// Shapes are filled rather than clipped: a clip path costs the raster
+// engine a mask of the whole device for every card.
+void glassBackground(QPainter& p, const QRectF& rect, double radius, const CanvasLook& look)
+{
+    p.setPen(Qt::NoPen);
+    QLinearGradient base(rect.topLeft(), rect.bottomRight());
+    base.setColorAt(0, look.panel);
+    base.setColorAt(1, look.panelSoft);
+    p.setBrush(base);
+    p.drawRoundedRect(rect, radius, radius);
+    QLinearGradient sheen(rect.topLeft(), rect.bottomRight());
+    sheen.setColorAt(0, CanvasLook::faded(look.accent, 0.06));
+    sheen.setColorAt(0.5, Qt::transparent);
+    sheen.setColorAt(1, CanvasLook::faded(look.accent, 0.03));
+    p.setBrush(sheen);
+    p.drawRoundedRect(rect, radius, radius);
+}
+
+QColor statusGlowColour(Status status, const CanvasLook& look)
+{
+    switch (status) {
+    case Status::idle: return Qt::white;
+    case Status::active: return look.success;
+    case Status::error: return look.error;
+    case Status::disabled: return look.disabled;
+    }
+    return Qt::white;
+}
+
+// The node-card style: shadow, status glow, glass fill, inner shading and border.
+void cardStyle(QPainter& p, const QRectF& rect, bool selected, Status status, const CanvasLook& look)
+{
+    const auto& e = look.effects;
+    const double r = NodeCardLayout::cardCornerRadius;
+    softRoundedRect(p, rect, r, CanvasLook::faded(Qt::black, e.cardShadowOpacity), e.cardShadowRadius, {0, 2});
+    softRoundedRect(p, rect, r, CanvasLook::faded(statusGlowColour(status, look), e.outerGlowOpacity * 1.5),
+                    e.outerGlowRadius * 1.2, {0, 0});
+
+    glassBackground(p, rect, r, look);
+    if (e.innerShadowRadius > 0) {
+        QLinearGradient shading(rect.topLeft(), rect.bottomLeft());
+        shading.setColorAt(0, QColor(0, 0, 0, 0));
+        shading.setColorAt(1, CanvasLook::faded(Qt::black, e.innerShadowRadius / 100));
+        p.setBrush(shading);
+        p.drawRoundedRect(rect, r, r);
+    }
+
+    // The border's outer half is clipped away: stroke the inner half only.
+    const double width = selected ? 2.5 : 1.5;
+    const QColor border = selected ? CanvasLook::faded(look.accent, 0.9) : CanvasLook::faded(look.borderSubtle, 0.3);
+    const double inset = width / 4;
+    p.setPen(QPen(border, width / 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(rect.adjusted(inset, inset, -inset, -inset), r - inset, r - inset);
+}
+
+void disabledBadge(QPainter& p, const QRectF& rect, const CanvasLook& look)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(CanvasLook::faded(look.textMuted, 0.7));
+    p.drawEllipse(rect);
+    QPen slash(look.panel, rect.width() * 0.14, Qt::SolidLine, Qt::RoundCap);
+    p.setPen(slash);
+    const double k = rect.width() * 0.25;
+    p.drawLine(QPointF(rect.left() + k, rect.bottom() - k), QPointF(rect.right() - k, rect.top() + k));
+}
+
+void port(QPainter& p, QPointF centre, bool isInput, bool highlighted, const CanvasLook& look)
+{
+    const double r = PortGeometry::portRadius;
+    const double glow = highlighted ? 5 : 3;
+    QRadialGradient halo(centre, r + glow);
+    halo.setColorAt(r / (r + glow), CanvasLook::faded(look.accent, highlighted ? 0.5 : 0.2));
+    halo.setColorAt(1, Qt::transparent);
+    p.setPen(Qt::NoPen);
+    p.setBrush(halo);
+    p.drawEllipse(centre, r + glow, r + glow);
+
+    const QColor fill = highlighted ? look.accent : CanvasLook::faded(look.textMain, isInput ? 0.85 : 0.95);
+    p.setBrush(fill);
+    p.setPen(QPen(look.borderSubtle, 1));
+    p.drawEllipse(centre, r, r);
+    if (highlighted) {
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(CanvasLook::faded(look.accent, 0.5), 2));
+        p.drawEllipse(centre, r + 1, r + 1);
+    }
+}
+
+void drawText(QPainter& p, const NodeCardLayout::TextItem& item, const QFont& font, const QColor& colour)
+{
+    p.setFont(font);
+    p.setPen(colour);
+    p.drawStaticText(item.origin, item.text);
+}
+
+void paintLabel(QPainter& p, const NodeCardLayout& layout, const NodeCardVisual& visual, const CanvasLook& look)
+{
+    const QRectF rect(QPointF(0, 0), layout.size);
+    const double r = NodeCardLayout::labelCornerRadius;
+    p.setOpacity(visual.enabled ? 1.0 : 0.5);
+    softRoundedRect(p, rect, r, CanvasLook::faded(Qt::white, 0.2), 8, {0, 4});
+    glassBackground(p, rect, r, look);
+    p.setFont(look.labelFont(layout.labelFontSize));
+    p.setPen(look.textMain);
+    p.drawText(layout.labelTextRect, Qt::AlignLeft | Qt::AlignTop, layout.labelText);
+    const double width = visual.selected ? 2 : 1;
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(visual.selected ? CanvasLook::faded(look.accent, 0.7) : look.borderSubtle, width / 2));
+    const double inset = width / 4;
+    p.drawRoundedRect(rect.adjusted(inset, inset, -inset, -inset), r - inset, r - inset);
+    p.setOpacity(1.0);
+}
+
+}  // namespace
+
+Status status(const NodeCardVisual& visual)
+{
+    if (!visual.enabled) return Status::disabled;
+    return visual.fired ? Status::active : Status::idle;
+}
+
+double glowOpacity(const NodeCardVisual& visual)
+{
+    return std::min(1.0, 0.8 * std::clamp(visual.pulse, 0.0, 1.0) + (visual.selected ? 0.6 : 0.0));
+}
+
+void paint(QPainter& p, const NodeCardLayout& layout, const NodeCardVisual& visual, const CanvasLook& look)
+{
+    if (layout.isLabel) {
+        paintLabel(p, layout, visual, look);
+        return;
+    }
+    const QRectF rect(QPointF(0, 0), layout.size);
+    const double baseOpacity = p.opacity();
+    p.setOpacity(baseOpacity * (visual.enabled ? 1.0 : 0.6));
+
+    cardStyle(p, rect, visual.selected, status(visual), look);
+    drawText(p, layout.icon, look.iconFont, look.textMain);
+    drawText(p, layout.title, look.fontBody, look.textMain);
+    if (!layout.disabledBadgeRect.isEmpty()) disabledBadge(p, layout.disabledBadgeRect, look);
+    for (const auto& row : layout.rows) drawText(p, row, look.summaryFont, look.textMuted);
+
+    const double glow = glowOpacity(visual);
+    if (glow > 0)
+        softStroke(p, rect, NodeCardLayout::glowCornerRadius, CanvasLook::faded(Qt::white, glow), 3, 4);
+
+    p.setPen(Qt::NoPen);
+    p.setBrush(CanvasLook::faded(look.accentSoft, 0.15));
+    p.drawRoundedRect(layout.pillRect, 4, 4);
+    drawText(p, layout.pill, look.pillFont, CanvasLook::faded(look.textMuted, 0.6));
+
+    // Ports never fade with a disabled node.
+    p.setOpacity(baseOpacity);
+    if (layout.hasInputPort)
+        port(p, NodeCardLayout::inputPortCentre(), true, visual.highlightInputPort || visual.hoveringInputPort, look);
+    if (layout.hasOutputPort)
+        port(p, NodeCardLayout::outputPortCentre(), false, visual.hoveringOutputPort, look);
+}
+
+}  // namespace vantrel::NodeCardPainter

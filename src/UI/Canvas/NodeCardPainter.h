@@ -1,0 +1,36 @@
+#pragma once
+
+class QPainter;
+
+namespace vantrel {
+
+struct CanvasLook;
+struct NodeCardLayout;
+
+// How one card is to be drawn besides its content.
+struct NodeCardVisual {
+    bool enabled = true;
+    bool selected = false;
+    bool fired = false;
+    double pulse = 0;                 // strength of the fired glow, 0...1
+    bool highlightInputPort = false;  // a dragged cable would land here
+    bool hoveringInputPort = false;
+    bool hoveringOutputPort = false;
+};
+
+// Paints one node card or label block in the card's own coordinates (origin
+// at its top-left corner, unscaled); the caller places and scales it.
+namespace NodeCardPainter {
+
+enum class Status { idle, active, error, disabled };
+
+// disabled for a disabled node, otherwise active while fired, else idle.
+Status status(const NodeCardVisual& visual);
+// Opacity of the glow outline: 0.8 × pulse, plus 0.6 when selected, at most 1.
+double glowOpacity(const NodeCardVisual& visual);
+
+void paint(QPainter& painter, const NodeCardLayout& layout, const NodeCardVisual& visual, const CanvasLook& look);
+
+}  // namespace NodeCardPainter
+
+}  // namespace vantrel
