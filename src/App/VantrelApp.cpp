@@ -4,12 +4,10 @@
 #include "App/SceneWindow.h"
 #include "Engine/ExecutorActionRunner.h"
 #include "Engine/GraphEngine.h"
-#include "Input/LiveInput.h"
 #include "Infrastructure/BundleInfo.h"
 #include "Infrastructure/NotificationHub.h"
 #include "Infrastructure/Time/Scheduler.h"
 #include "Infrastructure/UpdateChecker.h"
-#include "Platform/InputEventPoster.h"
 #include "Platform/Platform.h"
 #include "Platform/Workspace.h"
 #include "UI/About/AboutView.h"
@@ -21,7 +19,8 @@ namespace vantrel {
 
 namespace {
 
-GraphEngineServices liveServices(Scheduler& scheduler, PresetPetalStore* petals)
+GraphEngineServices liveServices(Scheduler& scheduler, PresetPetalStore* petals,
+                                 const std::function<void(GraphEngineServices&)>& addInputServices)
 {
     GraphEngineServices services;
     services.scheduler = &scheduler;
@@ -30,9 +29,8 @@ GraphEngineServices liveServices(Scheduler& scheduler, PresetPetalStore* petals)
         if (const auto app = Platform::workspace().frontmostApplication()) return app->applicationId;
         return std::nullopt;
     };
-    // The permission probe and the shared scroll and rotate monitors.
-    LiveInput::addServices(services);
     services.petals = petals;
+    if (addInputServices) addInputServices(services);
     return services;
 }
 
@@ -51,10 +49,11 @@ VantrelApp::VantrelApp(Setup setup, QObject* parent)
       permissions_(std::move(setup.permissions)),
       // The folders and the default Petal are in place before the engine reads anything.
       engine_((InitialAppSetup::performIfNeeded(setup.ensureDefaultPetal),
-               std::make_unique<GraphEngine>(true, liveServices(scheduler_, setup.petals)))),
+               std::make_unique<GraphEngine>(true, liveServices(scheduler_, setup.petals, setup.addInputServices)))),
       themes_(ThemeManager::shared()),
       updates_(setup.makeUpdateChecker ? setup.makeUpdateChecker(this) : new UpdateChecker(this))
 {
+    if (setup.startLiveInput) setup.startLiveInput(*engine_, this);
 }
 
 VantrelApp::~VantrelApp()

@@ -16,6 +16,7 @@ namespace vantrel {
 
 class AboutView;
 class GraphEngine;
+struct GraphEngineServices;
 class MainWindow;
 class PresetPetalStore;
 class Scheduler;
@@ -45,6 +46,12 @@ public:
         // Where the live engine's presets find and store their Petals.
         PresetPetalStore* petals = nullptr;
         PermissionActions permissions;
+        // Adds the input layer's services (permission probe, scroll and
+        // rotate monitors) before the live engine is built.
+        std::function<void(GraphEngineServices&)> addInputServices;
+        // Joins the built live engine to the input sources and starts them;
+        // whatever it makes is owned by `owner` (the application).
+        std::function<void(GraphEngine& engine, QObject* owner)> startLiveInput;
     };
 
     explicit VantrelApp(Setup setup, QObject* parent = nullptr);

@@ -4,12 +4,13 @@
 #include "Infrastructure/BundleInfo.h"
 #include "Infrastructure/Time/Scheduler.h"
 #include "LinuxBackends.h"
-#include "Input/LiveInput.h"
 #include "Petal/Persistence/PetalStore.h"
 #include "Petal/Runtime/PetalRuntimeController.h"
 #include "Platform/Platform.h"
 #include "Petal/Persistence/StoredPresetPetals.h"
-#include "Platform/ConsoleLog.h"
+#include "Infrastructure/GlobalAccessibility.h"
+#include "Infrastructure/InputMonitoringPermission.h"
+#include "Input/LiveInput.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -40,15 +41,11 @@ std::optional<std::string> ensureDefaultPetal()
     }
 }
 
-// Until the input layer brings its permission helpers, the banners' buttons
-// say where the Linux equivalents are.
-vantrel::PermissionActions permissionHelp()
+vantrel::PermissionActions permissionActions()
 {
-    using vantrel::ConsoleLog;
-    auto posting = [] { ConsoleLog::write("💡 Posting input needs the XTEST extension of the X server."); };
-    return {posting, posting, [] {
-                ConsoleLog::write("💡 Watching global input needs XInput2 on X11, or membership of the input group.");
-            }};
+    using namespace vantrel;
+    return {[] { GlobalAccessibility::requestIfNeeded(); }, [] { GlobalAccessibility::openAccessibilityPreferences(); },
+            [] { InputMonitoringPermission::openPreferences(); }};
 }
 
 }  // namespace
@@ -69,11 +66,19 @@ int main(int argc, char** argv)
     vantrel::LinuxBackends::install();
 
     vantrel::StoredPresetPetals petals(vantrel::PetalStore::shared());
-    vantrel::VantrelApp vantrelApp({&vantrel::Scheduler::system(), {}, ensureDefaultPetal, &petals, permissionHelp()});
+    vantrel::VantrelApp::Setup setup;
+    setup.scheduler = &vantrel::Scheduler::system();
+    setup.ensureDefaultPetal = ensureDefaultPetal;
+    setup.petals = &petals;
+    setup.permissions = permissionActions();
+    setup.addInputServices = &vantrel::LiveInput::addServices;
+    setup.startLiveInput = [](vantrel::GraphEngine& engine, QObject* owner) {
+        (new vantrel::LiveInput(engine, vantrel::Platform::globalInput(),
+                                vantrel::LinuxBackends::makeInputDevices(owner), vantrel::Scheduler::system(), owner))
+            ->start();
+    };
+    vantrel::VantrelApp vantrelApp(std::move(setup));
     vantrel::PetalRuntimeController::shared();  // show-Petal actions reach it from now on
-    vantrel::LiveInput liveInput(vantrelApp.engine(), vantrel::Platform::globalInput(),
-                                 vantrel::LinuxBackends::makeInputDevices(&app));
-    liveInput.start();
     vantrel::MainWindow* window = vantrelApp.openMainWindow();
     if (vantrel::StartupProbe::requested()) vantrel::StartupProbe::arm(window);
     return app.exec();

@@ -14,6 +14,10 @@ namespace vantrel {
 
 namespace {
 constexpr int requestTimeoutMilliseconds = 10'000;
+// A manifest is a few hundred bytes; a host that sends more than this is
+// not sending one, and we stop reading instead of holding it all in memory.
+constexpr qint64 maximumManifestBytes = 1 << 20;
+const char* const tooLargeProperty = "vantrel.manifestTooLarge";
 }
 
 QUrl UpdateChecker::defaultManifestUrl()
@@ -66,6 +70,11 @@ void UpdateChecker::sendRequest()
     request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
     request.setTransferTimeout(requestTimeoutMilliseconds);
     QNetworkReply* reply = network_->get(request);
+    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
+        if (received <= maximumManifestBytes || reply->property(tooLargeProperty).toBool()) return;
+        reply->setProperty(tooLargeProperty, true);
+        reply->abort();
+    });
     connect(reply, &QNetworkReply::finished, this, [this, reply] {
         reply->deleteLater();
         finish(reply);
@@ -74,6 +83,11 @@ void UpdateChecker::sendRequest()
 
 void UpdateChecker::finish(QNetworkReply* reply)
 {
+    if (reply->property(tooLargeProperty).toBool()) {
+        const QString text = QStringLiteral("The update information is larger than 1 MB; it was not read.");
+        fail(text, text);
+        return;
+    }
     // An HTTP answer of any status goes on to decoding; only a failed
     // transfer (no answer at all) ends the check here.
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);

@@ -188,3 +188,14 @@ TEST_F(UpdateCheckerTest, DismissingClearsTheFlagButKeepsTheManifest)
     EXPECT_FALSE(checker.updateAvailable());
     EXPECT_TRUE(checker.latestManifest());
 }
+
+TEST_F(UpdateCheckerTest, AnOversizedAnswerIsNotReadAsAManifest)
+{
+    server.answer(200, QByteArray(3 << 20, ' ') + manifest("9.0"));
+    UpdateChecker checker(server.url(), "1.0.0");
+    ASSERT_TRUE(waitIdle(checker));
+    ASSERT_TRUE(checker.error());
+    EXPECT_TRUE(checker.error()->contains("larger than 1 MB"));
+    EXPECT_FALSE(checker.updateAvailable());
+    EXPECT_FALSE(checker.lastChecked());
+}

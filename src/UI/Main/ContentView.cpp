@@ -17,6 +17,7 @@
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QParallelAnimationGroup>
 #include <QPropertyAnimation>
 #include <QVBoxLayout>
 
@@ -64,7 +65,11 @@ ContentView::ContentView(GraphEngine& engine, UpdateChecker& updates, Scheduler&
     toastView_ = new SaveToastView(this);
     auto* fade = new QGraphicsOpacityEffect(toastView_);
     toastView_->setGraphicsEffect(fade);
-    toastMotion_ = new QPropertyAnimation(fade, "opacity", this);
+    toastFade_ = new QPropertyAnimation(fade, "opacity", this);
+    toastSlide_ = new QPropertyAnimation(toastView_, "pos", this);
+    toastMotion_ = new QParallelAnimationGroup(this);
+    toastMotion_->addAnimation(toastFade_);
+    toastMotion_->addAnimation(toastSlide_);
     toastView_->hide();
 
     observeTheme(this);
@@ -111,13 +116,8 @@ void ContentView::presentSaveToast(const SaveConfirmationEvent& event)
     placeToast();
     toastView_->show();
     toastView_->raise();
-    toastMotion_->stop();
-    toastMotion_->setDuration(350);
-    toastMotion_->setEasingCurve(QEasingCurve::OutBack);
-    toastMotion_->setStartValue(0.0);
-    toastMotion_->setEndValue(1.0);
-    disconnect(toastMotion_, &QPropertyAnimation::finished, nullptr, nullptr);
-    toastMotion_->start();
+    // In from the top edge while fading in.
+    animateToast(0.0, 1.0, -toastView_->height(), 350, QEasingCurve::OutBack);
 
     // Hide two seconds after this notice, unless a newer one took its place.
     const Uuid id = event.id;
@@ -129,14 +129,29 @@ void ContentView::presentSaveToast(const SaveConfirmationEvent& event)
 void ContentView::hideSaveToast()
 {
     saveToast_.reset();
-    toastMotion_->stop();
-    toastMotion_->setDuration(200);
-    toastMotion_->setEasingCurve(QEasingCurve::InOutQuad);
-    toastMotion_->setStartValue(1.0);
-    toastMotion_->setEndValue(0.0);
-    connect(toastMotion_, &QPropertyAnimation::finished, toastView_, [this] {
+    // Out to the top edge while fading out.
+    animateToast(1.0, 0.0, -toastView_->height(), 200, QEasingCurve::InOutQuad);
+    connect(toastMotion_, &QAbstractAnimation::finished, toastView_, [this] {
         if (!saveToast_) toastView_->hide();
     });
+}
+
+void ContentView::animateToast(double fromOpacity, double toOpacity, int offscreenY, int milliseconds,
+                               QEasingCurve curve)
+{
+    toastMotion_->stop();
+    disconnect(toastMotion_, &QAbstractAnimation::finished, nullptr, nullptr);
+    const QPoint shown = toastView_->pos();
+    const QPoint away(shown.x(), offscreenY);
+    const bool entering = toOpacity > fromOpacity;
+    for (QPropertyAnimation* a : {toastFade_, toastSlide_}) {
+        a->setDuration(milliseconds);
+        a->setEasingCurve(curve);
+    }
+    toastFade_->setStartValue(fromOpacity);
+    toastFade_->setEndValue(toOpacity);
+    toastSlide_->setStartValue(entering ? away : shown);
+    toastSlide_->setEndValue(entering ? shown : away);
     toastMotion_->start();
 }
 

@@ -3,11 +3,13 @@
 #include "Engine/SaveConfirmationEvent.h"
 #include "UI/Main/PermissionActions.h"
 
+#include <QEasingCurve>
 #include <QPointer>
 #include <QWidget>
 
 #include <optional>
 
+class QParallelAnimationGroup;
 class QPropertyAnimation;
 
 namespace vantrel {
@@ -60,6 +62,7 @@ private:
     void presentSaveToast(const SaveConfirmationEvent& event);
     void hideSaveToast();
     void placeToast();
+    void animateToast(double fromOpacity, double toOpacity, int offscreenY, int milliseconds, QEasingCurve curve);
 
     GraphEngine& engine_;
     Scheduler& scheduler_;
@@ -71,7 +74,9 @@ private:
     QWidget* canvasArea_;
     SidePanelSlot* inspector_;
     SaveToastView* toastView_;
-    QPropertyAnimation* toastMotion_;
+    QPropertyAnimation* toastFade_;
+    QPropertyAnimation* toastSlide_;
+    QParallelAnimationGroup* toastMotion_;
     std::optional<SaveConfirmationEvent> saveToast_;
     bool observingSaves_ = false;
 };

@@ -144,8 +144,9 @@ TEST_F(ContentViewTest, TheToastHidesTwoSecondsAfterTheLastSave)
     EXPECT_TRUE(view->saveToastView()->isVisible());
     EXPECT_EQ(view->saveToastView()->messageText(), "Saved First");
     EXPECT_EQ(view->saveToastView()->detailText(), "Saved to First.json · 0 Petal(s)");
-    // The card's top is 24 below the content's top.
-    EXPECT_EQ(view->saveToastView()->y() + SaveToastView::shadowMarginTop, 24);
+    // It slides in from the top edge; the card's top settles 24 below the content's top.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return view->saveToastView()->y() + SaveToastView::shadowMarginTop == 24; }, 2000));
 
     scheduler.advance(1.0);
     save("Second");
