@@ -1,8 +1,19 @@
+#include "App/MainWindow.h"
+#include "App/StartupProbe.h"
+#include "App/VantrelApp.h"
+#include "Infrastructure/BundleInfo.h"
+#include "Infrastructure/Time/Scheduler.h"
+#include "LinuxBackends.h"
+#include "Petal/Persistence/PetalStore.h"
+#include "Petal/Persistence/StoredPresetPetals.h"
+#include "Platform/ConsoleLog.h"
+
 #include <QApplication>
-#include <QMainWindow>
+#include <QIcon>
 
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 
 namespace {
 
@@ -14,6 +25,27 @@ bool hasDisplay()
     const char* display = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     return (display && *display) || (wayland && *wayland);
+}
+
+std::optional<std::string> ensureDefaultPetal()
+{
+    try {
+        vantrel::PetalStore::shared().ensureDefaultPetal();
+        return std::nullopt;
+    } catch (const std::exception& error) {
+        return std::string(error.what());
+    }
+}
+
+// Until the input layer brings its permission helpers, the banners' buttons
+// say where the Linux equivalents are.
+vantrel::PermissionActions permissionHelp()
+{
+    using vantrel::ConsoleLog;
+    auto posting = [] { ConsoleLog::write("💡 Posting input needs the XTEST extension of the X server."); };
+    return {posting, posting, [] {
+                ConsoleLog::write("💡 Watching global input needs XInput2 on X11, or membership of the input group.");
+            }};
 }
 
 }  // namespace
@@ -28,10 +60,14 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vantrel"));
     QApplication::setOrganizationName(QStringLiteral("Vantrel"));
+    QApplication::setApplicationVersion(vantrel::BundleInfo::main().currentVersion());
+    QApplication::setDesktopFileName(QStringLiteral("vantrel"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/vantrel.png")));
+    vantrel::LinuxBackends::install();
 
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Vantrel"));
-    window.resize(1200, 800);
-    window.show();
+    vantrel::StoredPresetPetals petals(vantrel::PetalStore::shared());
+    vantrel::VantrelApp vantrelApp({&vantrel::Scheduler::system(), {}, ensureDefaultPetal, &petals, permissionHelp()});
+    vantrel::MainWindow* window = vantrelApp.openMainWindow();
+    if (vantrel::StartupProbe::requested()) vantrel::StartupProbe::arm(window);
     return app.exec();
 }

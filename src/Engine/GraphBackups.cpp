@@ -1,5 +1,7 @@
 #include "Engine/GraphBackups.h"
 
+#include "Core/Storage/UniqueFileName.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -26,12 +28,11 @@ std::optional<QString> backup(const QString& graphFile, const QString& backupFol
     if (!QDir().mkpath(backupFolder)) return QStringLiteral("cannot create the folder %1").arg(backupFolder);
 
     const QString stamp = QLocale::c().toString(now, QStringLiteral("yyyyMMdd-HHmmss"));
-    QString name = QStringLiteral("graph-%1.json").arg(stamp);
-    for (int suffix = 1; QFileInfo::exists(QDir(backupFolder).filePath(name)); ++suffix)
-        name = QStringLiteral("graph-%1-%2.json").arg(stamp).arg(suffix);
+    const QString target =
+        UniqueFileName::inFolder(backupFolder, QStringLiteral("graph-%1").arg(stamp), QStringLiteral(".json"));
 
     QFile source(graphFile);
-    if (!source.copy(QDir(backupFolder).filePath(name)))
+    if (!source.copy(target))
         return QStringLiteral("cannot back up %1: %2").arg(graphFile, source.errorString());
     return prune(backupFolder);
 }

@@ -1,6 +1,8 @@
 #include "Platform/Platform.h"
 
+#include "Platform/Memory/MemoryGlobalInputSource.h"
 #include "Platform/Memory/MemoryInputPoster.h"
+#include "Platform/Memory/MemoryMidiInputSystem.h"
 #include "Platform/Memory/MemoryMidiOutputSystem.h"
 #include "Platform/Memory/MemoryProcessLauncher.h"
 #include "Platform/Memory/MemoryUrlOpener.h"
@@ -28,7 +30,9 @@ void install(std::unique_ptr<Interface> backend)
 }  // namespace
 
 InputEventPoster& Platform::inputPoster() { return *slot<InputEventPoster, MemoryInputPoster>(); }
+GlobalInputSource& Platform::globalInput() { return *slot<GlobalInputSource, MemoryGlobalInputSource>(); }
 MidiOutputSystem& Platform::midiOutput() { return *slot<MidiOutputSystem, MemoryMidiOutputSystem>(); }
+MidiInputSystem& Platform::midiInput() { return *slot<MidiInputSystem, MemoryMidiInputSystem>(); }
 Workspace& Platform::workspace() { return *slot<Workspace, MemoryWorkspace>(); }
 UrlOpener& Platform::urlOpener() { return *slot<UrlOpener, MemoryUrlOpener>(); }
 ProcessLauncher& Platform::processLauncher() { return *slot<ProcessLauncher, MemoryProcessLauncher>(); }
@@ -37,9 +41,17 @@ void Platform::setInputPoster(std::unique_ptr<InputEventPoster> backend)
 {
     install<InputEventPoster, MemoryInputPoster>(std::move(backend));
 }
+void Platform::setGlobalInput(std::unique_ptr<GlobalInputSource> backend)
+{
+    install<GlobalInputSource, MemoryGlobalInputSource>(std::move(backend));
+}
 void Platform::setMidiOutput(std::unique_ptr<MidiOutputSystem> backend)
 {
     install<MidiOutputSystem, MemoryMidiOutputSystem>(std::move(backend));
+}
+void Platform::setMidiInput(std::unique_ptr<MidiInputSystem> backend)
+{
+    install<MidiInputSystem, MemoryMidiInputSystem>(std::move(backend));
 }
 void Platform::setWorkspace(std::unique_ptr<Workspace> backend)
 {

@@ -4,7 +4,9 @@
 
 namespace vantrel {
 
+class GlobalInputSource;
 class InputEventPoster;
+class MidiInputSystem;
 class MidiOutputSystem;
 class ProcessLauncher;
 class UrlOpener;
@@ -16,13 +18,17 @@ class Workspace;
 class Platform {
 public:
     static InputEventPoster& inputPoster();
+    static GlobalInputSource& globalInput();
     static MidiOutputSystem& midiOutput();
+    static MidiInputSystem& midiInput();
     static Workspace& workspace();
     static UrlOpener& urlOpener();
     static ProcessLauncher& processLauncher();
 
     static void setInputPoster(std::unique_ptr<InputEventPoster> backend);
+    static void setGlobalInput(std::unique_ptr<GlobalInputSource> backend);
     static void setMidiOutput(std::unique_ptr<MidiOutputSystem> backend);
+    static void setMidiInput(std::unique_ptr<MidiInputSystem> backend);
     static void setWorkspace(std::unique_ptr<Workspace> backend);
     static void setUrlOpener(std::unique_ptr<UrlOpener> backend);
     static void setProcessLauncher(std::unique_ptr<ProcessLauncher> backend);

@@ -55,6 +55,17 @@ TEST_F(MidiSenderTest, WithNoSelectionEveryDestinationGetsItAndItIsMirrored)
     EXPECT_THAT(backAsInput, ElementsAre(bytes));
 }
 
+TEST_F(MidiSenderTest, WhatOtherProgramsSendToVantrelOutputReachesTheHook)
+{
+    const auto sender = makeSender();
+    system.injectIntoVirtualDestination({0x90, 1, 2});  // no hook yet: dropped
+    std::vector<Bytes> received;
+    MidiSender::setVirtualInputHook([&](const Bytes& message) { received.push_back(message); });
+    system.injectIntoVirtualDestination({0xB3, 4, 5});
+    MidiSender::setVirtualInputHook(nullptr);
+    EXPECT_THAT(received, ElementsAre(Bytes{0xB3, 4, 5}));
+}
+
 TEST_F(MidiSenderTest, SelectionSendsOnlyToListedDestinationsInListOrder)
 {
     system.externalDestinations = {{synth, "Synth"}, {202, "Drums"}};

@@ -17,6 +17,7 @@ public:
 private:
     static bool alsaAvailable();
     static bool jackServerRunning();
+
 };
 
 }  // namespace vantrel

@@ -1,6 +1,7 @@
 #include "Platform/Midi/RtMidiOutputSystem.h"
 
 #include "Platform/MidiEndpointId.h"
+#include "Platform/Midi/JackCycleWaiter.h"
 #include "Platform/Midi/MidiApiSelector.h"
 #include "Platform/Midi/MidiPortName.h"
 
@@ -162,6 +163,12 @@ MidiStatus RtMidiOutputSystem::send(std::uint32_t destination, std::span<const s
             out->openPort(index, portName_);
             connection.out = std::move(out);
             connection.reportedName = names[index];
+            // JACK takes a new connection into its graph a cycle or two later;
+            // a message written before that would be lost.
+            if (*api_ == RtMidi::UNIX_JACK) {
+                if (!jackCycles_) jackCycles_ = std::make_unique<JackCycleWaiter>();
+                jackCycles_->waitCycles(3);
+            }
         } catch (const RtMidiError& error) {
             connections_.erase(destination);
             return statusOf(error);

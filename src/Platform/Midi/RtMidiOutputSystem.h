@@ -16,6 +16,8 @@ namespace vantrel {
 // opened on the first message to it and kept until the destination changes.
 // Input arriving at our virtual destination is copied on RtMidi's thread and
 // handed over on the main thread. Create and use it on the main thread.
+class JackCycleWaiter;
+
 class RtMidiOutputSystem final : public MidiOutputSystem {
 public:
     // Status when no MIDI system can be opened at all.
@@ -57,6 +59,7 @@ private:
     std::unique_ptr<RtMidiOut> virtualSource_;
     std::uint32_t virtualSourceId_ = 0;
     std::map<std::uint32_t, Connection> connections_;
+    std::unique_ptr<JackCycleWaiter> jackCycles_;
 };
 
 }  // namespace vantrel

@@ -19,19 +19,24 @@ namespace vantrel {
 // A model point p is shown at p × zoom + pan.
 //
 // Every setter announces `changed()` once, also when the value is the same:
-// observers redraw from the current values. Main thread only.
+// observers redraw from the current values. Zoom, pan and the snap flag are
+// announced by a signal of their own as well, for views that show only
+// those. Main thread only.
 class CanvasState : public QObject {
     Q_OBJECT
+    Q_PROPERTY(double zoom READ zoom WRITE assignZoom NOTIFY zoomChanged)
+    Q_PROPERTY(QPointF pan READ pan WRITE assignPan NOTIFY panChanged)
+    Q_PROPERTY(bool snapToGrid READ snapToGrid WRITE setSnapToGrid NOTIFY snapToGridChanged)
 
 public:
-    static constexpr double minZoom = 0.3;
-    static constexpr double maxZoom = 1.5;
+    static constexpr double minimumZoom = 0.3;
+    static constexpr double maximumZoom = 1.5;
     static constexpr double panLimit = 1'000'000;
 
     explicit CanvasState(QObject* parent = nullptr);
 
     // The guarded entry points: a zoom that is not finite becomes 1.0, any
-    // other is kept within minZoom...maxZoom; a pan axis that is not finite
+    // other is kept within minimumZoom...maximumZoom; a pan axis that is not finite
     // becomes 0, any other is kept within ±panLimit. One assignment each.
     void setZoom(double zoom);
     void setPan(QPointF pan);
@@ -91,6 +96,9 @@ public:
 
 signals:
     void changed();
+    void zoomChanged();
+    void panChanged();
+    void snapToGridChanged();
 
 private:
     double zoom_ = 1.0;

@@ -1,0 +1,52 @@
+#include "LargeGraph.h"
+
+#include "Petal/Persistence/PetalGraphStore.h"
+#include "Petal/Persistence/PetalStore.h"
+
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+using namespace vantrel;
+
+namespace {
+
+// An entry graph file of 10,000 nodes and connections, written and read
+// through the store (pretty-printed, sorted keys, atomic replace).
+void BM_PetalGraphStoreSave(benchmark::State& state)
+{
+    QTemporaryDir folder;
+    const PetalGraphStore store(folder.path());
+    const Graph graph = bench::largeGraph(static_cast<int>(state.range(0)));
+    const Uuid entry = Uuid::random();
+    for (auto _ : state) store.save(graph, entry);
+}
+BENCHMARK(BM_PetalGraphStoreSave)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_PetalGraphStoreLoad(benchmark::State& state)
+{
+    QTemporaryDir folder;
+    const PetalGraphStore store(folder.path());
+    const Uuid entry = Uuid::random();
+    store.save(bench::largeGraph(static_cast<int>(state.range(0))), entry);
+    for (auto _ : state) benchmark::DoNotOptimize(store.load(entry).nodes.size());
+}
+BENCHMARK(BM_PetalGraphStoreLoad)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// Listing reads, migrates, validates and sorts every Petal of the folder; it
+// runs on each workspace resolution, so a few dozen Petals must stay cheap.
+void BM_PetalStoreList(benchmark::State& state)
+{
+    QTemporaryDir folder;
+    PetalStore store;
+    store.setDirectoryOverride(folder.path());
+    for (int i = 0; i < state.range(0); ++i) {
+        PetalDefinition petal = PetalDefinition::workspaceTemplate();
+        petal.name = "Workspace " + std::to_string(i);
+        store.save(petal);
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(store.listPetals().size());
+}
+BENCHMARK(BM_PetalStoreList)->Arg(50)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,33 @@
+#include "LinuxBackends.h"
+
+#include "Platform/Freedesktop/DesktopUrlOpener.h"
+#include "Platform/Freedesktop/FreedesktopWorkspace.h"
+#include "Platform/Freedesktop/QProcessLauncher.h"
+#include "Platform/Midi/RtMidiInputSystem.h"
+#include "Platform/Midi/RtMidiOutputSystem.h"
+#include "Platform/Platform.h"
+#include "Platform/X11/EwmhWindowList.h"
+#include "Platform/X11/XTestInputPoster.h"
+
+#include <QGuiApplication>
+
+#include <memory>
+
+namespace vantrel {
+
+void LinuxBackends::install()
+{
+    // Global input needs X11; elsewhere posting stays untrusted in memory.
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        Platform::setInputPoster(std::make_unique<XTestInputPoster>());
+        Platform::setWorkspace(std::make_unique<FreedesktopWorkspace>(std::make_unique<EwmhWindowList>()));
+    } else {
+        Platform::setWorkspace(std::make_unique<FreedesktopWorkspace>(nullptr));
+    }
+    Platform::setMidiOutput(std::make_unique<RtMidiOutputSystem>());
+    Platform::setMidiInput(std::make_unique<RtMidiInputSystem>());
+    Platform::setUrlOpener(std::make_unique<DesktopUrlOpener>());
+    Platform::setProcessLauncher(std::make_unique<QProcessLauncher>());
+}
+
+}  // namespace vantrel

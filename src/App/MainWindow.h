@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QMainWindow>
+
+namespace vantrel {
+
+class ContentView;
+class UndoManager;
+class VantrelApp;
+
+// A main window: the content view under the application's menus. Every main
+// window has its own canvas state and undo manager and shares the
+// application's engine, theme manager and update checker. While it exists it
+// routes the window-opening notifications to the application.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit MainWindow(VantrelApp& app, QWidget* parent = nullptr);
+
+    ContentView* content() const { return content_; }
+    UndoManager* undoManager() const { return undo_; }
+
+private:
+    void buildMenus();
+    // The menus take the colour theme like the rest of the window.
+    void restyleMenus();
+
+    VantrelApp& app_;
+    UndoManager* undo_;
+    ContentView* content_;
+};
+
+}  // namespace vantrel

@@ -1,0 +1,143 @@
+#include "App/VantrelApp.h"
+
+#include "App/MainWindow.h"
+#include "App/SceneWindow.h"
+#include "Engine/ExecutorActionRunner.h"
+#include "Engine/GraphEngine.h"
+#include "Infrastructure/BundleInfo.h"
+#include "Infrastructure/NotificationHub.h"
+#include "Infrastructure/Time/Scheduler.h"
+#include "Infrastructure/UpdateChecker.h"
+#include "Platform/InputEventPoster.h"
+#include "Platform/Platform.h"
+#include "Platform/Workspace.h"
+#include "UI/About/AboutView.h"
+#include "UI/Theme/ThemeManager.h"
+
+#include <QGuiApplication>
+
+namespace vantrel {
+
+namespace {
+
+GraphEngineServices liveServices(Scheduler& scheduler, PresetPetalStore* petals)
+{
+    GraphEngineServices services;
+    services.scheduler = &scheduler;
+    services.actions = &ExecutorActionRunner::shared();
+    services.frontmostApplicationId = []() -> std::optional<std::string> {
+        if (const auto app = Platform::workspace().frontmostApplication()) return app->applicationId;
+        return std::nullopt;
+    };
+    // Posting needs a trusted input poster (XTEST on X11). Watching global
+    // input is not probed until the input layer brings its monitors.
+    services.probePermissions = [] {
+        std::set<SystemPermissionIssue> missing;
+        if (!Platform::inputPoster().isTrusted()) missing.insert(SystemPermissionIssue::accessibility);
+        return missing;
+    };
+    services.petals = petals;
+    return services;
+}
+
+void bringToFront(QWidget* window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+}  // namespace
+
+VantrelApp::VantrelApp(Setup setup, QObject* parent)
+    : QObject(parent),
+      scheduler_(*setup.scheduler),
+      permissions_(std::move(setup.permissions)),
+      // The folders and the default Petal are in place before the engine reads anything.
+      engine_((InitialAppSetup::performIfNeeded(setup.ensureDefaultPetal),
+               std::make_unique<GraphEngine>(true, liveServices(scheduler_, setup.petals)))),
+      themes_(ThemeManager::shared()),
+      updates_(setup.makeUpdateChecker ? setup.makeUpdateChecker(this) : new UpdateChecker(this))
+{
+}
+
+VantrelApp::~VantrelApp()
+{
+    for (const QPointer<MainWindow>& w : mainWindows_) delete w.data();
+    delete about_.data();
+    delete petalEditor_.data();
+    delete petalGraph_.data();
+}
+
+MainWindow* VantrelApp::openMainWindow()
+{
+    auto* window = new MainWindow(*this);
+    mainWindows_.append(window);
+    window->show();
+    return window;
+}
+
+QList<MainWindow*> VantrelApp::mainWindows() const
+{
+    QList<MainWindow*> open;
+    for (const QPointer<MainWindow>& w : mainWindows_)
+        if (w) open.append(w);
+    return open;
+}
+
+QWidget* VantrelApp::window(const QString& id) const
+{
+    if (id == aboutWindowId) return about_;
+    if (id == petalEditorWindowId) return petalEditor_;
+    if (id == petalGraphWindowId) return petalGraph_;
+    return nullptr;
+}
+
+QWidget* VantrelApp::openWindow(const QString& id)
+{
+    QWidget* target = nullptr;
+    if (id == aboutWindowId) {
+        if (!about_) {
+            about_ = new AboutView(*updates_, BundleInfo::main(), QGuiApplication::windowIcon());
+            about_->setAttribute(Qt::WA_DeleteOnClose);
+        }
+        target = about_;
+    } else if (id == petalEditorWindowId) {
+        if (!petalEditor_) {
+            petalEditor_ = new SceneWindow(id, QStringLiteral("Petal Editor"), {1240, 780});
+            petalEditor_->setAttribute(Qt::WA_DeleteOnClose);
+        }
+        target = petalEditor_;
+    } else if (id == petalGraphWindowId) {
+        if (!petalGraph_) {
+            petalGraph_ = new SceneWindow(id, QStringLiteral("Petal Graph"), {1180, 760});
+            petalGraph_->setAttribute(Qt::WA_DeleteOnClose);
+        }
+        target = petalGraph_;
+    }
+    if (target) bringToFront(target);
+    return target;
+}
+
+void VantrelApp::showAbout() { openWindow(aboutWindowId); }
+
+void VantrelApp::checkForUpdatesCommand()
+{
+    openWindow(aboutWindowId);
+    // The window shows the checking state as the check begins.
+    scheduler_.schedule(0.5, this, [this] { updates_->checkForUpdates(); });
+}
+
+void VantrelApp::showPetalEditor() { openWindow(petalEditorWindowId); }
+
+void VantrelApp::routeOpenPetalEditor(std::optional<Uuid> petal)
+{
+    openWindow(petalEditorWindowId);
+    if (!petal) return;
+    const Uuid id = *petal;
+    scheduler_.schedule(0.2, this, [id] { NotificationHub::shared().postSelectPetalInEditor(id); });
+}
+
+void VantrelApp::routeOpenPetalGraph() { openWindow(petalGraphWindowId); }
+
+}  // namespace vantrel

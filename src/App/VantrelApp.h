@@ -1,0 +1,88 @@
+#pragma once
+
+#include "Core/Uuid.h"
+#include "Infrastructure/InitialAppSetup.h"
+#include "UI/Main/PermissionActions.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace vantrel {
+
+class AboutView;
+class GraphEngine;
+class MainWindow;
+class PresetPetalStore;
+class Scheduler;
+class SceneWindow;
+class ThemeManager;
+class UpdateChecker;
+
+// The application object: runs the start-up setup, then owns the live flow
+// engine, the theme manager and the update checker for the life of the
+// process; opens the main windows and the single "about", "petal-editor" and
+// "petal-graph" windows, and carries out the menu commands and the
+// window-opening notifications.
+class VantrelApp : public QObject {
+    Q_OBJECT
+
+public:
+    static inline const QString aboutWindowId = QStringLiteral("about");
+    static inline const QString petalEditorWindowId = QStringLiteral("petal-editor");
+    static inline const QString petalGraphWindowId = QStringLiteral("petal-graph");
+
+    struct Setup {
+        Scheduler* scheduler = nullptr;  // the application's timers; required
+        // Makes the application's update checker (it checks at once).
+        std::function<UpdateChecker*(QObject* parent)> makeUpdateChecker;
+        // Ensures the default Petal at start-up; none while no Petal store exists.
+        InitialAppSetup::DefaultPetalSeeder ensureDefaultPetal;
+        // Where the live engine's presets find and store their Petals.
+        PresetPetalStore* petals = nullptr;
+        PermissionActions permissions;
+    };
+
+    explicit VantrelApp(Setup setup, QObject* parent = nullptr);
+    ~VantrelApp() override;
+
+    GraphEngine& engine() const { return *engine_; }
+    ThemeManager& themeManager() const { return themes_; }
+    UpdateChecker& updateChecker() const { return *updates_; }
+    Scheduler& scheduler() const { return scheduler_; }
+    const PermissionActions& permissions() const { return permissions_; }
+
+    // Opens a new main window; the first one opens at start-up.
+    MainWindow* openMainWindow();
+    QList<MainWindow*> mainWindows() const;
+    // Opens one of the single windows by its id, or brings it to the front.
+    QWidget* openWindow(const QString& id);
+    // The single window with this id while it exists, else none.
+    QWidget* window(const QString& id) const;
+
+    // Menu commands.
+    void showAbout();
+    void checkForUpdatesCommand();
+    void showPetalEditor();
+
+    // Notification routes (each main window calls them).
+    void routeOpenPetalEditor(std::optional<Uuid> petal);
+    void routeOpenPetalGraph();
+
+private:
+    Scheduler& scheduler_;
+    PermissionActions permissions_;
+    std::unique_ptr<GraphEngine> engine_;
+    ThemeManager& themes_;
+    UpdateChecker* updates_;
+    QList<QPointer<MainWindow>> mainWindows_;
+    QPointer<AboutView> about_;
+    QPointer<SceneWindow> petalEditor_;
+    QPointer<SceneWindow> petalGraph_;
+};
+
+}  // namespace vantrel

@@ -1,0 +1,97 @@
+#include "Infrastructure/GlobalAccessibility.h"
+
+#include "Infrastructure/PermissionHelpPage.h"
+#include "Platform/ConsoleLog.h"
+#include "Platform/InputEventPoster.h"
+#include "Platform/Platform.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStringList>
+#include <QTimer>
+
+namespace vantrel {
+
+namespace {
+
+void showGuideLater(int milliseconds)
+{
+    QTimer::singleShot(milliseconds, [] { GlobalAccessibility::showManualPermissionGuide(); });
+}
+
+}  // namespace
+
+bool GlobalAccessibility::isTrusted() { return Platform::inputPoster().isTrusted(); }
+
+void GlobalAccessibility::requestIfNeeded()
+{
+    if (isTrusted()) {
+        ConsoleLog::write("✅ Accessibility permissions already granted");
+        return;
+    }
+    ConsoleLog::write("🔐 Accessibility permissions not granted - requesting...");
+    // The desktop has no trust prompt of its own: look once more, then guide.
+    if (isTrusted()) return;
+    showGuideLater(1000);
+}
+
+QString GlobalAccessibility::guideMessage() { return QStringLiteral("Accessibility Permission Required"); }
+
+QString GlobalAccessibility::guideInformativeText()
+{
+    const QStringList steps{
+        QStringLiteral("To enable this:"),
+        QStringLiteral("1. Open System Settings → Privacy & Security → Accessibility"),
+        QStringLiteral("2. Click the lock to make changes (enter your password)"),
+        QStringLiteral("3. Find \"Vantrel\" in the list and enable it"),
+        QStringLiteral("4. If Vantrel isn't in the list, click '+' and add it manually"),
+    };
+    return QStringLiteral(
+               "Vantrel needs accessibility permission to send keystrokes and mouse clicks to other applications.")
+           + QStringLiteral("\n\n") + steps.join(QLatin1Char('\n')) + QStringLiteral("\n\n")
+           + QStringLiteral("After granting permission, restart Vantrel.");
+}
+
+void GlobalAccessibility::showManualPermissionGuide()
+{
+    if (isTrusted()) return;
+    QMessageBox alert(QMessageBox::Information, guideMessage(), guideMessage());
+    alert.setInformativeText(guideInformativeText());
+    QPushButton* open = alert.addButton(QStringLiteral("Open System Settings"), QMessageBox::AcceptRole);
+    QPushButton* again = alert.addButton(QStringLiteral("Check Again"), QMessageBox::ActionRole);
+    alert.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
+    alert.setDefaultButton(open);
+    alert.exec();
+    if (alert.clickedButton() == open) {
+        openAccessibilityPreferences();
+    } else if (alert.clickedButton() == again) {
+        if (isTrusted())
+            showPermissionSuccessAlert();
+        else
+            showGuideLater(500);
+    }
+}
+
+void GlobalAccessibility::openAccessibilityPreferences()
+{
+    PermissionHelpPage::open(QString::fromLatin1(PermissionHelpPage::accessibilitySection));
+}
+
+void GlobalAccessibility::showPermissionSuccessAlert()
+{
+    QMessageBox alert(QMessageBox::Information, QStringLiteral("Accessibility Permission Granted!"),
+                      QStringLiteral("Accessibility Permission Granted!"));
+    alert.setInformativeText(
+        QStringLiteral("Vantrel can now send keystrokes and mouse clicks to other applications."));
+    alert.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    alert.exec();
+}
+
+void GlobalAccessibility::checkAndWarnIfNeeded()
+{
+    if (isTrusted()) return;
+    ConsoleLog::write("⚠️ Accessibility permissions not available - key/mouse actions will fail");
+    ConsoleLog::write("💡 Use the permission request to grant access");
+}
+
+}  // namespace vantrel

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "Infrastructure/UpdateManifest.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+#include <optional>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+namespace vantrel {
+
+// Tells whether a newer Vantrel exists: fetches the update manifest, compares
+// its latest version with this build's and publishes the outcome. Every
+// checker starts one check when it is made. Main thread only.
+class UpdateChecker : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool updateAvailable READ updateAvailable WRITE setUpdateAvailable NOTIFY stateChanged)
+    Q_PROPERTY(bool isChecking READ isChecking NOTIFY stateChanged)
+
+public:
+    // Where this build looks for the manifest: https on the host set when the
+    // build was configured, path "/Vantrel/update-manifest.json".
+    static QUrl defaultManifestUrl();
+
+    // The application's checker: the build's manifest address and version.
+    explicit UpdateChecker(QObject* parent = nullptr);
+    // A checker on another address and version (tests, previews).
+    UpdateChecker(QUrl manifestUrl, QString currentVersion, QObject* parent = nullptr);
+    ~UpdateChecker() override;
+
+    bool updateAvailable() const { return updateAvailable_; }
+    // The main window's "Dismiss" clears it; the manifest stays.
+    void setUpdateAvailable(bool available);
+    // The manifest that last announced a newer version; a later check that
+    // finds none leaves it.
+    const std::optional<UpdateManifest>& latestManifest() const { return latestManifest_; }
+    // When the last successful check ended.
+    const std::optional<QDateTime>& lastChecked() const { return lastChecked_; }
+    bool isChecking() const { return isChecking_; }
+    // The readable text of the last failed check; cleared when a check starts.
+    const std::optional<QString>& error() const { return error_; }
+
+    const QUrl& manifestUrl() const { return manifestUrl_; }
+    const QString& currentVersion() const { return currentVersion_; }
+
+    // Starts a check unless one is running; the outcome arrives later on the
+    // main thread.
+    void checkForUpdates();
+
+signals:
+    void stateChanged();
+
+private:
+    void sendRequest();
+    void finish(QNetworkReply* reply);
+    void fail(const QString& description, const QString& readable);
+
+    QUrl manifestUrl_;
+    QString currentVersion_;
+    QNetworkAccessManager* network_;
+
+    bool updateAvailable_ = false;
+    std::optional<UpdateManifest> latestManifest_;
+    std::optional<QDateTime> lastChecked_;
+    bool isChecking_ = false;
+    std::optional<QString> error_;
+};
+
+}  // namespace vantrel

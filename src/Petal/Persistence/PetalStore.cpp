@@ -1,0 +1,309 @@
+#include "Petal/Persistence/PetalStore.h"
+
+#include "Core/Json/JsonReader.h"
+#include "Core/Json/JsonWriter.h"
+#include "Core/Storage/AppPaths.h"
+#include "Core/Storage/AtomicFile.h"
+#include "Core/Storage/UniqueFileName.h"
+#include "Petal/Models/PetalValidator.h"
+#include "Petal/Persistence/PetalMigration.h"
+#include "Petal/Persistence/PetalStoreError.h"
+#include "Platform/ConsoleLog.h"
+
+#include <QCollator>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+
+#include <algorithm>
+#include <limits>
+#include <map>
+#include <string>
+
+namespace vantrel {
+
+namespace {
+
+const QString globalName = QStringLiteral("Global");
+
+std::string text(const QString& value)
+{
+    return value.toStdString();
+}
+
+bool isGlobal(const PetalDefinition& petal)
+{
+    return QString::fromStdString(petal.name).compare(globalName, Qt::CaseInsensitive) == 0;
+}
+
+// The first validation error's message, if the validator found one.
+std::optional<std::string> firstError(const PetalDefinition& petal)
+{
+    for (const PetalValidationIssue& issue : PetalValidator::validate(petal))
+        if (issue.isError()) return issue.message;
+    return std::nullopt;
+}
+
+// The Petal folder's ".json" entries (any letter case), hidden ones left out,
+// in name order. Folders are included: one named like a Petal file is
+// reported when it cannot be read, like any other unreadable entry.
+QFileInfoList jsonEntries(const QString& directory)
+{
+    const QFileInfo folder(directory);
+    if (!folder.isDir() || !folder.isReadable())
+        throw PetalStoreError::io("Cannot list the Petal folder " + text(directory) + ".");
+    QFileInfoList kept;
+    const QFileInfoList entries =
+        QDir(directory).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name);
+    for (const QFileInfo& entry : entries)
+        if (entry.suffix().toLower() == QLatin1String("json")) kept.push_back(entry);
+    return kept;
+}
+
+void sortByName(std::vector<PetalDefinition>& petals)
+{
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::vector<std::pair<QString, PetalDefinition>> keyed;
+    keyed.reserve(petals.size());
+    for (PetalDefinition& petal : petals) keyed.emplace_back(QString::fromStdString(petal.name), std::move(petal));
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [&collator](const auto& a, const auto& b) { return collator.compare(a.first, b.first) < 0; });
+    petals.clear();
+    for (auto& entry : keyed) petals.push_back(std::move(entry.second));
+}
+
+}  // namespace
+
+PetalStore& PetalStore::shared()
+{
+    static PetalStore store;
+    return store;
+}
+
+PetalStore::PetalStore(Clock clock)
+    : clock_(clock ? std::move(clock) : Clock([] { return QDateTime::currentDateTimeUtc(); }))
+{
+}
+
+QString PetalStore::directoryPath() const
+{
+    return directoryOverride_ ? *directoryOverride_ : AppPaths::supportSubdirectory(QStringLiteral("Petals"));
+}
+
+QString PetalStore::backupDirectoryPath() const
+{
+    return QDir(directoryPath()).filePath(QStringLiteral("Backups"));
+}
+
+QString PetalStore::filePath(const Uuid& id) const
+{
+    return QDir(directoryPath()).filePath(QString::fromStdString(id.toString()) + QStringLiteral(".json"));
+}
+
+void PetalStore::ensureDirectory() const
+{
+    for (const QString& folder : {directoryPath(), backupDirectoryPath()})
+        if (!QDir().mkpath(folder)) throw PetalStoreError::io("Cannot create the folder " + text(folder) + ".");
+}
+
+bool PetalStore::contains(const Uuid& id) const
+{
+    return QFileInfo::exists(filePath(id));
+}
+
+PetalDefinition PetalStore::readMigrated(const QString& path) const
+{
+    const std::optional<QByteArray> bytes = AtomicFile::read(path);
+    if (!bytes) throw PetalStoreError::io("Cannot read the Petal file " + text(path) + ".");
+    PetalDefinition petal = [&] {
+        try {
+            return json::decodeDocument<PetalDefinition>(std::string_view(bytes->constData(), bytes->size()));
+        } catch (const json::DecodeError& error) {
+            throw PetalStoreError::invalidPetal("The Petal file " + text(path) + " cannot be read: " + error.what());
+        }
+    }();
+    return PetalMigration::migrate(std::move(petal));
+}
+
+PetalDefinition PetalStore::load(const Uuid& id) const
+{
+    const QString path = filePath(id);
+    if (!QFileInfo::exists(path)) throw PetalStoreError::missingPetal(id);
+    PetalDefinition petal = readMigrated(path);
+    if (auto error = firstError(petal)) throw PetalStoreError::invalidPetal(*error);
+    return petal;
+}
+
+PetalListing PetalStore::listPetalsReportingSkipped() const
+{
+    ensureDirectory();
+    PetalListing listing;
+    for (const QFileInfo& entry : jsonEntries(directoryPath())) {
+        const QString path = entry.absoluteFilePath();
+        try {
+            PetalDefinition petal = readMigrated(path);
+            if (!firstError(petal)) listing.petals.push_back(std::move(petal));
+        } catch (const PetalStoreError& error) {
+            ConsoleLog::write("⚠️ PetalStore: Skipped unreadable Petal file " + text(path) + ": " + error.description());
+            listing.skipped.push_back({path, error.description()});
+        }
+    }
+    sortByName(listing.petals);
+    return listing;
+}
+
+std::vector<PetalDefinition> PetalStore::listPetals() const
+{
+    return listPetalsReportingSkipped().petals;
+}
+
+std::optional<PetalDefinition> PetalStore::petalNamed(std::string_view name) const
+{
+    const QString wanted = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    for (PetalDefinition& petal : listPetals())
+        if (QString::fromStdString(petal.name).compare(wanted, Qt::CaseInsensitive) == 0) return std::move(petal);
+    return std::nullopt;
+}
+
+void PetalStore::save(const PetalDefinition& petal) const
+{
+    ensureDirectory();
+    PetalDefinition stored = petal;
+    stored.schemaVersion = PetalDefinition::currentSchemaVersion;
+    if (auto error = firstError(stored)) throw PetalStoreError::invalidPetal(*error);
+
+    // Encoded before anything is touched, so a Petal that cannot be written
+    // leaves neither a backup nor a changed file behind.
+    std::string encoded;
+    try {
+        encoded = json::writeDocument(stored, {.pretty = true, .sortKeys = true});
+    } catch (const json::EncodeError& error) {
+        throw PetalStoreError::invalidPetal(std::string("The Petal cannot be written: ") + error.what());
+    }
+
+    const QString path = filePath(stored.id);
+    if (QFileInfo::exists(path)) backupExisting(path);
+    const QByteArray bytes(encoded.data(), static_cast<qsizetype>(encoded.size()));
+    if (auto failure = AtomicFile::write(path, bytes))
+        throw PetalStoreError::io("Cannot write the Petal file " + text(path) + ": " + text(*failure));
+}
+
+void PetalStore::backupExisting(const QString& path) const
+{
+    ensureDirectory();
+    const QString stamp = QLocale::c().toString(clock_().toUTC(), QStringLiteral("yyyy-MM-dd'T'HH-mm-ss'Z'"));
+    const QString stem = QFileInfo(path).completeBaseName() + QLatin1Char('-') + stamp;
+    const QString target = UniqueFileName::inFolder(backupDirectoryPath(), stem, QStringLiteral(".json"));
+    QFile source(path);
+    if (!source.copy(target)) {
+        throw PetalStoreError::io("Cannot back up the Petal file " + text(path) + " to " + text(target) + ": "
+                                  + text(source.errorString()));
+    }
+}
+
+void PetalStore::remove(const Uuid& id) const
+{
+    const QString path = filePath(id);
+    if (!QFileInfo::exists(path)) return;
+    backupExisting(path);
+    QFile file(path);
+    if (!file.remove())
+        throw PetalStoreError::io("Cannot delete the Petal file " + text(path) + ": " + text(file.errorString()));
+}
+
+PetalDefinition PetalStore::ensureGlobalPetal() const
+{
+    ensureDirectory();
+    if (auto global = petalNamed(text(globalName))) return std::move(*global);
+    PetalDefinition global = PetalDefinition::empty(text(globalName), 6);
+    global.appearance.styleName = "Spotlight Glass";
+    global.appearance.hoverMagnification = 1.45;
+    save(global);
+    return global;
+}
+
+PetalDefinition PetalStore::ensureDefaultPetal() const
+{
+    ensureDirectory();
+    ensureGlobalPetal();
+    std::vector<PetalDefinition> petals = listPetals();
+    for (PetalDefinition& petal : petals)
+        if (!isGlobal(petal)) return std::move(petal);
+    if (!petals.empty()) return std::move(petals.front());
+    PetalDefinition workspace = PetalDefinition::workspaceTemplate();
+    save(workspace);
+    return workspace;
+}
+
+int PetalStore::deduplicateByName() const
+{
+    ensureDirectory();
+    struct Candidate {
+        QString path;
+        qint64 modified;  // milliseconds since the epoch; the distant past when unknown
+    };
+    std::map<QString, std::vector<Candidate>> groups;
+    for (const QFileInfo& entry : jsonEntries(directoryPath())) {
+        const QString path = entry.absoluteFilePath();
+        PetalDefinition petal;
+        try {
+            petal = readMigrated(path);
+        } catch (const PetalStoreError&) {
+            continue;  // unreadable, undecodable or newer: never a duplicate worth removing
+        }
+        const QDateTime stamp = entry.lastModified();
+        const qint64 modified = stamp.isValid() ? stamp.toMSecsSinceEpoch() : std::numeric_limits<qint64>::min();
+        groups[QString::fromStdString(petal.name).toLower()].push_back({path, modified});
+    }
+
+    int removed = 0;
+    for (auto& [name, candidates] : groups) {
+        if (candidates.size() < 2) continue;
+        std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+            if (a.modified != b.modified) return a.modified > b.modified;
+            return a.path.size() > b.path.size();
+        });
+        for (std::size_t i = 1; i < candidates.size(); ++i) {
+            const QString& path = candidates[i].path;
+            if (!QFileInfo::exists(path)) continue;
+            backupExisting(path);
+            QFile file(path);
+            if (!file.remove())
+                throw PetalStoreError::io("Cannot delete the Petal file " + text(path) + ": " + text(file.errorString()));
+        }
+        removed += static_cast<int>(candidates.size()) - 1;
+    }
+    return removed;
+}
+
+Uuid PetalStore::resolveWorkspaceID(const Uuid& preferred, std::optional<std::string_view> frontmostBundleID) const
+{
+    std::vector<PetalDefinition> petals;
+    try {
+        petals = listPetals();
+    } catch (const PetalStoreError&) {
+        petals.clear();
+    }
+    if (!frontmostBundleID || frontmostBundleID->empty()) return preferred;
+    const std::string_view frontmost = *frontmostBundleID;
+
+    for (const PetalDefinition& petal : petals) {
+        for (const PetalAppBinding& binding : petal.appBindings) {
+            const std::string& bound = binding.bundleIdentifier;
+            if (bound == frontmost || (!bound.empty() && frontmost.starts_with(bound))) return binding.petalID;
+        }
+    }
+    for (const PetalDefinition& petal : petals) {
+        if (petal.id != preferred) continue;
+        const Uuid resolved = petal.resolvedPetalID(frontmost);
+        if (resolved != preferred) return resolved;
+        break;
+    }
+    for (const PetalDefinition& petal : petals)
+        if (isGlobal(petal)) return petal.id;
+    return preferred;
+}
+
+}  // namespace vantrel

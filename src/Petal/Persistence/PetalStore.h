@@ -1,0 +1,93 @@
+#pragma once
+
+#include "Core/Uuid.h"
+#include "Petal/Models/PetalDefinition.h"
+#include "Petal/Persistence/PetalListing.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace vantrel {
+
+// Keeps every Petal as one JSON file, named after its id, in the per-user
+// folder "Petals". Holds nothing in memory: every call reads the folder
+// afresh, so edits by another program are seen at once. A replaced or
+// deleted file is first copied to "Petals/Backups".
+//
+// Main thread only. Every operation but `resolveWorkspaceID` may throw
+// PetalStoreError.
+class PetalStore {
+public:
+    using Clock = std::function<QDateTime()>;
+
+    // The shared store on the user's folder; the folder is looked up on each
+    // call, not when the store is made.
+    static PetalStore& shared();
+
+    // `clock` gives the time of backup names (now, by default).
+    explicit PetalStore(Clock clock = {});
+
+    // When set, replaces the user's Petal folder for every operation.
+    const std::optional<QString>& directoryOverride() const { return directoryOverride_; }
+    void setDirectoryOverride(std::optional<QString> directory) { directoryOverride_ = std::move(directory); }
+
+    QString directoryPath() const;        // not created by asking
+    QString backupDirectoryPath() const;  // "Backups" in the Petal folder
+    // The file of a Petal: its id's canonical upper-case text + ".json". No
+    // other text ever becomes a file name.
+    QString filePath(const Uuid& id) const;
+
+    // Creates the Petal folder and its "Backups" folder.
+    void ensureDirectory() const;
+    bool contains(const Uuid& id) const;
+
+    // Reads, migrates and validates one Petal. The file is not rewritten.
+    PetalDefinition load(const Uuid& id) const;
+
+    // Every readable, valid Petal, sorted by name (case-insensitive, stable).
+    // A file that cannot be read, decoded or migrated is set aside with a
+    // console line; a Petal with validation errors is left out.
+    PetalListing listPetalsReportingSkipped() const;
+    std::vector<PetalDefinition> listPetals() const;
+
+    // The first listed Petal with this name, ignoring case.
+    std::optional<PetalDefinition> petalNamed(std::string_view name) const;
+
+    // Validates, backs up the file it replaces and writes atomically. A
+    // refused Petal or a failed backup writes nothing.
+    void save(const PetalDefinition& petal) const;
+
+    // Backs up, then removes the Petal's file; an id without a file is no
+    // failure.
+    void remove(const Uuid& id) const;
+
+    // The Petal named "Global", created (six empty leaves) when missing.
+    PetalDefinition ensureGlobalPetal() const;
+    // The Petal that new show-Petal actions open: the first Petal other than
+    // "Global", else "Global".
+    PetalDefinition ensureDefaultPetal() const;
+
+    // Removes (after a backup) every file whose Petal repeats the name of
+    // another, keeping the most recently modified; returns how many Petals
+    // were surplus. Unreadable files are left alone.
+    int deduplicateByName() const;
+
+    // The Petal to show while `frontmostBundleID` is frontmost: the first
+    // matching application binding of any listed Petal, else "Global", else
+    // `preferred`. Never fails; an unreadable folder counts as empty.
+    Uuid resolveWorkspaceID(const Uuid& preferred, std::optional<std::string_view> frontmostBundleID) const;
+
+private:
+    PetalDefinition readMigrated(const QString& path) const;
+    void backupExisting(const QString& path) const;
+
+    Clock clock_;
+    std::optional<QString> directoryOverride_;
+};
+
+}  // namespace vantrel

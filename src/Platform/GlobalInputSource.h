@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace vantrel {
+
+// Key presses, mouse button presses and scrolling anywhere on the desktop,
+// in the model's terms: the documents' virtual key codes, the model's
+// modifier flag word and the documents' mouse button numbers. One source
+// serves every monitor; listeners are called on the main thread, in the
+// order the desktop produced the input.
+class GlobalInputSource {
+public:
+    struct KeyPress {
+        std::uint16_t keyCode = 0;     // virtual key code
+        std::uint64_t modifiers = 0;   // the model's flag word, held when the key went down
+        bool autoRepeat = false;       // the key was already down
+        friend bool operator==(const KeyPress&, const KeyPress&) = default;
+    };
+    struct ButtonPress {
+        int buttonNumber = 0;          // 0 left, 1 right, 2 middle, 3 and up further buttons
+        std::uint64_t modifiers = 0;
+        bool overOwnWindow = false;    // the pointer was over one of this process's windows
+        friend bool operator==(const ButtonPress&, const ButtonPress&) = default;
+    };
+    struct Scroll {
+        double deltaY = 0;             // positive away from the user; one wheel notch is 1
+        std::uint64_t modifiers = 0;
+        bool overOwnWindow = false;
+        friend bool operator==(const Scroll&, const Scroll&) = default;
+    };
+
+    // Listens to one source at a time. A listener that goes away leaves its
+    // source; a source that goes away lets its listeners go.
+    class Listener {
+    public:
+        Listener() = default;
+        Listener(const Listener&) = delete;
+        Listener& operator=(const Listener&) = delete;
+        virtual ~Listener();
+        virtual void keyPressed(const KeyPress&) {}
+        virtual void buttonPressed(const ButtonPress&) {}
+        virtual void scrolled(const Scroll&) {}
+
+        // The source listened to; none when not listening.
+        GlobalInputSource* listenedSource() const { return source_; }
+
+    private:
+        friend class GlobalInputSource;
+        GlobalInputSource* source_ = nullptr;
+    };
+
+    GlobalInputSource() = default;
+    GlobalInputSource(const GlobalInputSource&) = delete;
+    GlobalInputSource& operator=(const GlobalInputSource&) = delete;
+    virtual ~GlobalInputSource();
+
+    // Is global input arriving at all (a display, the extension, a selection)?
+    virtual bool isMonitoring() const = 0;
+    // Asks the desktop afresh whether global key presses may be watched.
+    virtual bool canMonitorKeys() = 0;
+
+    // A listener added twice is called once; one listening elsewhere moves
+    // here. Removing a listener while it is being called is safe.
+    void addListener(Listener* listener);
+    void removeListener(Listener* listener);
+
+protected:
+    void deliverKey(const KeyPress& event);
+    void deliverButton(const ButtonPress& event);
+    void deliverScroll(const Scroll& event);
+    bool hasListeners() const { return !listeners_.empty(); }
+
+private:
+    template <class Call>
+    void deliver(Call call);
+
+    std::vector<Listener*> listeners_;
+};
+
+}  // namespace vantrel

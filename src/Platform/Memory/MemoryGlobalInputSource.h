@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Platform/GlobalInputSource.h"
+
+namespace vantrel {
+
+// Global input in memory: a test injects presses and scrolling, and scripts
+// whether watching is possible.
+class MemoryGlobalInputSource final : public GlobalInputSource {
+public:
+    bool monitoring = true;
+    bool keysMayBeWatched = true;
+
+    void injectKey(const KeyPress& event) { deliverKey(event); }
+    void injectButton(const ButtonPress& event) { deliverButton(event); }
+    void injectScroll(const Scroll& event) { deliverScroll(event); }
+
+    bool isMonitoring() const override { return monitoring; }
+    bool canMonitorKeys() override { return keysMayBeWatched; }
+};
+
+}  // namespace vantrel

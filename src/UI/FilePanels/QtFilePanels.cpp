@@ -1,0 +1,48 @@
+#include "UI/FilePanels/QtFilePanels.h"
+
+#include <QFileDialog>
+
+namespace vantrel {
+
+namespace {
+
+void present(QFileDialog* dialog, FilePanels::Completion completion)
+{
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(dialog, &QFileDialog::urlSelected, dialog, [completion = std::move(completion)](const QUrl& url) {
+        // The callers read and write local files only.
+        if (url.isLocalFile() && !url.toLocalFile().isEmpty()) completion(url);
+    });
+    dialog->open();
+}
+
+}  // namespace
+
+QtFilePanels& QtFilePanels::shared()
+{
+    static QtFilePanels panels;
+    return panels;
+}
+
+void QtFilePanels::chooseFileToOpen(QWidget* parent, const QString& title, const QString& nameFilter,
+                                    Completion completion)
+{
+    auto* dialog = new QFileDialog(parent, title);
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    dialog->setNameFilter(nameFilter);
+    present(dialog, std::move(completion));
+}
+
+void QtFilePanels::chooseSaveLocation(QWidget* parent, const QString& title, const QString& nameFilter,
+                                      const QString& proposedName, Completion completion)
+{
+    auto* dialog = new QFileDialog(parent, title);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setNameFilter(nameFilter);
+    dialog->selectFile(proposedName);
+    present(dialog, std::move(completion));
+}
+
+}  // namespace vantrel

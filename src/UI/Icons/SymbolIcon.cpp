@@ -1,0 +1,87 @@
+#include "UI/Icons/SymbolIcon.h"
+
+#include <QFontDatabase>
+#include <QPainter>
+
+#include <utility>
+
+namespace vantrel::SymbolIcon {
+
+namespace {
+
+constexpr const char* fontFile = "/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf";
+
+struct Entry {
+    std::string_view name;
+    char16_t codepoint;
+};
+
+// Symbol name -> Material Icons code point.
+constexpr Entry table[] = {
+    {"square.and.arrow.down", 0xe2c4},           // file_download
+    {"square.and.arrow.up", 0xe2c6},             // file_upload
+    {"viewfinder", 0xe3b4},                      // center_focus_strong
+    {"arrow.down.doc", 0xe873},                  // description
+    {"minus.magnifyingglass", 0xe900},           // zoom_out
+    {"plus.magnifyingglass", 0xe8ff},            // zoom_in
+    {"arrow.counterclockwise", 0xe042},          // replay
+    {"trash", 0xe872},                           // delete
+    {"gearshape", 0xe8b8},                       // settings
+    {"flowchart", 0xe97a},                       // account_tree
+    {"xmark.circle.fill", 0xe5c9},               // cancel
+    {"exclamationmark.triangle.fill", 0xe002},   // warning
+    {"hand.raised.fill", 0xe925},                // pan_tool
+    {"keyboard.badge.exclamationmark", 0xe312},  // keyboard
+    {"arrow.down.circle.fill", 0xf181},          // arrow_circle_down
+    {"checkmark.circle.fill", 0xe86c},           // check_circle
+    {"sidebar.left", 0xf114},                    // view_sidebar
+    {"sidebar.right", 0xf114},                   // view_sidebar
+    {"chevron.left", 0xe5cb},                    // chevron_left
+    {"chevron.right", 0xe5cc},                   // chevron_right
+    {"chevron.down", 0xe5cf},                    // expand_more
+    {"checkmark", 0xe5ca},                       // check
+    {"paintbrush", 0xe3ae},                      // brush
+    {"arrow.clockwise", 0xe5d5},                 // refresh
+};
+
+QString loadedFamily()
+{
+    static const QString family = [] {
+        const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(fontFile));
+        const QStringList families = id >= 0 ? QFontDatabase::applicationFontFamilies(id) : QStringList();
+        return families.isEmpty() ? QString() : families.front();
+    }();
+    return family;
+}
+
+}  // namespace
+
+QChar glyph(std::string_view symbolName)
+{
+    for (const Entry& e : table)
+        if (e.name == symbolName) return QChar(e.codepoint);
+    return QChar();
+}
+
+bool fontAvailable() { return !loadedFamily().isEmpty(); }
+
+QFont font(double size)
+{
+    QFont f(loadedFamily());
+    f.setPixelSize(std::max(1, static_cast<int>(size + 0.5)));
+    f.setStyleStrategy(QFont::NoFontMerging);
+    return f;
+}
+
+void paint(QPainter& painter, const QRectF& rect, std::string_view symbolName, const QColor& color, double size)
+{
+    const QChar g = glyph(symbolName);
+    if (g.isNull() || !fontAvailable()) return;
+    painter.save();
+    painter.setFont(font(size));
+    painter.setPen(color);
+    painter.drawText(rect, Qt::AlignCenter, QString(g));
+    painter.restore();
+}
+
+}  // namespace vantrel::SymbolIcon

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QChar>
+#include <QColor>
+#include <QFont>
+
+#include <string_view>
+
+class QPainter;
+class QRectF;
+
+namespace vantrel {
+
+// The one table from the symbol names the documents and views use
+// ("trash", "gearshape", ...) to glyphs of the Material Design icon font
+// installed from Debian. An unknown name, or a missing font, draws nothing.
+namespace SymbolIcon {
+
+// The glyph of a symbol name; a null character for an unknown name.
+QChar glyph(std::string_view symbolName);
+// Whether the icon font could be loaded.
+bool fontAvailable();
+// The icon font at a size in points (logical pixels).
+QFont font(double size);
+// Draws the symbol centred in `rect`.
+void paint(QPainter& painter, const QRectF& rect, std::string_view symbolName, const QColor& color, double size);
+
+}  // namespace SymbolIcon
+
+}  // namespace vantrel

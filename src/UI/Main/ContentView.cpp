@@ -1,0 +1,148 @@
+#include "UI/Main/ContentView.h"
+
+#include "Engine/GraphEngine.h"
+#include "Infrastructure/Time/Scheduler.h"
+#include "UI/Canvas/CanvasState.h"
+#include "UI/Main/BannerStrip.h"
+#include "UI/Main/CanvasPlaceholder.h"
+#include "UI/Main/PanePlaceholder.h"
+#include "UI/Main/SaveToastView.h"
+#include "UI/Main/SidePanelSlot.h"
+#include "UI/ThemeObserver.h"
+#include "UI/Toolbar/MainToolbar.h"
+#include "UI/VTTheme.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPropertyAnimation>
+#include <QVBoxLayout>
+
+namespace vantrel {
+
+ContentView::ContentView(GraphEngine& engine, UpdateChecker& updates, Scheduler& scheduler,
+                         PermissionActions permissions, UndoManager* undoManager, QWidget* parent)
+    : QWidget(parent),
+      engine_(engine),
+      scheduler_(scheduler),
+      undoManager_(undoManager),
+      canvas_(new CanvasState(this)),
+      banners_(new BannerStrip(engine, updates, std::move(permissions), this)),
+      toolbar_(new MainToolbar(engine, *canvas_, this))
+{
+    setMinimumSize(500, 550);
+
+    auto* libraryPanel = new PanePlaceholder(QStringLiteral("Library"), "sidebar.left");
+    library_ = new SidePanelSlot({QStringLiteral("Library"), "sidebar.left", Qt::RightEdge, 220, 150, 400},
+                                 libraryPanel, this);
+    connect(libraryPanel, &PanePlaceholder::collapseRequested, library_, [this] { library_->setCollapsed(true); });
+
+    canvasArea_ = new CanvasPlaceholder(this);
+
+    auto* inspectorPanel = new PanePlaceholder(QStringLiteral("Inspector"), "sidebar.right");
+    inspector_ = new SidePanelSlot({QStringLiteral("Inspector"), "sidebar.right", Qt::LeftEdge, 300, 200, 500},
+                                   inspectorPanel, this);
+    connect(inspectorPanel, &PanePlaceholder::collapseRequested, inspector_,
+            [this] { inspector_->setCollapsed(true); });
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(banners_);
+    column->addWidget(toolbar_);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(0);
+    row->addWidget(library_);
+    row->addWidget(canvasArea_, 1);
+    row->addWidget(inspector_);
+    column->addLayout(row, 1);
+    toolbar_->raise();  // the toolbar's shadows fall over the row below
+
+    toastView_ = new SaveToastView(this);
+    auto* fade = new QGraphicsOpacityEffect(toastView_);
+    toastView_->setGraphicsEffect(fade);
+    toastMotion_ = new QPropertyAnimation(fade, "opacity", this);
+    toastView_->hide();
+
+    observeTheme(this);
+}
+
+ContentView::~ContentView() = default;
+
+void ContentView::setUndoManager(UndoManager* undoManager)
+{
+    undoManager_ = undoManager;
+    engine_.setUndoManager(undoManager);
+}
+
+void ContentView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The window that came on screen last lends the engine its undo manager.
+    engine_.setUndoManager(undoManager_);
+    if (!observingSaves_) {
+        observingSaves_ = true;
+        connect(&engine_, &GraphEngine::saveConfirmationChanged, this, [this] {
+            if (const auto& event = engine_.saveConfirmation()) presentSaveToast(*event);
+        });
+        // A window opened after a save shows the engine's last notice first.
+        if (const auto& event = engine_.saveConfirmation()) presentSaveToast(*event);
+    }
+}
+
+void ContentView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    placeToast();
+}
+
+void ContentView::paintEvent(QPaintEvent*)
+{
+    QPainter(this).fillRect(rect(), VTTheme::bg());
+}
+
+void ContentView::presentSaveToast(const SaveConfirmationEvent& event)
+{
+    saveToast_ = event;
+    toastView_->setEvent(event);
+    placeToast();
+    toastView_->show();
+    toastView_->raise();
+    toastMotion_->stop();
+    toastMotion_->setDuration(350);
+    toastMotion_->setEasingCurve(QEasingCurve::OutBack);
+    toastMotion_->setStartValue(0.0);
+    toastMotion_->setEndValue(1.0);
+    disconnect(toastMotion_, &QPropertyAnimation::finished, nullptr, nullptr);
+    toastMotion_->start();
+
+    // Hide two seconds after this notice, unless a newer one took its place.
+    const Uuid id = event.id;
+    scheduler_.schedule(toastSeconds, this, [this, id] {
+        if (saveToast_ && saveToast_->id == id) hideSaveToast();
+    });
+}
+
+void ContentView::hideSaveToast()
+{
+    saveToast_.reset();
+    toastMotion_->stop();
+    toastMotion_->setDuration(200);
+    toastMotion_->setEasingCurve(QEasingCurve::InOutQuad);
+    toastMotion_->setStartValue(1.0);
+    toastMotion_->setEndValue(0.0);
+    connect(toastMotion_, &QPropertyAnimation::finished, toastView_, [this] {
+        if (!saveToast_) toastView_->hide();
+    });
+    toastMotion_->start();
+}
+
+void ContentView::placeToast()
+{
+    const QSize size = toastView_->sizeHint().boundedTo(QSize(width() - 16, height()));
+    toastView_->resize(size);
+    // The card's top (inside its shadow margin) sits 24 below the content's top.
+    toastView_->move((width() - size.width()) / 2, toastTopInset - SaveToastView::shadowMarginTop);
+}
+
+}  // namespace vantrel

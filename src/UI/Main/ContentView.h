@@ -1,0 +1,79 @@
+#pragma once
+
+#include "Engine/SaveConfirmationEvent.h"
+#include "UI/Main/PermissionActions.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <optional>
+
+class QPropertyAnimation;
+
+namespace vantrel {
+
+class BannerStrip;
+class CanvasState;
+class GraphEngine;
+class MainToolbar;
+class SaveToastView;
+class Scheduler;
+class SidePanelSlot;
+class UndoManager;
+class UpdateChecker;
+
+// The content of a main window: the banner strip, the toolbar, then the node
+// library, the canvas and the inspector side by side, with the save toast
+// over the top. It owns the window's canvas state and hands the window's
+// undo manager to the engine when it comes on screen; the graph itself lives
+// in the engine, which all main windows share.
+class ContentView : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr double toastSeconds = 2.0;
+    static constexpr int toastTopInset = 24;
+
+    ContentView(GraphEngine& engine, UpdateChecker& updates, Scheduler& scheduler, PermissionActions permissions,
+                UndoManager* undoManager, QWidget* parent = nullptr);
+    ~ContentView() override;
+
+    CanvasState& canvas() const { return *canvas_; }
+    BannerStrip* bannerStrip() const { return banners_; }
+    MainToolbar* toolbar() const { return toolbar_; }
+    SidePanelSlot* librarySlot() const { return library_; }
+    SidePanelSlot* inspectorSlot() const { return inspector_; }
+    QWidget* canvasArea() const { return canvasArea_; }
+    SaveToastView* saveToastView() const { return toastView_; }
+    // The notice the toast shows; none while it is hidden.
+    const std::optional<SaveConfirmationEvent>& saveToast() const { return saveToast_; }
+
+    // Replaces the undo manager handed to the engine (the window's changed).
+    void setUndoManager(UndoManager* undoManager);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void presentSaveToast(const SaveConfirmationEvent& event);
+    void hideSaveToast();
+    void placeToast();
+
+    GraphEngine& engine_;
+    Scheduler& scheduler_;
+    QPointer<UndoManager> undoManager_;
+    CanvasState* canvas_;
+    BannerStrip* banners_;
+    MainToolbar* toolbar_;
+    SidePanelSlot* library_;
+    QWidget* canvasArea_;
+    SidePanelSlot* inspector_;
+    SaveToastView* toastView_;
+    QPropertyAnimation* toastMotion_;
+    std::optional<SaveConfirmationEvent> saveToast_;
+    bool observingSaves_ = false;
+};
+
+}  // namespace vantrel

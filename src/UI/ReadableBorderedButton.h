@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QAbstractButton>
+
+#include <string>
+
+namespace vantrel {
+
+// A bordered button whose label stays readable on the theme's colours: the
+// label in `textMain` on `panelSoft` (at 0.8 while pressed), inset 12 × 6,
+// outlined in `borderSubtle` with corner radius 6.
+class ReadableBorderedButton : public QAbstractButton {
+    Q_OBJECT
+
+public:
+    explicit ReadableBorderedButton(const QString& text, QWidget* parent = nullptr);
+
+    // A symbol of the icon table drawn before the text, in `textMain` at the
+    // text's size; none when empty.
+    void setSymbol(std::string symbolName);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    double symbolSize() const;
+
+    std::string symbol_;
+};
+
+}  // namespace vantrel

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QPushButton>
+
+class QMenu;
+
+namespace vantrel {
+
+class ThemeManager;
+
+// The "Preset Theme" menu of the settings sheet. Its face shows the current
+// theme's name; its menu lists the built-in themes and, when the themes
+// folder holds any, the stored ones under "My Themes". A row carries a check
+// mark when its name is the current theme's name. Choosing a row applies
+// that theme (which also saves it).
+class ThemePickerButton : public QPushButton {
+    Q_OBJECT
+
+public:
+    explicit ThemePickerButton(ThemeManager& themeManager, QWidget* parent = nullptr);
+
+    QMenu* themeMenu() const { return menu_; }
+    QString faceText() const;
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // The menu is built each time it opens, so it always lists the manager's
+    // themes as they are then.
+    void rebuildMenu();
+    void addHeader(const QString& title);
+
+    ThemeManager& themeManager_;
+    QMenu* menu_;
+};
+
+}  // namespace vantrel

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QLabel>
+
+namespace vantrel {
+
+// A plain-text label in the system font, drawn in one of the theme's text
+// colours and following theme changes.
+class ThemedLabel : public QLabel {
+    Q_OBJECT
+
+public:
+    enum class Ink { main, muted, accent };
+
+    ThemedLabel(const QString& text, double size, QFont::Weight weight = QFont::Normal, Ink ink = Ink::main,
+                QWidget* parent = nullptr);
+
+    Ink ink() const { return ink_; }
+
+private:
+    void restyle();
+
+    Ink ink_;
+};
+
+}  // namespace vantrel

@@ -1,0 +1,65 @@
+#include "UI/Toolbar/GraphNameField.h"
+
+#include "Engine/GraphEngine.h"
+#include "UI/ThemeObserver.h"
+#include "UI/VTTheme.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace vantrel {
+
+GraphNameField::GraphNameField(GraphEngine& engine, QWidget* parent) : QLineEdit(parent), engine_(engine)
+{
+    setPlaceholderText(untitled);
+    setFrame(false);
+    setAttribute(Qt::WA_MacShowFocusRect, false);
+    setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; }"));
+    setFont(VTTheme::fontLabel());
+    setTextMargins(10, 6, 10, 6);
+    setFixedWidth(150);
+    setAccessibleName(QStringLiteral("Graph Name"));
+    restyle();
+    showEngineName();
+    connect(&engine_, &GraphEngine::graphChanged, this, &GraphNameField::showEngineName);
+    connect(this, &QLineEdit::textEdited, this, &GraphNameField::rename);
+    observeTheme(this, [this] { restyle(); });
+}
+
+void GraphNameField::showEngineName()
+{
+    const QString name = QString::fromStdString(engine_.graph().name);
+    const QString shown = name.isEmpty() ? untitled : name;
+    if (text() != shown) setText(shown);
+}
+
+void GraphNameField::rename(const QString& text)
+{
+    Graph renamed = engine_.graph();
+    renamed.name = (text.isEmpty() ? untitled : text).toStdString();
+    engine_.setGraph(std::move(renamed));
+}
+
+void GraphNameField::restyle()
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Base, Qt::transparent);
+    p.setColor(QPalette::Text, VTTheme::textMain());
+    p.setColor(QPalette::PlaceholderText, VTTheme::textMuted());
+    p.setColor(QPalette::Highlight, VTTheme::withOpacity(VTTheme::accent(), 0.5));
+    setPalette(p);
+}
+
+void GraphNameField::paintEvent(QPaintEvent* event)
+{
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPainterPath frame;
+        frame.addRoundedRect(QRectF(rect()), 8, 8);
+        VTTheme::paintGlassBackground(painter, frame, true);
+    }
+    QLineEdit::paintEvent(event);
+}
+
+}  // namespace vantrel

@@ -1,0 +1,236 @@
+#include "UI/Toolbar/MainToolbar.h"
+
+#include "Engine/GraphEngine.h"
+#include "UI/Canvas/CanvasState.h"
+#include "UI/FilePanels/ProposedFileName.h"
+#include "UI/ThemeObserver.h"
+#include "UI/Toolbar/GraphNameField.h"
+#include "UI/Toolbar/InfoPopover.h"
+#include "UI/Toolbar/PopoverFrame.h"
+#include "UI/Toolbar/SnapSwitch.h"
+#include "UI/Toolbar/TitleButton.h"
+#include "UI/Toolbar/ToolbarButton.h"
+#include "UI/Toolbar/ZoomControl.h"
+#include "UI/VTTheme.h"
+
+#include <QDialog>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace vantrel {
+
+namespace {
+
+// A vertical divider, 20 high, in `borderSubtle`.
+class Separator : public QWidget {
+public:
+    explicit Separator(QWidget* parent) : QWidget(parent) { setFixedSize(1, 20); }
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), VTTheme::borderSubtle()); }
+};
+
+QFileDialog* filePanel(QWidget* parent, QFileDialog::AcceptMode mode, const QString& filter)
+{
+    auto* panel = new QFileDialog(parent);
+    panel->setAttribute(Qt::WA_DeleteOnClose);
+    panel->setAcceptMode(mode);
+    panel->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    panel->setNameFilter(filter);
+    panel->setWindowModality(Qt::NonModal);
+    return panel;
+}
+
+// A stand-in content for a popover or sheet whose view comes later.
+QWidget* placeholder(const QString& title, QSize size, QWidget* parent)
+{
+    auto* content = new QWidget(parent);
+    content->setMinimumSize(size);
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(16, 16, 16, 16);
+    auto* heading = new QLabel(title, content);
+    heading->setTextFormat(Qt::PlainText);
+    heading->setFont(VTTheme::fontHeader());
+    QPalette p = heading->palette();
+    p.setColor(QPalette::WindowText, VTTheme::textMain());
+    heading->setPalette(p);
+    layout->addWidget(heading);
+    layout->addStretch(1);
+    return content;
+}
+
+}  // namespace
+
+MainToolbar::MainToolbar(GraphEngine& engine, CanvasState& canvas, QWidget* parent)
+    : QWidget(parent),
+      engine_(engine),
+      canvas_(canvas),
+      title_(new TitleButton(this)),
+      snap_(new SnapSwitch(this)),
+      zoom_(new ZoomControl(canvas, this)),
+      name_(new GraphNameField(engine, this))
+{
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(16, 10, 16, 10 + 1);  // plus the 1-point line along the bottom
+    row->setSpacing(8);
+
+    auto add = [this, row](const char* symbol, const QString& caption, void (MainToolbar::*action)()) {
+        auto* button = new ToolbarButton(symbol, caption, this);
+        connect(button, &QAbstractButton::clicked, this, action);
+        buttons_.append(button);
+        row->addWidget(button);
+    };
+
+    row->addWidget(title_);
+    connect(title_, &QAbstractButton::clicked, this, &MainToolbar::toggleInfoPopover);
+    row->addWidget(new Separator(this));
+    add("square.and.arrow.down", QStringLiteral("Import"), &MainToolbar::showImportPanel);
+    add("square.and.arrow.up", QStringLiteral("Save"), &MainToolbar::showSavePanel);
+    add("square.and.arrow.down", QStringLiteral("Load"), &MainToolbar::showLoadPanel);
+    row->addWidget(new Separator(this));
+    row->addWidget(snap_);
+    snap_->setChecked(canvas_.snapToGrid());
+    connect(snap_, &QAbstractButton::toggled, &canvas_, &CanvasState::setSnapToGrid);
+    connect(&canvas_, &CanvasState::snapToGridChanged, snap_, [this] { snap_->setChecked(canvas_.snapToGrid()); });
+    add("arrow.down.doc", QStringLiteral("Graph Presets"), &MainToolbar::togglePresetBrowser);
+    row->addWidget(zoom_);
+    add("arrow.counterclockwise", QStringLiteral("Reset View"), &MainToolbar::resetView);
+    add("trash", QStringLiteral("Clear"), &MainToolbar::clearGraph);
+    row->addStretch(1);
+    row->addWidget(name_);
+    add("gearshape", QStringLiteral("Settings"), &MainToolbar::showSettings);
+
+    observeTheme(this);
+}
+
+QString MainToolbar::proposedSaveName(const Graph& graph)
+{
+    // The graph's name is the user's text: it reaches the panel only as a
+    // plain base name, never as a path.
+    return ProposedFileName::make(QString::fromStdString(graph.name), QStringLiteral("Untitled Flow"), QString());
+}
+
+ToolbarButton* MainToolbar::button(const QString& caption) const
+{
+    for (ToolbarButton* b : buttons_)
+        if (b->text() == caption) return b;
+    return nullptr;
+}
+
+bool MainToolbar::isInfoPopoverShown() const { return infoPopover_ && infoPopover_->isVisible(); }
+bool MainToolbar::isPresetBrowserShown() const { return presetBrowser_ && presetBrowser_->isVisible(); }
+
+void MainToolbar::toggleInfoPopover()
+{
+    if (isInfoPopoverShown()) {
+        infoPopover_->close();
+        return;
+    }
+    if (!infoPopover_) {
+        infoPopover_ = new InfoPopover(this);
+    }
+    infoPopover_->popUpBelow(title_);
+}
+
+void MainToolbar::togglePresetBrowser()
+{
+    if (isPresetBrowserShown()) {
+        presetBrowser_->close();
+        return;
+    }
+    if (!presetBrowser_) {
+        QWidget* content = presetBrowserFactory_ ? presetBrowserFactory_(nullptr)
+                                                 : placeholder(QStringLiteral("Graph Presets"), {360, 420}, nullptr);
+        presetBrowser_ = new PopoverFrame(content, this);
+    }
+    presetBrowser_->popUpBelow(button(QStringLiteral("Graph Presets")));
+}
+
+void MainToolbar::showImportPanel()
+{
+    QFileDialog* panel = filePanel(window(), QFileDialog::AcceptOpen, QStringLiteral("CSV files (*.csv)"));
+    connect(panel, &QFileDialog::fileSelected, &engine_, [this](const QString& path) {
+        if (!path.isEmpty()) engine_.importPellorCSV(path);
+    });
+    panel->show();
+}
+
+void MainToolbar::showSavePanel()
+{
+    QFileDialog* panel = filePanel(window(), QFileDialog::AcceptSave, QStringLiteral("JSON files (*.json)"));
+    panel->setDefaultSuffix(QStringLiteral("json"));
+    panel->selectFile(proposedSaveName(engine_.graph()));
+    connect(panel, &QFileDialog::fileSelected, &engine_, [this](const QString& path) {
+        if (!path.isEmpty()) engine_.saveFlow(path);
+    });
+    panel->show();
+}
+
+void MainToolbar::showLoadPanel()
+{
+    QFileDialog* panel = filePanel(window(), QFileDialog::AcceptOpen, QStringLiteral("JSON files (*.json)"));
+    connect(panel, &QFileDialog::fileSelected, &engine_, [this](const QString& path) {
+        if (!path.isEmpty()) engine_.loadFlow(path, true);
+    });
+    panel->show();
+}
+
+void MainToolbar::resetView()
+{
+    canvas_.assignZoom(1.0);
+    canvas_.assignPan({0, 0});
+}
+
+void MainToolbar::clearGraph()
+{
+    QMessageBox alert(QMessageBox::Warning, QStringLiteral("Clear Canvas"), QStringLiteral("Clear Canvas"),
+                      QMessageBox::NoButton, window());
+    alert.setTextFormat(Qt::PlainText);
+    alert.setInformativeText(
+        QStringLiteral("Are you sure you want to delete all nodes and connections? This cannot be undone."));
+    QPushButton* cancel = alert.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
+    QPushButton* clear = alert.addButton(QStringLiteral("Clear"), QMessageBox::DestructiveRole);
+    alert.setDefaultButton(cancel);
+    alert.setEscapeButton(cancel);
+    alert.setWindowModality(Qt::ApplicationModal);
+    alert.exec();
+    if (alert.clickedButton() != clear) return;
+
+    engine_.setGraph(Graph(std::string(GraphNameField::untitled.toStdString())));
+    canvas_.assignPan({0, 0});
+    canvas_.assignZoom(1.0);
+}
+
+void MainToolbar::showSettings()
+{
+    auto* sheet = new QDialog(window());
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    sheet->setWindowTitle(QStringLiteral("Settings"));
+    sheet->setWindowModality(Qt::WindowModal);
+    sheet->setMinimumSize(700, 620);
+    auto* layout = new QVBoxLayout(sheet);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(settingsFactory_ ? settingsFactory_(sheet) : placeholder(QStringLiteral("Settings"), {700, 620}, sheet));
+    QPalette p = sheet->palette();
+    p.setColor(QPalette::Window, VTTheme::panel());
+    sheet->setPalette(p);
+    sheet->setAutoFillBackground(true);
+    sheet->show();
+}
+
+void MainToolbar::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    VTTheme::paintGlassBackground(painter, QRectF(0, 0, width(), height() - 1), false);
+    painter.fillRect(QRectF(0, height() - 1, width(), 1), VTTheme::borderSubtle());
+    for (const ToolbarButton* b : buttons_)
+        if (b->isVisible()) ToolbarButton::panelStyle().paintShadow(painter, QRectF(b->geometry()).adjusted(0.5, 0.5, -0.5, -0.5));
+}
+
+}  // namespace vantrel

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "UI/Toolbar/InfoPopover.h"
+#include "UI/Toolbar/PopoverFrame.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+namespace vantrel {
+
+class CanvasState;
+class GraphEngine;
+class Graph;
+class GraphNameField;
+class SnapSwitch;
+class ToolbarButton;
+class TitleButton;
+class ZoomControl;
+
+// The row of controls across the top of a main window: the info popover,
+// CSV import, preset save and load, the snap switch, the preset browser,
+// zoom, reset view, clear, the graph's name and the settings sheet. It keeps
+// no document state: every control reads or writes the engine or the
+// window's canvas state.
+class MainToolbar : public QWidget {
+    Q_OBJECT
+
+public:
+    // Builds the content of a popover or sheet that a later part of the
+    // application supplies (the preset browser, the settings sheet).
+    using ContentFactory = std::function<QWidget*(QWidget* parent)>;
+
+    MainToolbar(GraphEngine& engine, CanvasState& canvas, QWidget* parent = nullptr);
+
+    void setPresetBrowserFactory(ContentFactory factory) { presetBrowserFactory_ = std::move(factory); }
+    void setSettingsFactory(ContentFactory factory) { settingsFactory_ = std::move(factory); }
+
+    // The name a save panel proposes: the graph's name as a plain base name,
+    // "Untitled Flow" when that is empty.
+    static QString proposedSaveName(const Graph& graph);
+
+    // The controls' actions.
+    void toggleInfoPopover();
+    void togglePresetBrowser();
+    void showImportPanel();
+    void showSavePanel();
+    void showLoadPanel();
+    void resetView();
+    // Asks first ("Clear Canvas"); only "Clear" empties the graph and resets the view.
+    void clearGraph();
+    void showSettings();
+
+    bool isInfoPopoverShown() const;
+    bool isPresetBrowserShown() const;
+    InfoPopover* infoPopover() const { return infoPopover_; }
+    TitleButton* titleButton() const { return title_; }
+    ZoomControl* zoomControl() const { return zoom_; }
+    SnapSwitch* snapSwitch() const { return snap_; }
+    GraphNameField* nameField() const { return name_; }
+    ToolbarButton* button(const QString& caption) const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    GraphEngine& engine_;
+    CanvasState& canvas_;
+    TitleButton* title_;
+    SnapSwitch* snap_;
+    ZoomControl* zoom_;
+    GraphNameField* name_;
+    QList<ToolbarButton*> buttons_;
+    QPointer<InfoPopover> infoPopover_;
+    QPointer<PopoverFrame> presetBrowser_;
+    ContentFactory presetBrowserFactory_;
+    ContentFactory settingsFactory_;
+};
+
+}  // namespace vantrel

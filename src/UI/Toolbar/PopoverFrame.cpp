@@ -1,0 +1,54 @@
+#include "UI/Toolbar/PopoverFrame.h"
+
+#include "UI/VTTheme.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace vantrel {
+
+PopoverFrame::PopoverFrame(QWidget* content, QWidget* parent) : QFrame(parent, Qt::Popup)
+{
+    setAttribute(Qt::WA_NoMouseReplay);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    content->setParent(this);
+    layout->addWidget(content);
+}
+
+void PopoverFrame::popUpBelow(QWidget* anchor)
+{
+    adjustSize();
+    const QPoint below = anchor->mapToGlobal(QPoint(anchor->width() / 2, anchor->height() + 4));
+    QPoint topLeft(below.x() - width() / 2, below.y());
+    if (const QScreen* screen = anchor->screen()) {
+        const QRect area = screen->availableGeometry();
+        topLeft.setX(std::clamp(topLeft.x(), area.left(), std::max(area.left(), area.right() - width())));
+    }
+    move(topLeft);
+    show();
+}
+
+void PopoverFrame::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        close();
+        return;
+    }
+    QFrame::keyPressEvent(event);
+}
+
+void PopoverFrame::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), VTTheme::panel());
+    painter.setPen(VTTheme::withOpacity(VTTheme::borderSubtle(), 0.6));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+}  // namespace vantrel

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QAbstractButton>
+
+#include <string>
+
+namespace vantrel {
+
+// A plain button that is only a symbol in `textMain` (or a given colour).
+class SymbolButton : public QAbstractButton {
+    Q_OBJECT
+
+public:
+    SymbolButton(std::string symbol, double size, QWidget* parent = nullptr);
+
+    void setInk(QColor ink) { ink_ = ink; update(); }
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::string symbol_;
+    double size_;
+    QColor ink_;
+};
+
+}  // namespace vantrel

@@ -1,0 +1,61 @@
+#include "UI/Toolbar/TitleButton.h"
+
+#include "UI/Icons/SymbolIcon.h"
+#include "UI/VTTheme.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace vantrel {
+
+TitleButton::TitleButton(QWidget* parent) : QAbstractButton(parent)
+{
+    setText(QStringLiteral("Vantrel"));
+    setFont(VTTheme::fontLabel());
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setFocusPolicy(Qt::TabFocus);
+}
+
+QPixmap TitleButton::appIcon()
+{
+    const QIcon icon = QGuiApplication::windowIcon();
+    if (icon.isNull()) return {};
+    return icon.pixmap(QSize(36, 36));
+}
+
+QSize TitleButton::sizeHint() const
+{
+    const QFontMetrics metrics(font());
+    return {12 + 18 + 6 + metrics.horizontalAdvance(text()) + 12, std::max(18, metrics.height()) + 12};
+}
+
+void TitleButton::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    QPainterPath frame;
+    frame.addRoundedRect(QRectF(rect()), 8, 8);
+    VTTheme::paintGlassBackground(painter, frame, true);
+
+    const QRectF iconRect(12, (height() - 18) / 2.0, 18, 18);
+    const QPixmap icon = appIcon();
+    if (!icon.isNull()) {
+        QPainterPath clip;
+        clip.addRoundedRect(iconRect, 4, 4);
+        painter.save();
+        painter.setClipPath(clip);
+        painter.drawPixmap(iconRect, icon, QRectF(icon.rect()));
+        painter.restore();
+    } else {
+        SymbolIcon::paint(painter, iconRect, "flowchart", VTTheme::textMain(), 16);
+    }
+    painter.setFont(font());
+    painter.setPen(VTTheme::textMain());
+    painter.drawText(QRectF(iconRect.right() + 6, 0, width() - iconRect.right() - 6, height()),
+                     Qt::AlignVCenter | Qt::AlignLeft, text());
+}
+
+}  // namespace vantrel

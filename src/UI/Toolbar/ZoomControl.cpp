@@ -1,0 +1,84 @@
+#include "UI/Toolbar/ZoomControl.h"
+
+#include "UI/Canvas/CanvasState.h"
+#include "UI/ThemeObserver.h"
+#include "UI/Toolbar/SymbolButton.h"
+#include "UI/VTTheme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace vantrel {
+
+ZoomControl::ZoomControl(CanvasState& canvas, QWidget* parent)
+    : QWidget(parent),
+      canvas_(canvas),
+      zoomOut_(new SymbolButton("minus.magnifyingglass", 11, this)),
+      label_(new QLabel(this)),
+      zoomIn_(new SymbolButton("plus.magnifyingglass", 11, this))
+{
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(6, 4, 6, 4);
+    row->setSpacing(6);
+    row->addWidget(zoomOut_);
+    row->addWidget(label_);
+    row->addWidget(zoomIn_);
+    zoomOut_->setAccessibleName(QStringLiteral("Zoom Out"));
+    zoomIn_->setAccessibleName(QStringLiteral("Zoom In"));
+
+    label_->setFont(VTTheme::fontLabel());
+    label_->setAlignment(Qt::AlignCenter);
+    label_->setTextFormat(Qt::PlainText);
+    label_->setFixedWidth(44 + 16);  // 44 wide plus the 8-point insets on both sides
+    label_->setContentsMargins(8, 4, 8, 4);
+
+    connect(zoomOut_, &QAbstractButton::clicked, this, &ZoomControl::zoomOut);
+    connect(zoomIn_, &QAbstractButton::clicked, this, &ZoomControl::zoomIn);
+    connect(&canvas_, &CanvasState::zoomChanged, this, &ZoomControl::refresh);
+    refresh();
+    observeTheme(this, [this] { refresh(); });
+}
+
+QString ZoomControl::percentText(double zoom)
+{
+    const double percent = std::trunc(zoom * 100);
+    return QString::number(static_cast<long long>(percent)) + QLatin1Char('%');
+}
+
+void ZoomControl::zoomOut() { step(0.9); }
+void ZoomControl::zoomIn() { step(1.1); }
+
+QString ZoomControl::labelText() const { return label_->text(); }
+
+void ZoomControl::step(double factor)
+{
+    canvas_.assignZoom(std::min(CanvasState::maximumZoom, std::max(CanvasState::minimumZoom, canvas_.zoom() * factor)));
+}
+
+void ZoomControl::refresh()
+{
+    label_->setText(percentText(canvas_.zoom()));
+    QPalette palette = label_->palette();
+    palette.setColor(QPalette::WindowText, VTTheme::textMuted());
+    label_->setPalette(palette);
+    update();
+}
+
+void ZoomControl::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath frame;
+    frame.addRoundedRect(QRectF(rect()), 8, 8);
+    VTTheme::paintGlassBackground(painter, frame, true);
+    QPainterPath labelShape;
+    labelShape.addRoundedRect(QRectF(label_->geometry()), 6, 6);
+    painter.fillPath(labelShape, VTTheme::panelSoft());
+}
+
+}  // namespace vantrel

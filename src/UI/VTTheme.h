@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+
+class QPainter;
+class QPainterPath;
+class QRectF;
+
+namespace vantrel {
+
+// The current colour theme of ThemeManager::shared() as drawable colours,
+// plus the application's three fixed fonts. Colours are read at every call,
+// so whatever paints after a theme change paints in the new colours.
+namespace VTTheme {
+
+QColor bg();
+QColor panel();
+QColor panelSoft();
+QColor accent();
+QColor accentSoft();
+QColor textMain();
+QColor textMuted();
+QColor borderSubtle();
+QColor success();
+QColor error();
+QColor disabled();
+
+// System font: body 13 regular, label 11 semibold, header 15 bold.
+const QFont& fontBody();
+const QFont& fontLabel();
+const QFont& fontHeader();
+// The system font at a size in points (logical pixels) and weight.
+QFont systemFont(double size, QFont::Weight weight = QFont::Normal);
+
+// A colour with its own opacity multiplied by `factor`.
+QColor withOpacity(QColor color, double factor);
+
+// The glass background: a diagonal gradient over [panel, panelSoft] (swapped
+// when `swapped`), under an accent sheen [accent at 0.06, clear, accent at 0.03].
+void paintGlassBackground(QPainter& painter, const QPainterPath& shape, bool swapped);
+void paintGlassBackground(QPainter& painter, const QRectF& rect, bool swapped);
+
+}  // namespace VTTheme
+
+}  // namespace vantrel

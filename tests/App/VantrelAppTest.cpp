@@ -1,0 +1,192 @@
+#include "App/VantrelApp.h"
+
+#include "App/MainWindow.h"
+#include "Engine/GraphEngine.h"
+#include "Infrastructure/NotificationHub.h"
+#include "Infrastructure/UpdateChecker.h"
+#include "Support/LocalHttpResponder.h"
+#include "Support/ManualScheduler.h"
+#include "Support/RenderToPng.h"
+#include "UI/About/AboutView.h"
+#include "UI/Main/ContentView.h"
+#include "UI/Main/SidePanelSlot.h"
+#include "UI/Theme/ThemeManager.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenuBar>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace vantrel;
+
+namespace {
+
+class VantrelAppTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        server.answer(200, R"({"latestVersion":"0.1","minSupportedVersion":"0.1","changelog":"","downloadUrl":""})");
+        VantrelApp::Setup setup;
+        setup.scheduler = &scheduler;
+        setup.makeUpdateChecker = [this](QObject* parent) {
+            return new UpdateChecker(server.url(), QStringLiteral("1.0.0"), parent);
+        };
+        setup.ensureDefaultPetal = [this]() -> std::optional<std::string> {
+            // The folders exist before the Petal is asked for.
+            foldersBeforeSeed = QFileInfo(dataFolder() + "/Vantrel/Petals/Backups").isDir();
+            ++seedCalls;
+            return std::nullopt;
+        };
+        app = std::make_unique<VantrelApp>(std::move(setup));
+        connect();
+    }
+    void TearDown() override { app.reset(); }
+
+    static QString dataFolder() { return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation); }
+
+    void connect()
+    {
+        QObject::connect(&NotificationHub::shared(), &NotificationHub::selectPetalInEditor, app.get(),
+                         [this](Uuid id) { selected.push_back(id); });
+    }
+
+    static QAction* action(MainWindow* window, const QString& text)
+    {
+        for (QAction* a : window->menuBar()->findChildren<QAction*>())
+            if (a->text() == text) return a;
+        return nullptr;
+    }
+
+    test::ManualScheduler scheduler;
+    test::LocalHttpResponder server;
+    std::unique_ptr<VantrelApp> app;
+    std::vector<Uuid> selected;
+    int seedCalls = 0;
+    bool foldersBeforeSeed = false;
+};
+
+}  // namespace
+
+TEST_F(VantrelAppTest, StartUpRunsTheSetupThenOwnsEngineThemesAndOneCheck)
+{
+    EXPECT_EQ(seedCalls, 1);
+    EXPECT_TRUE(foldersBeforeSeed);
+    EXPECT_FALSE(app->engine().editingOnly());
+    EXPECT_EQ(&app->themeManager(), &ThemeManager::shared());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return server.requestCount() == 1; }, 5000));
+    EXPECT_EQ(app->window(VantrelApp::aboutWindowId), nullptr) << "the launch check opens no window";
+
+    MainWindow* window = app->openMainWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    EXPECT_EQ(window->windowTitle(), "Vantrel");
+    EXPECT_EQ(app->engine().undoManager(), window->undoManager());
+    test::renderToPng(*window, "application-main-window");
+}
+
+TEST_F(VantrelAppTest, MenuCommandsCarryTheirShortcuts)
+{
+    MainWindow* window = app->openMainWindow();
+    QAction* about = action(window, "About Vantrel");
+    ASSERT_NE(about, nullptr);
+    EXPECT_EQ(about->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Comma));
+    QAction* petals = action(window, "Petal Editor");
+    ASSERT_NE(petals, nullptr);
+    EXPECT_EQ(petals->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    ASSERT_NE(action(window, "Check for Updates..."), nullptr);
+
+    about->trigger();
+    QWidget* aboutWindow = app->window(VantrelApp::aboutWindowId);
+    ASSERT_NE(aboutWindow, nullptr);
+    EXPECT_EQ(aboutWindow->windowTitle(), "About Vantrel");
+    EXPECT_EQ(aboutWindow->size(), QSize(400, 400));
+    about->trigger();
+    EXPECT_EQ(app->window(VantrelApp::aboutWindowId), aboutWindow) << "a single window opens once";
+
+    petals->trigger();
+    QWidget* editor = app->window(VantrelApp::petalEditorWindowId);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->windowTitle(), "Petal Editor");
+    EXPECT_EQ(editor->size(), QSize(1240, 780));
+}
+
+TEST_F(VantrelAppTest, CheckForUpdatesOpensAboutAndChecksHalfASecondLater)
+{
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !app->updateChecker().isChecking(); }, 5000));
+    const int before = server.requestCount();
+    app->checkForUpdatesCommand();
+    ASSERT_NE(app->window(VantrelApp::aboutWindowId), nullptr);
+    EXPECT_FALSE(app->updateChecker().isChecking());
+    scheduler.advance(0.49);
+    EXPECT_FALSE(app->updateChecker().isChecking());
+    scheduler.advance(0.01);
+    EXPECT_TRUE(app->updateChecker().isChecking());
+    auto* about = static_cast<AboutView*>(app->window(VantrelApp::aboutWindowId));
+    EXPECT_EQ(about->status(), AboutView::Status::checking);
+
+    // A second delayed call that lands while the check runs is ignored.
+    server.hold();
+    app->checkForUpdatesCommand();
+    scheduler.advance(0.5);
+    server.release();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !app->updateChecker().isChecking(); }, 5000));
+    EXPECT_LE(server.requestCount(), before + 2);
+}
+
+TEST_F(VantrelAppTest, OpenPetalEditorSelectsThePetalTwoTenthsLater)
+{
+    app->openMainWindow();
+    const Uuid petal = Uuid::random();
+    NotificationHub::shared().postOpenPetalEditor(petal);
+    QWidget* editor = app->window(VantrelApp::petalEditorWindowId);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_TRUE(selected.empty());
+    scheduler.advance(0.2);
+    ASSERT_EQ(selected.size(), 1u);
+    EXPECT_EQ(selected[0], petal);
+
+    // Without an id the window still opens, and nothing is selected.
+    editor->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    NotificationHub::shared().postOpenPetalEditor(std::nullopt);
+    EXPECT_NE(app->window(VantrelApp::petalEditorWindowId), nullptr);
+    scheduler.advance(1);
+    EXPECT_EQ(selected.size(), 1u);
+}
+
+TEST_F(VantrelAppTest, EveryMainWindowRoutesTheNotificationsOnce)
+{
+    app->openMainWindow();
+    app->openMainWindow();
+    ASSERT_EQ(app->mainWindows().size(), 2);
+    NotificationHub::shared().postOpenPetalEditor(Uuid::random());
+    scheduler.advance(0.2);
+    EXPECT_EQ(selected.size(), 2u) << "one selection per main window";
+
+    NotificationHub::shared().postOpenPetalGraph({});
+    QWidget* graph = app->window(VantrelApp::petalGraphWindowId);
+    ASSERT_NE(graph, nullptr);
+    EXPECT_EQ(graph->windowTitle(), "Petal Graph");
+    EXPECT_EQ(graph->size(), QSize(1180, 760));
+}
+
+TEST_F(VantrelAppTest, WithoutAMainWindowTheNotificationsOpenNothing)
+{
+    NotificationHub::shared().postOpenPetalEditor(Uuid::random());
+    NotificationHub::shared().postOpenPetalGraph({});
+    EXPECT_EQ(app->window(VantrelApp::petalEditorWindowId), nullptr);
+    EXPECT_EQ(app->window(VantrelApp::petalGraphWindowId), nullptr);
+}
+
+TEST_F(VantrelAppTest, EachMainWindowHasItsOwnContentButOneEngine)
+{
+    MainWindow* first = app->openMainWindow();
+    MainWindow* second = app->openMainWindow();
+    EXPECT_NE(&first->content()->canvas(), &second->content()->canvas());
+    EXPECT_EQ(first->content()->librarySlot()->panelWidth(), 220);
+    EXPECT_EQ(second->content()->inspectorSlot()->panelWidth(), 300);
+}

@@ -1,0 +1,135 @@
+#include "PetalStoreFixture.h"
+
+#include "Petal/Persistence/PetalStoreError.h"
+
+#include <QScopeGuard>
+
+#include <gmock/gmock.h>
+
+using namespace vantrel;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+namespace {
+
+// Every failure here must come back as a clear error and leave what was
+// stored as it was.
+class PetalStoreFailureTest : public test::PetalStoreTest {
+protected:
+    void SetUp() override
+    {
+        test::PetalStoreTest::SetUp();
+        kept.name = "Kept";
+        store.save(kept);
+        keptBytes = bytesOf(store.filePath(kept.id));
+        ASSERT_FALSE(keptBytes.isEmpty());
+    }
+
+    template <class Operation>
+    PetalStoreError errorOf(Operation operation)
+    {
+        try {
+            operation();
+        } catch (const PetalStoreError& error) {
+            return error;
+        }
+        ADD_FAILURE() << "no PetalStoreError was thrown";
+        return PetalStoreError::io("none");
+    }
+
+    void expectKeptUntouched()
+    {
+        EXPECT_EQ(bytesOf(store.filePath(kept.id)), keptBytes);
+    }
+
+    // Whether this process can still create files in a folder whose write
+    // permission was taken away (it can when it runs as root).
+    static bool canStillWriteIn(const QString& folder)
+    {
+        QFile probe(QDir(folder).filePath("probe"));
+        if (!probe.open(QIODevice::WriteOnly)) return false;
+        probe.close();
+        probe.remove();
+        return true;
+    }
+
+    PetalDefinition kept = PetalDefinition::empty("Kept", 4);
+    QByteArray keptBytes;
+};
+
+TEST_F(PetalStoreFailureTest, FolderInPlaceOfAPetalFile)
+{
+    PetalDefinition blocked = PetalDefinition::empty("Blocked", 3);
+    ASSERT_TRUE(QDir().mkpath(store.filePath(blocked.id)));
+
+    const PetalStoreError saveError = errorOf([&] { store.save(blocked); });
+    EXPECT_EQ(saveError.kind(), PetalStoreError::Kind::io);
+    EXPECT_THAT(saveError.description(), HasSubstr(store.filePath(blocked.id).toStdString()));
+    EXPECT_TRUE(QFileInfo(store.filePath(blocked.id)).isDir());
+    EXPECT_THAT(filesIn(backups()), IsEmpty());
+
+    const PetalStoreError loadError = errorOf([&] { store.load(blocked.id); });
+    EXPECT_EQ(loadError.kind(), PetalStoreError::Kind::io);
+    EXPECT_EQ(loadError.description(), "Cannot read the Petal file " + store.filePath(blocked.id).toStdString() + ".");
+
+    const PetalListing listing = store.listPetalsReportingSkipped();
+    EXPECT_THAT(names(listing.petals), testing::ElementsAre("Kept"));
+    ASSERT_THAT(listing.skipped, SizeIs(1));
+    EXPECT_EQ(listing.skipped[0].path, store.filePath(blocked.id));
+    expectKeptUntouched();
+}
+
+TEST_F(PetalStoreFailureTest, FileInPlaceOfThePetalFolder)
+{
+    writeFile(root.filePath("not-a-folder"), "plain");
+    store.setDirectoryOverride(root.filePath("not-a-folder"));
+
+    const PetalStoreError error = errorOf([&] { store.save(kept); });
+    EXPECT_EQ(error.kind(), PetalStoreError::Kind::io);
+    EXPECT_EQ(error.description(), "Cannot create the folder " + root.filePath("not-a-folder").toStdString() + ".");
+    EXPECT_EQ(errorOf([&] { store.listPetals(); }).kind(), PetalStoreError::Kind::io);
+    EXPECT_EQ(errorOf([&] { store.ensureDefaultPetal(); }).kind(), PetalStoreError::Kind::io);
+    EXPECT_EQ(bytesOf(root.filePath("not-a-folder")), "plain");
+}
+
+TEST_F(PetalStoreFailureTest, FileInPlaceOfTheBackupFolderStopsTheSave)
+{
+    ASSERT_TRUE(QDir(backups()).removeRecursively());
+    writeFile(backups(), "plain");
+
+    PetalDefinition edited = kept;
+    edited.name = "Edited";
+    const PetalStoreError error = errorOf([&] { store.save(edited); });
+    EXPECT_EQ(error.kind(), PetalStoreError::Kind::io);
+    EXPECT_EQ(error.description(), "Cannot create the folder " + backups().toStdString() + ".");
+    EXPECT_EQ(errorOf([&] { store.remove(kept.id); }).kind(), PetalStoreError::Kind::io);
+    expectKeptUntouched();
+}
+
+TEST_F(PetalStoreFailureTest, ReadOnlyFolder)
+{
+    QFile::Permissions readOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup;
+    ASSERT_TRUE(QFile::setPermissions(folder(), readOnly));
+    ASSERT_TRUE(QFile::setPermissions(backups(), readOnly));
+    const auto restore = qScopeGuard([this] {
+        const auto all = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+        QFile::setPermissions(folder(), all);
+        QFile::setPermissions(backups(), all);
+    });
+    if (canStillWriteIn(folder())) GTEST_SKIP() << "permission bits do not stop this user (root)";
+
+    PetalDefinition edited = kept;
+    edited.name = "Edited";
+    const PetalStoreError saveError = errorOf([&] { store.save(edited); });
+    EXPECT_EQ(saveError.kind(), PetalStoreError::Kind::io);
+    EXPECT_THAT(saveError.description(), HasSubstr("Cannot back up the Petal file"));
+
+    EXPECT_EQ(errorOf([&] { store.save(PetalDefinition::empty("New", 2)); }).kind(), PetalStoreError::Kind::io);
+    EXPECT_EQ(errorOf([&] { store.remove(kept.id); }).kind(), PetalStoreError::Kind::io);
+    EXPECT_EQ(store.load(kept.id).name, "Kept");
+    EXPECT_THAT(names(store.listPetals()), testing::ElementsAre("Kept"));
+    expectKeptUntouched();
+}
+
+}  // namespace

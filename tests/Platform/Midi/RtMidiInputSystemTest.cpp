@@ -1,0 +1,74 @@
+#include "Input/MidiManager.h"
+#include "Platform/Midi/JackCycleWaiter.h"
+#include "Platform/Midi/MidiApiSelector.h"
+#include "Platform/Midi/MidiPortName.h"
+#include "Platform/Midi/RtMidiInputSystem.h"
+#include "Platform/MidiEndpointId.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+#include <unistd.h>
+
+using namespace vantrel;
+
+namespace {
+
+template <class Predicate>
+bool waitFor(Predicate done, std::chrono::milliseconds limit = std::chrono::seconds(5))
+{
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        QCoreApplication::processEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
+}  // namespace
+
+// Against the real MIDI system (JACK under scripts/test): a note played on
+// another program's port reaches the input once, carrying the port's stable id.
+TEST(RtMidiInputSystemTest, ANoteFromAnotherProgramArrivesOnceWithItsPortsStableId)
+{
+    const auto api = MidiApiSelector::preferredApi();
+    if (!api) {
+        if (std::getenv("VANTREL_TEST_JACK")) FAIL() << "neither ALSA nor the JACK server can be opened";
+        GTEST_SKIP() << "no MIDI system (start jackd -d dummy, or use scripts/test)";
+    }
+    const std::string client = "keys-" + std::to_string(getpid());
+    RtMidiOut keyboard(*api, client);
+    keyboard.openVirtualPort("out");
+
+    RtMidiInputSystem system;
+    MidiManager manager(system, 0);
+    std::uint32_t endpoint = 0;
+    for (const std::uint32_t source : manager.sources())
+        if (MidiPortName::portPart(manager.sourceNames().at(source)) == "out"
+            && manager.sourceNames().at(source).rfind(client, 0) == 0)
+            endpoint = source;
+    ASSERT_NE(endpoint, 0u) << "the test port is not listed";
+    EXPECT_EQ(endpoint, MidiEndpointId::fromName(client + ":out"));
+
+    std::vector<MidiMessage> received;
+    QObject::connect(&manager, &MidiManager::messageReceived, &manager,
+                     [&received](const MidiMessage& m) { received.push_back(m); });
+    manager.connectToAllSources();
+    ASSERT_TRUE(manager.connectedSources().contains(endpoint));
+    if (*api == RtMidi::UNIX_JACK) JackCycleWaiter().waitCycles(3);
+
+    std::vector<unsigned char> note{0x91, 0x3C, 0x64};
+    keyboard.sendMessage(&note);
+    ASSERT_TRUE(waitFor([&] { return !received.empty(); })) << "nothing arrived";
+    waitFor([] { return false; }, std::chrono::milliseconds(200));  // nothing more comes
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].descriptor.sourceID, static_cast<std::int32_t>(endpoint));
+    EXPECT_EQ(received[0].descriptor.status, 0x91);
+    EXPECT_EQ(received[0].descriptor.data1, 0x3C);
+    EXPECT_EQ(received[0].value, 0x64);
+}

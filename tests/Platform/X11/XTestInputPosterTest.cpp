@@ -1,0 +1,289 @@
+#include "Actions/KeySender.h"
+#include "Actions/MouseSender.h"
+#include "Actions/TextSender.h"
+#include "Core/ModifierFlags.h"
+#include "Platform/ConsoleLog.h"
+#include "Platform/KeyMap.h"
+#include "Platform/ModifierMapping.h"
+#include "Platform/Platform.h"
+#include "Platform/X11/X11CharacterTyper.h"
+#include "Platform/X11/XTestInputPoster.h"
+
+#include <QProcess>
+
+#include <gmock/gmock.h>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/keysym.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <thread>
+
+using namespace vantrel;
+using testing::ElementsAre;
+
+namespace {
+
+QString testDisplay()
+{
+    const char* name = std::getenv("VANTREL_TEST_DISPLAY");
+    return name ? QString::fromLocal8Bit(name) : QString();
+}
+
+// A second X client: a focused window that records what reaches it.
+class ProbeWindow {
+public:
+    struct Key {
+        bool press = false;
+        unsigned keycode = 0;
+        unsigned state = 0;
+        KeySym keysym = NoSymbol;
+        QString text;  // what a client reading the event with its state gets
+    };
+    struct Button {
+        bool press = false;
+        unsigned button = 0;
+        int x = 0;
+        int y = 0;
+        unsigned state = 0;
+    };
+
+    explicit ProbeWindow(const QString& name)
+    {
+        display_ = XOpenDisplay(name.toLocal8Bit().constData());
+        if (!display_) return;
+        window_ = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 400, 300, 0, 0, 0);
+        XSelectInput(display_, window_,
+                     KeyPressMask | KeyReleaseMask | ButtonPressMask | ButtonReleaseMask | StructureNotifyMask);
+        XMapRaised(display_, window_);
+        XEvent event;
+        do XNextEvent(display_, &event);
+        while (event.type != MapNotify);
+        XSetInputFocus(display_, window_, RevertToParent, CurrentTime);
+        XSync(display_, False);
+    }
+    ~ProbeWindow()
+    {
+        if (display_) XCloseDisplay(display_);
+    }
+    bool isOpen() const { return display_ != nullptr; }
+
+    // Reads events until `enough` holds or two seconds have passed.
+    void readUntil(const std::function<bool()>& enough)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (!enough() && std::chrono::steady_clock::now() < deadline) {
+            if (XPending(display_) == 0) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                continue;
+            }
+            XEvent event;
+            XNextEvent(display_, &event);
+            if (event.type == MappingNotify) XRefreshKeyboardMapping(&event.xmapping);
+            if (event.type == KeyPress || event.type == KeyRelease) {
+                char buffer[16] = {};
+                KeySym translated = NoSymbol;
+                const int length = XLookupString(&event.xkey, buffer, sizeof buffer, &translated, nullptr);
+                keys.push_back({event.type == KeyPress, event.xkey.keycode, event.xkey.state,
+                                XLookupKeysym(&event.xkey, 0), QString::fromLatin1(buffer, length)});
+            }
+            if (event.type == ButtonPress || event.type == ButtonRelease)
+                buttons.push_back({event.type == ButtonPress, event.xbutton.button, event.xbutton.x, event.xbutton.y,
+                                   event.xbutton.state});
+        }
+    }
+
+    // The characters typed, from the keysyms of the presses.
+    QString typedText() const
+    {
+        QString text;
+        for (const Key& key : keys) {
+            if (!key.press) continue;
+            if (key.keysym >= 0x01000000) {
+                const char32_t codePoint = static_cast<char32_t>(key.keysym - 0x01000000);
+                text += QString::fromUcs4(&codePoint, 1);
+            } else if (key.keysym <= 0xFF) {
+                text += QChar(static_cast<char16_t>(key.keysym));
+            }
+        }
+        return text;
+    }
+
+    std::vector<Key> keys;
+    std::vector<Button> buttons;
+
+private:
+    Display* display_ = nullptr;
+    Window window_ = 0;
+};
+
+int emptyKeycodes(const QString& name)
+{
+    Display* display = XOpenDisplay(name.toLocal8Bit().constData());
+    int minimum = 0;
+    int maximum = 0;
+    XDisplayKeycodes(display, &minimum, &maximum);
+    int perKeycode = 0;
+    KeySym* map = XGetKeyboardMapping(display, static_cast<KeyCode>(minimum), maximum - minimum + 1, &perKeycode);
+    int empty = 0;
+    for (int keycode = 0; keycode <= maximum - minimum; ++keycode) {
+        bool none = true;
+        for (int i = 0; i < perKeycode; ++i) none = none && map[keycode * perKeycode + i] == NoSymbol;
+        empty += none;
+    }
+    XFree(map);
+    XCloseDisplay(display);
+    return empty;
+}
+
+// Runs against the Xvfb server of scripts/test.
+class XTestInputPosterTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        display = testDisplay();
+        if (display.isEmpty()) GTEST_SKIP() << "VANTREL_TEST_DISPLAY is not set (scripts/test sets it)";
+        auto poster = std::make_unique<XTestInputPoster>(display);
+        backend = poster.get();
+        Platform::setInputPoster(std::move(poster));
+    }
+    void TearDown() override { Platform::setInputPoster(nullptr); }
+
+    QString display;
+    XTestInputPoster* backend = nullptr;
+};
+
+TEST_F(XTestInputPosterTest, CommandShiftKArrivesAsCtrlShiftAroundK)
+{
+    ProbeWindow probe(display);
+    ASSERT_TRUE(probe.isOpen());
+    ASSERT_TRUE(backend->isTrusted());
+
+    ASSERT_EQ(KeySender::fire({40, ModifierFlags::command | ModifierFlags::shift}), std::nullopt);
+    probe.readUntil([&] { return probe.keys.size() >= 6; });
+
+    std::vector<std::pair<bool, unsigned>> sequence;
+    for (const auto& key : probe.keys) sequence.emplace_back(key.press, key.keycode);
+    // Shift_L 50, Control_L 37, K 45 (evdev 37 + 8), then released in reverse.
+    EXPECT_THAT(sequence, ElementsAre(std::pair{true, 50u}, std::pair{true, 37u}, std::pair{true, 45u},
+                                      std::pair{false, 45u}, std::pair{false, 37u}, std::pair{false, 50u}));
+    ASSERT_EQ(probe.keys.size(), 6u);
+    EXPECT_EQ(ModifierMapping::flagsFromXState(probe.keys[2].state), ModifierFlags::command | ModifierFlags::shift);
+    EXPECT_EQ(probe.keys[2].keysym, static_cast<KeySym>(XK_k));
+}
+
+TEST_F(XTestInputPosterTest, TextArrivesAsTheRightCharactersAndTheKeyboardIsRestored)
+{
+    const int emptyBefore = emptyKeycodes(display);
+    {
+        ProbeWindow probe(display);
+        ASSERT_TRUE(probe.isOpen());
+        const QString text = QString::fromUtf8("h\u00e9llo\U0001F44D\U0001F3FD");
+        ASSERT_EQ(TextSender::fire(text.toStdString(), 0), std::nullopt);
+        probe.readUntil([&] { return probe.keys.size() >= 14; });
+        EXPECT_EQ(probe.typedText(), text);
+    }
+    Platform::setInputPoster(nullptr);  // the poster gives its keycodes back
+    EXPECT_EQ(emptyKeycodes(display), emptyBefore);
+}
+
+TEST_F(XTestInputPosterTest, CapsLockDoesNotChangeTypedLetters)
+{
+    ProbeWindow probe(display);
+    ASSERT_TRUE(probe.isOpen());
+    const auto toggleCapsLock = [&] {
+        backend->postKey({KeyMap::capsLock, true, 0});
+        backend->postKey({KeyMap::capsLock, false, 0});
+    };
+    toggleCapsLock();
+    const auto typed = TextSender::fire("aB", 0);
+    toggleCapsLock();
+    ASSERT_EQ(typed, std::nullopt);
+    probe.readUntil([&] { return probe.keys.size() >= 8; });
+    QString text;
+    for (const auto& key : probe.keys)
+        if (key.press) text += key.text;
+    EXPECT_EQ(text, "aB");
+}
+
+TEST_F(XTestInputPosterTest, ClickLandsOnTheProbeWithItsButton)
+{
+    ProbeWindow probe(display);
+    ASSERT_TRUE(probe.isOpen());
+    ASSERT_EQ(MouseSender::click(1, Point{120, 80}, 0), std::nullopt);
+    probe.readUntil([&] { return probe.buttons.size() >= 2; });
+    ASSERT_EQ(probe.buttons.size(), 2u);
+    EXPECT_TRUE(probe.buttons[0].press);
+    EXPECT_EQ(probe.buttons[0].button, 3u);
+    EXPECT_EQ(probe.buttons[0].x, 120);
+    EXPECT_EQ(probe.buttons[0].y, 80);
+    EXPECT_FALSE(probe.buttons[1].press);
+}
+
+TEST_F(XTestInputPosterTest, ClickFlagsHoldTheirModifierKeysAroundTheClick)
+{
+    ProbeWindow probe(display);
+    ASSERT_TRUE(probe.isOpen());
+    ASSERT_EQ(MouseSender::click(0, Point{50, 60}, ModifierFlags::command | ModifierFlags::option), std::nullopt);
+    probe.readUntil([&] { return probe.buttons.size() >= 2 && probe.keys.size() >= 4; });
+    ASSERT_EQ(probe.buttons.size(), 2u);
+    EXPECT_EQ(ModifierMapping::flagsFromXState(probe.buttons[0].state), ModifierFlags::command | ModifierFlags::option);
+    std::vector<std::pair<bool, unsigned>> keys;
+    for (const auto& key : probe.keys) keys.emplace_back(key.press, key.keycode);
+    // Alt_L 64 and Control_L 37 down before the click, up after it, reversed.
+    EXPECT_THAT(keys, ElementsAre(std::pair{true, 64u}, std::pair{true, 37u}, std::pair{false, 37u},
+                                  std::pair{false, 64u}));
+}
+
+TEST_F(XTestInputPosterTest, PointerIsReportedFromTheBottomLeft)
+{
+    ASSERT_TRUE(backend->postMouseMove({100, 200}));
+    const double height = backend->mainScreenHeight().value_or(0);
+    ASSERT_GT(height, 0);
+    EXPECT_EQ(backend->pointerLocation(), (Point{100, height - 200}));
+}
+
+TEST(X11CharacterTyper, KeysymsOfCodePoints)
+{
+    EXPECT_EQ(X11CharacterTyper::keysymFor(U'a'), static_cast<unsigned long>(XK_a));
+    EXPECT_EQ(X11CharacterTyper::keysymFor(U'\u00e9'), static_cast<unsigned long>(XK_eacute));
+    EXPECT_EQ(X11CharacterTyper::keysymFor(U'\u20ac'), 0x010020ACUL);
+    EXPECT_EQ(X11CharacterTyper::keysymFor(U'\U0001F44D'), 0x0101F44DUL);
+    EXPECT_EQ(X11CharacterTyper::keysymFor(U'\n'), static_cast<unsigned long>(XK_Return));
+    EXPECT_EQ(X11CharacterTyper::keysymFor(U'\t'), static_cast<unsigned long>(XK_Tab));
+}
+
+// An X server without XTEST: posting is not allowed, and the senders say so.
+TEST(XTestInputPosterWithoutXTest, SendersAreRefusedWithThePermissionLine)
+{
+    if (testDisplay().isEmpty()) GTEST_SKIP() << "VANTREL_TEST_DISPLAY is not set (scripts/test sets it)";
+    QProcess server;
+    server.start("Xvfb", {"-displayfd", "1", "-extension", "XTEST", "-nolisten", "tcp"});
+    ASSERT_TRUE(server.waitForStarted());
+    QByteArray number;
+    while (!number.contains('\n') && server.waitForReadyRead(5000)) number += server.readAllStandardOutput();
+    ASSERT_FALSE(number.trimmed().isEmpty());
+
+    std::vector<std::string> lines;
+    const auto previous = ConsoleLog::setSink([&](const std::string& line) { lines.push_back(line); });
+    {
+        auto poster = std::make_unique<XTestInputPoster>(":" + QString::fromLatin1(number.trimmed()));
+        EXPECT_TRUE(poster->eventSourceAvailable());
+        EXPECT_FALSE(poster->isTrusted());
+        Platform::setInputPoster(std::move(poster));
+        EXPECT_EQ(KeySender::fire({8, ModifierFlags::command}), ActionExecutionError::accessibilityPermissionDenied());
+        EXPECT_EQ(TextSender::fire("x", 0), ActionExecutionError::accessibilityPermissionDenied());
+        EXPECT_EQ(MouseSender::click(0, std::nullopt, 0), ActionExecutionError::accessibilityPermissionDenied());
+        Platform::setInputPoster(nullptr);
+    }
+    ConsoleLog::setSink(previous);
+    EXPECT_THAT(lines, ElementsAre("❌ KeySender: Accessibility permissions not granted",
+                                   "❌ TextSender: Accessibility permissions not granted"));
+    server.terminate();
+    server.waitForFinished(5000);
+}
+
+}  // namespace

@@ -1,0 +1,436 @@
+#include "UI/Settings/SettingsView.h"
+
+#include "Engine/EngineFixture.h"
+#include "Infrastructure/UpdateChecker.h"
+#include "UI/Settings/FakeFilePanels.h"
+#include "Support/LocalHttpResponder.h"
+#include "Support/ManualScheduler.h"
+#include "Support/RenderToPng.h"
+#include "UI/Inspector/EditableNumberTextField.h"
+#include "UI/Settings/PermissionStatusBadge.h"
+#include "UI/Settings/SettingsPermissionsSection.h"
+#include "UI/Settings/SettingsThemeSection.h"
+#include "UI/Settings/ThemeEditorView.h"
+#include "UI/Settings/ThemePickerButton.h"
+#include "UI/Theme/ThemeFile.h"
+#include "UI/Canvas/CanvasState.h"
+#include "UI/Theme/ThemeManager.h"
+#include "UI/Toolbar/MainToolbar.h"
+#include "UI/Toolbar/ToolbarButton.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace vantrel {
+namespace {
+
+using Issue = SystemPermissionIssue;
+
+// A control of the main window that records the keys that reach it.
+class KeyRecorder : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+    int escapes = 0;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_Escape) ++escapes;
+        QLineEdit::keyPressEvent(event);
+    }
+};
+
+ThemeConfig named(const std::string& name, const std::string& base = "Ocean Blue")
+{
+    for (ThemeConfig theme : ThemeConfig::themes())
+        if (theme.name == base) {
+            theme.name = name;
+            return theme;
+        }
+    throw std::runtime_error("no such theme");
+}
+
+class SettingsViewTest : public ::testing::Test {
+protected:
+    // The sheet works on the application's manager, as the views' colours
+    // do; every test starts from "Apple Dark" and an empty themes folder.
+    static ThemeManager& resetThemes()
+    {
+        ThemeManager& manager = ThemeManager::shared();
+        QDir folder(manager.themesDirectory());
+        for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden)) folder.remove(name);
+        manager.setCurrentTheme(ThemeConfig::defaultTheme());
+        manager.refreshStoredThemes();
+        return manager;
+    }
+
+    SettingsViewTest()
+    {
+        http.answer(404, "");
+        mainWindow.resize(900, 700);
+        recorder = new KeyRecorder(&mainWindow);
+        mainWindow.show();
+    }
+
+    GraphEngineServices services()
+    {
+        GraphEngineServices s;
+        s.scheduler = &scheduler;
+        s.actions = &runner;
+        s.probePermissions = [this] { return missing; };
+        return s;
+    }
+
+    PermissionActions permissionActions()
+    {
+        return {[this] { ++requests; }, [this] { ++accessibilityPanes; }, [this] { ++inputMonitoringPanes; }};
+    }
+
+    // A new sheet over the main window, as the toolbar presents it: a
+    // window-modal dialog holding the settings view.
+    SettingsView* openSheet()
+    {
+        host = std::make_unique<QDialog>(&mainWindow);
+        host->setWindowModality(Qt::WindowModal);
+        auto* layout = new QVBoxLayout(host.get());
+        layout->setContentsMargins(0, 0, 0, 0);
+        sheet = new SettingsView(themes, engine, checker, permissionActions(), panels, host.get());
+        layout->addWidget(sheet);
+        host->show();
+        host->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(host.get()));
+        return sheet;
+    }
+
+    template <typename T = QAbstractButton>
+    T* button(const QString& name) const
+    {
+        T* found = sheet->findChild<T*>(name);
+        EXPECT_NE(found, nullptr) << name.toStdString();
+        return found;
+    }
+
+    void click(const QString& name) { QTest::mouseClick(button(name), Qt::LeftButton); }
+
+    QString themeFile(const QString& name) const { return themes.themesDirectory() + QLatin1Char('/') + name; }
+    QString currentJson() const { return themeFile(QStringLiteral("current.json")); }
+
+    // The rows of the theme menu as it shows when opened.
+    QStringList menuRows()
+    {
+        QMenu* menu = sheet->themeSection()->picker()->themeMenu();
+        emit menu->aboutToShow();
+        QStringList rows;
+        for (QAction* action : menu->actions())
+            if (!action->isSeparator()) rows << action->text() + (action->isChecked() ? QStringLiteral(" *") : QString());
+        return rows;
+    }
+
+    QAction* menuRow(const QString& text)
+    {
+        QMenu* menu = sheet->themeSection()->picker()->themeMenu();
+        emit menu->aboutToShow();
+        for (QAction* action : menu->actions())
+            if (action->text() == text && action->isEnabled()) return action;
+        return nullptr;
+    }
+
+    QTemporaryDir folder;
+    ThemeManager& themes = resetThemes();
+    test::ManualScheduler scheduler;
+    test::RecordingActionRunner runner{scheduler};
+    std::set<Issue> missing;
+    GraphEngine engine{true, services()};
+    test::LocalHttpResponder http;
+    UpdateChecker checker{http.url(), QStringLiteral("1.0")};
+    test::FakeFilePanels panels;
+    int requests = 0;
+    int accessibilityPanes = 0;
+    int inputMonitoringPanes = 0;
+    QWidget mainWindow;
+    KeyRecorder* recorder;
+    std::unique_ptr<QDialog> host;
+    SettingsView* sheet = nullptr;
+};
+
+TEST_F(SettingsViewTest, BadgesAndWarningsFollowThePermissionSet)
+{
+    struct Case {
+        std::set<Issue> missing;
+        bool accessibilityOk;
+        bool inputMonitoringOk;
+    };
+    const Case cases[] = {
+        {{}, true, true},
+        {{Issue::accessibility}, false, true},
+        {{Issue::inputMonitoring}, true, false},
+        {{Issue::accessibility, Issue::inputMonitoring}, false, false},
+    };
+    for (const auto& c : cases) {
+        missing = c.missing;
+        openSheet();  // opening probes again
+        auto* section = sheet->permissionsSection();
+        EXPECT_EQ(section->accessibilityBadge()->isOk(), c.accessibilityOk);
+        EXPECT_EQ(section->inputMonitoringBadge()->isOk(), c.inputMonitoringOk);
+        EXPECT_EQ(section->accessibilityBadge()->dotColor(),
+                  c.accessibilityOk ? PermissionStatusBadge::okColor : PermissionStatusBadge::missingColor);
+        auto* accessibilityText = section->findChild<QLabel*>(QStringLiteral("accessibilityWarning"));
+        auto* inputText = section->findChild<QLabel*>(QStringLiteral("inputMonitoringWarning"));
+        EXPECT_EQ(accessibilityText->isVisibleTo(sheet), !c.accessibilityOk);
+        EXPECT_EQ(inputText->isVisibleTo(sheet), !c.inputMonitoringOk);
+        if (!c.accessibilityOk && !c.inputMonitoringOk) {
+            EXPECT_LT(accessibilityText->y(), inputText->y());
+            test::renderToPng(*sheet, QStringLiteral("settings-sheet-permissions-missing"));
+        }
+        // All four buttons are there whatever the state.
+        for (const char* name : {"Request\u2026", "Open Settings", "Input Monitoring Settings", "Check Again"})
+            EXPECT_TRUE(button(QString::fromUtf8(name))->isVisibleTo(sheet));
+        sheet->dismiss();
+    }
+}
+
+TEST_F(SettingsViewTest, BadgesChangeOnlyWhenCheckedAgain)
+{
+    missing = {Issue::accessibility, Issue::inputMonitoring};
+    openSheet();
+    auto* section = sheet->permissionsSection();
+    missing = {};  // granted meanwhile
+    click(QStringLiteral("Request\u2026"));
+    EXPECT_EQ(requests, 1);
+    EXPECT_FALSE(section->accessibilityBadge()->isOk());
+    click(QStringLiteral("Check Again"));
+    EXPECT_TRUE(section->accessibilityBadge()->isOk());
+    EXPECT_TRUE(section->inputMonitoringBadge()->isOk());
+    EXPECT_FALSE(section->findChild<QLabel*>(QStringLiteral("accessibilityWarning"))->isVisibleTo(sheet));
+    click(QStringLiteral("Open Settings"));
+    click(QStringLiteral("Input Monitoring Settings"));
+    EXPECT_EQ(accessibilityPanes, 1);
+    EXPECT_EQ(inputMonitoringPanes, 1);
+}
+
+TEST_F(SettingsViewTest, MyThemesAppearsOnlyWithStoredThemes)
+{
+    openSheet();
+    QStringList rows = menuRows();
+    EXPECT_EQ(rows.first(), QStringLiteral("Built-in"));
+    EXPECT_EQ(rows.size(), 1 + static_cast<int>(ThemeConfig::themes().size()));
+    EXPECT_TRUE(rows.contains(QStringLiteral("Apple Dark *")));
+    EXPECT_FALSE(rows.contains(QStringLiteral("My Themes")));
+
+    // Files added while the sheet is open show after "Refresh".
+    ASSERT_TRUE(ThemeFile::write(named("Studio"), themeFile(QStringLiteral("studio.json"))));
+    EXPECT_FALSE(menuRows().contains(QStringLiteral("My Themes")));
+    click(QStringLiteral("Refresh"));
+    rows = menuRows();
+    ASSERT_TRUE(rows.contains(QStringLiteral("My Themes")));
+    EXPECT_EQ(rows.last(), QStringLiteral("Studio"));
+}
+
+TEST_F(SettingsViewTest, OpeningTheSheetListsThemesAddedWhileItWasClosed)
+{
+    ASSERT_TRUE(ThemeFile::write(named("Late"), themeFile(QStringLiteral("late.json"))));
+    openSheet();
+    EXPECT_TRUE(menuRows().contains(QStringLiteral("Late")));
+}
+
+TEST_F(SettingsViewTest, RowsAreCheckedByNameAndChoosingOneAppliesAndSavesIt)
+{
+    ASSERT_TRUE(ThemeFile::write(named("Neon Cyan", "Monochrome"), themeFile(QStringLiteral("mine.json"))));
+    themes.setCurrentTheme(named("Neon Cyan", "Neon Cyan"));
+    openSheet();
+    EXPECT_EQ(menuRows().filter(QStringLiteral("Neon Cyan *")).size(), 2);
+
+    menuRow(QStringLiteral("Purple Haze"))->trigger();
+    EXPECT_EQ(themes.currentTheme().name, "Purple Haze");
+    EXPECT_EQ(sheet->themeSection()->picker()->faceText(), QStringLiteral("Purple Haze"));
+    auto saved = ThemeFile::read(currentJson());
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->name, "Purple Haze");
+}
+
+TEST_F(SettingsViewTest, ImportMakesAValidFileCurrentAndIgnoresOthers)
+{
+    const QString outside = folder.filePath(QStringLiteral("outside.json"));
+    ASSERT_TRUE(ThemeFile::write(named("Imported"), outside));
+    const QString broken = folder.filePath(QStringLiteral("broken.json"));
+    QFile file(broken);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("{\"name\": \"Half\"}");
+    file.close();
+    openSheet();
+
+    click(QStringLiteral("Import Theme"));
+    EXPECT_EQ(panels.lastFilter, QStringLiteral("JSON (*.json)"));
+    panels.cancel();
+    EXPECT_EQ(themes.currentTheme().name, "Apple Dark");
+
+    click(QStringLiteral("Import Theme"));
+    panels.confirm(broken);
+    EXPECT_EQ(themes.currentTheme().name, "Apple Dark");
+    EXPECT_FALSE(QFile::exists(currentJson()));
+
+    click(QStringLiteral("Import Theme"));
+    panels.confirm(outside);
+    EXPECT_EQ(themes.currentTheme().name, "Imported");
+    ASSERT_TRUE(ThemeFile::read(currentJson()));
+    EXPECT_EQ(ThemeFile::read(currentJson())->name, "Imported");
+    EXPECT_FALSE(menuRows().contains(QStringLiteral("My Themes")));  // not copied into the folder
+}
+
+TEST_F(SettingsViewTest, ExportProposesAPlainFileNameAndWritesTheCurrentTheme)
+{
+    openSheet();
+    click(QStringLiteral("Export Theme"));
+    EXPECT_EQ(panels.lastProposedName, QStringLiteral("Apple Dark.json"));
+    const QString target = folder.filePath(QStringLiteral("exported.json"));
+    panels.confirm(target);
+    auto written = ThemeFile::read(target);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(written->name, "Apple Dark");
+    EXPECT_EQ(written->colors, ThemeConfig::defaultTheme().colors);
+
+    // A name with folder parts never becomes a path.
+    themes.setCurrentTheme(named("../../.config/evil"));
+    click(QStringLiteral("Export Theme"));
+    EXPECT_EQ(panels.lastProposedName, QStringLiteral("-..-.config-evil.json"));
+    panels.cancel();
+}
+
+TEST_F(SettingsViewTest, ResetSavesTheDefaultThemeEvenWhenItIsCurrent)
+{
+    openSheet();
+    ASSERT_FALSE(QFile::exists(currentJson()));
+    click(QStringLiteral("Reset"));
+    ASSERT_TRUE(QFile::exists(currentJson()));
+    themes.setCurrentTheme(named("Other"));
+    click(QStringLiteral("Reset"));
+    EXPECT_EQ(themes.currentTheme().name, "Apple Dark");
+    EXPECT_EQ(themes.currentTheme().colors, ThemeConfig::defaultTheme().colors);
+    EXPECT_EQ(ThemeFile::read(currentJson())->name, "Apple Dark");
+}
+
+TEST_F(SettingsViewTest, DoneSavesWhileCloseAndEscapeOnlyClose)
+{
+    openSheet();
+    themes.setCurrentTheme(named("Edited"));
+    click(QStringLiteral("close"));
+    EXPECT_FALSE(host->isVisible());
+    EXPECT_FALSE(QFile::exists(currentJson()));
+
+    openSheet();
+    QTest::keyClick(button(QStringLiteral("Done")), Qt::Key_Escape);
+    EXPECT_FALSE(host->isVisible());
+    EXPECT_EQ(host->result(), QDialog::Rejected);
+    EXPECT_FALSE(QFile::exists(currentJson()));
+
+    openSheet();
+    click(QStringLiteral("Done"));
+    EXPECT_FALSE(host->isVisible());
+    EXPECT_EQ(host->result(), QDialog::Accepted);
+    ASSERT_TRUE(ThemeFile::read(currentJson()));
+    EXPECT_EQ(ThemeFile::read(currentJson())->name, "Edited");
+}
+
+TEST_F(SettingsViewTest, EscapeReachesTheMainWindowAgainAfterTheSheetCloses)
+{
+    for (int i = 0; i < 5; ++i) {
+        openSheet();
+        EXPECT_TRUE(sheet->isListeningForEscape());
+        // While the sheet is shown, Escape closes it and reaches no other control.
+        QTest::keyClick(recorder, Qt::Key_Escape);
+        EXPECT_FALSE(host->isVisible());
+        EXPECT_FALSE(sheet->isListeningForEscape());
+        EXPECT_EQ(recorder->escapes, 0);
+    }
+    host.reset();
+    QTest::keyClick(recorder, Qt::Key_Escape);
+    EXPECT_EQ(recorder->escapes, 1);
+}
+
+TEST_F(SettingsViewTest, EscapeClosesOnlyTheThemeEditorWhenItIsOnTop)
+{
+    openSheet();
+    click(QStringLiteral("Customize Theme"));
+    ASSERT_TRUE(sheet->showingThemeEditor());
+    ThemeEditorView* editor = sheet->themeEditor();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor));
+    auto* red = editor->findChild<EditableNumberTextField*>(QStringLiteral("R:"));
+    red->setFocus();
+    QTest::keyClick(red, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(sheet->showingThemeEditor());
+    EXPECT_TRUE(host->isVisible());
+    // Now the sheet is on top again.
+    QTest::keyClick(button(QStringLiteral("Done")), Qt::Key_Escape);
+    EXPECT_FALSE(host->isVisible());
+}
+
+TEST_F(SettingsViewTest, EscapeInTheOpenThemeMenuClosesOnlyTheMenu)
+{
+    openSheet();
+    QMenu* menu = sheet->themeSection()->picker()->themeMenu();
+    menu->popup(sheet->mapToGlobal(QPoint(40, 40)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    QTest::keyClick(menu, Qt::Key_Escape);
+    EXPECT_FALSE(menu->isVisible());
+    EXPECT_TRUE(host->isVisible());
+}
+
+TEST_F(SettingsViewTest, CheckForUpdatesStartsACheck)
+{
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !checker.isChecking(); }, 5000));
+    const int before = http.requestCount();
+    openSheet();
+    click(QStringLiteral("Check for Updates"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return http.requestCount() == before + 1; }, 5000));
+}
+
+TEST_F(SettingsViewTest, TheToolbarsSettingsButtonPresentsTheSheetAndEscapeClosesIt)
+{
+    CanvasState canvas;
+    auto* toolbar = new MainToolbar(engine, canvas, &mainWindow);
+    toolbar->setSettingsFactory([this](QWidget* parent) -> QWidget* {
+        return new SettingsView(themes, engine, checker, permissionActions(), panels, parent);
+    });
+    missing = {Issue::accessibility};
+    toolbar->button(QStringLiteral("Settings"))->click();
+    QPointer<SettingsView> shown = mainWindow.findChild<SettingsView*>();
+    ASSERT_TRUE(shown);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(shown->window()));
+    EXPECT_FALSE(shown->permissionsSection()->accessibilityBadge()->isOk());
+    EXPECT_TRUE(shown->isListeningForEscape());
+    QTest::keyClick(recorder, Qt::Key_Escape);
+    EXPECT_EQ(recorder->escapes, 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(shown.isNull());  // the sheet closed and went away
+    QTest::keyClick(recorder, Qt::Key_Escape);
+    EXPECT_EQ(recorder->escapes, 1);
+}
+
+TEST_F(SettingsViewTest, RendersToAPicture)
+{
+    ASSERT_TRUE(ThemeFile::write(named("Studio"), themeFile(QStringLiteral("studio.json"))));
+    missing = {Issue::inputMonitoring};
+    openSheet();
+    QTest::qWait(20);
+    EXPECT_FALSE(test::renderToPng(*sheet, QStringLiteral("settings-sheet")).isNull());
+    auto* content = sheet->findChild<QScrollArea*>(QStringLiteral("sections"))->widget();
+    EXPECT_FALSE(test::renderToPng(*content, QStringLiteral("settings-sheet-sections")).isNull());
+}
+
+}  // namespace
+}  // namespace vantrel

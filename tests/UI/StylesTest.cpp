@@ -1,0 +1,124 @@
+#include "UI/ReadableBorderedButton.h"
+#include "UI/Theme/ThemeManager.h"
+#include "UI/ThemeObserver.h"
+#include "UI/ThemedGroupBox.h"
+#include "UI/VTNodeStyle.h"
+#include "UI/VTPanelStyle.h"
+#include "UI/VTTheme.h"
+#include "UI/Icons/SymbolIcon.h"
+
+#include <QLabel>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+using namespace vantrel;
+
+namespace {
+
+const ThemeConfig& themeNamed(const std::string& name)
+{
+    for (const ThemeConfig& t : ThemeConfig::themes())
+        if (t.name == name) return t;
+    return ThemeConfig::defaultTheme();
+}
+
+// Puts the default theme back after each test.
+class StylesTest : public ::testing::Test {
+protected:
+    void TearDown() override { ThemeManager::shared().setCurrentTheme(ThemeConfig::defaultTheme()); }
+};
+
+}  // namespace
+
+TEST_F(StylesTest, ColoursFollowTheCurrentThemeAtEveryRead)
+{
+    ThemeManager::shared().setCurrentTheme(ThemeConfig::defaultTheme());
+    const QColor before = VTTheme::panel();
+    const ThemeConfig& other = ThemeConfig::themes().back();
+    ASSERT_NE(other.name, ThemeConfig::defaultTheme().name);
+    ThemeManager::shared().setCurrentTheme(other);
+    const auto& c = other.colors.panel;
+    EXPECT_NEAR(VTTheme::panel().redF(), c.red, 1e-3);
+    EXPECT_NEAR(VTTheme::panel().alphaF(), c.opacity, 1e-3);
+    EXPECT_NE(VTTheme::panel(), before);
+}
+
+TEST_F(StylesTest, FixedFonts)
+{
+    EXPECT_EQ(VTTheme::fontBody().pixelSize(), 13);
+    EXPECT_EQ(VTTheme::fontLabel().pixelSize(), 11);
+    EXPECT_EQ(VTTheme::fontLabel().weight(), QFont::DemiBold);
+    EXPECT_EQ(VTTheme::fontHeader().pixelSize(), 15);
+    EXPECT_EQ(VTTheme::fontHeader().weight(), QFont::Bold);
+}
+
+TEST_F(StylesTest, OpacityFactorsMultiply)
+{
+    EXPECT_NEAR(VTTheme::withOpacity(QColor::fromRgbF(1, 0, 0, 0.5f), 0.9).alphaF(), 0.45, 1e-2);
+}
+
+TEST_F(StylesTest, NodeCardBorderAndGlow)
+{
+    ThemeManager::shared().setCurrentTheme(themeNamed("Apple Dark"));
+    VTNodeStyle selected{true, VTNodeStyle::NodeStatus::idle};
+    EXPECT_EQ(selected.borderWidth(), 2.5);
+    EXPECT_NEAR(selected.borderColor().alphaF(), VTTheme::accent().alphaF() * 0.9, 1e-2);
+    VTNodeStyle plain{false, VTNodeStyle::NodeStatus::idle};
+    EXPECT_EQ(plain.borderWidth(), 1.5);
+    EXPECT_NEAR(plain.borderColor().alphaF(), VTTheme::borderSubtle().alphaF() * 0.3, 1e-2);
+
+    EXPECT_EQ(VTNodeStyle::statusGlowColor(VTNodeStyle::NodeStatus::idle), QColor(Qt::white));
+    EXPECT_EQ(VTNodeStyle::statusGlowColor(VTNodeStyle::NodeStatus::active), VTTheme::success());
+    EXPECT_EQ(VTNodeStyle::statusGlowColor(VTNodeStyle::NodeStatus::error), VTTheme::error());
+    EXPECT_EQ(VTNodeStyle::statusGlowColor(VTNodeStyle::NodeStatus::disabled), VTTheme::disabled());
+}
+
+TEST_F(StylesTest, PanelDefaults)
+{
+    const VTPanelStyle panel;
+    EXPECT_EQ(panel.cornerRadius, 10);
+    EXPECT_EQ(panel.shadowRadius, 8);
+    EXPECT_EQ(panel.shadowY, 4);
+}
+
+TEST_F(StylesTest, ObservedWidgetsRestyleOnAThemeChange)
+{
+    QWidget widget;
+    int restyles = 0;
+    observeTheme(&widget, [&] { ++restyles; });
+    ThemeManager::shared().setCurrentTheme(ThemeConfig::themes().back());
+    EXPECT_EQ(restyles, 1);
+}
+
+TEST_F(StylesTest, RenderedSamples)
+{
+    QWidget sheet;
+    sheet.setAutoFillBackground(true);
+    QPalette p = sheet.palette();
+    p.setColor(QPalette::Window, VTTheme::bg());
+    sheet.setPalette(p);
+    auto* column = new QVBoxLayout(&sheet);
+    auto* box = new ThemedGroupBox(QStringLiteral("Appearance"), &sheet);
+    box->contentLayout()->addWidget(new QLabel(QStringLiteral("Content"), box));
+    column->addWidget(box);
+    auto* button = new ReadableBorderedButton(QStringLiteral("Check Again"), &sheet);
+    column->addWidget(button);
+    sheet.resize(320, 180);
+    sheet.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&sheet));
+    EXPECT_EQ(box->title(), "Appearance");
+    EXPECT_GE(button->sizeHint().width(), QFontMetrics(button->font()).horizontalAdvance("Check Again") + 24);
+    QImage image = sheet.grab().toImage();
+    image.save(QStringLiteral(VANTREL_TEST_ARTIFACTS) + "/styles.png");
+}
+
+TEST(SymbolIconTable, KnownNamesHaveGlyphsAndUnknownNamesNone)
+{
+    for (const char* name : {"trash", "gearshape", "square.and.arrow.down", "checkmark.circle.fill", "hand.raised.fill",
+                             "keyboard.badge.exclamationmark", "sidebar.left", "flowchart"})
+        EXPECT_FALSE(SymbolIcon::glyph(name).isNull()) << name;
+    EXPECT_TRUE(SymbolIcon::glyph("no.such.symbol").isNull());
+    EXPECT_TRUE(SymbolIcon::fontAvailable());
+}
