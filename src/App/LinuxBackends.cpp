@@ -3,10 +3,13 @@
 #include "Platform/Freedesktop/DesktopUrlOpener.h"
 #include "Platform/Freedesktop/FreedesktopWorkspace.h"
 #include "Platform/Freedesktop/QProcessLauncher.h"
+#include "Platform/Memory/MemoryGlobalInputSource.h"
+#include "Platform/Memory/MemoryInputPoster.h"
 #include "Platform/Midi/RtMidiInputSystem.h"
 #include "Platform/Midi/RtMidiOutputSystem.h"
 #include "Platform/Platform.h"
 #include "Platform/X11/EwmhWindowList.h"
+#include "Platform/X11/XInputRawEventService.h"
 #include "Platform/X11/XTestInputPoster.h"
 
 #include <QGuiApplication>
@@ -17,11 +20,22 @@ namespace vantrel {
 
 void LinuxBackends::install()
 {
-    // Global input needs X11; elsewhere posting stays untrusted in memory.
+    // Global input needs X11; elsewhere posting and watching stay in memory,
+    // untrusted.
     if (QGuiApplication::platformName() == QLatin1String("xcb")) {
         Platform::setInputPoster(std::make_unique<XTestInputPoster>());
+        Platform::setGlobalInput(std::make_unique<XInputRawEventService>());
         Platform::setWorkspace(std::make_unique<FreedesktopWorkspace>(std::make_unique<EwmhWindowList>()));
     } else {
+        // Nothing can be posted or watched: the permission checks say so.
+        auto poster = std::make_unique<MemoryInputPoster>();
+        poster->trusted = false;
+        poster->sourceAvailable = false;
+        Platform::setInputPoster(std::move(poster));
+        auto input = std::make_unique<MemoryGlobalInputSource>();
+        input->monitoring = false;
+        input->keysMayBeWatched = false;
+        Platform::setGlobalInput(std::move(input));
         Platform::setWorkspace(std::make_unique<FreedesktopWorkspace>(nullptr));
     }
     Platform::setMidiOutput(std::make_unique<RtMidiOutputSystem>());

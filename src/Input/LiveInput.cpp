@@ -3,9 +3,12 @@
 #include "Engine/GraphEngine.h"
 #include "Engine/GraphEngineServices.h"
 #include "Infrastructure/SystemPermissions.h"
+#include "Input/MidiManager.h"
+#include "Input/MonitorEngineLinks.h"
 #include "Input/RotateToCCMonitor.h"
 #include "Input/ScrollToCCMonitor.h"
-#include "Platform/Platform.h"
+
+#include <QPointer>
 
 namespace vantrel {
 
@@ -15,10 +18,15 @@ void LiveInput::addServices(GraphEngineServices& services)
     services.scrollRotateMonitors = {&ScrollToCCMonitor::shared(), &RotateToCCMonitor::shared()};
 }
 
-LiveInput::LiveInput(GraphEngine& engine, QObject* parent) : LiveInput(engine, Platform::globalInput(), parent) {}
-
-LiveInput::LiveInput(GraphEngine& engine, GlobalInputSource& source, QObject* parent)
-    : QObject(parent), engine_(engine), source_(source), keys_(source, this)
+LiveInput::LiveInput(GraphEngine& engine, GlobalInputSource& source, LiveInputDevices devices, Scheduler& scheduler,
+                     QObject* parent)
+    : QObject(parent),
+      engine_(engine),
+      source_(source),
+      keys_(source),
+      holds_(scheduler, devices.rightButton),
+      gestures_(scheduler, devices.touchpadGestures),
+      touches_(scheduler, devices.touches)
 {
     // Every monitor holds the engine weakly: reports stop once it is gone.
     keys_.setDelegate(&engine, [engine = &engine](const TriggerDescriptor& trigger) {
@@ -30,15 +38,25 @@ LiveInput::LiveInput(GraphEngine& engine, GlobalInputSource& source, QObject* pa
     RotateToCCMonitor::shared().setDelegate(&engine, [engine = &engine](double, const NodeID& node, std::uint8_t value) {
         engine->runScrollRotateEntry(node, value);
     });
+    MonitorEngineLinks::attach(holds_, engine);
+    MonitorEngineLinks::attach(gestures_, engine);
+    MonitorEngineLinks::attach(touches_, engine);
+    // Gestures carry the modifier keys held when they are recognised.
+    const auto held = [source = &source] { return source->heldModifiers(); };
+    gestures_.setModifierState(held);
+    touches_.setModifierState(held);
 }
 
 void LiveInput::start()
 {
+    if (started_) return;  // a second MIDI subscription would fire every trigger twice
+    started_ = true;
     keys_.start();
-    // The right-button hold, gesture and raw multitouch monitors start here
-    // once they exist, in that order around the two stream monitors.
+    holds_.start();
+    gestures_.start();
     ScrollToCCMonitor::shared().start(source_);
     RotateToCCMonitor::shared().start();
+    touches_.start();
     startMidi();
     // The engine handed its scroll and rotate nodes over and probed the
     // permissions when it was built.
@@ -46,9 +64,12 @@ void LiveInput::start()
 
 void LiveInput::startMidi()
 {
-    // MIDI input joins here: subscribe to MidiManager::shared().messageReceived,
-    // calling engine_.processTrigger(descriptor, value, echoOf) for each
-    // message, then MidiManager::shared().connectToAllSources().
+    MidiManager& midi = MidiManager::shared();
+    // The subscription ends with this object; the engine is held weakly.
+    connect(&midi, &MidiManager::messageReceived, this, [engine = QPointer<GraphEngine>(&engine_)](const MidiMessage& message) {
+        if (engine) engine->processTrigger(TriggerDescriptor(message.descriptor), message.value, message.echoOf);
+    });
+    midi.connectToAllSources();
 }
 
 }  // namespace vantrel

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "Input/GestureMonitor.h"
 #include "Input/HIDEventMonitor.h"
+#include "Input/RawTouchMonitor.h"
+#include "Input/RightClickHoldMonitor.h"
+
+#include "Infrastructure/Time/Scheduler.h"
 
 #include <QObject>
 
@@ -8,7 +13,18 @@ namespace vantrel {
 
 class GlobalInputSource;
 class GraphEngine;
+class MultitouchReader;
+class RightButtonTap;
+class TouchpadGestureSource;
 struct GraphEngineServices;
+
+// The desktop's devices beyond the global input source (not owned); any
+// may be missing, and its monitor then sees nothing.
+struct LiveInputDevices {
+    RightButtonTap* rightButton = nullptr;
+    TouchpadGestureSource* touchpadGestures = nullptr;
+    MultitouchReader* touches = nullptr;
+};
 
 // Joins the live engine to every input: keys and extra mouse buttons, the
 // scroll-to-CC and rotate-to-CC streams, MIDI, and the permission probe.
@@ -22,20 +38,28 @@ public:
     static void addServices(GraphEngineServices& services);
 
     // Makes `engine` the receiver of every input; nothing listens yet.
-    explicit LiveInput(GraphEngine& engine, GlobalInputSource& source, QObject* parent = nullptr);
-    explicit LiveInput(GraphEngine& engine, QObject* parent = nullptr);
+    LiveInput(GraphEngine& engine, GlobalInputSource& source, LiveInputDevices devices = {},
+              Scheduler& scheduler = Scheduler::system(), QObject* parent = nullptr);
 
-    // Starts listening: keys and buttons, scrolling, rotation, MIDI.
+    // Starts listening, in this order: keys and buttons, right-button holds,
+    // touchpad gestures, scrolling, rotation, raw touches, MIDI. Once.
     void start();
 
     HIDEventMonitor& keyboardAndButtons() { return keys_; }
+    RightClickHoldMonitor& rightButtonHolds() { return holds_; }
+    GestureMonitor& gestures() { return gestures_; }
+    RawTouchMonitor& touches() { return touches_; }
 
 private:
     void startMidi();
 
     GraphEngine& engine_;
     GlobalInputSource& source_;
+    bool started_ = false;
     HIDEventMonitor keys_;
+    RightClickHoldMonitor holds_;
+    GestureMonitor gestures_;
+    RawTouchMonitor touches_;
 };
 
 }  // namespace vantrel

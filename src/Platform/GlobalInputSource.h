@@ -60,6 +60,9 @@ public:
     virtual bool isMonitoring() const = 0;
     // Asks the desktop afresh whether global key presses may be watched.
     virtual bool canMonitorKeys() = 0;
+    // The modifier flags held now (the model's flag word), as far as the
+    // input seen so far tells.
+    virtual std::uint64_t heldModifiers() const = 0;
 
     // A listener added twice is called once; one listening elsewhere moves
     // here. Removing a listener while it is being called is safe.

@@ -1,9 +1,11 @@
 #include "Core/ModifierFlags.h"
 #include "Engine/EngineFixture.h"
 #include "Input/LiveInput.h"
+#include "Input/MidiManager.h"
 #include "Input/ScrollToCCMonitor.h"
 #include "Platform/Memory/MemoryGlobalInputSource.h"
 #include "Platform/Memory/MemoryInputPoster.h"
+#include "Platform/Memory/MemoryMidiInputSystem.h"
 #include "Platform/Platform.h"
 
 #include <QCoreApplication>
@@ -65,6 +67,46 @@ TEST_F(LiveInputTest, KeysButtonsAndScrollingReachTheLiveEngine)
     EXPECT_EQ(actions.calls[0].value, 66);
     EXPECT_EQ(actions.calls[1].name, "key action");
     EXPECT_EQ(actions.calls[2].name, "button action");
+}
+
+TEST_F(LiveInputTest, GesturesReachTheEngineWithTheModifiersHeldOnTheDesktop)
+{
+    GraphEngine engine(true, services());
+    GraphBuilder graph;
+    graph.connect(graph.trigger(MagicMouseGesture{MagicMouseGestureType::swipeLeft, ModifierFlags::option, {}, {}}),
+                  graph.action("gesture action"));
+    engine.setGraph(graph.graph);
+    LiveInput input(engine, source, {}, scheduler);
+    input.start();
+
+    source.modifiers = ModifierFlags::option;
+    input.gestures().processSwipeEvent(TouchpadGestureSource::Phase::began, 0, 0);
+    input.gestures().processSwipeEvent(TouchpadGestureSource::Phase::ended, -1, 0);
+    scheduler.advance(0.01);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(actions.names(), std::vector<std::string>{"gesture action"});
+}
+
+TEST_F(LiveInputTest, MidiFromEverySourceReachesTheLiveEngineOnce)
+{
+    auto& midi = dynamic_cast<MemoryMidiInputSystem&>(Platform::midiInput());
+    midi.listedSources = {{7, std::string("Keys"), 0}};
+    MidiManager::shared().refreshSources();
+
+    GraphEngine engine(true, services());
+    GraphBuilder graph;
+    graph.connect(graph.trigger(noteOn60), graph.action("note action"));
+    engine.setGraph(graph.graph);
+    LiveInput input(engine, source);
+    input.start();
+    input.start();
+    EXPECT_EQ(midi.connected, std::set<std::uint32_t>{7});
+
+    midi.deliver(7, {0x90, 60, 100});
+    QCoreApplication::processEvents();
+    ASSERT_EQ(actions.names(), std::vector<std::string>{"note action"});
+    EXPECT_EQ(actions.calls[0].value, 100);
+    MidiManager::shared().disconnectAllSources();
 }
 
 TEST_F(LiveInputTest, EngineProbesBothPermissionsAccessibilityFirst)

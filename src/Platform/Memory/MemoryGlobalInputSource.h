@@ -10,6 +10,7 @@ class MemoryGlobalInputSource final : public GlobalInputSource {
 public:
     bool monitoring = true;
     bool keysMayBeWatched = true;
+    std::uint64_t modifiers = 0;
 
     void injectKey(const KeyPress& event) { deliverKey(event); }
     void injectButton(const ButtonPress& event) { deliverButton(event); }
@@ -17,6 +18,7 @@ public:
 
     bool isMonitoring() const override { return monitoring; }
     bool canMonitorKeys() override { return keysMayBeWatched; }
+    std::uint64_t heldModifiers() const override { return modifiers; }
 };
 
 }  // namespace vantrel

@@ -34,6 +34,7 @@ public:
     // Opens a fresh connection and tries to select raw key presses on its
     // root window.
     bool canMonitorKeys() override;
+    std::uint64_t heldModifiers() const override { return modifiers(); }
 
     // The documents' number of an X button; none for the wheel (4-7).
     static std::optional<int> buttonNumberOfXButton(int xButton);

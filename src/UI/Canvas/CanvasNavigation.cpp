@@ -12,7 +12,7 @@ namespace {
 
 double boundedZoom(double zoom)
 {
-    return std::min(CanvasState::maximumZoom, std::max(CanvasState::minimumZoom, zoom));
+    return std::min(CanvasState::maxZoom, std::max(CanvasState::minZoom, zoom));
 }
 
 }  // namespace
@@ -40,7 +40,7 @@ ViewTransform fitAll(const std::vector<QPointF>& positions, QSizeF size)
     const double scale = std::min((size.width() - 2 * fitMargin) / std::max(bounds->width(), 1.0),
                                   (size.height() - 2 * fitMargin) / std::max(bounds->height(), 1.0));
     // A NaN scale (a node far beyond the range of doubles) falls to the lower bound.
-    const double zoom = std::min(CanvasState::maximumZoom, std::max(CanvasState::minimumZoom, scale));
+    const double zoom = std::min(CanvasState::maxZoom, std::max(CanvasState::minZoom, scale));
     const QPointF centre = bounds->center();
     return {zoom, {size.width() / 2 - centre.x() * zoom, size.height() / 2 - centre.y() * zoom}};
 }

@@ -27,7 +27,7 @@ CanvasState::CanvasState(QObject* parent) : QObject(parent) {}
 double CanvasState::clampedZoom(double zoom)
 {
     if (!std::isfinite(zoom)) return 1.0;
-    return std::min(maximumZoom, std::max(minimumZoom, zoom));
+    return std::min(maxZoom, std::max(minZoom, zoom));
 }
 
 QPointF CanvasState::clampedPan(QPointF pan)

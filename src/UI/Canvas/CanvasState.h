@@ -29,14 +29,14 @@ class CanvasState : public QObject {
     Q_PROPERTY(bool snapToGrid READ snapToGrid WRITE setSnapToGrid NOTIFY snapToGridChanged)
 
 public:
-    static constexpr double minimumZoom = 0.3;
-    static constexpr double maximumZoom = 1.5;
+    static constexpr double minZoom = 0.3;
+    static constexpr double maxZoom = 1.5;
     static constexpr double panLimit = 1'000'000;
 
     explicit CanvasState(QObject* parent = nullptr);
 
     // The guarded entry points: a zoom that is not finite becomes 1.0, any
-    // other is kept within minimumZoom...maximumZoom; a pan axis that is not finite
+    // other is kept within minZoom...maxZoom; a pan axis that is not finite
     // becomes 0, any other is kept within ±panLimit. One assignment each.
     void setZoom(double zoom);
     void setPan(QPointF pan);

@@ -4,7 +4,7 @@
 #include "Infrastructure/Time/Scheduler.h"
 #include "UI/Canvas/CanvasState.h"
 #include "UI/Main/BannerStrip.h"
-#include "UI/Canvas/NodeCanvasView.h"
+#include "UI/Main/CanvasPlaceholder.h"
 #include "UI/Main/PanePlaceholder.h"
 #include "UI/Main/SaveToastView.h"
 #include "UI/Main/SidePanelSlot.h"
@@ -37,7 +37,7 @@ ContentView::ContentView(GraphEngine& engine, UpdateChecker& updates, Scheduler&
                                  libraryPanel, this);
     connect(libraryPanel, &PanePlaceholder::collapseRequested, library_, [this] { library_->setCollapsed(true); });
 
-    canvasArea_ = new NodeCanvasView(engine_, *canvas_, nullptr, this);
+    canvasArea_ = new CanvasPlaceholder(this);
 
     auto* inspectorPanel = new PanePlaceholder(QStringLiteral("Inspector"), "sidebar.right");
     inspector_ = new SidePanelSlot({QStringLiteral("Inspector"), "sidebar.right", Qt::LeftEdge, 300, 200, 500},

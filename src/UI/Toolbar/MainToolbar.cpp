@@ -97,7 +97,7 @@ MainToolbar::MainToolbar(GraphEngine& engine, CanvasState& canvas, QWidget* pare
     row->addWidget(snap_);
     snap_->setChecked(canvas_.snapToGrid());
     connect(snap_, &QAbstractButton::toggled, &canvas_, &CanvasState::setSnapToGrid);
-    connect(&canvas_, &CanvasState::snapToGridChanged, snap_, [this] { snap_->setChecked(canvas_.snapToGrid()); });
+    connect(&canvas_, &CanvasState::changed, snap_, [this] { snap_->setChecked(canvas_.snapToGrid()); });
     add("arrow.down.doc", QStringLiteral("Graph Presets"), &MainToolbar::togglePresetBrowser);
     row->addWidget(zoom_);
     add("arrow.counterclockwise", QStringLiteral("Reset View"), &MainToolbar::resetView);

@@ -39,7 +39,7 @@ ZoomControl::ZoomControl(CanvasState& canvas, QWidget* parent)
 
     connect(zoomOut_, &QAbstractButton::clicked, this, &ZoomControl::zoomOut);
     connect(zoomIn_, &QAbstractButton::clicked, this, &ZoomControl::zoomIn);
-    connect(&canvas_, &CanvasState::zoomChanged, this, &ZoomControl::refresh);
+    connect(&canvas_, &CanvasState::changed, this, &ZoomControl::refresh);
     refresh();
     observeTheme(this, [this] { refresh(); });
 }
@@ -57,7 +57,7 @@ QString ZoomControl::labelText() const { return label_->text(); }
 
 void ZoomControl::step(double factor)
 {
-    canvas_.assignZoom(std::min(CanvasState::maximumZoom, std::max(CanvasState::minimumZoom, canvas_.zoom() * factor)));
+    canvas_.assignZoom(std::min(CanvasState::maxZoom, std::max(CanvasState::minZoom, canvas_.zoom() * factor)));
 }
 
 void ZoomControl::refresh()

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Core/NodeKind.h"
+#include "UI/Canvas/Editing/CanvasShortcuts.h"
+
+#include <QObject>
+
+namespace vantrel {
+
+class CanvasEditOperations;
+class CanvasScene;
+struct VirtualKeyPress;
+
+// The canvas's keyboard shortcuts, read by a key monitor of the canvas's own
+// window: they act only while that window is active and go away with the
+// canvas. A command that acts swallows its key; Delete and "0" with nothing
+// to act on, and every other key, go on unchanged.
+class CanvasKeyCommands : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr const char* noPresetLine =
+        "\u26A0\uFE0F Command+S: No preset selected to overwrite. Use Presets to load or save one first.";
+
+    CanvasKeyCommands(CanvasScene& scene, CanvasEditOperations& operations);
+
+    // Runs a command; false when it found nothing to act on.
+    bool run(CanvasKeyCommand command);
+
+private:
+    bool keyDown(const VirtualKeyPress& key);
+    void keyUp(const VirtualKeyPress& key);
+    bool deleteSelection();
+    bool toggleEnabled();
+    void save();
+    void addUnderPointer(NodeKind::Type type);
+
+    CanvasScene& scene_;
+    CanvasEditOperations& ops_;
+};
+
+}  // namespace vantrel

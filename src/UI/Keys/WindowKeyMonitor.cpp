@@ -1,0 +1,61 @@
+#include "UI/Keys/WindowKeyMonitor.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QWidget>
+
+namespace vantrel {
+
+WindowKeyMonitor::WindowKeyMonitor(QWidget* owner, Handler handler)
+    : QObject(owner), owner_(owner), handler_(std::move(handler))
+{
+    qApp->installEventFilter(this);
+}
+
+WindowKeyMonitor::~WindowKeyMonitor()
+{
+    if (qApp) qApp->removeEventFilter(this);
+}
+
+bool WindowKeyMonitor::textInputHasFocus()
+{
+    const QWidget* focus = QApplication::focusWidget();
+    if (!focus) return false;
+    return qobject_cast<const QLineEdit*>(focus) || qobject_cast<const QTextEdit*>(focus)
+           || qobject_cast<const QPlainTextEdit*>(focus) || qobject_cast<const QAbstractSpinBox*>(focus);
+}
+
+bool WindowKeyMonitor::eventFilter(QObject* watched, QEvent* event)
+{
+    const auto type = event->type();
+    const bool override = type == QEvent::ShortcutOverride;
+    const bool down = type == QEvent::KeyPress || override;
+    if ((!down && type != QEvent::KeyRelease) || !owner_ || !watched->isWidgetType())
+        return QObject::eventFilter(watched, event);
+
+    QWidget* window = owner_->window();
+    auto* target = static_cast<QWidget*>(watched);
+    if (target->window() != window || QApplication::activeWindow() != window || !owner_->isVisible())
+        return QObject::eventFilter(watched, event);
+
+    auto* keyEvent = static_cast<QKeyEvent*>(event);
+    if (type == QEvent::KeyPress && swallowPress_) {
+        const bool same = swallowPress_->first == keyEvent->key() && swallowPress_->second == keyEvent->modifiers();
+        swallowPress_.reset();
+        if (same) return true;
+    }
+    const auto key = VirtualKeyPress::from(*keyEvent);
+    if (!key) return QObject::eventFilter(watched, event);
+    const bool swallow = handler_(down ? Phase::down : Phase::up, *key, *keyEvent);
+    if (override && swallow) {
+        event->accept();
+        swallowPress_ = std::make_pair(keyEvent->key(), keyEvent->modifiers());
+    }
+    return swallow;
+}
+
+}  // namespace vantrel

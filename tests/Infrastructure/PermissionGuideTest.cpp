@@ -1,0 +1,164 @@
+#include "Infrastructure/GlobalAccessibility.h"
+#include "Infrastructure/InputMonitoringPermission.h"
+#include "Infrastructure/PermissionHelpPage.h"
+#include "Platform/ConsoleLog.h"
+#include "Platform/Memory/MemoryInputPoster.h"
+#include "Platform/Memory/MemoryUrlOpener.h"
+#include "Platform/Platform.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace vantrel;
+
+namespace {
+
+class PermissionGuideTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto poster = std::make_unique<MemoryInputPoster>();
+        poster->trusted = false;
+        this->poster = poster.get();
+        Platform::setInputPoster(std::move(poster));
+        auto opener = std::make_unique<MemoryUrlOpener>();
+        urls = opener.get();
+        Platform::setUrlOpener(std::move(opener));
+        previousSink = ConsoleLog::setSink([this](const std::string& line) { lines.push_back(line); });
+    }
+    void TearDown() override
+    {
+        ConsoleLog::setSink(previousSink);
+        Platform::setInputPoster(nullptr);
+        Platform::setUrlOpener(nullptr);
+    }
+
+    // The next alert that offers `press`: read by `inspect`, then that button is clicked.
+    void answerNextAlert(const QString& press, std::function<void(QMessageBox&)> inspect = {})
+    {
+        auto answer = std::make_shared<std::function<void()>>();
+        *answer = [=, this] {
+            auto* alert = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            const auto offers = [&] {
+                for (QAbstractButton* button : alert->buttons())
+                    if (button->text() == press) return true;
+                return false;
+            };
+            if (!alert || !offers()) {
+                QTimer::singleShot(5, *answer);
+                return;
+            }
+            alertsSeen.push_back(alert->text());
+            if (inspect) inspect(*alert);
+            for (QAbstractButton* button : alert->buttons())
+                if (button->text() == press) button->click();
+        };
+        QTimer::singleShot(0, *answer);
+    }
+
+    static void runEventsFor(int milliseconds)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < milliseconds) QApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+
+    MemoryInputPoster* poster = nullptr;
+    MemoryUrlOpener* urls = nullptr;
+    ConsoleLog::Sink previousSink;
+    std::vector<std::string> lines;
+    std::vector<QString> alertsSeen;
+};
+
+TEST_F(PermissionGuideTest, GuideKeepsItsTextsAndOpensTheShippedHelpPage)
+{
+    QStringList buttons;
+    QString informative;
+    QString defaultButton;
+    answerNextAlert(QStringLiteral("Open System Settings"), [&](QMessageBox& alert) {
+        informative = alert.informativeText();
+        for (QAbstractButton* button : alert.buttons()) buttons << button->text();
+        defaultButton = alert.defaultButton()->text();
+    });
+    GlobalAccessibility::showManualPermissionGuide();
+
+    EXPECT_EQ(alertsSeen, std::vector<QString>{QStringLiteral("Accessibility Permission Required")});
+    EXPECT_EQ(informative,
+              QStringLiteral("Vantrel needs accessibility permission to send keystrokes and mouse clicks to other "
+                             "applications.\n\nTo enable this:\n1. Open System Settings → Privacy & Security → "
+                             "Accessibility\n2. Click the lock to make changes (enter your password)\n3. Find "
+                             "\"Vantrel\" in the list and enable it\n4. If Vantrel isn't in the list, click '+' and "
+                             "add it manually\n\nAfter granting permission, restart Vantrel."));
+    buttons.sort();
+    EXPECT_EQ(buttons, (QStringList{"Cancel", "Check Again", "Open System Settings"}));
+    EXPECT_EQ(defaultButton, QStringLiteral("Open System Settings"));
+
+    ASSERT_EQ(urls->openedUrls.size(), 1u);
+    const QUrl opened = urls->openedUrls[0];
+    EXPECT_TRUE(opened.isLocalFile());
+    EXPECT_EQ(opened.fragment(), QStringLiteral("accessibility"));
+    QFile page(opened.toLocalFile());
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    EXPECT_EQ(page.readAll(), PermissionHelpPage::contents());
+}
+
+TEST_F(PermissionGuideTest, HelpPageExplainsTheLinuxEquivalentsAndLinksNowhereElse)
+{
+    const QString html = QString::fromUtf8(PermissionHelpPage::contents());
+    for (const char* needle : {"XTEST", "id=\"accessibility\"", "id=\"input-monitoring\"", "usermod -aG input",
+                               "KERNEL==\"uinput\""})
+        EXPECT_TRUE(html.contains(QLatin1String(needle))) << needle;
+    EXPECT_FALSE(html.contains(QLatin1String("x-apple")));
+    EXPECT_FALSE(html.contains(QLatin1String("http")));
+
+    InputMonitoringPermission::openPreferences();
+    ASSERT_EQ(urls->openedUrls.size(), 1u);
+    EXPECT_EQ(urls->openedUrls[0].fragment(), QStringLiteral("input-monitoring"));
+}
+
+TEST_F(PermissionGuideTest, CheckAgainShowsTheGuideAgainUntilTrustedThenTheSuccessAlert)
+{
+    answerNextAlert(QStringLiteral("Check Again"));
+    GlobalAccessibility::showManualPermissionGuide();
+    answerNextAlert(QStringLiteral("Check Again"), [this](QMessageBox&) {
+        poster->trusted = true;
+        answerNextAlert(QStringLiteral("OK"));
+    });
+    runEventsFor(800);  // the guide comes back half a second later
+    // The second "Check Again" found the permission and showed the success alert.
+    EXPECT_EQ(alertsSeen, (std::vector<QString>{QStringLiteral("Accessibility Permission Required"),
+                                                QStringLiteral("Accessibility Permission Required"),
+                                                QStringLiteral("Accessibility Permission Granted!")}));
+}
+
+TEST_F(PermissionGuideTest, RequestLogsAndGuidesOnlyWhileUntrusted)
+{
+    poster->trusted = true;
+    GlobalAccessibility::requestIfNeeded();
+    GlobalAccessibility::checkAndWarnIfNeeded();
+    runEventsFor(1200);
+    EXPECT_EQ(lines, std::vector<std::string>{"✅ Accessibility permissions already granted"});
+    EXPECT_TRUE(alertsSeen.empty());
+
+    lines.clear();
+    poster->trusted = false;
+    answerNextAlert(QStringLiteral("Cancel"));
+    GlobalAccessibility::requestIfNeeded();
+    GlobalAccessibility::checkAndWarnIfNeeded();
+    runEventsFor(1300);
+    EXPECT_EQ(lines, (std::vector<std::string>{"🔐 Accessibility permissions not granted - requesting...",
+                                               "⚠️ Accessibility permissions not available - key/mouse actions will fail",
+                                               "💡 Use the permission request to grant access"}));
+    EXPECT_EQ(alertsSeen, std::vector<QString>{QStringLiteral("Accessibility Permission Required")});
+}
+
+}  // namespace

@@ -1,0 +1,329 @@
+#include "CanvasEditorFixture.h"
+
+#include "Platform/ConsoleLog.h"
+#include "UI/Canvas/Editing/CanvasContextMenu.h"
+#include "UI/Canvas/Editing/CanvasKeyCommands.h"
+
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMenu>
+
+#include <gtest/gtest.h>
+
+namespace vantrel::test {
+namespace {
+
+class CanvasKeysTest : public CanvasEditorTest {
+protected:
+    void SetUp() override
+    {
+        CanvasEditorTest::SetUp();
+        previousSink = ConsoleLog::setSink([this](const std::string& line) { console.push_back(line); });
+    }
+    void TearDown() override { ConsoleLog::setSink(previousSink); }
+
+    QAction* menuAction(QMenu& menu, const QString& text)
+    {
+        for (QAction* action : menu.actions())
+            if (action->text() == text) return action;
+        return nullptr;
+    }
+    QStringList menuTexts(QMenu& menu)
+    {
+        QStringList texts;
+        for (QAction* action : menu.actions()) texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        return texts;
+    }
+
+    ConsoleLog::Sink previousSink;
+    std::vector<std::string> console;
+};
+
+TEST_F(CanvasKeysTest, QuickAddPutsThePortUnderThePointer)
+{
+    state.assignZoom(0.5);
+    state.assignPan({100, 40});
+    hover({300, 200});
+    const std::pair<Qt::Key, NodeKind::Type> cases[] = {
+        {Qt::Key_T, NodeKind::Type::trigger},  {Qt::Key_S, NodeKind::Type::sequenceTrigger},
+        {Qt::Key_A, NodeKind::Type::action},   {Qt::Key_C, NodeKind::Type::cycleTrigger},
+        {Qt::Key_D, NodeKind::Type::delay},
+    };
+    for (const auto& [qtKey, type] : cases) {
+        const std::size_t before = engine.graph().nodes.size();
+        key(qtKey);
+        ASSERT_EQ(engine.graph().nodes.size(), before + 1) << NodeKind::typeName(type);
+        const GraphNode& added = engine.graph().nodes.back();
+        EXPECT_EQ(added.kind.type(), type);
+        const bool outputSide = type == NodeKind::Type::trigger || type == NodeKind::Type::sequenceTrigger;
+        const QPointF port = outputSide ? outputPort(added.id) : inputPort(added.id);
+        EXPECT_NEAR(port.x(), 300, 1e-9);
+        EXPECT_NEAR(port.y(), 200, 1e-9);
+    }
+}
+
+TEST_F(CanvasKeysTest, ModifiedLettersAddNothing)
+{
+    hover({300, 200});
+    for (const auto modifiers : {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier, Qt::MetaModifier})
+        key(Qt::Key_T, modifiers);
+    EXPECT_TRUE(engine.graph().nodes.empty());
+}
+
+TEST_F(CanvasKeysTest, TypingIntoATextFieldOfTheWindowAddsNothing)
+{
+    auto* field = new QLineEdit(scene.get());
+    field->show();
+    field->setFocus();
+    key(Qt::Key_T, Qt::NoModifier, field);
+    EXPECT_EQ(field->text(), QStringLiteral("t"));
+    EXPECT_TRUE(engine.graph().nodes.empty());
+
+    key(Qt::Key_G, Qt::AltModifier, field);
+    EXPECT_TRUE(state.showGrid()) << "Option-G acts while typing";
+    EXPECT_EQ(field->text(), QStringLiteral("t"));
+
+    QTest::keyPress(field, Qt::Key_Space);
+    EXPECT_FALSE(state.isPanningWithSpacebar()) << "a space typed into the field";
+    QTest::keyRelease(field, Qt::Key_Space);
+    EXPECT_EQ(field->text(), QStringLiteral("t "));
+}
+
+TEST_F(CanvasKeysTest, AMetaClickOpensTheMenuAtThatPoint)
+{
+    press({400, 300}, Qt::MetaModifier);
+    release({400, 300}, Qt::MetaModifier);
+    EXPECT_EQ(state.lastContextMenuLocation(), QPointF(400, 300));
+    const auto menus = scene->findChildren<QMenu*>();
+    ASSERT_EQ(menus.size(), 1);
+    EXPECT_TRUE(menus.front()->isVisible());
+    menus.front()->close();
+}
+
+TEST_F(CanvasKeysTest, ShortcutsActOnlyInTheCanvasWindowWhileItIsActive)
+{
+    hover({300, 200});
+    QLineEdit other;
+    other.show();
+    activate(&other);
+    QTest::keyClick(&other, Qt::Key_T);
+    QTest::keyClick(&other, Qt::Key_Backspace);
+    EXPECT_TRUE(engine.graph().nodes.empty());
+
+    activate(scene.get());
+    key(Qt::Key_T);
+    EXPECT_EQ(engine.graph().nodes.size(), 1u);
+}
+
+TEST_F(CanvasKeysTest, TheKeyMonitorGoesAwayWithTheCanvas)
+{
+    scene.reset();
+    QWidget window;
+    window.show();
+    activate(&window);
+    QTest::keyClick(&window, Qt::Key_T);
+    EXPECT_TRUE(engine.graph().nodes.empty());
+}
+
+TEST_F(CanvasKeysTest, DeleteRemovesTheCableFirstThenTheNode)
+{
+    const NodeID a = addTrigger({200, 200}), b = addAction({600, 200}), c = addAction({600, 500});
+    const ConnectionID ab = connect(a, b);
+    connect(b, c);
+    connect(a, c);
+    state.setSelectedConnectionID(ab);
+    state.setSelectedNodeID(c);
+    state.setSelectedNodeIDs({b, c});
+
+    key(Qt::Key_Backspace);
+    EXPECT_EQ(engine.graph().connections.size(), 2u);
+    EXPECT_EQ(engine.graph().nodes.size(), 3u);
+    EXPECT_FALSE(state.selectedConnectionID().has_value());
+
+    key(Qt::Key_Backspace, Qt::ShiftModifier);
+    EXPECT_EQ(engine.graph().nodes.size(), 2u);
+    EXPECT_TRUE(engine.graph().connections.empty()) << "both directions go";
+    EXPECT_FALSE(state.selectedNodeID().has_value());
+    EXPECT_EQ(state.selectedNodeIDs(), (std::unordered_set<NodeID>{b, c}));
+
+    undo.undo();
+    EXPECT_EQ(engine.graph().nodes.size(), 3u);
+
+    key(Qt::Key_Delete);  // forward delete is no shortcut
+    EXPECT_EQ(engine.graph().nodes.size(), 3u);
+}
+
+TEST_F(CanvasKeysTest, ZeroSwitchesTheNodeElseTheCable)
+{
+    const NodeID a = addTrigger({200, 200}), b = addAction({600, 200});
+    const ConnectionID ab = connect(a, b);
+    state.setSelectedConnectionID(ab);
+    state.setSelectedNodeID(a);
+    key(Qt::Key_0);
+    EXPECT_FALSE(node(a).enabled);
+    EXPECT_TRUE(engine.graph().connections[0].enabled);
+    key(Qt::Key_0, Qt::ControlModifier);
+    EXPECT_TRUE(node(a).enabled);
+
+    state.setSelectedNodeID(std::nullopt);
+    key(Qt::Key_0);
+    EXPECT_FALSE(engine.graph().connections[0].enabled);
+
+    state.setSelectedConnectionID(std::nullopt);
+    QTest::keyClick(scene.get(), Qt::Key_0, Qt::KeypadModifier);
+    EXPECT_FALSE(engine.graph().connections[0].enabled) << "the keypad 0 is another key";
+}
+
+TEST_F(CanvasKeysTest, EscapeClearsTheSelectionAndStopsRunningSequences)
+{
+    GraphBuilder builder;
+    const NodeID sequence = builder.add(SequenceTriggerDefinition(KeyCombo{1, 0}, "Seq", 5, 1.0));
+    const NodeID action = builder.action("step");
+    builder.connect(sequence, action);
+    engine.setGraph(builder.graph);
+    engine.processTrigger(KeyCombo{1, 0}, 0);
+    scheduler.runPending();
+    ASSERT_FALSE(engine.runningSequenceNodeIDs().empty());
+    state.setSelectedNodeIDs({sequence});
+    state.setSelectedNodeID(sequence);
+
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(engine.runningSequenceNodeIDs().empty());
+    EXPECT_TRUE(state.selectedNodeIDs().empty());
+    EXPECT_FALSE(state.selectedNodeID().has_value());
+    scheduler.advance(10);
+    EXPECT_EQ(actions.names().size(), 1u) << "no further run after the cancel";
+}
+
+TEST_F(CanvasKeysTest, CommandSWithoutAPresetBeepsAndSaysSo)
+{
+    key(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(console.size(), 1u);
+    EXPECT_EQ(console[0], CanvasKeyCommands::noPresetLine);
+    EXPECT_TRUE(engine.graph().nodes.empty()) << "and adds no sequence trigger";
+}
+
+TEST_F(CanvasKeysTest, CanvasKeysWinOverTheWindowsMenuShortcuts)
+{
+    int menuSaves = 0;
+    QAction save(QStringLiteral("Save"));
+    save.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    QObject::connect(&save, &QAction::triggered, [&] { ++menuSaves; });
+    scene->addAction(&save);
+    scene->setFocus();
+
+    key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(menuSaves, 0);
+    ASSERT_EQ(console.size(), 1u) << "the canvas's own save ran once";
+
+    // A key the canvas passes on still reaches the shortcut.
+    save.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    key(Qt::Key_K, Qt::ControlModifier);
+    EXPECT_EQ(menuSaves, 1);
+    EXPECT_EQ(console.size(), 1u);
+}
+
+TEST_F(CanvasKeysTest, CommandSSavesOverTheActivePreset)
+{
+    const QString path = folder.filePath("mine.json");
+    engine.saveFlow(path);
+    ASSERT_EQ(engine.activePresetPath(), path);
+    addAction({0, 0}, "Saved by key");
+    console.clear();
+    key(Qt::Key_S, Qt::ControlModifier);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("Saved by key"));
+
+    console.clear();
+    key(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(console.empty()) << "Command-Shift-S is no save";
+}
+
+TEST_F(CanvasKeysTest, CommandRResetsAndOptionGTogglesTheGridAndCommandASelectsAll)
+{
+    const NodeID a = addAction({0, 0}), b = addAction({300, 0});
+    state.assignZoom(0.4);
+    state.assignPan({30, -70});
+    key(Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(state.zoom(), 1.0);
+    EXPECT_EQ(state.pan(), QPointF(0, 0));
+
+    key(Qt::Key_G, Qt::AltModifier);
+    EXPECT_TRUE(state.showGrid());
+    key(Qt::Key_G, Qt::AltModifier | Qt::ControlModifier);
+    EXPECT_FALSE(state.showGrid());
+
+    key(Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(state.selectedNodeIDs(), (std::unordered_set<NodeID>{a, b}));
+    EXPECT_TRUE(state.selectedNodeID().has_value());
+    EXPECT_EQ(engine.graph().nodes.size(), 2u);
+}
+
+TEST_F(CanvasKeysTest, SpaceHeldPansOnlyWhileDown)
+{
+    QTest::keyPress(scene.get(), Qt::Key_Space);
+    EXPECT_TRUE(state.isPanningWithSpacebar());
+    EXPECT_EQ(scene->cursor().shape(), Qt::OpenHandCursor);
+    QTest::keyRelease(scene.get(), Qt::Key_Space);
+    EXPECT_FALSE(state.isPanningWithSpacebar());
+    EXPECT_EQ(scene->cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST_F(CanvasKeysTest, ContextMenuItemsFollowTheSelection)
+{
+    std::unique_ptr<QMenu> menu(editor->contextMenu().build());
+    EXPECT_EQ(menuTexts(*menu), (QStringList{"-", "Add Trigger\u2026", "Add Action\u2026", "Add Delay\u2026",
+                                             "Add Label\u2026"}));
+    const NodeID a = addAction({0, 0});
+    state.setSelectedNodeID(a);
+    menu.reset(editor->contextMenu().build());
+    EXPECT_EQ(menuTexts(*menu), (QStringList{"Delete Node", "Set as Default", "-", "Add Trigger\u2026",
+                                             "Add Action\u2026", "Add Delay\u2026", "Add Label\u2026"}));
+}
+
+TEST_F(CanvasKeysTest, MenuAddsAtTheSecondaryClickOrBesideTheCentre)
+{
+    state.assignZoom(0.5);
+    state.assignPan({100, 50});
+    std::unique_ptr<QMenu> menu(editor->contextMenu().build());
+    menuAction(*menu, "Add Action\u2026")->trigger();
+    EXPECT_EQ(engine.graph().nodes.back().position, (Point{(500 + 220 - 100) / 0.5, (350 - 50) / 0.5}));
+
+    // A right click records where the menu opened.
+    mouse(QEvent::MouseButtonPress, {300, 250}, Qt::RightButton, Qt::RightButton);
+    mouse(QEvent::MouseButtonRelease, {300, 250}, Qt::RightButton, Qt::NoButton);
+    menu.reset(editor->contextMenu().build());
+    menuAction(*menu, "Add Trigger\u2026")->trigger();
+    EXPECT_EQ(engine.graph().nodes.back().position, (Point{400, 400}));
+    EXPECT_EQ(engine.graph().nodes.back().kind.name(), "Magic Mouse Rotate");
+}
+
+TEST_F(CanvasKeysTest, SetAsDefaultThenAddUsesIt)
+{
+    const NodeID delay = add(DelayDefinition(2, "Two seconds"), {0, 0});
+    const NodeID other = addAction({400, 0});
+    state.setSelectedNodeID(delay);
+    std::unique_ptr<QMenu> menu(editor->contextMenu().build());
+    menuAction(*menu, "Set as Default")->trigger();
+    menuAction(*menu, "Add Delay\u2026")->trigger();
+    const GraphNode& added = engine.graph().nodes.back();
+    ASSERT_NE(added.kind.get<DelayDefinition>(), nullptr);
+    EXPECT_EQ(added.kind.get<DelayDefinition>()->delaySeconds, 2);
+    EXPECT_EQ(added.kind.name(), "Two seconds");
+
+    // "Delete Node" acts on the selected node, not the one clicked.
+    connect(other, delay);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, viewOf(node(other).position).toPoint(),
+                            scene->mapToGlobal(viewOf(node(other).position).toPoint()));
+    QApplication::sendEvent(scene.get(), &event);
+    auto* shown = scene->findChildren<QMenu*>().last();
+    menuAction(*shown, "Delete Node")->trigger();
+    shown->close();
+    EXPECT_EQ(engine.graph().nodes.size(), 2u);
+    EXPECT_TRUE(engine.graph().connections.empty());
+    EXPECT_FALSE(state.selectedNodeID().has_value());
+}
+
+}  // namespace
+}  // namespace vantrel::test

@@ -1,0 +1,157 @@
+#include "UI/Library/NodeLibraryView.h"
+
+#include "Core/Json/JsonWriter.h"
+#include "Engine/EngineFixture.h"
+#include "Petal/Persistence/PetalStore.h"
+#include "UI/Library/LibraryButton.h"
+#include "UI/Library/NodeLibraryTemplates.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+namespace vantrel::test {
+namespace {
+
+class NodeLibraryViewTest : public EngineTest {
+protected:
+    void SetUp() override
+    {
+        petals.setDirectoryOverride(folder.filePath("Petals"));
+        engine.setUndoManager(&undo);
+    }
+
+    void showActive(QWidget& widget)
+    {
+        widget.resize(280, 900);
+        widget.show();
+        QApplication::setActiveWindow(&widget);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&widget));
+    }
+
+    QTemporaryDir folder;
+    PetalStore petals;
+    UndoManager undo;
+};
+
+struct Entry {
+    const char* text;
+    NodeTemplate which;
+};
+
+const Entry entries[] = {
+    {"pill:Trigger", NodeTemplate::midiTrigger},
+    {"pill:Cycle", NodeTemplate::cycleTrigger},
+    {"pill:Sequence", NodeTemplate::sequenceTrigger},
+    {"pill:Action", NodeTemplate::actionMidiCC},
+    {"pill:Delay", NodeTemplate::delay},
+    {"row:MIDI Trigger", NodeTemplate::midiTrigger},
+    {"row:Gesture Trigger", NodeTemplate::gestureTrigger},
+    {"row:Keyboard Trigger", NodeTemplate::keyboardTrigger},
+    {"row:Right-Click Hold", NodeTemplate::rightClickHoldTrigger},
+    {"row:Cycle Trigger", NodeTemplate::cycleTrigger},
+    {"row:Sequence Trigger", NodeTemplate::sequenceTrigger},
+    {"row:MIDI CC", NodeTemplate::actionMidiCC},
+    {"row:MIDI Note On", NodeTemplate::actionNoteOn},
+    {"row:Key Command", NodeTemplate::actionKey},
+    {"row:Type Text", NodeTemplate::actionTypeText},
+    {"row:Mouse Click", NodeTemplate::actionMouseClick},
+    {"row:Move Mouse", NodeTemplate::actionMouseMove},
+    {"row:Launch App", NodeTemplate::actionLaunchApp},
+    {"row:Open Finder", NodeTemplate::actionOpenFinder},
+    {"row:Scroll \u2192 CC", NodeTemplate::actionScrollToCC},
+    {"row:Rotate \u2192 CC", NodeTemplate::actionRotateToCC},
+    {"row:Show Petal", NodeTemplate::actionShowPetal},
+    {"row:Delay", NodeTemplate::delay},
+    {"row:Label", NodeTemplate::label},
+};
+
+std::string kindWithoutPetal(const GraphNode& node)
+{
+    GraphNode copy = node;
+    if (auto* action = copy.kind.get<ActionDefinition>())
+        if (auto* show = action->output.get<OutputType::ShowPetal>()) show->petalID = Uuid();
+    return json::writeDocument(copy.kind);
+}
+
+TEST_F(NodeLibraryViewTest, EveryPillAndRowAddsItsTemplateAndUndoRemovesIt)
+{
+    NodeLibraryView view(engine, {}, nullptr, &petals);
+    showActive(view);
+    for (const auto& entry : entries) {
+        SCOPED_TRACE(entry.text);
+        auto* button = view.findChild<LibraryButton*>(QString::fromUtf8(entry.text));
+        ASSERT_NE(button, nullptr);
+        button->ensurePolished();
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(4, 4));  // beside the text: the whole card clicks
+        ASSERT_EQ(engine.graph().nodes.size(), 1u);
+        const GraphNode& added = engine.graph().nodes.back();
+        const GraphNode expected = NodeLibraryTemplates::makeNode(entry.which);
+        EXPECT_EQ(kindWithoutPetal(added), kindWithoutPetal(expected));
+        EXPECT_EQ(added.position, expected.position);
+        undo.undo();
+        EXPECT_TRUE(engine.graph().nodes.empty());
+    }
+    EXPECT_EQ(view.findChildren<LibraryButton*>().size(), 5 + 19);
+}
+
+TEST_F(NodeLibraryViewTest, CommandFFocusesTheSearchFieldAndSwallowsTheKey)
+{
+    NodeLibraryView view(engine, {}, nullptr, &petals);
+    showActive(view);
+    view.setFocus();
+    QTest::keyClick(&view, Qt::Key_F);
+    EXPECT_FALSE(view.searchField()->hasFocus()) << "F alone passes on";
+    QTest::keyClick(&view, Qt::Key_F, Qt::MetaModifier);
+    EXPECT_FALSE(view.searchField()->hasFocus()) << "Control-F passes on";
+    QTest::keyClick(&view, Qt::Key_F, Qt::ControlModifier);
+    EXPECT_TRUE(view.searchField()->hasFocus());
+    EXPECT_TRUE(view.searchField()->text().isEmpty()) << "the F reached no view";
+
+    view.setFocus();
+    QTest::keyClick(&view, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(view.searchField()->hasFocus());
+}
+
+TEST_F(NodeLibraryViewTest, CommandFActsOnlyInItsOwnActiveWindow)
+{
+    NodeLibraryView view(engine, {}, nullptr, &petals);
+    showActive(view);
+    QLineEdit elsewhere;
+    showActive(elsewhere);
+    QTest::keyClick(&elsewhere, Qt::Key_F, Qt::ControlModifier);
+    EXPECT_FALSE(view.searchField()->hasFocus());
+}
+
+TEST_F(NodeLibraryViewTest, TypingIntoSearchHidesNothing)
+{
+    NodeLibraryView view(engine, {}, nullptr, &petals);
+    showActive(view);
+    view.searchField()->setFocus();
+    QTest::keyClicks(view.searchField(), QStringLiteral("zzz tad"));
+    EXPECT_EQ(view.searchField()->text(), QStringLiteral("zzz tad"));
+    for (auto* button : view.findChildren<LibraryButton*>()) EXPECT_TRUE(button->isVisible());
+    EXPECT_TRUE(engine.graph().nodes.empty()) << "letters typed into the field add no node";
+}
+
+TEST_F(NodeLibraryViewTest, CollapseButtonOnlyWithACollapseAction)
+{
+    NodeLibraryView plain(engine, {}, nullptr, &petals);
+    EXPECT_EQ(plain.findChild<QToolButton*>(QStringLiteral("collapseButton")), nullptr);
+
+    int collapsed = 0;
+    NodeLibraryView collapsible(engine, [&] { ++collapsed; }, nullptr, &petals);
+    showActive(collapsible);
+    auto* button = collapsible.findChild<QToolButton*>(QStringLiteral("collapseButton"));
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(collapsed, 1);
+    QDir().mkpath(QStringLiteral(VANTREL_TEST_ARTIFACTS));
+    collapsible.grab().save(QStringLiteral(VANTREL_TEST_ARTIFACTS "/node-library.png"));
+}
+
+}  // namespace
+}  // namespace vantrel::test
