@@ -1,8 +1,8 @@
 #include "UI/Canvas/CanvasLook.h"
 
 #include "UI/Theme/ThemeManager.h"
+#include "UI/VTTheme.h"
 
-#include <QFontDatabase>
 
 #include <algorithm>
 #include <cmath>
@@ -19,15 +19,6 @@ QColor colour(const ThemeConfig::ColorSet::ColorRGB& c)
                             static_cast<float>(unit(c.blue)), static_cast<float>(unit(c.opacity)));
 }
 
-// Sizes are in canvas points, so fonts are sized in pixels: the card's
-// geometry is fixed in the same unit.
-QFont systemFont(int pixelSize, QFont::Weight weight)
-{
-    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    font.setPixelSize(pixelSize);
-    font.setWeight(weight);
-    return font;
-}
 
 }  // namespace
 
@@ -48,23 +39,37 @@ CanvasLook CanvasLook::fromTheme(const ThemeConfig& theme)
     look.disabled = colour(c.disabled);
     look.effects = theme.effects;
 
-    static const QFont body = systemFont(13, QFont::Normal);
-    static const QFont summary = systemFont(11, QFont::Normal);
-    static const QFont pill = systemFont(9, QFont::Bold);
+    static const QFont summary = VTTheme::systemFont(11, QFont::Normal);
+    static const QFont pill = VTTheme::systemFont(9, QFont::Bold);
     static const QFont icon = [] {
-        QFont f = systemFont(16, QFont::Normal);
+        QFont f = VTTheme::systemFont(16, QFont::Normal);
         // Emoji come from the colour emoji font wherever the system font has none.
         f.setFamilies({f.family(), QStringLiteral("Noto Color Emoji")});
         return f;
     }();
-    look.fontBody = body;
+    look.fontBody = VTTheme::fontBody();
     look.summaryFont = summary;
     look.pillFont = pill;
     look.iconFont = icon;
     return look;
 }
 
-CanvasLook CanvasLook::current() { return fromTheme(ThemeManager::shared().currentTheme()); }
+CanvasLook CanvasLook::current()
+{
+    CanvasLook look = fromTheme(ThemeManager::shared().currentTheme());
+    look.background = VTTheme::bg();
+    look.panel = VTTheme::panel();
+    look.panelSoft = VTTheme::panelSoft();
+    look.accent = VTTheme::accent();
+    look.accentSoft = VTTheme::accentSoft();
+    look.textMain = VTTheme::textMain();
+    look.textMuted = VTTheme::textMuted();
+    look.borderSubtle = VTTheme::borderSubtle();
+    look.success = VTTheme::success();
+    look.error = VTTheme::error();
+    look.disabled = VTTheme::disabled();
+    return look;
+}
 
 QFont CanvasLook::labelFont(double pointSize) const
 {
@@ -75,11 +80,6 @@ QFont CanvasLook::labelFont(double pointSize) const
     return font;
 }
 
-QColor CanvasLook::faded(const QColor& colour, double opacity)
-{
-    QColor out = colour;
-    out.setAlphaF(static_cast<float>(colour.alphaF() * unit(opacity)));
-    return out;
-}
+QColor CanvasLook::faded(const QColor& colour, double opacity) { return VTTheme::withOpacity(colour, unit(opacity)); }
 
 }  // namespace vantrel

@@ -8,8 +8,9 @@
 namespace vantrel {
 
 // The colours, effects and fonts the canvas paints with, taken from the
-// current colour theme at each redraw. This is the canvas's one door to the
-// theme: the cards, cables and backdrop read nothing else.
+// application's shared styles (VTTheme) at each redraw, in one value so that
+// a frame paints in one theme throughout and cached card pictures can tell
+// when the theme changed. The node card's own style is VTNodeStyle.
 struct CanvasLook {
     QColor background;
     QColor panel;
@@ -29,8 +30,9 @@ struct CanvasLook {
     QFont summaryFont;  // summary rows
     QFont pillFont;     // the kind badge
 
+    // The look of a given theme (benchmarks and tests).
     static CanvasLook fromTheme(const ThemeConfig& theme);
-    // The look of the application's current theme.
+    // The look of the application's current theme, through VTTheme.
     static CanvasLook current();
 
     // A label block's font at the label's size.

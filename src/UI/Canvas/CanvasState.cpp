@@ -35,10 +35,22 @@ QPointF CanvasState::clampedPan(QPointF pan)
     return {clampedPanAxis(pan.x()), clampedPanAxis(pan.y())};
 }
 
-void CanvasState::setZoom(double zoom) { assign(*this, zoom_, clampedZoom(zoom)); }
-void CanvasState::setPan(QPointF pan) { assign(*this, pan_, clampedPan(pan)); }
-void CanvasState::assignZoom(double zoom) { assign(*this, zoom_, zoom); }
-void CanvasState::assignPan(QPointF pan) { assign(*this, pan_, pan); }
+void CanvasState::setZoom(double zoom) { assignZoom(clampedZoom(zoom)); }
+void CanvasState::setPan(QPointF pan) { assignPan(clampedPan(pan)); }
+
+void CanvasState::assignZoom(double zoom)
+{
+    zoom_ = zoom;
+    emit zoomChanged();
+    emit changed();
+}
+
+void CanvasState::assignPan(QPointF pan)
+{
+    pan_ = pan;
+    emit panChanged();
+    emit changed();
+}
 
 QPointF CanvasState::applyTransform(QPointF model) const
 {
@@ -50,7 +62,12 @@ QPointF CanvasState::inverseTransform(QPointF view) const
     return {(view.x() - pan_.x()) / zoom_, (view.y() - pan_.y()) / zoom_};
 }
 
-void CanvasState::setSnapToGrid(bool on) { assign(*this, snapToGrid_, on); }
+void CanvasState::setSnapToGrid(bool on)
+{
+    snapToGrid_ = on;
+    emit snapToGridChanged();
+    emit changed();
+}
 void CanvasState::setShowGrid(bool on) { assign(*this, showGrid_, on); }
 void CanvasState::setPanningWithSpacebar(bool on) { assign(*this, isPanningWithSpacebar_, on); }
 void CanvasState::setSelectedNodeID(std::optional<NodeID> id) { assign(*this, selectedNodeID_, id); }

@@ -19,9 +19,14 @@ namespace vantrel {
 // A model point p is shown at p × zoom + pan.
 //
 // Every setter announces `changed()` once, also when the value is the same:
-// observers redraw from the current values. Main thread only.
+// observers redraw from the current values. Zoom, pan and the snap flag are
+// announced by a signal of their own as well, for views that show only
+// those. Main thread only.
 class CanvasState : public QObject {
     Q_OBJECT
+    Q_PROPERTY(double zoom READ zoom WRITE assignZoom NOTIFY zoomChanged)
+    Q_PROPERTY(QPointF pan READ pan WRITE assignPan NOTIFY panChanged)
+    Q_PROPERTY(bool snapToGrid READ snapToGrid WRITE setSnapToGrid NOTIFY snapToGridChanged)
 
 public:
     static constexpr double minZoom = 0.3;
@@ -91,6 +96,9 @@ public:
 
 signals:
     void changed();
+    void zoomChanged();
+    void panChanged();
+    void snapToGridChanged();
 
 private:
     double zoom_ = 1.0;

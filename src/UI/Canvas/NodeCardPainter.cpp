@@ -3,6 +3,9 @@
 #include "UI/Canvas/CanvasLook.h"
 #include "UI/Canvas/NodeCardLayout.h"
 #include "UI/Canvas/PortGeometry.h"
+#include "UI/SoftShadow.h"
+#include "UI/VTNodeStyle.h"
+#include "UI/VTTheme.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -19,20 +22,6 @@ namespace {
 // to a Gaussian at card sizes and cheap enough for thousands of cards.
 constexpr int blurSteps = 3;
 
-void softRoundedRect(QPainter& p, const QRectF& rect, double radius, const QColor& colour, double blur,
-                     QPointF offset)
-{
-    if (colour.alphaF() <= 0) return;
-    p.setPen(Qt::NoPen);
-    QColor step = colour;
-    step.setAlphaF(colour.alphaF() / blurSteps);
-    p.setBrush(step);
-    for (int i = 1; i <= blurSteps; ++i) {
-        const double grow = blur * i / blurSteps;
-        p.drawRoundedRect(rect.translated(offset).adjusted(-grow, -grow, grow, grow), radius + grow, radius + grow);
-    }
-}
-
 void softStroke(QPainter& p, const QRectF& rect, double radius, const QColor& colour, double width, double blur)
 {
     if (colour.alphaF() <= 0) return;
@@ -45,60 +34,22 @@ void softStroke(QPainter& p, const QRectF& rect, double radius, const QColor& co
     }
 }
 
-// Shapes are filled rather than clipped: a clip path costs the raster
-// engine a mask of the whole device for every card.
-void glassBackground(QPainter& p, const QRectF& rect, double radius, const CanvasLook& look)
+void glassBackground(QPainter& p, const QRectF& rect, double radius)
 {
-    p.setPen(Qt::NoPen);
-    QLinearGradient base(rect.topLeft(), rect.bottomRight());
-    base.setColorAt(0, look.panel);
-    base.setColorAt(1, look.panelSoft);
-    p.setBrush(base);
-    p.drawRoundedRect(rect, radius, radius);
-    QLinearGradient sheen(rect.topLeft(), rect.bottomRight());
-    sheen.setColorAt(0, CanvasLook::faded(look.accent, 0.06));
-    sheen.setColorAt(0.5, Qt::transparent);
-    sheen.setColorAt(1, CanvasLook::faded(look.accent, 0.03));
-    p.setBrush(sheen);
-    p.drawRoundedRect(rect, radius, radius);
+    QPainterPath shape;
+    shape.addRoundedRect(rect, radius, radius);
+    VTTheme::paintGlassBackground(p, shape, false);
 }
 
-QColor statusGlowColour(Status status, const CanvasLook& look)
+VTNodeStyle::NodeStatus styleStatus(Status status)
 {
     switch (status) {
-    case Status::idle: return Qt::white;
-    case Status::active: return look.success;
-    case Status::error: return look.error;
-    case Status::disabled: return look.disabled;
+    case Status::idle: return VTNodeStyle::NodeStatus::idle;
+    case Status::active: return VTNodeStyle::NodeStatus::active;
+    case Status::error: return VTNodeStyle::NodeStatus::error;
+    case Status::disabled: return VTNodeStyle::NodeStatus::disabled;
     }
-    return Qt::white;
-}
-
-// The node-card style: shadow, status glow, glass fill, inner shading and border.
-void cardStyle(QPainter& p, const QRectF& rect, bool selected, Status status, const CanvasLook& look)
-{
-    const auto& e = look.effects;
-    const double r = NodeCardLayout::cardCornerRadius;
-    softRoundedRect(p, rect, r, CanvasLook::faded(Qt::black, e.cardShadowOpacity), e.cardShadowRadius, {0, 2});
-    softRoundedRect(p, rect, r, CanvasLook::faded(statusGlowColour(status, look), e.outerGlowOpacity * 1.5),
-                    e.outerGlowRadius * 1.2, {0, 0});
-
-    glassBackground(p, rect, r, look);
-    if (e.innerShadowRadius > 0) {
-        QLinearGradient shading(rect.topLeft(), rect.bottomLeft());
-        shading.setColorAt(0, QColor(0, 0, 0, 0));
-        shading.setColorAt(1, CanvasLook::faded(Qt::black, e.innerShadowRadius / 100));
-        p.setBrush(shading);
-        p.drawRoundedRect(rect, r, r);
-    }
-
-    // The border's outer half is clipped away: stroke the inner half only.
-    const double width = selected ? 2.5 : 1.5;
-    const QColor border = selected ? CanvasLook::faded(look.accent, 0.9) : CanvasLook::faded(look.borderSubtle, 0.3);
-    const double inset = width / 4;
-    p.setPen(QPen(border, width / 2));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(rect.adjusted(inset, inset, -inset, -inset), r - inset, r - inset);
+    return VTNodeStyle::NodeStatus::idle;
 }
 
 void disabledBadge(QPainter& p, const QRectF& rect, const CanvasLook& look)
@@ -146,8 +97,10 @@ void paintLabel(QPainter& p, const NodeCardLayout& layout, const NodeCardVisual&
     const QRectF rect(QPointF(0, 0), layout.size);
     const double r = NodeCardLayout::labelCornerRadius;
     p.setOpacity(visual.enabled ? 1.0 : 0.5);
-    softRoundedRect(p, rect, r, CanvasLook::faded(Qt::white, 0.2), 8, {0, 4});
-    glassBackground(p, rect, r, look);
+    QPainterPath shape;
+    shape.addRoundedRect(rect, r, r);
+    SoftShadow::paint(p, shape, CanvasLook::faded(Qt::white, 0.2), 8, {0, 4});
+    glassBackground(p, rect, r);
     p.setFont(look.labelFont(layout.labelFontSize));
     p.setPen(look.textMain);
     p.drawText(layout.labelTextRect, Qt::AlignLeft | Qt::AlignTop, layout.labelText);
@@ -182,11 +135,13 @@ void paint(QPainter& p, const NodeCardLayout& layout, const NodeCardVisual& visu
     const double baseOpacity = p.opacity();
     p.setOpacity(baseOpacity * (visual.enabled ? 1.0 : 0.6));
 
-    cardStyle(p, rect, visual.selected, status(visual), look);
+    const VTNodeStyle style{visual.selected, styleStatus(status(visual))};
+    style.paintBackground(p, rect);
     drawText(p, layout.icon, look.iconFont, look.textMain);
     drawText(p, layout.title, look.fontBody, look.textMain);
     if (!layout.disabledBadgeRect.isEmpty()) disabledBadge(p, layout.disabledBadgeRect, look);
     for (const auto& row : layout.rows) drawText(p, row, look.summaryFont, look.textMuted);
+    style.paintBorder(p, rect);
 
     const double glow = glowOpacity(visual);
     if (glow > 0)
