@@ -56,8 +56,10 @@ TEST(RtMidiInputSystemTest, ANoteFromAnotherProgramArrivesOnceWithItsPortsStable
     EXPECT_EQ(endpoint, MidiEndpointId::fromName(client + ":out"));
 
     std::vector<MidiMessage> received;
-    QObject::connect(&manager, &MidiManager::messageReceived, &manager,
-                     [&received](const MidiMessage& m) { received.push_back(m); });
+    // Other programs on the same MIDI system may be playing too: keep ours.
+    QObject::connect(&manager, &MidiManager::messageReceived, &manager, [&received, endpoint](const MidiMessage& m) {
+        if (m.descriptor.sourceID == static_cast<std::int32_t>(endpoint)) received.push_back(m);
+    });
     manager.connectToAllSources();
     ASSERT_TRUE(manager.connectedSources().contains(endpoint));
     if (*api == RtMidi::UNIX_JACK) JackCycleWaiter().waitCycles(3);
