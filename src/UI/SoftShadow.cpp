@@ -5,6 +5,8 @@
 #include <QPainterPath>
 
 #include <cmath>
+#include <list>
+#include <utility>
 #include <vector>
 
 namespace vantrel::SoftShadow {
@@ -42,13 +44,18 @@ void boxBlur(QImage& image, int radius)
     pass(false);
 }
 
-}  // namespace
+// The shadow picture of a shape relative to its bounding box: the same shape
+// and colour give the same picture, so cards of one size (most of a graph)
+// blur once instead of at every paint.
+struct ShadowKey {
+    std::vector<double> outline;  // element coordinates relative to the bounds' corner
+    QRgb color;
+    double radius;
+    friend bool operator==(const ShadowKey&, const ShadowKey&) = default;
+};
 
-void paint(QPainter& painter, const QPainterPath& shape, const QColor& color, double radius, QPointF offset)
+QImage makeShadow(const QPainterPath& shape, const QRectF& bounds, const QColor& color, double radius, int margin)
 {
-    if (color.alpha() == 0) return;
-    const int margin = static_cast<int>(std::ceil(radius * 1.5)) + 1;
-    const QRectF bounds = shape.boundingRect();
     QImage image(static_cast<int>(std::ceil(bounds.width())) + 2 * margin,
                  static_cast<int>(std::ceil(bounds.height())) + 2 * margin, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
@@ -69,7 +76,39 @@ void paint(QPainter& painter, const QPainterPath& shape, const QColor& color, do
         p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
         p.drawImage(0, 0, image);
     }
-    painter.drawImage(QPointF(bounds.left() - margin + offset.x(), bounds.top() - margin + offset.y()), tinted);
+    return tinted;
+}
+
+const QImage& cachedShadow(const QPainterPath& shape, const QRectF& bounds, const QColor& color, double radius,
+                           int margin)
+{
+    static std::list<std::pair<ShadowKey, QImage>> cache;  // most recent first; main thread only
+    constexpr std::size_t capacity = 64;
+    ShadowKey key{{}, color.rgba(), radius};
+    key.outline.reserve(static_cast<std::size_t>(shape.elementCount()) * 3);
+    for (int i = 0; i < shape.elementCount(); ++i) {
+        const QPainterPath::Element e = shape.elementAt(i);
+        key.outline.insert(key.outline.end(), {e.x - bounds.left(), e.y - bounds.top(), static_cast<double>(e.type)});
+    }
+    for (auto it = cache.begin(); it != cache.end(); ++it)
+        if (it->first == key) {
+            cache.splice(cache.begin(), cache, it);
+            return cache.front().second;
+        }
+    cache.emplace_front(std::move(key), makeShadow(shape, bounds, color, radius, margin));
+    if (cache.size() > capacity) cache.pop_back();
+    return cache.front().second;
+}
+
+}  // namespace
+
+void paint(QPainter& painter, const QPainterPath& shape, const QColor& color, double radius, QPointF offset)
+{
+    if (color.alpha() == 0) return;
+    const int margin = static_cast<int>(std::ceil(radius * 1.5)) + 1;
+    const QRectF bounds = shape.boundingRect();
+    const QImage& shadow = cachedShadow(shape, bounds, color, radius, margin);
+    painter.drawImage(QPointF(bounds.left() - margin + offset.x(), bounds.top() - margin + offset.y()), shadow);
 }
 
 }  // namespace vantrel::SoftShadow
