@@ -2,6 +2,7 @@
 
 #include "Core/Json/JsonReader.h"
 
+#include <array>
 #include <cstring>
 #include <random>
 
@@ -9,13 +10,17 @@ namespace vantrel {
 
 namespace {
 
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
+// Hexadecimal digit values by byte; -1 for every other byte.
+constexpr auto hexDigits = [] {
+    std::array<signed char, 256> table{};
+    table.fill(-1);
+    for (int c = '0'; c <= '9'; ++c) table[c] = static_cast<signed char>(c - '0');
+    for (int c = 'a'; c <= 'f'; ++c) table[c] = static_cast<signed char>(c - 'a' + 10);
+    for (int c = 'A'; c <= 'F'; ++c) table[c] = static_cast<signed char>(c - 'A' + 10);
+    return table;
+}();
+
+int hexValue(char c) { return hexDigits[static_cast<unsigned char>(c)]; }
 
 bool isHyphenPosition(std::size_t index)
 {

@@ -80,6 +80,10 @@ TEST(JsonReader, MalformedTextIsADecodeError)
     EXPECT_THROW(json::parse("{\"a\": "), DecodeError);
     EXPECT_THROW(json::parse(""), DecodeError);
     EXPECT_THROW(json::decodeDocument<std::string>("[1"), DecodeError);
+    // Text that is not UTF-8 (a lone continuation byte, an overlong form, a surrogate).
+    for (const char* text : {"\"\x80\"", "\"\xC0\xAF\"", "\"\xED\xA0\x80\""})
+        EXPECT_THROW(json::parse(text), DecodeError) << text;
+    EXPECT_EQ(json::decodeDocument<std::string>("\"h\xC3\xA9llo \xF0\x9F\x91\x8D\""), "h\xC3\xA9llo \xF0\x9F\x91\x8D");
 }
 
 TEST(JsonReader, DeepNestingIsADecodeErrorNotACrash)

@@ -1,5 +1,7 @@
 #include "Core/Json/JsonReader.h"
 
+#include "Core/Json/Utf8.h"
+
 #include <rapidjson/error/en.h>
 
 #include <cstring>
@@ -52,8 +54,11 @@ Document parse(std::string_view text)
 {
     if (nestsTooDeeply(text))
         throw DecodeError({}, "not valid JSON: nested deeper than " + std::to_string(maxNestingDepth) + " levels");
+    // Checked here rather than by the parser, whose check runs a character
+    // at a time and cost a sixth of reading a large graph.
+    if (!isValidUtf8(text)) throw DecodeError({}, "not valid JSON: the text is not valid UTF-8");
     Document document;
-    constexpr unsigned flags = rapidjson::kParseValidateEncodingFlag | rapidjson::kParseFullPrecisionFlag;
+    constexpr unsigned flags = rapidjson::kParseFullPrecisionFlag;
     document.document_.Parse<flags>(text.data(), text.size());
     if (document.document_.HasParseError()) {
         throw DecodeError({}, std::string("not valid JSON: ")

@@ -1,6 +1,7 @@
 #include "Core/Json/JsonWriter.h"
 
 #include "Core/Json/JsonError.h"
+#include "Core/Json/Utf8.h"
 
 #include <algorithm>
 #include <charconv>
@@ -10,32 +11,6 @@
 namespace vantrel::json {
 
 namespace {
-
-// Length of the valid UTF-8 sequence starting at `s[i]`, or 0 when invalid.
-std::size_t utf8SequenceLength(std::string_view s, std::size_t i)
-{
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-    const unsigned char lead = byte(i);
-    std::size_t length;
-    std::uint32_t min;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2, min = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3, min = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4, min = 0x10000;
-    } else {
-        return 0;
-    }
-    if (i + length > s.size()) return 0;
-    std::uint32_t codePoint = lead & (0xFF >> (length + 1));
-    for (std::size_t k = 1; k < length; ++k) {
-        if ((byte(i + k) & 0xC0) != 0x80) return 0;
-        codePoint = (codePoint << 6) | (byte(i + k) & 0x3F);
-    }
-    if (codePoint < min || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) return 0;
-    return length;
-}
 
 void appendEscaped(std::string& out, std::string_view s)
 {
