@@ -10,6 +10,7 @@
 #include "UI/Settings/ThemedLabel.h"
 #include "UI/Theme/ThemeManager.h"
 #include "UI/ThemeObserver.h"
+#include "UI/ThemedDivider.h"
 #include "UI/Toolbar/SymbolButton.h"
 #include "UI/VTTheme.h"
 
@@ -88,20 +89,7 @@ QLayout* SettingsView::headerRow()
     return row;
 }
 
-QWidget* SettingsView::divider()
-{
-    auto* line = new QWidget;
-    line->setFixedHeight(1);
-    line->setAutoFillBackground(true);
-    auto restyle = [line] {
-        QPalette p = line->palette();
-        p.setColor(QPalette::Window, VTTheme::borderSubtle());
-        line->setPalette(p);
-    };
-    restyle();
-    observeTheme(line, restyle);
-    return line;
-}
+QWidget* SettingsView::divider() { return themedDivider(); }
 
 QLayout* SettingsView::footerRow()
 {

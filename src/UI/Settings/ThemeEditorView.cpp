@@ -7,6 +7,7 @@
 #include "UI/Settings/ThemedLabel.h"
 #include "UI/Theme/ThemeManager.h"
 #include "UI/ThemeObserver.h"
+#include "UI/ThemedDivider.h"
 #include "UI/ThemedGroupBox.h"
 #include "UI/VTTheme.h"
 
@@ -90,20 +91,7 @@ ThemeEditorView::ThemeEditorView(ThemeManager& themeManager, QWidget* parent)
     observeTheme(this);
 }
 
-QWidget* ThemeEditorView::divider()
-{
-    auto* line = new QWidget;
-    line->setFixedHeight(1);
-    line->setAutoFillBackground(true);
-    auto restyle = [line] {
-        QPalette p = line->palette();
-        p.setColor(QPalette::Window, VTTheme::borderSubtle());
-        line->setPalette(p);
-    };
-    restyle();
-    observeTheme(line, restyle);
-    return line;
-}
+QWidget* ThemeEditorView::divider() { return themedDivider(); }
 
 QWidget* ThemeEditorView::effectsGroup()
 {
