@@ -115,6 +115,9 @@ TEST(EndToEnd, ANoteFromAnotherMidiProgramTypesTheKeyCombination)
     const bool arrived =
         waitFor([&] { return std::find(seen.begin(), seen.end(), expected) != seen.end(); }, 10000);
 
+    // Let the key sender finish its releases: keys pressed through XTest stay
+    // down in the X server when their client goes away mid-combination.
+    waitFor([] { return false; }, 1500);
     app.terminate();
     if (!app.waitForFinished(5000)) app.kill();
     EXPECT_TRUE(arrived) << "the key combination never reached the other client; application output:\n"
