@@ -68,6 +68,7 @@ TEST(RtMidiInputSystemTest, ANoteFromAnotherProgramArrivesOnceWithItsPortsStable
     keyboard.sendMessage(&note);
     ASSERT_TRUE(waitFor([&] { return !received.empty(); })) << "nothing arrived";
     waitFor([] { return false; }, std::chrono::milliseconds(200));  // nothing more comes
+    manager.disconnectAllSources();  // no more packets from RtMidi's thread
     ASSERT_EQ(received.size(), 1u);
     EXPECT_EQ(received[0].descriptor.sourceID, static_cast<std::int32_t>(endpoint));
     EXPECT_EQ(received[0].descriptor.status, 0x91);
