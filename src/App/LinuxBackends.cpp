@@ -10,6 +10,7 @@
 #include "Platform/Midi/RtMidiInputSystem.h"
 #include "Platform/Midi/RtMidiOutputSystem.h"
 #include "Platform/Platform.h"
+#include "Platform/SilentHapticPerformer.h"
 #include "Platform/X11/EwmhWindowList.h"
 #include "Platform/X11/X11RightButtonTap.h"
 #include "Platform/X11/XInputRawEventService.h"
@@ -45,6 +46,7 @@ void LinuxBackends::install()
     Platform::setMidiInput(std::make_unique<RtMidiInputSystem>());
     Platform::setUrlOpener(std::make_unique<DesktopUrlOpener>());
     Platform::setProcessLauncher(std::make_unique<QProcessLauncher>());
+    Platform::setHaptics(std::make_unique<SilentHapticPerformer>());
 }
 
 LiveInputDevices LinuxBackends::makeInputDevices(QObject* owner)

@@ -1,6 +1,7 @@
 #include "Platform/Platform.h"
 
 #include "Platform/Memory/MemoryGlobalInputSource.h"
+#include "Platform/Memory/MemoryHapticPerformer.h"
 #include "Platform/Memory/MemoryInputPoster.h"
 #include "Platform/Memory/MemoryMidiInputSystem.h"
 #include "Platform/Memory/MemoryMidiOutputSystem.h"
@@ -36,6 +37,7 @@ MidiInputSystem& Platform::midiInput() { return *slot<MidiInputSystem, MemoryMid
 Workspace& Platform::workspace() { return *slot<Workspace, MemoryWorkspace>(); }
 UrlOpener& Platform::urlOpener() { return *slot<UrlOpener, MemoryUrlOpener>(); }
 ProcessLauncher& Platform::processLauncher() { return *slot<ProcessLauncher, MemoryProcessLauncher>(); }
+HapticPerformer& Platform::haptics() { return *slot<HapticPerformer, MemoryHapticPerformer>(); }
 
 void Platform::setInputPoster(std::unique_ptr<InputEventPoster> backend)
 {
@@ -64,6 +66,11 @@ void Platform::setUrlOpener(std::unique_ptr<UrlOpener> backend)
 void Platform::setProcessLauncher(std::unique_ptr<ProcessLauncher> backend)
 {
     install<ProcessLauncher, MemoryProcessLauncher>(std::move(backend));
+}
+
+void Platform::setHaptics(std::unique_ptr<HapticPerformer> backend)
+{
+    install<HapticPerformer, MemoryHapticPerformer>(std::move(backend));
 }
 
 }  // namespace vantrel

@@ -5,6 +5,7 @@
 namespace vantrel {
 
 class GlobalInputSource;
+class HapticPerformer;
 class InputEventPoster;
 class MidiInputSystem;
 class MidiOutputSystem;
@@ -24,6 +25,7 @@ public:
     static Workspace& workspace();
     static UrlOpener& urlOpener();
     static ProcessLauncher& processLauncher();
+    static HapticPerformer& haptics();
 
     static void setInputPoster(std::unique_ptr<InputEventPoster> backend);
     static void setGlobalInput(std::unique_ptr<GlobalInputSource> backend);
@@ -32,6 +34,7 @@ public:
     static void setWorkspace(std::unique_ptr<Workspace> backend);
     static void setUrlOpener(std::unique_ptr<UrlOpener> backend);
     static void setProcessLauncher(std::unique_ptr<ProcessLauncher> backend);
+    static void setHaptics(std::unique_ptr<HapticPerformer> backend);
 };
 
 }  // namespace vantrel

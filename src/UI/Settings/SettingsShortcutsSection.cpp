@@ -1,6 +1,6 @@
 #include "UI/Settings/SettingsShortcutsSection.h"
 
-#include "UI/Settings/ThemedLabel.h"
+#include "UI/ThemedLabel.h"
 #include "UI/ThemeObserver.h"
 #include "UI/VTTheme.h"
 
