@@ -23,10 +23,11 @@ EnabledSwitch::EnabledSwitch(QWidget* parent) : QAbstractButton(parent)
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(QStringLiteral("Node enabled"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    checkStateSet();
+    describeState();
+    connect(this, &QAbstractButton::toggled, this, &EnabledSwitch::describeState);
 }
 
-void EnabledSwitch::checkStateSet()
+void EnabledSwitch::describeState()
 {
     setAccessibleDescription(isChecked() ? QStringLiteral("Node is enabled") : QStringLiteral("Node is disabled"));
     update();

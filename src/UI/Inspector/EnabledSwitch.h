@@ -19,7 +19,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void checkStateSet() override;
+
+private:
+    void describeState();
 };
 
 }  // namespace vantrel

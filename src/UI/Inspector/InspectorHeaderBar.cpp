@@ -22,6 +22,7 @@ InspectorHeaderBar::InspectorHeaderBar(std::function<void()> onCollapse, QWidget
     auto* title = new ThemedLabel(QStringLiteral("Inspector"), 16, QFont::Bold);
     title->setObjectName(QStringLiteral("inspectorTitle"));
     title->setAccessibleName(QStringLiteral("Inspector"));
+    title->setMinimumHeight(icon_->height());  // the bar keeps its height without the icon
     row->addWidget(title);
     row->addStretch(1);
     if (onCollapse) {

@@ -38,9 +38,9 @@ void styleMenuPicker(QComboBox* picker)
     auto restyle = [picker] {
         picker->setStyleSheet(
             QStringLiteral("QComboBox { background: %1; color: %2; border: 1px solid %3; border-radius: 5px;"
-                           " padding: 3px 8px; }"
+                           " padding: 3px 24px 3px 8px; }"
                            "QComboBox:focus { border-color: %4; }"
-                           "QComboBox::drop-down { border: none; width: 18px; }"
+                           "QComboBox::drop-down { border: none; width: 22px; }"
                            "QComboBox QAbstractItemView { background: %5; color: %2; border: 1px solid %3;"
                            " selection-background-color: %6; }")
                 .arg(hex(VTTheme::panelSoft()), hex(VTTheme::textMain()), hex(VTTheme::borderSubtle()),

@@ -8,9 +8,12 @@ namespace vantrel::PropertiesEditorFactory {
 
 namespace {
 
+// How a sentence names the input: "MIDI", else the kind in lower case.
 QString inputName(const TriggerDescriptor& trigger)
 {
-    return QString::fromUtf8(TriggerUITypes::label(TriggerUITypes::of(trigger)).data());
+    const TriggerUIType type = TriggerUITypes::of(trigger);
+    const QString label = QString::fromUtf8(TriggerUITypes::label(type).data());
+    return type == TriggerUIType::midi ? label : label.toLower();
 }
 
 }  // namespace

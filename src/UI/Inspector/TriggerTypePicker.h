@@ -22,6 +22,9 @@ public:
 
 signals:
     void typeChosen(TriggerUIType type);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 }  // namespace vantrel
