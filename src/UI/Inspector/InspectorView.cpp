@@ -122,7 +122,11 @@ InspectorView::InspectorView(GraphEngine& engine, CanvasState& canvas, std::func
     refresh();
 }
 
-InspectorView::~InspectorView() = default;
+InspectorView::~InspectorView()
+{
+    // The cards and editors go first: they hold on to the edits object.
+    qDeleteAll(findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
+}
 
 void InspectorView::moveSection(int from, int to)
 {
