@@ -263,6 +263,35 @@ TEST_F(X11InputTest, ModifiersOfScrollingComeFromTheKeyboardState)
     EXPECT_EQ(values, (std::vector<std::pair<NodeID, int>>{{withCommand, 66}}));
 }
 
+TEST_F(X11InputTest, KeysAreWatchedOnlyWhileSomeListenerAsksForThem)
+{
+    EXPECT_TRUE(service->watchesKeys());
+    monitor->stop();
+    EXPECT_FALSE(service->watchesKeys());
+    ScrollToCCMonitor scroll;
+    scroll.start(*service);
+    EXPECT_FALSE(service->watchesKeys());
+
+    // Pressed while nobody watched, released once watched again: the next
+    // press is a press of its own, not a repeat.
+    other->key(keyK, true);
+    monitor->start();
+    EXPECT_TRUE(service->watchesKeys());
+    other->key(keyK, false);
+    other->tap(keyK);
+    EXPECT_EQ(triggersBeforeSentinel(), one(KeyCombo{keyK, 0}));
+
+    // And released while nobody watched.
+    other->key(keyK, true);
+    ASSERT_TRUE(waitFor([&] { return !triggers.empty(); }));
+    triggers.clear();
+    monitor->stop();
+    other->key(keyK, false);
+    monitor->start();
+    other->tap(keyK);
+    EXPECT_EQ(triggersBeforeSentinel(), one(KeyCombo{keyK, 0}));
+}
+
 TEST_F(X11InputTest, HeldModifiersFollowTheKeyboard)
 {
     other->key(KeyMap::option, true);
