@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QAbstractItemView>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
@@ -60,10 +61,22 @@ MidiDropdownField::MidiDropdownField(const QString& label, std::vector<std::uint
     row->addStretch(1);
 
     const auto restyle = [this] {
-        if (!caption_) return;
-        QPalette palette = caption_->palette();
-        palette.setColor(QPalette::WindowText, VTTheme::textMain());
-        caption_->setPalette(palette);
+        if (caption_) {
+            QPalette palette = caption_->palette();
+            palette.setColor(QPalette::WindowText, VTTheme::textMain());
+            caption_->setPalette(palette);
+        }
+        // The box and its list in the theme's field colours.
+        QPalette palette = box_->palette();
+        for (const auto role : {QPalette::Base, QPalette::Button, QPalette::Window})
+            palette.setColor(role, VTTheme::panelSoft());
+        for (const auto role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
+            palette.setColor(role, VTTheme::textMain());
+        palette.setColor(QPalette::Highlight, VTTheme::accent());
+        palette.setColor(QPalette::HighlightedText, Qt::white);
+        palette.setColor(QPalette::Mid, VTTheme::borderSubtle());
+        box_->setPalette(palette);
+        box_->view()->setPalette(palette);
     };
     restyle();
     observeTheme(this, restyle);

@@ -1,4 +1,5 @@
 #include "UI/Inspector/LearnKeyboardButton.h"
+#include "UI/Inspector/LearnedInput.h"
 
 #include "Core/ModifierFlags.h"
 #include "Platform/ConsoleLog.h"
@@ -43,8 +44,7 @@ protected:
         button = new LearnKeyboardButton(source, &window);
         layout->addWidget(field);
         layout->addWidget(button);
-        QObject::connect(button, &LearnKeyboardButton::keyLearned, &window,
-                         [this](const KeyCombo& combo) { learned.push_back(combo); });
+        recorded.watch(button);
         window.show();
         QApplication::setActiveWindow(&window);
         field->setFocus();
@@ -76,7 +76,8 @@ protected:
     QWidget window;
     QLineEdit* field = nullptr;
     LearnKeyboardButton* button = nullptr;
-    std::vector<KeyCombo> learned;
+    test::LearnedInput recorded;
+    std::vector<KeyCombo>& learned = recorded.combos;
 };
 
 TEST_F(LearnKeyboardButtonTest, CommandShiftKInOurWindowIsLearnedAndNotTyped)

@@ -1,4 +1,5 @@
 #include "UI/Inspector/LearnMidiButton.h"
+#include "UI/Inspector/LearnedInput.h"
 
 #include "Input/MidiManager.h"
 #include "Platform/ConsoleLog.h"
@@ -30,8 +31,7 @@ protected:
         auto* layout = new QVBoxLayout(&window);
         button = new LearnMidiButton(*manager, &window);
         layout->addWidget(button);
-        QObject::connect(button, &LearnMidiButton::messageLearned, &window,
-                         [this](const MidiMessage& message) { learned.push_back(message); });
+        recorded.watch(button);
         window.show();
     }
     void TearDown() override { ConsoleLog::setSink(previousSink); }
@@ -48,7 +48,8 @@ protected:
     std::unique_ptr<MidiManager> manager;
     QWidget window;
     LearnMidiButton* button = nullptr;
-    std::vector<MidiMessage> learned;
+    test::LearnedInput recorded;
+    std::vector<MidiMessage>& learned = recorded.messages;
 };
 
 TEST_F(LearnMidiButtonTest, TheFirstMessageFromAnySourceIsHandedOverWhole)

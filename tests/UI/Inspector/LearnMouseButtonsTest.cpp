@@ -1,5 +1,6 @@
 #include "UI/Inspector/LearnMouseMoveButton.h"
 #include "UI/Inspector/LearnMousePositionButton.h"
+#include "UI/Inspector/LearnedInput.h"
 
 #include "Core/ModifierFlags.h"
 #include "Platform/Memory/MemoryGlobalInputSource.h"
@@ -12,13 +13,12 @@
 
 #include <gtest/gtest.h>
 
-#include <tuple>
 
 namespace vantrel {
 namespace {
 
 using MouseButton = OutputType::MouseButton;
-using Click = std::tuple<double, double, MouseButton, std::uint64_t>;
+using Click = test::LearnedInput::Click;
 using Press = GlobalInputSource::ButtonPress;
 
 // The in-memory pointer and screen, and both buttons in a window of ours.
@@ -34,12 +34,8 @@ protected:
         move = new LearnMouseMoveButton(source, &window);
         layout->addWidget(position);
         layout->addWidget(move);
-        QObject::connect(position, &LearnMousePositionButton::positionLearned, &window,
-                         [this](double x, double y, MouseButton button, std::uint64_t modifiers) {
-                             clicks.emplace_back(x, y, button, modifiers);
-                         });
-        QObject::connect(move, &LearnMouseMoveButton::positionLearned, &window,
-                         [this](double x, double y) { moves.push_back({x, y}); });
+        learned.watch(position);
+        learned.watch(move);
         window.show();
     }
     void TearDown() override { Platform::setInputPoster(nullptr); }
@@ -53,8 +49,9 @@ protected:
     QWidget window;
     LearnMousePositionButton* position = nullptr;
     LearnMouseMoveButton* move = nullptr;
-    std::vector<Click> clicks;
-    std::vector<Point> moves;
+    test::LearnedInput learned;
+    std::vector<Click>& clicks = learned.clicks;
+    std::vector<Point>& moves = learned.moves;
 };
 
 TEST_F(LearnMouseButtonsTest, PositionsAreFlippedAgainstThePrimaryScreen)
