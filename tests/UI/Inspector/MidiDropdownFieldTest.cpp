@@ -2,9 +2,12 @@
 
 #include "UI/VTTheme.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QWheelEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSpontaneKeyEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -166,6 +169,36 @@ TEST(MidiDropdownField, PickingAnEntryWritesOnlyAChange)
     emit field.comboBox()->activated(-1);  // nothing chosen
     emit field.comboBox()->activated(7);
     EXPECT_EQ(edited.size(), 1u);
+}
+
+TEST(MidiDropdownField, TheWheelScrollsTheEditorAndLeavesTheValue)
+{
+    struct Scrolled final : QWidget {
+        int wheels = 0;
+        void wheelEvent(QWheelEvent* event) override
+        {
+            ++wheels;
+            event->accept();
+        }
+    } editor;
+    auto* field = new MidiDropdownField(QString(), zeroTo127(), {}, &editor);
+    field->setValue(64);
+    editor.show();
+    std::vector<int> edited;
+    QObject::connect(field, &MidiDropdownField::valueEdited, [&edited](std::uint8_t v) { edited.push_back(v); });
+    QComboBox* box = field->comboBox();
+    const QPointF at(box->width() / 2.0, box->height() / 2.0);
+    for (const int delta : {-120, 120}) {
+        QWheelEvent wheel(at, box->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        // As from the desktop, so that an ignored wheel travels up the parents.
+        QSpontaneKeyEvent::setSpontaneous(&wheel);
+        qApp->notify(box, &wheel);
+    }
+    EXPECT_EQ(field->value(), 64);
+    EXPECT_TRUE(edited.empty());
+    EXPECT_EQ(box->currentIndex(), 64);
+    EXPECT_EQ(editor.wheels, 2);
 }
 
 TEST(MidiDropdownField, AValueThatIsNotOfferedShowsItsTextWithNothingSelected)
