@@ -69,6 +69,12 @@ void ListeningButton::hideEvent(QHideEvent* event)
     QAbstractButton::hideEvent(event);
 }
 
+void ListeningButton::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::EnabledChange && !isEnabled()) stopListening();
+    QAbstractButton::changeEvent(event);
+}
+
 QSize ListeningButton::sizeHint() const
 {
     // Wide enough for both titles, so the row does not move as it toggles.

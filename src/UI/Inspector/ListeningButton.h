@@ -9,8 +9,8 @@ namespace vantrel {
 // The face and the life of a learn control: a prominent button titled
 // "Learn" or "Listen" that reads "Listening…" in the system blue while it
 // listens for the user's next input. A click starts listening and a second
-// click ends it; hiding or destroying the button ends it too, so a control
-// the user no longer sees never captures anything. What a subclass captures
+// click ends it; hiding, disabling or destroying the button ends it too, so
+// a control the user no longer sees or may not use never captures anything. What a subclass captures
 // ends the listening at once and reaches the embedding view on a later turn
 // of the event loop, never from inside an input handler, and only while the
 // button exists.
@@ -48,6 +48,7 @@ protected:
     void capture(std::function<void()> deliver);
 
     void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

@@ -85,6 +85,7 @@ MidiDropdownField::MidiDropdownField(const QString& label, std::vector<std::uint
 
     connect(box_, &QComboBox::activated, this, &MidiDropdownField::picked);
     connect(box_->lineEdit(), &QLineEdit::textEdited, this, &MidiDropdownField::typed);
+    connect(box_->lineEdit(), &QLineEdit::selectionChanged, this, &MidiDropdownField::rememberOwnText);
     connect(box_->lineEdit(), &QLineEdit::editingFinished, this,
             [this] { applyText(box_->lineEdit()->text()); });
     rebuildEntries();
@@ -164,7 +165,15 @@ void MidiDropdownField::showValue()
     box_->setCurrentIndex(found == options_.end() ? -1 : static_cast<int>(found - options_.begin()));
     const QString text = formatter_ ? formatter_(value_) : decimal(value_);
     if (box_->lineEdit()->text() != text) box_->lineEdit()->setText(text);
-    ownText_ = text;
+    rememberOwnText();
+}
+
+void MidiDropdownField::rememberOwnText()
+{
+    // Typing replaces the selection, so only the rest is the user's.
+    const QLineEdit* edit = box_->lineEdit();
+    ownText_ = edit->text();
+    if (edit->hasSelectedText()) ownText_.remove(edit->selectionStart(), edit->selectionLength());
 }
 
 void MidiDropdownField::picked(int index)
@@ -180,12 +189,12 @@ void MidiDropdownField::typed(const QString& text)
     // Only text added at the end completes: deleting a completed tail must
     // not bring it straight back.
     const bool added = text.size() > ownText_.size() && edit->cursorPosition() == text.size();
-    ownText_ = text;
-    if (!added) return;
-    const auto entry = completion(text, entries_);
-    if (!entry || entry->size() <= text.size()) return;
-    edit->setText(*entry);
-    edit->setSelection(static_cast<int>(text.size()), static_cast<int>(entry->size() - text.size()));
+    const auto entry = added ? completion(text, entries_) : std::nullopt;
+    if (entry && entry->size() > text.size()) {
+        edit->setText(*entry);
+        edit->setSelection(static_cast<int>(text.size()), static_cast<int>(entry->size() - text.size()));
+    }
+    rememberOwnText();
 }
 
 void MidiDropdownField::applyText(const QString& text)

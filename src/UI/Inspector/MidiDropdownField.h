@@ -62,6 +62,7 @@ private:
     void showValue();
     void picked(int index);
     void typed(const QString& text);
+    void rememberOwnText();
     void applyText(const QString& text);
     void write(std::uint8_t value);
 

@@ -124,7 +124,7 @@ TEST_F(LearnMouseButtonsTest, OnlyTheFirstPressOutsideOurWindowsIsLearned)
     EXPECT_FALSE(buttonsWanted());
 }
 
-TEST_F(LearnMouseButtonsTest, ASecondClickHidingOrDestroyingEndsListeningWithNothingLearned)
+TEST_F(LearnMouseButtonsTest, ASecondClickHidingDisablingOrDestroyingEndsListeningWithNothingLearned)
 {
     click(move);
     click(move);
@@ -141,6 +141,11 @@ TEST_F(LearnMouseButtonsTest, ASecondClickHidingOrDestroyingEndsListeningWithNot
     settle();
     window.show();
     EXPECT_EQ(position->text(), QStringLiteral("Listen"));  // shown again, idle
+
+    click(position);
+    position->setEnabled(false);  // the embedding editor locked it
+    EXPECT_FALSE(position->isListening());
+    position->setEnabled(true);
 
     click(position);
     click(move);

@@ -122,8 +122,10 @@ TEST(MidiDropdownField, CompletionShowsTheRestSelectedAndBacksOffOnDelete)
     QLineEdit* edit = field.comboBox()->lineEdit();
     edit->setFocus();
     edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Backspace);
-    QTest::keyClicks(edit, "no");  // the entry's own spelling, its rest selected
+    QTest::keyClicks(edit, "n");  // over the shown text; the entry's own spelling, its rest selected
+    EXPECT_EQ(edit->text(), QStringLiteral("Note Off"));
+    EXPECT_EQ(edit->selectedText(), QStringLiteral("ote Off"));
+    QTest::keyClicks(edit, "o");
     EXPECT_EQ(edit->text(), QStringLiteral("Note Off"));
     EXPECT_EQ(edit->selectedText(), QStringLiteral("te Off"));
     QTest::keyClick(edit, Qt::Key_Backspace);  // takes the completed rest away, and it stays away
