@@ -13,10 +13,15 @@ void GraphPatchReferences::append(GraphNode node, const std::optional<std::strin
         if (Uuid::parse(*alias)) throw GraphAutomationError::invalidPatch("Patch aliases cannot be UUID strings.");
         if (aliases_.contains(*alias)) throw GraphAutomationError::duplicateReference(*alias);
     }
-    // Reserve first, so that a failing allocation leaves the alias unregistered.
-    graph.nodes.reserve(graph.nodes.size() + 1);
-    if (alias) aliases_.emplace(*alias, node.id);
+    const NodeID id = node.id;
     graph.nodes.push_back(std::move(node));
+    if (!alias) return;
+    try {
+        aliases_.emplace(*alias, id);
+    } catch (...) {
+        graph.nodes.pop_back();  // out of memory: the node goes as well
+        throw;
+    }
 }
 
 NodeID GraphPatchReferences::resolveNode(std::string_view reference, const Graph& graph) const
