@@ -69,6 +69,8 @@ struct Keys {
 
 GraphPatchOperation readOperation(const json::Reader& reader)
 {
+    // Braced lists read their keys left to right, so the first fault in
+    // document order is the one reported.
     const Keys k{reader};
     switch (opNames.read(reader["op"])) {
     case Name::setGraphName: return Op::SetGraphName{k.text("name")};
@@ -76,12 +78,10 @@ GraphPatchOperation readOperation(const json::Reader& reader)
         return Op::AddTrigger{k.optionalText("ref"), k.text("name"), k.trigger("trigger"), k.optionalText("appScope"),
                               k.number("x", 0), k.number("y", 0), k.flag("enabled", true)};
     case Name::addCycleTrigger:
-        return Op::AddCycleTrigger{k.optionalText("ref"),     k.text("name"),   k.trigger("trigger"),
+        return Op::AddCycleTrigger{k.optionalText("ref"), k.text("name"), k.trigger("trigger"),
                                    k.text("direction", "Forward"), k.optionalText("appScope"), k.number("x", 0),
-                                   k.number("y", 0),         k.flag("enabled", true)};
-    case Name::addSequenceTrigger: {
-        // Braced, so the keys are read in this order and the first fault is
-        // the one reported.
+                                   k.number("y", 0), k.flag("enabled", true)};
+    case Name::addSequenceTrigger:
         return Op::AddSequenceTrigger{
             k.optionalText("ref"),
             k.text("name"),
@@ -94,7 +94,6 @@ GraphPatchOperation readOperation(const json::Reader& reader)
             k.number("y", 0),
             k.flag("enabled", true),
         };
-    }
     case Name::addAction:
         return Op::AddAction{k.optionalText("ref"), k.text("name"), reader.get<ActionSpec>("action"),
                              k.number("x", 240), k.number("y", 0), k.flag("enabled", true)};
