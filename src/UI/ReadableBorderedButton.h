@@ -26,8 +26,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    double symbolSize() const;
-
     std::string symbol_;
 };
 
