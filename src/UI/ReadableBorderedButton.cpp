@@ -23,6 +23,12 @@ void ReadableBorderedButton::setSymbol(std::string symbolName)
     update();
 }
 
+void ReadableBorderedButton::setDestructive(bool destructive)
+{
+    destructive_ = destructive;
+    update();
+}
+
 QSize ReadableBorderedButton::sizeHint() const
 {
     const QFontMetrics metrics(font());
@@ -38,7 +44,8 @@ void ReadableBorderedButton::paintEvent(QPaintEvent*)
     shape.addRoundedRect(r, 6, 6);
     painter.fillPath(shape, isDown() ? VTTheme::withOpacity(VTTheme::panelSoft(), 0.8) : VTTheme::panelSoft());
     painter.strokePath(shape, QPen(VTTheme::borderSubtle(), 1));
-    SymbolIcon::paintLabel(painter, rect(), symbol_, text(), font(), VTTheme::textMain());
+    const QColor ink = destructive_ ? VTTheme::error() : VTTheme::textMain();
+    SymbolIcon::paintLabel(painter, rect(), symbol_, text(), font(), isEnabled() ? ink : VTTheme::withOpacity(ink, 0.4));
     if (hasFocus() && focusPolicy() != Qt::NoFocus) {
         painter.strokePath(shape, QPen(VTTheme::withOpacity(VTTheme::accent(), 0.6), 1));
     }
