@@ -8,6 +8,7 @@
 #include "UI/Icons/SymbolIcon.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -73,6 +74,41 @@ TEST_F(StylesTest, NodeCardBorderAndGlow)
     EXPECT_EQ(VTNodeStyle::statusGlowColor(VTNodeStyle::NodeStatus::active), VTTheme::success());
     EXPECT_EQ(VTNodeStyle::statusGlowColor(VTNodeStyle::NodeStatus::error), VTTheme::error());
     EXPECT_EQ(VTNodeStyle::statusGlowColor(VTNodeStyle::NodeStatus::disabled), VTTheme::disabled());
+}
+
+TEST_F(StylesTest, NodeCardInnerShadingIsBlurredByItsRadius)
+{
+    // On a white card, what the shading darkens shows plainly.
+    ThemeConfig light = ThemeConfig::defaultTheme();
+    light.colors.panel = light.colors.panelSoft = {1, 1, 1, 1};
+    light.colors.accent.opacity = 0;
+    const QRectF card(40, 40, 220, 70);
+    const auto render = [&](double innerShadowRadius) {
+        ThemeConfig theme = light;
+        theme.name = "Shading " + std::to_string(innerShadowRadius);
+        theme.effects.innerShadowRadius = innerShadowRadius;
+        ThemeManager::shared().setCurrentTheme(theme);
+        QImage image(300, 150, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        VTNodeStyle{false, VTNodeStyle::NodeStatus::idle}.paintBackground(painter, card);
+        return image;
+    };
+    const QImage plain = render(0);
+    const QImage shaded = render(30);  // black up to 0.3 at the bottom, blurred by 30
+    const auto darkening = [&](double x, double y) {
+        const QPoint at(static_cast<int>(card.left() + x), static_cast<int>(card.top() + y));
+        return qRed(plain.pixel(at)) - qRed(shaded.pixel(at));
+    };
+    const double middle = card.width() / 2;
+    EXPECT_GT(darkening(middle, 55), darkening(middle, 20)) << "darker towards the bottom";
+    // Unblurred, the gradient would be darkest at the bottom edge and as dark
+    // at the sides as in the middle; the blur fades it towards every edge.
+    EXPECT_LT(darkening(middle, 69), darkening(middle, 55)) << "fades at the bottom edge";
+    EXPECT_LT(darkening(2, 45), 0.8 * darkening(middle, 45)) << "fades at the sides";
+    // A radius of 0 draws no shading at all.
+    EXPECT_EQ(plain.pixel(QPoint(static_cast<int>(card.center().x()), static_cast<int>(card.bottom()) - 2)),
+              qRgb(255, 255, 255));
 }
 
 TEST_F(StylesTest, PanelDefaults)
