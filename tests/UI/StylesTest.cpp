@@ -5,10 +5,15 @@
 #include "UI/VTNodeStyle.h"
 #include "UI/VTPanelStyle.h"
 #include "UI/VTTheme.h"
+#include "UI/Icons/AppIcon.h"
 #include "UI/Icons/SymbolIcon.h"
 
+#include <QDir>
+#include <QFile>
+#include <QIcon>
 #include <QLabel>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -148,6 +153,38 @@ TEST_F(StylesTest, RenderedSamples)
     EXPECT_GE(button->sizeHint().width(), QFontMetrics(button->font()).horizontalAdvance("Check Again") + 24);
     QImage image = sheet.grab().toImage();
     image.save(QStringLiteral(VANTREL_TEST_ARTIFACTS) + "/styles.png");
+}
+
+TEST(AppIcon, TheResourceFirstThenTheNamedIconThenNothing)
+{
+    // The resource "APPICON.png" comes with the views.
+    const QPixmap fromResource = AppIcon::pixmap(36);
+    ASSERT_FALSE(fromResource.isNull());
+    EXPECT_EQ(fromResource.toImage(), QImage(AppIcon::resource).convertToFormat(fromResource.toImage().format()));
+
+    // Without it, the icon theme's icon of that name; without that, none
+    // (the views draw the "flowchart" symbol).
+    QTemporaryDir themes;
+    ASSERT_TRUE(themes.isValid());
+    QDir(themes.path()).mkpath(QStringLiteral("check/48x48"));
+    QFile index(themes.path() + "/check/index.theme");
+    ASSERT_TRUE(index.open(QIODevice::WriteOnly));
+    index.write("[Icon Theme]\nName=check\nDirectories=48x48\n\n[48x48]\nSize=48\n");
+    index.close();
+    QImage named(48, 48, QImage::Format_ARGB32);
+    named.fill(Qt::red);
+    ASSERT_TRUE(named.save(themes.path() + "/check/48x48/vantrel-check.png"));
+    const QStringList paths = QIcon::themeSearchPaths();
+    const QString theme = QIcon::themeName();
+    QIcon::setThemeSearchPaths({themes.path()});
+    QIcon::setThemeName(QStringLiteral("check"));
+    const QPixmap fromTheme = AppIcon::pixmap(48, QStringLiteral(":/no-such-icon.png"), QStringLiteral("vantrel-check"));
+    const QPixmap none = AppIcon::pixmap(48, QStringLiteral(":/no-such-icon.png"), QStringLiteral("vantrel-missing"));
+    QIcon::setThemeSearchPaths(paths);
+    QIcon::setThemeName(theme);
+    ASSERT_FALSE(fromTheme.isNull());
+    EXPECT_EQ(fromTheme.toImage().pixelColor(24, 24), QColor(Qt::red));
+    EXPECT_TRUE(none.isNull());
 }
 
 TEST(SymbolIconTable, KnownNamesHaveGlyphsAndUnknownNamesNone)

@@ -68,6 +68,8 @@ TEST_F(MainToolbarTest, ItemsStandInTheirOrder)
     EXPECT_LT(toolbar->button("Clear")->x(), toolbar->nameField()->x());
     EXPECT_LT(toolbar->nameField()->x(), toolbar->button("Settings")->x());
     EXPECT_EQ(toolbar->nameField()->width(), 150);
+    // The title shows the application's own icon, with no window icon set.
+    EXPECT_FALSE(TitleButton::appIcon().isNull());
     test::renderToPng(*toolbar, "main-toolbar");
 }
 
