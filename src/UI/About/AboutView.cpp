@@ -2,6 +2,7 @@
 
 #include "Infrastructure/UpdateChecker.h"
 #include "UI/DownloadLink.h"
+#include "UI/TextFitting.h"
 #include "UI/VTTheme.h"
 
 #include <QFrame>
@@ -12,7 +13,6 @@
 #include <QPainterPath>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTextLayout>
 #include <QVBoxLayout>
 
 namespace vantrel {
@@ -125,27 +125,6 @@ QString AboutView::versionLine(const BundleInfo& bundle)
         + QLatin1Char(')');
 }
 
-QString AboutView::clampToLines(const QString& text, const QFont& font, int width, int lines)
-{
-    QTextLayout layout(text, font);
-    layout.beginLayout();
-    QStringList kept;
-    int consumed = 0;
-    while (kept.size() < lines) {
-        QTextLine line = layout.createLine();
-        if (!line.isValid()) break;
-        line.setLineWidth(width);
-        kept << text.mid(line.textStart(), line.textLength());
-        consumed = line.textStart() + line.textLength();
-    }
-    layout.endLayout();
-    if (consumed >= text.size()) return text;
-    const QFontMetrics metrics(font);
-    QString last = kept.takeLast() + text.mid(consumed);
-    kept << metrics.elidedText(last.simplified(), Qt::ElideRight, width);
-    return kept.join(QString());
-}
-
 AboutView::Status AboutView::statusFor(bool isChecking, bool hasError, bool updateAvailable, bool hasManifest,
                                        bool hasLastChecked)
 {
@@ -220,7 +199,7 @@ void AboutView::rebuildStatus()
                  VTTheme::systemFont(13, QFont::DemiBold), systemGreen);
         if (!manifest.changelog.empty()) {
             const QString changelog = QString::fromStdString(manifest.changelog);
-            QLabel* notes = addLabel(clampToLines(changelog, caption, contentWidth, 3), caption, secondary);
+            QLabel* notes = addLabel(TextFitting::clampToLines(changelog, caption, contentWidth, 3), caption, secondary);
             notes->setWordWrap(true);
             notes->setFixedWidth(contentWidth);
             notes->setMinimumHeight(notes->heightForWidth(contentWidth));

@@ -32,6 +32,12 @@ QSize ThemePickerButton::sizeHint() const
     return {metrics.horizontalAdvance(faceText()) + 40, metrics.height() + 12};
 }
 
+QRectF ThemePickerButton::chevronRect() const
+{
+    const QRectF inner = QRectF(rect()).adjusted(8, 6, -8, -6);
+    return {inner.right() - 12, inner.top(), 12, inner.height()};
+}
+
 void ThemePickerButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -44,8 +50,7 @@ void ThemePickerButton::paintEvent(QPaintEvent*)
     painter.setFont(font());
     painter.drawText(inner.adjusted(0, 0, -16, 0), Qt::AlignVCenter | Qt::AlignLeft,
                      QFontMetrics(font()).elidedText(faceText(), Qt::ElideRight, static_cast<int>(inner.width()) - 16));
-    SymbolIcon::paint(painter, QRectF(inner.right() - 12, inner.top(), 12, inner.height()), "chevron.down",
-                      VTTheme::textMuted(), 12);
+    SymbolIcon::paint(painter, chevronRect(), "chevron.down", VTTheme::textMuted(), chevronSize);
 }
 
 void ThemePickerButton::addHeader(const QString& title)

@@ -1,4 +1,5 @@
 #include "UI/About/AboutView.h"
+#include "UI/TextFitting.h"
 
 #include "Platform/Memory/MemoryUrlOpener.h"
 #include "Platform/Platform.h"
@@ -176,9 +177,10 @@ TEST_F(AboutViewTest, ReturnClosesTheWindowInEveryState)
 TEST(AboutViewText, ClampingKeepsShortTextAndCutsLongText)
 {
     const QFont font;
-    EXPECT_EQ(AboutView::clampToLines("Short.", font, 300, 3), "Short.");
+    EXPECT_EQ(TextFitting::clampToLines("Short.", font, 300, 3), "Short.");
     const QString longText = QString("word ").repeated(200);
-    const QString clamped = AboutView::clampToLines(longText, font, 300, 3);
+    const QString clamped = TextFitting::clampToLines(longText, font, 300, 3);
+    EXPECT_EQ(TextFitting::lineCount(clamped, font, 300), 3);
     EXPECT_LT(clamped.size(), longText.size());
     EXPECT_TRUE(clamped.endsWith(QChar(0x2026)));
 }
