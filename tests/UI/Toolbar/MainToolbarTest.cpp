@@ -227,6 +227,23 @@ TEST_F(MainToolbarTest, TheInfoPopoverTogglesAndEscapeClosesItAlone)
     EXPECT_FALSE(toolbar->isInfoPopoverShown());
 }
 
+TEST(InfoPopoverText, EveryLineStaysInsideTheCardAndShowsWhole)
+{
+    InfoPopover popover;
+    popover.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&popover));
+    const QRect content = popover.rect().adjusted(16, 16, -16, -16);
+    for (QLabel* label : popover.findChildren<QLabel*>()) {
+        const std::string text = label->text().toStdString();
+        EXPECT_TRUE(content.contains(label->geometry())) << text;
+        // A line too long for the card wraps instead of running past its edge.
+        if (label->wordWrap())
+            EXPECT_GE(label->height(), label->heightForWidth(label->width())) << text;
+        else
+            EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text())) << text;
+    }
+}
+
 TEST_F(MainToolbarTest, GraphPresetsTogglesItsPopover)
 {
     toolbar->show();
