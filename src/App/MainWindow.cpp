@@ -40,18 +40,8 @@ MainWindow::MainWindow(VantrelApp& app, QWidget* parent)
 
 void MainWindow::restyleMenus()
 {
-    QPalette p = menuBar()->palette();
-    p.setColor(QPalette::Window, VTTheme::panel());
+    QPalette p = VTTheme::palette();
     p.setColor(QPalette::Button, VTTheme::panel());
-    p.setColor(QPalette::WindowText, VTTheme::textMain());
-    p.setColor(QPalette::ButtonText, VTTheme::textMain());
-    p.setColor(QPalette::Text, VTTheme::textMain());
-    p.setColor(QPalette::Base, VTTheme::panelSoft());
-    p.setColor(QPalette::Highlight, VTTheme::accent());
-    p.setColor(QPalette::HighlightedText, VTTheme::textMain());
-    p.setColor(QPalette::Disabled, QPalette::Text, VTTheme::textMuted());
-    p.setColor(QPalette::Disabled, QPalette::WindowText, VTTheme::textMuted());
-    p.setColor(QPalette::Disabled, QPalette::ButtonText, VTTheme::textMuted());
     menuBar()->setPalette(p);
     for (QMenu* menu : menuBar()->findChildren<QMenu*>()) menu->setPalette(p);
 }

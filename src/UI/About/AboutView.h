@@ -42,10 +42,12 @@ public:
 
 private:
     void rebuildStatus();
+    void restyle();
 
     UpdateChecker& updates_;
     Status status_ = Status::neverChecked;
     QLabel* icon_ = nullptr;
+    QLabel* name_ = nullptr;
     QLabel* version_ = nullptr;
     QWidget* statusArea_;
     QVBoxLayout* statusLayout_;

@@ -54,6 +54,7 @@ SettingsView::SettingsView(ThemeManager& themeManager, GraphEngine& engine, Upda
     scroll->setWidget(sections);
     scroll->viewport()->setAutoFillBackground(false);
     sections->setAutoFillBackground(false);
+    themeScrollBars(scroll);
 
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(20, 20, 20, 20);

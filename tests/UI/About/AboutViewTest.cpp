@@ -1,5 +1,6 @@
 #include "UI/About/AboutView.h"
 #include "UI/TextFitting.h"
+#include "UI/VTTheme.h"
 
 #include "Platform/Memory/MemoryUrlOpener.h"
 #include "Platform/Platform.h"
@@ -172,6 +173,20 @@ TEST_F(AboutViewTest, ReturnClosesTheWindowInEveryState)
     EXPECT_TRUE(about.closeButton()->isDefault());
     QTest::keyClick(&about, Qt::Key_Return);
     EXPECT_FALSE(about.isVisible());
+}
+
+TEST_F(AboutViewTest, TheWindowFollowsTheTheme)
+{
+    AboutView about(*updates, bundle, icon());
+    about.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+    const QImage picture = about.grab().toImage();
+    // The theme's panel behind everything, not the platform's light grey.
+    EXPECT_EQ(picture.pixelColor(4, 4).rgb(), VTTheme::panel().rgb());
+    EXPECT_EQ(picture.pixelColor(396, 300).rgb(), VTTheme::panel().rgb());
+    EXPECT_EQ(about.versionLabel()->palette().color(QPalette::WindowText), VTTheme::textMuted());
+    EXPECT_EQ(about.closeButton()->palette().color(QPalette::Button), VTTheme::panelSoft());
+    EXPECT_EQ(about.closeButton()->palette().color(QPalette::ButtonText), VTTheme::textMain());
 }
 
 TEST(AboutViewText, ClampingKeepsShortTextAndCutsLongText)

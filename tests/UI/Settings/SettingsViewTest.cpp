@@ -33,6 +33,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
@@ -487,6 +488,30 @@ TEST(SettingsThemePicker, TheChevronIsNinePoints)
     ASSERT_GT(inkWidth(face), 0);
     EXPECT_EQ(inkWidth(face), inkWidth(alone(9)));
     EXPECT_LT(inkWidth(face), inkWidth(alone(12)));
+}
+
+TEST_F(SettingsViewTest, ScrollBarsAreTheThemesNotThePlatformsLightOnes)
+{
+    // Nothing of a scroll bar is lighter than the theme's colours: its
+    // handle is the subtle border colour over the dark panel.
+    const auto lightestOf = [](QWidget* window, QScrollArea* scroll) {
+        QScrollBar* bar = scroll->verticalScrollBar();
+        EXPECT_TRUE(bar->isVisible());
+        EXPECT_LE(bar->width(), 8);
+        const QImage picture = window->grab().toImage();
+        const QRect area(bar->mapTo(window, QPoint(0, 0)), bar->size());
+        int lightest = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) lightest = std::max(lightest, qGray(picture.pixel(x, y)));
+        return lightest;
+    };
+    openSheet();
+    QTest::qWait(20);
+    EXPECT_LT(lightestOf(sheet, sheet->findChild<QScrollArea*>(QStringLiteral("sections"))), 128) << "settings";
+    click(QStringLiteral("Customize Theme"));
+    ThemeEditorView* editor = sheet->themeEditor();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor));
+    EXPECT_LT(lightestOf(editor, editor->findChild<QScrollArea*>()), 128) << "theme editor";
 }
 
 TEST_F(SettingsViewTest, RendersToAPicture)
