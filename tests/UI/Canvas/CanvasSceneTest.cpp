@@ -330,6 +330,20 @@ TEST_F(CanvasSceneTest, PortsAndCardsAreFoundAtTheirDrawnPlaces)
     EXPECT_FALSE(scene->portAt({160.01, 90}));
     EXPECT_EQ(scene->cardAt({200, 100}), node);  // top edge at view y 82.5
     EXPECT_FALSE(scene->cardAt({200, 80}));
+
+    // A label block stands centred on its position, as far above it as below.
+    world.state.setZoom(1);
+    world.state.setPan({0, 0});
+    const NodeID label = world.add(LabelDefinition("Section", 32), {250, 250});
+    int top = -1, bottom = -1;
+    for (int y = 100; y < 400; ++y)
+        if (scene->cardAt({250, static_cast<double>(y)}) == label) {
+            if (top < 0) top = y;
+            bottom = y;
+        }
+    ASSERT_GE(top, 0);
+    EXPECT_NEAR((top + bottom) / 2.0, 250, 1);
+    EXPECT_GT(bottom - 250, 20) << "a large label reaches well below its position";
 }
 
 }  // namespace
