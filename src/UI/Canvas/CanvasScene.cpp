@@ -80,6 +80,16 @@ QEasingCurve easeInOut()
     return curve;
 }
 
+// The spring of the view reset, over the time it takes to settle.
+constexpr double resetResponse = 0.25;
+constexpr double resetDamping = 0.85;
+const double resetSeconds = CanvasNavigation::springSettlingSeconds(resetResponse, resetDamping);
+
+qreal resetSpring(qreal progress)
+{
+    return CanvasNavigation::springProgress(progress * resetSeconds, resetResponse, resetDamping);
+}
+
 }  // namespace
 
 CanvasScene::CanvasScene(GraphEngine& engine, CanvasState& canvas, FitAllTrigger* fitAllTrigger, QWidget* parent)
@@ -266,17 +276,35 @@ void CanvasScene::fitAll(bool animated)
         canvas_.assignPan(target.pan);
         return;
     }
+    animateView(target, fitAllMilliseconds, easeInOut());
+}
+
+void CanvasScene::resetView()
+{
+    QEasingCurve spring(QEasingCurve::Custom);
+    spring.setCustomType(resetSpring);
+    animateView({1.0, QPointF(0, 0)}, static_cast<int>(std::lround(resetSeconds * 1000)), spring);
+}
+
+void CanvasScene::animateView(CanvasNavigation::ViewTransform target, int milliseconds, const QEasingCurve& curve)
+{
+    stopFitAnimation();
     const double fromZoom = canvas_.zoom();
     const QPointF fromPan = canvas_.pan();
     auto* animation = new QVariantAnimation(this);
     animation->setStartValue(0.0);
     animation->setEndValue(1.0);
-    animation->setDuration(fitAllMilliseconds);
-    animation->setEasingCurve(easeInOut());
+    animation->setDuration(milliseconds);
+    animation->setEasingCurve(curve);
     connect(animation, &QVariantAnimation::valueChanged, this, [this, fromZoom, fromPan, target](const QVariant& v) {
         const double t = v.toDouble();
         canvas_.assignZoom(fromZoom + (target.zoom - fromZoom) * t);
         canvas_.assignPan(fromPan + (target.pan - fromPan) * t);
+    });
+    // A spring's curve ends a hair short of 1: the view lands exactly.
+    connect(animation, &QAbstractAnimation::finished, this, [this, target] {
+        canvas_.assignZoom(target.zoom);
+        canvas_.assignPan(target.pan);
     });
     fitAnimation_ = animation;
     animation->start(QAbstractAnimation::DeleteWhenStopped);

@@ -17,6 +17,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+class QEasingCurve;
 class QVariantAnimation;
 
 namespace vantrel {
@@ -58,6 +59,9 @@ public:
     // Fits every node into view with 80 points of margin, animated over 0.3 s
     // unless `animated` is false; an empty graph returns to zoom 1, pan (0, 0).
     void fitAll(bool animated = true);
+    // Back to zoom 1 and pan (0, 0) in a spring of response 0.25 s and
+    // damping 0.85.
+    void resetView();
 
     // The topmost node whose card covers the view point, if any.
     std::optional<NodeID> cardAt(QPointF viewPoint);
@@ -100,6 +104,9 @@ private:
     void updateFiredNodes();
     void updateHoveredPort(QPointF location);
     void stopFitAnimation();
+    // Moves zoom and pan to `target` over `milliseconds` along `curve`,
+    // replacing any view animation under way; ends exactly at `target`.
+    void animateView(CanvasNavigation::ViewTransform target, int milliseconds, const QEasingCurve& curve);
     void beginLabelEdit(const NodeID& id);
     void placeLabelEditor();
     double now() const;

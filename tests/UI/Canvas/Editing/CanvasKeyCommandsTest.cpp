@@ -247,8 +247,10 @@ TEST_F(CanvasKeysTest, CommandRResetsAndOptionGTogglesTheGridAndCommandASelectsA
     state.assignZoom(0.4);
     state.assignPan({30, -70});
     key(Qt::Key_R, Qt::ControlModifier);
-    EXPECT_EQ(state.zoom(), 1.0);
-    EXPECT_EQ(state.pan(), QPointF(0, 0));
+    // A spring of 0.25 s carries the view back: not there at once, there soon.
+    EXPECT_EQ(state.zoom(), 0.4);
+    EXPECT_EQ(state.pan(), QPointF(30, -70));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return state.zoom() == 1.0 && state.pan() == QPointF(0, 0); }, 5000));
 
     key(Qt::Key_G, Qt::AltModifier);
     EXPECT_TRUE(state.showGrid());
