@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/GraphIdentifiers.h"
+#include "Platform/TouchpadPinchFeed.h"
 #include "UI/Canvas/CanvasNavigation.h"
 #include "UI/Canvas/CanvasPainter.h"
 #include "UI/Canvas/NodePulse.h"
@@ -33,9 +34,10 @@ class ScrollZoomCatcher;
 // graph and the canvas state at every redraw and changes only the state's
 // view fields (zoom, pan, selection clearing, pointer locations).
 //
-// Input: Ctrl+wheel zooms about the pointer (on X11 a touchpad pinch arrives
-// so), a plain wheel pans, a native pinch zooms, a drag with the space bar
-// held pans, a double click fits the graph into view, a click on empty
+// Input: Ctrl+wheel zooms about the pointer, a plain wheel pans, a touchpad
+// pinch zooms (as the display server delivers it, else from the
+// application's own gesture source while the pointer is over the canvas), a
+// drag with the space bar held pans, a double click fits the graph into view, a click on empty
 // canvas clears the selection. Secondary clicks and pointer moves are
 // recorded for the context menu and for adding nodes under the pointer.
 class CanvasScene : public QWidget {
@@ -101,6 +103,9 @@ private:
     void handleScroll(double deltaX, double deltaY, QPointF location, Qt::KeyboardModifiers modifiers);
     void handleContextClick(QPointF location);
     void handlePinch(QEvent* event);
+    void handleFeedPinch(TouchpadPinchFeed::Phase phase, double magnification);
+    void pinchChanged(double magnification);
+    bool pointerIsOver() const;
     void updateFiredNodes();
     void updateHoveredPort(QPointF location);
     void stopFitAnimation();
@@ -125,6 +130,7 @@ private:
     bool pressMoved_ = false;
     bool panCursorShown_ = false;
     double pinchMagnification_ = 1;
+    bool feedPinch_ = false;  // a pinch of the gesture source is zooming this canvas
 
     std::optional<PortHit> hoveredPort_;
     QPointer<QLineEdit> labelEditor_;

@@ -5,8 +5,12 @@
 #include "UI/Canvas/NodeCanvasView.h"
 #include "UI/Theme/ThemeManager.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QNativeGestureEvent>
+#include <QPointingDevice>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -279,6 +283,45 @@ TEST_F(CanvasSceneTest, WhileAGestureIsLearnedOnlyTheWheelNavigates)
     EXPECT_EQ(world.state.pan(), QPointF(0, 0));
     sendWheel(scene, {0, 0}, QPoint(0, -120), Qt::ControlModifier);
     EXPECT_GT(world.state.zoom(), 1.0);
+}
+
+TEST_F(CanvasSceneTest, TouchpadPinchesOfTheGestureSourceZoomTheCanvasUnderThePointer)
+{
+    using Phase = TouchpadPinchFeed::Phase;
+    TouchpadPinchFeed& feed = TouchpadPinchFeed::shared();
+    const auto pinch = [&](double change) {
+        feed.publish(Phase::began, 0);
+        feed.publish(Phase::changed, change);
+        feed.publish(Phase::ended, 0);
+    };
+    world.state.assignPan({100, -50});
+
+    // The pointer over another part of the window: the canvas stays.
+    QCursor::setPos(window.mapToGlobal(QPoint(50, 200)));
+    pinch(0.2);
+    EXPECT_EQ(world.state.zoom(), 1.0);
+
+    // Over the canvas: spreading the fingers by 0.2 zooms by 1.1, the view's
+    // top-left corner staying on the same model point.
+    QCursor::setPos(scene->mapToGlobal(QPoint(200, 200)));
+    pinch(0.2);
+    EXPECT_DOUBLE_EQ(world.state.zoom(), 1.1);
+    EXPECT_NEAR(world.state.pan().x(), 110, 1e-9);
+    EXPECT_NEAR(world.state.pan().y(), -55, 1e-9);
+
+    // While a gesture is learned, pinching does not zoom.
+    world.engine.setLearnGestureCallback([](const GestureMessage&) {});
+    pinch(0.2);
+    EXPECT_DOUBLE_EQ(world.state.zoom(), 1.1);
+    world.engine.setLearnGestureCallback(nullptr);
+
+    // Once the display server delivers pinches itself, the source's copies
+    // are left alone: one pinch never zooms twice.
+    QNativeGestureEvent native(Qt::BeginNativeGesture, QPointingDevice::primaryPointingDevice(), 2, QPointF(200, 200),
+                               QPointF(200, 200), scene->mapToGlobal(QPointF(200, 200)), 0, QPointF());
+    QApplication::sendEvent(scene, &native);
+    pinch(0.2);
+    EXPECT_DOUBLE_EQ(world.state.zoom(), 1.1);
 }
 
 TEST_F(CanvasSceneTest, DoubleClickingALabelEditsItsTextInPlace)
