@@ -4,7 +4,7 @@
 #include "UI/Canvas/CanvasState.h"
 #include "UI/Canvas/Editing/CanvasEditOperations.h"
 #include "UI/Canvas/Editing/QuickAdd.h"
-#include "UI/VTTheme.h"
+#include "UI/ThemedMenuPalette.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -68,7 +68,7 @@ QMenu* CanvasContextMenu::build()
 {
     auto* menu = new QMenu(&scene_);
     menu->setStyle(DestructiveMenuStyle::shared());
-    menu->setPalette(VTTheme::palette());  // in the theme, like the windows around it
+    menu->setPalette(themedMenuPalette(menu->palette()));  // in the theme, like the windows around it
     // The divider stands above the add items also when nothing is selected,
     // where Qt would drop it as a leading separator.
     menu->setSeparatorsCollapsible(false);
