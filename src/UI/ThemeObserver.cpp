@@ -4,6 +4,7 @@
 #include "UI/VTTheme.h"
 
 #include <QAbstractScrollArea>
+#include <QScrollBar>
 #include <QWidget>
 
 namespace vantrel {
@@ -20,14 +21,16 @@ void observeTheme(QWidget* widget, std::function<void()> restyle)
 
 void themeScrollBars(QAbstractScrollArea* area)
 {
+    // On the bars themselves: a style sheet on the area would also take over
+    // the palettes of everything inside it.
     const auto restyle = [area] {
-        area->setStyleSheet(
-            QStringLiteral("QScrollArea { background: transparent; }"
-                           "QScrollBar:vertical { background: transparent; width: 8px; margin: 0; }"
+        const QString sheet =
+            QStringLiteral("QScrollBar:vertical { background: transparent; width: 8px; margin: 0; }"
                            "QScrollBar::handle:vertical { background: %1; border-radius: 4px; min-height: 24px; }"
                            "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
                            "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }")
-                .arg(VTTheme::borderSubtle().name(QColor::HexArgb)));
+                .arg(VTTheme::borderSubtle().name(QColor::HexArgb));
+        area->verticalScrollBar()->setStyleSheet(sheet);
     };
     restyle();
     observeTheme(area, restyle);
