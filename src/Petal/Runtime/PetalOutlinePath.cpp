@@ -31,7 +31,6 @@ void PetalOutlinePath::close() { elements_.push_back({Element::Kind::close, {}, 
 
 QPainterPath PetalOutlinePath::painterPath() const
 {
-    constexpr double degrees = 180.0 / std::numbers::pi;
     QPainterPath path;
     path.setFillRule(Qt::WindingFill);
     for (const Element& e : elements_) {
@@ -41,15 +40,33 @@ QPainterPath PetalOutlinePath::painterPath() const
         case Element::Kind::quad: path.quadTo(e.control1, e.to); break;
         case Element::Kind::cubic: path.cubicTo(e.control1, e.control2, e.to); break;
         case Element::Kind::arc: {
-            // Qt counts angles counter-clockwise on screen, the path angles
-            // run clockwise: decreasing path angles are a positive sweep.
-            double sweep = std::fmod((e.fromAngle - e.toAngle) * degrees, 360.0);
-            if (sweep < 0) sweep += 360.0;
-            const QRectF box(e.control1.x() - e.radius, e.control1.y() - e.radius, 2 * e.radius, 2 * e.radius);
-            if (e.radius <= 0 || sweep == 0)
+            // Through decreasing angles, in cubic pieces of at most a
+            // quarter turn that start exactly at the current point: a
+            // joining line of no length would give a stroke a stray mitre.
+            double sweep = std::fmod(e.fromAngle - e.toAngle, 2 * std::numbers::pi);
+            if (sweep < 0) sweep += 2 * std::numbers::pi;
+            if (e.radius <= 0 || sweep == 0) {
                 path.lineTo(e.to);
-            else
-                path.arcTo(box, -e.fromAngle * degrees, sweep);
+                break;
+            }
+            const int pieces = static_cast<int>(std::ceil(sweep / (std::numbers::pi / 2) - 1e-9));
+            const double step = sweep / pieces;
+            const double handle = 4.0 / 3.0 * std::tan(step / 4) * e.radius;
+            double angle = e.fromAngle;
+            for (int i = 0; i < pieces; ++i) {
+                const double next = angle - step;
+                const QPointF from = i == 0 ? path.currentPosition()
+                                            : QPointF(e.control1.x() + e.radius * std::cos(angle),
+                                                      e.control1.y() + e.radius * std::sin(angle));
+                const QPointF to = i + 1 == pieces ? e.to
+                                                   : QPointF(e.control1.x() + e.radius * std::cos(next),
+                                                             e.control1.y() + e.radius * std::sin(next));
+                // Tangents of a decreasing angle point along (sin, -cos).
+                const QPointF c1 = from + QPointF(std::sin(angle), -std::cos(angle)) * handle;
+                const QPointF c2 = to - QPointF(std::sin(next), -std::cos(next)) * handle;
+                path.cubicTo(c1, c2, to);
+                angle = next;
+            }
             break;
         }
         case Element::Kind::close: path.closeSubpath(); break;
