@@ -63,16 +63,13 @@ PetalTextBlock PetalTextBlock::fit(const QString& text, QFont font, double point
     PetalTextBlock block;
     maxLines = std::max(maxLines, 1);
     maxWidth = std::max(maxWidth, 1.0);
-    const double smallest = pointSize * std::clamp(minimumScale, 0.1, 1.0);
-    // Whole pixel sizes from the full size down to the smallest allowed.
-    double size = pointSize;
+    // Whole pixel sizes from the full size down to the smallest allowed,
+    // never below it.
+    const double smallest = std::ceil(pointSize * std::clamp(minimumScale, 0.1, 1.0) - 1e-9);
+    double size = std::max(std::round(pointSize), 1.0);
     Wrapped wrapped = wrap(text, sized(font, size), maxWidth, maxLines);
-    while (!wrapped.fits && size - 1 >= smallest - 0.01) {
+    while (!wrapped.fits && size - 1 >= smallest) {
         size -= 1;
-        wrapped = wrap(text, sized(font, size), maxWidth, maxLines);
-    }
-    if (!wrapped.fits && size > smallest) {
-        size = smallest;
         wrapped = wrap(text, sized(font, size), maxWidth, maxLines);
     }
     block.font_ = sized(font, size);
