@@ -7,8 +7,10 @@
 #include "Petal/Runtime/PetalImageEffects.h"
 #include "Petal/Runtime/PetalLeafLabel.h"
 #include "Petal/Runtime/PetalLeafSkin.h"
+#include "Petal/Runtime/PetalPictureBatch.h"
 #include "Petal/Runtime/PetalPictureCache.h"
 #include "Petal/Runtime/PetalSkinPainter.h"
+#include "UI/Icons/SymbolIcon.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -47,15 +49,24 @@ Key targetKey(Key key, const PetalSkinPainter::Target& target)
         .add(target.pixelPhase.x()).add(target.pixelPhase.y());
 }
 
-// A skin's picture, drawn once per outline, recipe, size and state.
-PetalPicture skinPicture(const PetalSkinRecipe& recipe, const QPainterPath& outline,
-                         const PetalSkinPainter::ShapeFunction& shape, const PetalSkinPainter::Target& target,
-                         const QString& kind, const PetalSkinPainter::OverlayFunction& overlay = {},
-                         const Key& overlayKey = {})
+Key skinKey(const QString& kind, const PetalSkinRecipe& recipe, const QPainterPath& outline,
+            const PetalSkinPainter::Target& target, const Key& extra = {})
 {
     Key key;
-    key.add(kind).add(recipe).add(outline).add(overlayKey);
-    return cache().picture(targetKey(key, target), [&] { return PetalSkinPainter::render(recipe, shape, target, overlay); });
+    key.add(kind).add(recipe).add(outline).add(extra);
+    return targetKey(key, target);
+}
+
+// A skin's picture, drawn once per outline, recipe, size and state.
+PetalPictureBatch::Slot skinPicture(PetalPictureBatch& batch, const PetalSkinRecipe& recipe, const QPainterPath& outline,
+                                    PetalSkinPainter::ShapeFunction shape, const PetalSkinPainter::Target& target,
+                                    const QString& kind, PetalSkinPainter::OverlayFunction overlay = {},
+                                    const Key& overlayKey = {})
+{
+    return batch.request(skinKey(kind, recipe, outline, target, overlayKey),
+                         [recipe, shape = std::move(shape), target, overlay = std::move(overlay)] {
+                             return PetalSkinPainter::render(recipe, shape, target, overlay);
+                         });
 }
 
 void drawPicture(QPainter& p, const PetalPicture& picture, QPointF at, double scale, double opacity)
@@ -202,9 +213,11 @@ Background background(const PetalFlowerContent& content, const PetalFlowerGeomet
                 backdropKey.add(QStringLiteral("backdrop")).add(g.size.width()).add(g.size.height()).add(dpr);
                 frost(p, circle(square.translated(g.center)), frostedOf(backdrop, backdropKey, dpr), PetalBackingDisc::opacity);
             }
-            const PetalPicture discPicture =
-                skinPicture(discRecipe, circle(square), circle, {square, 1, dpr, phase}, QStringLiteral("disc"));
-            drawPicture(p, discPicture, g.center, 1, 1);
+            PetalPictureBatch batch(cache());
+            const auto discPicture =
+                skinPicture(batch, discRecipe, circle(square), circle, {square, 1, dpr, phase}, QStringLiteral("disc"));
+            batch.render();
+            drawPicture(p, *discPicture, g.center, 1, 1);
         }
         p.end();
         picture.image = image;
@@ -255,6 +268,8 @@ void paint(QPainter& painter, const PetalFlowerContent& content, const PetalFlow
     const QPointF centerPhase = pixelPhase(g.center, dpr);
     const QRectF leafFrame = g.leafFrame();
     std::vector<Item> items;
+    SymbolIcon::fontAvailable();  // loads the icon font here, before any worker draws a symbol
+    PetalPictureBatch batch(cache());
 
     for (const PetalLeafPlacement& p : sortedPlacements(g, content.selection)) {
         const int i = p.leafIndex;
@@ -270,22 +285,22 @@ void paint(QPainter& painter, const PetalFlowerContent& content, const PetalFlow
         auto pictureFor = [&](bool selected) {
             const PetalLeafSkin skin{shape, a.surfaceStyle, content.style, a, selected};
             const double pictureScale = g.leafScale(p, selected);
-            return skinPicture(skin.recipe(), outline, [shape](const QRectF& r) { return shape.path(r); },
+            return skinPicture(batch, skin.recipe(), outline, [shape](const QRectF& r) { return shape.path(r); },
                                {leafFrame, pictureScale, dpr, centerPhase}, QStringLiteral("leaf"));
         };
         const bool blending = mix > 0.001 && mix < 0.999;
-        const PetalPicture rest = pictureFor(blending ? false : mix >= 0.5);
-        const PetalPicture lifted = blending ? pictureFor(true) : PetalPicture{};
+        const PetalPictureBatch::Slot rest = pictureFor(blending ? false : mix >= 0.5);
+        const PetalPictureBatch::Slot lifted = blending ? pictureFor(true) : nullptr;
         const Frosted frosted = back.frosted;
         const QPointF center = g.center;
         items.push_back({lit ? 1000.0 : p.zIndex, [=](QPainter& q) {
-                             if (rest.usesMaterial)
+                             if (rest->usesMaterial)
                                  frost(q, QTransform::fromTranslate(center.x(), center.y()).scale(scale, scale).map(outline),
                                        frosted, opacity);
                              if (blending)
-                                 drawBlend(q, rest, lifted, mix, center, scale, opacity, dpr);
+                                 drawBlend(q, *rest, *lifted, mix, center, scale, opacity, dpr);
                              else
-                                 drawPicture(q, rest, center, scale, opacity);
+                                 drawPicture(q, *rest, center, scale, opacity);
                          }});
 
         const PetalLeafLabel label =
@@ -293,8 +308,8 @@ void paint(QPainter& painter, const PetalFlowerContent& content, const PetalFlow
                                content.style);
         const QPointF at = g.labelCenter(p, lit);
         const QPointF phase = pixelPhase(at, dpr);
-        const PetalPicture text = cache().picture(label.key(dpr, phase), [&] { return label.picture(dpr, phase); });
-        items.push_back({lit ? 1001.0 : p.zIndex + 0.5, [=](QPainter& q) { drawPicture(q, text, at, 1, 1); }});
+        const auto text = batch.request(label.key(dpr, phase), [label, dpr, phase] { return label.picture(dpr, phase); });
+        items.push_back({lit ? 1001.0 : p.zIndex + 0.5, [=](QPainter& q) { drawPicture(q, *text, at, 1, 1); }});
     }
 
     for (const PetalFlowerFrame::Bubbles& group : frame.bubbles) {
@@ -309,28 +324,28 @@ void paint(QPainter& painter, const PetalFlowerContent& content, const PetalFlow
             const PetalLeafShape shape = g.bubbleShape(item);
             const QRectF square = centredSquare(item.diameter);
             const PetalLeafSkin skin{shape, a.surfaceStyle, content.style, a, selected};
-            const PetalPicture bubble =
-                skinPicture(skin.recipe(), shape.path(square), [shape](const QRectF& r) { return shape.path(r); },
+            const auto bubble =
+                skinPicture(batch, skin.recipe(), shape.path(square), [shape](const QRectF& r) { return shape.path(r); },
                             {square, 1, dpr, pixelPhase(at, dpr)}, QStringLiteral("bubble"));
             const double scale = 0.04 + 0.96 * shown;
             const double opacity = std::clamp(shown, 0.0, 1.0);
             const Frosted frosted = back.frosted;
             const QPainterPath outline = shape.path(square);
             items.push_back({900, [=](QPainter& q) {
-                                 if (bubble.usesMaterial)
+                                 if (bubble->usesMaterial)
                                      frost(q, QTransform::fromTranslate(at.x(), at.y()).scale(scale, scale).map(outline),
                                            frosted, opacity);
-                                 drawPicture(q, bubble, at, scale, opacity);
+                                 drawPicture(q, *bubble, at, scale, opacity);
                              }});
 
             const double phi = (item.startDegrees + item.endDegrees) / 2 * M_PI / 180;
             const QPointF labelAt(at.x() + std::sin(phi) * 0.18 * item.diameter, at.y() - std::cos(phi) * 0.18 * item.diameter);
             const DirectionalSplitLeafLabel label{group.entries[e], selected, content.style, item.diameter};
             const QPointF phase = pixelPhase(labelAt, dpr);
-            const PetalPicture text = cache().picture(label.key(dpr, phase), [&] { return label.picture(dpr, phase); });
+            const auto text = batch.request(label.key(dpr, phase), [label, dpr, phase] { return label.picture(dpr, phase); });
             const double labelScale = e < group.labelScale.size() ? group.labelScale[e] : 1.0;
             items.push_back({selected ? 1001.0 : 1000.0,
-                             [=](QPainter& q) { drawPicture(q, text, labelAt, labelScale, opacity); }});
+                             [=](QPainter& q) { drawPicture(q, *text, labelAt, labelScale, opacity); }});
         }
     }
 
@@ -340,15 +355,15 @@ void paint(QPainter& painter, const PetalFlowerContent& content, const PetalFlow
     Key textKey;
     textKey.add(QString::fromStdString(centre.centerLabel)).add(QString::fromStdString(centre.subtitle));
     textKey.add(centre.showCloseHint ? 1 : 0).add(centre.colors().label).add(centre.colors().muted).add(a.labelFontSize);
-    const PetalPicture centrePicture =
-        skinPicture(centre.recipe(), circle(centreSquare), circle, {centreSquare, 1, dpr, centerPhase},
-                    QStringLiteral("centre"), [&centre](QPainter& q) { centre.paintTexts(q); },
-                    textKey);
+    const auto centrePicture =
+        skinPicture(batch, centre.recipe(), circle(centreSquare), circle, {centreSquare, 1, dpr, centerPhase},
+                    QStringLiteral("centre"), [centre](QPainter& q) { centre.paintTexts(q); }, textKey);
     items.push_back({2000, [&](QPainter& q) {
-                         if (centrePicture.usesMaterial) frost(q, circle(centreSquare.translated(g.center)), back.frosted, 1);
-                         drawPicture(q, centrePicture, g.center, 1, 1);
+                         if (centrePicture->usesMaterial) frost(q, circle(centreSquare.translated(g.center)), back.frosted, 1);
+                         drawPicture(q, *centrePicture, g.center, 1, 1);
                      }});
 
+    batch.render();
     std::stable_sort(items.begin(), items.end(), [](const Item& x, const Item& y) { return x.z < y.z; });
     for (const Item& item : items) item.draw(painter);
 }

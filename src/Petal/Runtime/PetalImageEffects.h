@@ -29,10 +29,13 @@ QImage alphaMask(const QImage& premultiplied);
 // A premultiplied image of `color` whose coverage is the mask.
 QImage tinted(const QImage& alphaMask, const QColor& color);
 
+// Draws `color` through a mask of the same size over a premultiplied image.
+void compositeOver(QImage& destination, const QImage& alphaMask, const QColor& color);
+
 struct Shadow {
     QColor color;
     double sigma = 0;  // pixels
-    QPointF offset;    // pixels, x right and y down
+    QPointF offset;    // pixels, x right and y down; moved by whole pixels
 };
 
 // The shadows of `content`, applied one after another as layers that each

@@ -50,7 +50,7 @@ public:
 
     void clear();
     int count() const { return static_cast<int>(entries_.size()); }
-    qint64 bytes() const { return bytes_; }
+    qint64 bytes() const { return bytes_; }  // of every kept image
 
 private:
     struct Entry {

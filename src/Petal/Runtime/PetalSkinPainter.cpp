@@ -114,20 +114,33 @@ void paintLayer(QPainter& p, const PetalSkinLayer& layer, const ShapeFunction& s
 QRectF layerBounds(const PetalSkinLayer& layer, const ShapeFunction& shape, const QRectF& frame)
 {
     QRectF b = layerPath(layer, shape, frame).boundingRect();
-    if (layer.kind == PetalSkinLayer::Kind::stroke) b.adjust(-layer.width * 2, -layer.width * 2, layer.width * 2, layer.width * 2);
+    // Half the width, and room for mitres at the outline's corners.
+    if (layer.kind == PetalSkinLayer::Kind::stroke) b.adjust(-layer.width * 1.5, -layer.width * 1.5, layer.width * 1.5, layer.width * 1.5);
     b = QRectF(b.topLeft() * layer.scale, b.bottomRight() * layer.scale);
     const double spread = 3 * FX::sigmaForRadius(layer.blur);
     b.adjust(-spread, -spread, spread, spread);
     return b;
 }
 
+// What shadows one after another add to an area: each falls from all before
+// it, so the area is moved by every partial sum of the offsets, and the
+// blurs add up as a Gaussian of their combined variance.
 QRectF withShadows(QRectF b, const std::vector<PetalSkinShadow>& shadows)
 {
+    if (shadows.empty()) return b;
+    std::vector<QPointF> shifts{QPointF()};
+    double variance = 0;
     for (const PetalSkinShadow& s : shadows) {
-        const double spread = 3 * FX::sigmaForRadius(s.radius) + 1;
-        b |= b.translated(s.x, s.y).adjusted(-spread, -spread, spread, spread);
+        const std::size_t n = shifts.size();
+        if (s.x != 0 || s.y != 0)
+            for (std::size_t i = 0; i < n; ++i) shifts.push_back(shifts[i] + QPointF(s.x, s.y));
+        const double sigma = FX::sigmaForRadius(s.radius);
+        variance += sigma * sigma;
     }
-    return b;
+    const double spread = 3 * std::sqrt(variance) + 1;
+    QRectF result = b;
+    for (const QPointF& shift : shifts) result |= b.translated(shift).adjusted(-spread, -spread, spread, spread);
+    return result;
 }
 
 std::vector<FX::Shadow> deviceShadows(const std::vector<PetalSkinShadow>& shadows, double k)
@@ -190,19 +203,17 @@ PetalPicture render(const PetalSkinRecipe& recipe, const ShapeFunction& shape, c
     for (const PetalSkinLayer& layer : recipe.layers) {
         const bool solid = layer.paint.kind == PetalSkinPaint::Kind::color || layer.kind == PetalSkinLayer::Kind::pattern;
         if (layer.blur > 0 && layer.shadows.empty() && solid) {
-            // One colour: blur its coverage and tint it.
-            QImage coverage = blankLike(content);
+            // One colour: blur its coverage and draw the colour through it.
+            QImage coverage(content.size(), QImage::Format_Alpha8);
+            coverage.fill(0);
             {
                 QPainter p(&coverage);
                 begin(p);
                 paintLayer(p, layer, shape, frame, true);
             }
-            QImage mask = FX::alphaMask(coverage);
-            FX::blur(mask, FX::sigmaForRadius(layer.blur) * k);
-            const QColor color =
-                paintColor(layer.kind == PetalSkinLayer::Kind::pattern ? layer.patternColor : layer.paint.color);
-            QPainter p(&content);
-            p.drawImage(0, 0, FX::tinted(mask, color));
+            FX::blur(coverage, FX::sigmaForRadius(layer.blur) * k);
+            FX::compositeOver(content, coverage,
+                              paintColor(layer.kind == PetalSkinLayer::Kind::pattern ? layer.patternColor : layer.paint.color));
         } else if (layer.blur > 0 || !layer.shadows.empty()) {
             QImage own = blankLike(content);
             {

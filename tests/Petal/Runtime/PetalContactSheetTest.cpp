@@ -5,6 +5,7 @@
 #include "Support/RenderToPng.h"
 
 #include <QDir>
+#include <QLinearGradient>
 #include <QPainter>
 
 #include <gtest/gtest.h>
@@ -23,18 +24,44 @@ struct Cell {
     QString caption;
 };
 
+// Only what the view paints, over `background`: an overlay has no window
+// background of its own.
+QImage renderOver(PetalRuntimeView& view, const QBrush& background)
+{
+    QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter p(&image);
+        p.fillRect(image.rect(), background);
+    }
+    view.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
 QImage renderView(const PetalFlowerContent& content, QSize size)
 {
     ManualScheduler clock;
     PetalRuntimeView view(clock);
     view.resize(size);
     view.setContent(content);
-    // Only what the view paints, on a transparent picture: an overlay has
-    // no window background either.
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    view.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-    return image;
+    return renderOver(view, Qt::transparent);
+}
+
+// A desktop-like backdrop for pictures of the overlay.
+QBrush desktop(QSize size)
+{
+    QLinearGradient gradient(0, 0, size.width(), size.height());
+    gradient.setColorAt(0, QColor(58, 72, 98));
+    gradient.setColorAt(0.55, QColor(104, 96, 128));
+    gradient.setColorAt(1, QColor(176, 132, 120));
+    return gradient;
+}
+
+void keep(const QImage& image, const QString& name)
+{
+    const QString folder = QStringLiteral(VANTREL_TEST_ARTIFACTS);
+    QDir().mkpath(folder);
+    EXPECT_TRUE(image.save(folder + QLatin1Char('/') + name + QStringLiteral(".png")));
 }
 
 // Lays the cells out in rows on a neutral card and keeps the sheet as a
@@ -60,9 +87,7 @@ QImage sheet(const QString& name, const std::vector<Cell>& cells, int columns, Q
                    cells[i].caption);
     }
     p.end();
-    const QString folder = QStringLiteral(VANTREL_TEST_ARTIFACTS);
-    QDir().mkpath(folder);
-    EXPECT_TRUE(image.save(folder + QLatin1Char('/') + name + QStringLiteral(".png")));
+    keep(image, name);
     return image;
 }
 
@@ -108,9 +133,10 @@ TEST(PetalContactSheet, EverySurfaceStyleSelectedAndUnselected)
 {
     std::vector<Cell> cells;
     for (PetalSurfaceStyle surface : PetalSurfaceStyles::allCases()) {
-        PetalDefinition petal = directions(6);
+        PetalDefinition petal = directions(5);
         petal.appearance.surfaceStyle = surface;
         petal.appearance.showBackingDisc = true;
+        petal.layout.diameter = 230;  // the selected leaf, grown, stays in its cell
         PetalFlowerContent content = contentFor(petal, PetalFlowerStyle::spotlightGlass());
         content.showBackdrop = true;
         content.selection.leafIndex = 1;
@@ -141,23 +167,23 @@ TEST(PetalContactSheet, SixLeafFlowerInTheDefaultStyleWithOneLeafHighlighted)
 
 TEST(PetalContactSheet, SplitOpenOnAThreeEntryLeaf)
 {
-    PetalDefinition petal = directions(6);
+    PetalDefinition petal = directions(5);
     PetalLeaf& leaf = petal.leaves[1];
+    leaf.label = "Edit";
     leaf.entrySelectionStyle = PetalEntrySelectionStyle::directionalSplit;
-    leaf.module = PetalModule::collection(PetalModule::Kind::folderCollection,
-                                          {entryNamed("Downloads", "arrow.down.circle"), entryNamed("Documents", "doc"),
-                                           entryNamed("Desktop", std::nullopt, "~/Desktop")});
+    leaf.module = PetalModule::collection(PetalModule::Kind::actionCollection,
+                                          {entryNamed("Cut"), entryNamed("Copy", "doc"), entryNamed("Paste", "text.bubble")});
     PetalFlowerContent content = contentFor(petal, PetalFlowerStyle::spotlightGlass());
-    content.selection = {1, 0, false, 1};
+    content.selection = {1, 1, false, 1};
     content.expandedSplitLeafIndex = 1;
-    content.centerLabel = "Folders";
-    content.subtitle = "Documents";
+    content.centerLabel = "Petal";
+    content.subtitle = "Copy";
     ManualScheduler clock;
     PetalRuntimeView view(clock);
-    view.resize(620, 620);
+    view.resize(640, 640);
     view.setContent(content);
     clock.advance(2);  // the bubbles have fanned out
-    const QImage image = renderToPng(view, QStringLiteral("petal-split"));
+    const QImage image = renderOver(view, desktop(view.size()));
+    keep(image, QStringLiteral("petal-split"));
     EXPECT_FALSE(image.isNull());
 }
-
