@@ -3,12 +3,12 @@
 // picture cache (every skin, glow and label drawn and blurred) and from a
 // warm one (the frame composes cached pictures). The target is one 60 Hz
 // frame, 16.7 ms, from trigger to screen.
+#include "GuiBenchmarkMain.h"
 #include "Petal/Models/PetalDefinition.h"
 #include "Petal/Runtime/PetalFlowerPainter.h"
 #include "Petal/Runtime/PetalImageEffects.h"
 #include "Petal/Runtime/PetalPictureCache.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -97,13 +97,4 @@ BENCHMARK(BM_PetalFirstFrameWarmWithDisc)->DenseRange(0, 7)->Unit(benchmark::kMi
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return runGuiBenchmarks(argc, argv); }

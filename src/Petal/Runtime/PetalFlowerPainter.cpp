@@ -368,4 +368,23 @@ void paint(QPainter& painter, const PetalFlowerContent& content, const PetalFlow
     for (const Item& item : items) item.draw(painter);
 }
 
+void prewarm(const PetalFlowerContent& content, const PetalFlowerGeometry& geometry, double devicePixelRatio,
+             bool highlights)
+{
+    // A frame painted onto a single pixel: every picture is drawn and kept,
+    // and almost nothing is copied.
+    QImage pixel(1, 1, QImage::Format_ARGB32_Premultiplied);
+    auto paintOnce = [&](const PetalFlowerContent& c) {
+        QPainter p(&pixel);
+        paint(p, c, geometry, {}, devicePixelRatio);
+    };
+    paintOnce(content);
+    if (!highlights) return;
+    PetalFlowerContent lit = content;
+    for (const PetalLeafPlacement& placement : geometry.placements) {
+        lit.selection = {placement.leafIndex, content.selection.entryIndex, false, std::nullopt};
+        paintOnce(lit);
+    }
+}
+
 }  // namespace vantrel::PetalFlowerPainter

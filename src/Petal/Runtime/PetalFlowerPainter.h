@@ -17,6 +17,13 @@ namespace PetalFlowerPainter {
 void paint(QPainter& painter, const PetalFlowerContent& content, const PetalFlowerGeometry& geometry,
            const PetalFlowerFrame& frame, double devicePixelRatio);
 
+// Draws every picture a frame of this content would need into the shared
+// cache without painting, so that the frame itself only composes them: the
+// way to have a Petal's first frame ready before its trigger comes. With
+// `highlights`, also the pictures of each leaf highlighted.
+void prewarm(const PetalFlowerContent& content, const PetalFlowerGeometry& geometry, double devicePixelRatio,
+             bool highlights);
+
 // The fraction of a device pixel at which a view point lands.
 QPointF pixelPhase(QPointF point, double devicePixelRatio);
 

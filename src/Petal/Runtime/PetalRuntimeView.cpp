@@ -190,6 +190,12 @@ void PetalRuntimeView::scheduleFrame()
     });
 }
 
+void PetalRuntimeView::prewarm(const Content& content, QSize size, double devicePixelRatio, bool highlights)
+{
+    PetalFlowerPainter::prewarm(content, PetalFlowerGeometry::of(QSizeF(size), content.definition, content.style),
+                                devicePixelRatio, highlights);
+}
+
 void PetalRuntimeView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);

@@ -46,6 +46,10 @@ public:
     bool isAnimating() const;
 
     static std::string defaultSymbol(int index, int count) { return PetalFlowerGeometry::defaultSymbol(index, count); }
+    // Draws the pictures of a view of this size and content ahead of time
+    // (and those of each leaf highlighted), so that its first frame only
+    // composes cached pictures.
+    static void prewarm(const Content& content, QSize size, double devicePixelRatio, bool highlights = true);
 
     QSize sizeHint() const override;
 

@@ -86,3 +86,24 @@ TEST(PetalPictureCache, AWarmFrameDrawsNothingNew)
     view.grab();
     EXPECT_LE(PetalPictureCache::shared().count(), pictures + 4);
 }
+
+TEST(PetalPictureCache, APrewarmedPetalsFirstFrameDrawsNothingNew)
+{
+    PetalFlowerContent content = contentFor(petalWithLeaves(8), PetalFlowerStyle::spotlightGlass());
+    content.definition.appearance.surfaceStyle = PetalSurfaceStyle::space;
+    PetalPictureCache::shared().clear();
+    PetalRuntimeView::prewarm(content, {400, 400}, 1.0);
+    const int pictures = PetalPictureCache::shared().count();
+    EXPECT_GE(pictures, 8 * 4 + 1) << "each leaf and label at rest and highlighted, and the centre";
+
+    ManualScheduler clock;
+    PetalRuntimeView view(clock);
+    view.resize(400, 400);
+    view.setContent(content);
+    view.grab();
+    content.selection = {5, 0, false, std::nullopt};
+    view.setContent(content);
+    clock.advance(2);
+    view.grab();
+    EXPECT_EQ(PetalPictureCache::shared().count(), pictures);
+}
