@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace vantrel {
 
@@ -13,7 +14,8 @@ namespace {
 
 struct Wrapped {
     QStringList lines;
-    bool fits = true;  // every line within the width and no more lines than allowed
+    std::vector<int> starts;  // where each line begins in the text
+    bool fits = true;         // every line within the width and no more lines than allowed
 };
 
 Wrapped wrap(const QString& text, const QFont& font, double maxWidth, int maxLines)
@@ -34,15 +36,18 @@ Wrapped wrap(const QString& text, const QFont& font, double maxWidth, int maxLin
         line.setLineWidth(maxWidth);
         if (line.naturalTextWidth() > maxWidth + 0.01) result.fits = false;
         result.lines.append(text.mid(line.textStart(), line.textLength()).trimmed());
+        result.starts.push_back(line.textStart());
     }
     words.endLayout();
     if (result.lines.size() > maxLines) result.fits = false;
     if (!result.fits) {
         result.lines.clear();
+        result.starts.clear();
         layout.beginLayout();
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
             line.setLineWidth(maxWidth);
             result.lines.append(text.mid(line.textStart(), line.textLength()).trimmed());
+            result.starts.push_back(line.textStart());
         }
         layout.endLayout();
     }
@@ -75,11 +80,12 @@ PetalTextBlock PetalTextBlock::fit(const QString& text, QFont font, double point
     block.font_ = sized(font, size);
     const QFontMetricsF metrics(block.font_);
     if (wrapped.lines.size() > maxLines || !wrapped.fits) {
-        // Keep what fits and cut the last line with an ellipsis.
+        // Keep the lines that fit; the last one holds the rest of the text,
+        // cut with an ellipsis.
         QStringList kept = wrapped.lines.mid(0, maxLines);
-        QString rest = wrapped.lines.mid(maxLines - 1).join(QLatin1Char(' '));
+        const QString rest = text.mid(wrapped.starts[static_cast<std::size_t>(kept.size() - 1)]).trimmed();
         kept.back() = metrics.elidedText(rest, Qt::ElideRight, maxWidth);
-        block.truncated_ = kept.back() != rest || wrapped.lines.size() > maxLines;
+        block.truncated_ = kept.back() != rest;
         wrapped.lines = kept;
     }
     if (wrapped.lines.isEmpty()) wrapped.lines.append(QString());

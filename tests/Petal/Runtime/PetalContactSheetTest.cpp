@@ -113,6 +113,9 @@ TEST(PetalContactSheet, EveryShapeFamilyAtSomeRoundnessAndBendValues)
             style.shapeFamily = family;
             style.petalRoundness = v.roundness;
             style.leafBend = v.bend;
+            // Light leaves on the dark sheet, so the outlines read.
+            style.petalFill = {0.34, 0.5, 0.86, 0.88};
+            style.petalStroke = {1, 1, 1, 0.6};
             PetalDefinition petal = directions(5);
             petal.appearance.surfaceStyle = PetalSurfaceStyle::minimal;
             petal.appearance.labelFontSize = 10;

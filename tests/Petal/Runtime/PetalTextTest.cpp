@@ -33,6 +33,11 @@ TEST(PetalTextBlock, LongTextShrinksThenWrapsThenTruncates)
     EXPECT_GE(three.lines().size(), 2);
     for (const QString& line : three.lines()) EXPECT_LE(QFontMetricsF(three.font()).horizontalAdvance(line), 110 + 0.5);
 
+    // A single line cuts the text itself, not its wrapped pieces.
+    const PetalTextBlock hyphen = PetalTextBlock::fit("Down-Right-Down-Left", QFont(), 12, 72, 1, 0.85);
+    EXPECT_TRUE(hyphen.lines().front().startsWith("Down-Ri")) << hyphen.lines().front().toStdString();
+    EXPECT_FALSE(hyphen.lines().front().contains(QLatin1Char(' '))) << hyphen.lines().front().toStdString();
+
     // A single word wider than the line shrinks before it is cut.
     const PetalTextBlock word = PetalTextBlock::fit("Supercalifragilistic", QFont(), 14, 100, 2, 0.6);
     EXPECT_LT(word.fontSize(), 14);
