@@ -50,9 +50,11 @@ struct PetalFlowerGeometry {
     double leafOpacity(const PetalLeafPlacement& placement, bool highlighted) const;
     // Where a leaf's symbol and label group is centred, in view coordinates.
     QPointF labelCenter(const PetalLeafPlacement& placement, bool highlighted) const;
-    // Leaf springs: (response, damping fraction).
+    // The spring a leaf grows into and out of its highlight with:
+    // (response, damping fraction). A change of the selected leaf that
+    // leaves a leaf's highlight alone changes nothing drawn, so it needs no
+    // spring of its own.
     std::pair<double, double> highlightSpring() const { return {0.3 / intensity, 0.72}; }
-    std::pair<double, double> selectionSpring() const { return {0.34 / intensity, 0.78}; }
 
     // The label weight of the appearance's number, nominally 0...1.
     static QFont::Weight labelWeight(double value);

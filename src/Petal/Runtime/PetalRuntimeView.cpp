@@ -71,7 +71,8 @@ std::optional<PetalRuntimeView::BubbleGroup> PetalRuntimeView::splitGroup(const 
 void PetalRuntimeView::setContent(Content content)
 {
     const double now = scheduler_.now();
-    const double intensity = std::clamp(content.definition.appearance.animationIntensity, 0.1, 2.0);
+    const auto [response, damping] =
+        PetalFlowerGeometry::of(QSizeF(size()), content.definition, content.style).highlightSpring();
     const std::vector<PetalLeaf> leaves = content.definition.orderedLeaves();
     const bool samePetal = content.definition.id == content_.definition.id && leaves.size() == leaves_.size();
     if (!samePetal) {
@@ -86,7 +87,7 @@ void PetalRuntimeView::setContent(Content content)
         if (it == highlight_.end())
             highlight_.emplace(i, PetalSpring(target));
         else if (it->second.target() != target)
-            it->second.retarget(target, now, 0.3 / intensity, 0.72);
+            it->second.retarget(target, now, response, damping);
     }
 
     // Split bubbles fan in when a split opens and out when it closes.

@@ -40,18 +40,15 @@ TEST(PetalFlowerGeometry, DrawnDiameterAndClampedValues)
         EXPECT_EQ(g.tipRoundness, 3);
     }
 
-    // Intensity 0 gives springs of 3 s and 3.4 s; 5 gives 0.15 s and 0.17 s.
+    // Intensity 0 gives a highlight spring of 3 s; 5 gives 0.15 s.
     PetalDefinition slow = petalWithLeaves(4);
     slow.appearance.animationIntensity = 0;
     const PetalFlowerGeometry g = PetalFlowerGeometry::of({400, 400}, slow, PetalFlowerStyle::spotlightGlass());
     EXPECT_NEAR(g.highlightSpring().first, 3, 1e-12);
-    EXPECT_NEAR(g.selectionSpring().first, 3.4, 1e-12);
     slow.appearance.animationIntensity = 5;
     const PetalFlowerGeometry fast = PetalFlowerGeometry::of({400, 400}, slow, PetalFlowerStyle::spotlightGlass());
     EXPECT_NEAR(fast.highlightSpring().first, 0.15, 1e-12);
-    EXPECT_NEAR(fast.selectionSpring().first, 0.17, 1e-12);
     EXPECT_EQ(fast.highlightSpring().second, 0.72);
-    EXPECT_EQ(fast.selectionSpring().second, 0.78);
 }
 
 TEST(PetalFlowerGeometry, FamiliesAndInnerRatios)

@@ -1,3 +1,4 @@
+#include "Petal/Persistence/PetalStyleManager.h"
 #include "Petal/Runtime/PetalRuntimeView.h"
 #include "PetalFixture.h"
 #include "Support/ManualScheduler.h"
@@ -272,4 +273,14 @@ TEST(PetalRuntimeView, APetalWithoutLeavesDrawsOnlyItsCentre)
     // A view smaller than 16 points draws no flower and does not fail.
     f.view.resize(12, 12);
     EXPECT_FALSE(f.view.grab().toImage().isNull());
+}
+
+TEST(PetalRuntimeView, ContentTakesTheSharedCurrentStyleUnlessGivenOne)
+{
+    const PetalFlowerContent content =
+        PetalFlowerContent::make(petalWithLeaves(3), {std::nullopt, 0, true, std::nullopt}, "Centre", "");
+    EXPECT_EQ(content.style, PetalStyleManager::shared().current());
+    EXPECT_EQ(content.centerLabel, "Centre");
+    EXPECT_FALSE(content.interactive);
+    EXPECT_FALSE(content.expandedSplitLeafIndex.has_value());
 }
