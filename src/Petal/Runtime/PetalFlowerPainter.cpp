@@ -116,8 +116,8 @@ void drawBlend(QPainter& p, const PetalPicture& from, const PetalPicture& to, do
 
 // A soft copy of what lies behind, for the frosted material.
 struct Frosted {
-    QImage image;  // a quarter of the device resolution
-    QSizeF size;   // the logical size it covers
+    QImage image;  // the view's size in device pixels
+    double dpr = 1;
     explicit operator bool() const { return !image.isNull(); }
 };
 
@@ -126,31 +126,19 @@ Frosted frostedOf(const PetalPicture& behind, const Key& key, double dpr)
     Key frostKey = key;
     frostKey.add(QStringLiteral("frosted"));
     const PetalPicture picture = cache().picture(frostKey, [&] {
-        PetalPicture soft;
+        // Blurred at a quarter of the resolution, then brought back to full
+        // size once, so that frosting an area is a plain copy.
         const QImage& source = behind.image;
         QImage small = source.scaled(std::max(1, static_cast<int>(source.width() / frostReduction)),
                                      std::max(1, static_cast<int>(source.height() / frostReduction)),
                                      Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
         PetalImageEffects::blur(small, PetalImageEffects::sigmaForRadius(materialBlurRadius) * dpr / frostReduction);
-        soft.image = small;
+        PetalPicture soft;
+        soft.image = small.scaled(source.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         return soft;
     });
-    return {picture.image, behind.image.deviceIndependentSize()};
-}
-
-// Fills an area of the view with the frosted copy of what lies behind.
-void frost(QPainter& p, const QPainterPath& area, const Frosted& frosted, double opacity)
-{
-    if (!frosted || opacity <= 0) return;
-    QBrush brush(frosted.image);
-    brush.setTransform(QTransform::fromScale(frosted.size.width() / frosted.image.width(),
-                                             frosted.size.height() / frosted.image.height()));
-    p.save();
-    p.setOpacity(p.opacity() * opacity);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.fillPath(area, brush);
-    p.restore();
+    return {picture.image, dpr};
 }
 
 void paintBackdrop(QPainter& p, QSizeF size)
@@ -178,6 +166,26 @@ void paintBackdrop(QPainter& p, QSizeF size)
 struct Background {
     PetalPicture picture;
     Frosted frosted;
+    Key key;
+
+    // A target whose material shows this background frosted, the frame's
+    // centre at `at` in the view.
+    PetalSkinPainter::Target behind(PetalSkinPainter::Target target, QPointF at) const
+    {
+        if (frosted) {
+            target.behind = frosted.image;
+            target.behind.setDevicePixelRatio(frosted.dpr);
+            target.behindAt = at;
+        }
+        return target;
+    }
+    // What a picture drawn on this background also depends on.
+    Key keyFor(const PetalSkinRecipe& recipe, QPointF at) const
+    {
+        Key extra;
+        if (frosted && recipe.usesMaterial()) extra.add(key).add(at.x()).add(at.y());
+        return extra;
+    }
 };
 
 Background background(const PetalFlowerContent& content, const PetalFlowerGeometry& g, double dpr)
@@ -205,17 +213,18 @@ Background background(const PetalFlowerContent& content, const PetalFlowerGeomet
         p.setRenderHint(QPainter::Antialiasing);
         if (content.showBackdrop) paintBackdrop(p, g.size);
         if (disc) {
+            // The disc's own material frosts the backdrop card beneath it.
             const QRectF square = centredSquare(backing.diameter);
+            Background card;
             if (discRecipe.usesMaterial() && content.showBackdrop) {
-                PetalPicture backdrop;
-                backdrop.image = image.copy();
-                Key backdropKey;
-                backdropKey.add(QStringLiteral("backdrop")).add(g.size.width()).add(g.size.height()).add(dpr);
-                frost(p, circle(square.translated(g.center)), frostedOf(backdrop, backdropKey, dpr), PetalBackingDisc::opacity);
+                card.picture.image = image.copy();
+                card.key.add(QStringLiteral("backdrop")).add(g.size.width()).add(g.size.height()).add(dpr);
+                card.frosted = frostedOf(card.picture, card.key, dpr);
             }
             PetalPictureBatch batch(cache());
             const auto discPicture =
-                skinPicture(batch, discRecipe, circle(square), circle, {square, 1, dpr, phase}, QStringLiteral("disc"));
+                skinPicture(batch, discRecipe, circle(square), circle, card.behind({square, 1, dpr, phase, {}, {}}, g.center),
+                            QStringLiteral("disc"), {}, card.keyFor(discRecipe, g.center));
             batch.render();
             drawPicture(p, *discPicture, g.center, 1, 1);
         }
@@ -224,6 +233,7 @@ Background background(const PetalFlowerContent& content, const PetalFlowerGeomet
         return picture;
     });
     result.frosted = frostedOf(result.picture, key, dpr);
+    result.key = key;
     return result;
 }
 
@@ -285,18 +295,16 @@ void paint(QPainter& painter, const PetalFlowerContent& content, const PetalFlow
         auto pictureFor = [&](bool selected) {
             const PetalLeafSkin skin{shape, a.surfaceStyle, content.style, a, selected};
             const double pictureScale = g.leafScale(p, selected);
-            return skinPicture(batch, skin.recipe(), outline, [shape](const QRectF& r) { return shape.path(r); },
-                               {leafFrame, pictureScale, dpr, centerPhase}, QStringLiteral("leaf"));
+            const PetalSkinRecipe recipe = skin.recipe();
+            return skinPicture(batch, recipe, outline, [shape](const QRectF& r) { return shape.path(r); },
+                               back.behind({leafFrame, pictureScale, dpr, centerPhase, {}, {}}, g.center),
+                               QStringLiteral("leaf"), {}, back.keyFor(recipe, g.center));
         };
         const bool blending = mix > 0.001 && mix < 0.999;
         const PetalPictureBatch::Slot rest = pictureFor(blending ? false : mix >= 0.5);
         const PetalPictureBatch::Slot lifted = blending ? pictureFor(true) : nullptr;
-        const Frosted frosted = back.frosted;
         const QPointF center = g.center;
         items.push_back({lit ? 1000.0 : p.zIndex, [=](QPainter& q) {
-                             if (rest->usesMaterial)
-                                 frost(q, QTransform::fromTranslate(center.x(), center.y()).scale(scale, scale).map(outline),
-                                       frosted, opacity);
                              if (blending)
                                  drawBlend(q, *rest, *lifted, mix, center, scale, opacity, dpr);
                              else
@@ -324,19 +332,14 @@ void paint(QPainter& painter, const PetalFlowerContent& content, const PetalFlow
             const PetalLeafShape shape = g.bubbleShape(item);
             const QRectF square = centredSquare(item.diameter);
             const PetalLeafSkin skin{shape, a.surfaceStyle, content.style, a, selected};
+            const PetalSkinRecipe recipe = skin.recipe();
             const auto bubble =
-                skinPicture(batch, skin.recipe(), shape.path(square), [shape](const QRectF& r) { return shape.path(r); },
-                            {square, 1, dpr, pixelPhase(at, dpr)}, QStringLiteral("bubble"));
+                skinPicture(batch, recipe, shape.path(square), [shape](const QRectF& r) { return shape.path(r); },
+                            back.behind({square, 1, dpr, pixelPhase(at, dpr), {}, {}}, at), QStringLiteral("bubble"), {},
+                            back.keyFor(recipe, at));
             const double scale = 0.04 + 0.96 * shown;
             const double opacity = std::clamp(shown, 0.0, 1.0);
-            const Frosted frosted = back.frosted;
-            const QPainterPath outline = shape.path(square);
-            items.push_back({900, [=](QPainter& q) {
-                                 if (bubble->usesMaterial)
-                                     frost(q, QTransform::fromTranslate(at.x(), at.y()).scale(scale, scale).map(outline),
-                                           frosted, opacity);
-                                 drawPicture(q, *bubble, at, scale, opacity);
-                             }});
+            items.push_back({900, [=](QPainter& q) { drawPicture(q, *bubble, at, scale, opacity); }});
 
             const double phi = (item.startDegrees + item.endDegrees) / 2 * M_PI / 180;
             const QPointF labelAt(at.x() + std::sin(phi) * 0.18 * item.diameter, at.y() - std::cos(phi) * 0.18 * item.diameter);
@@ -352,16 +355,15 @@ void paint(QPainter& painter, const PetalFlowerContent& content, const PetalFlow
     const PetalCenterSkin centre{a, content.style, content.centerLabel, content.centerSubtitle(),
                                  def.layout.deadZoneDiameter, content.isSticky};
     const QRectF centreSquare = centredSquare(centre.metrics().diameter);
-    Key textKey;
+    const PetalSkinRecipe centreRecipe = centre.recipe();
+    Key textKey = back.keyFor(centreRecipe, g.center);
     textKey.add(QString::fromStdString(centre.centerLabel)).add(QString::fromStdString(centre.subtitle));
     textKey.add(centre.showCloseHint ? 1 : 0).add(centre.colors().label).add(centre.colors().muted).add(a.labelFontSize);
-    const auto centrePicture =
-        skinPicture(batch, centre.recipe(), circle(centreSquare), circle, {centreSquare, 1, dpr, centerPhase},
-                    QStringLiteral("centre"), [centre](QPainter& q) { centre.paintTexts(q); }, textKey);
-    items.push_back({2000, [&](QPainter& q) {
-                         if (centrePicture->usesMaterial) frost(q, circle(centreSquare.translated(g.center)), back.frosted, 1);
-                         drawPicture(q, *centrePicture, g.center, 1, 1);
-                     }});
+    const auto centrePicture = skinPicture(batch, centreRecipe, circle(centreSquare), circle,
+                                           back.behind({centreSquare, 1, dpr, centerPhase, {}, {}}, g.center),
+                                           QStringLiteral("centre"), [centre](QPainter& q) { centre.paintTexts(q); },
+                                           textKey);
+    items.push_back({2000, [&](QPainter& q) { drawPicture(q, *centrePicture, g.center, 1, 1); }});
 
     batch.render();
     std::stable_sort(items.begin(), items.end(), [](const Item& x, const Item& y) { return x.z < y.z; });

@@ -65,15 +65,29 @@ QPainterPath layerPath(const PetalSkinLayer& layer, const ShapeFunction& shape, 
 }
 
 // Paints one layer at the painter's current transform (frame coordinates).
-void paintLayer(QPainter& p, const PetalSkinLayer& layer, const ShapeFunction& shape, const QRectF& frame,
+void paintLayer(QPainter& p, const PetalSkinLayer& layer, const ShapeFunction& shape, const Target& target,
                 bool coverageOnly = false)
 {
+    const QRectF& frame = target.frame;
     p.save();
     if (layer.scale != 1) p.scale(layer.scale, layer.scale);
     const QPainterPath path = layerPath(layer, shape, frame);
     const QBrush brush = coverageOnly ? QBrush(Qt::black) : brushOf(layer.paint, frame);
     switch (layer.kind) {
-    case PetalSkinLayer::Kind::fill: p.fillPath(path, brush); break;
+    case PetalSkinLayer::Kind::fill:
+        if (!coverageOnly && layer.paint.kind == PetalSkinPaint::Kind::material && !target.behind.isNull()) {
+            // The frosted view behind, lined up with where the frame is
+            // shown: a frame point f appears at behindAt + scale x f.
+            QBrush frosted(target.behind);
+            const double k = target.scale * layer.scale;
+            QTransform placed;
+            placed.translate(-target.behindAt.x() / k, -target.behindAt.y() / k);
+            placed.scale(1 / (target.behind.devicePixelRatio() * k), 1 / (target.behind.devicePixelRatio() * k));
+            frosted.setTransform(placed);
+            p.fillPath(path, frosted);
+        }
+        p.fillPath(path, brush);
+        break;
     case PetalSkinLayer::Kind::stroke: {
         if (!(layer.width > 0)) break;  // a zero width would be Qt's one-pixel cosmetic pen
         QPen pen(brush, layer.width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
@@ -209,7 +223,7 @@ PetalPicture render(const PetalSkinRecipe& recipe, const ShapeFunction& shape, c
             {
                 QPainter p(&coverage);
                 begin(p);
-                paintLayer(p, layer, shape, frame, true);
+                paintLayer(p, layer, shape, target, true);
             }
             FX::blur(coverage, FX::sigmaForRadius(layer.blur) * k);
             FX::compositeOver(content, coverage,
@@ -219,7 +233,7 @@ PetalPicture render(const PetalSkinRecipe& recipe, const ShapeFunction& shape, c
             {
                 QPainter p(&own);
                 begin(p);
-                paintLayer(p, layer, shape, frame);
+                paintLayer(p, layer, shape, target);
             }
             FX::blur(own, FX::sigmaForRadius(layer.blur) * k);
             QPainter p(&content);
@@ -228,7 +242,7 @@ PetalPicture render(const PetalSkinRecipe& recipe, const ShapeFunction& shape, c
         } else {
             QPainter p(&content);
             begin(p);
-            paintLayer(p, layer, shape, frame);
+            paintLayer(p, layer, shape, target);
         }
     }
     if (overlay) {
@@ -246,7 +260,7 @@ PetalPicture render(const PetalSkinRecipe& recipe, const ShapeFunction& shape, c
             begin(p);
             p.setCompositionMode(QPainter::CompositionMode_DestinationOut);
             for (const PetalSkinLayer& layer : recipe.layers)
-                if (layer.paint.kind == PetalSkinPaint::Kind::material) paintLayer(p, layer, shape, frame, true);
+                if (layer.paint.kind == PetalSkinPaint::Kind::material) paintLayer(p, layer, shape, target, true);
             p.resetTransform();
             p.setCompositionMode(QPainter::CompositionMode_SourceOver);
         }

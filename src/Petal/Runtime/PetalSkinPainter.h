@@ -4,6 +4,7 @@
 #include "Petal/Runtime/PetalSkinRecipe.h"
 
 #include <QColor>
+#include <QImage>
 #include <QPainterPath>
 #include <QRectF>
 
@@ -30,6 +31,11 @@ struct Target {
     double scale = 1;             // drawn scaled about the frame's centre
     double devicePixelRatio = 1;
     QPointF pixelPhase;           // fraction of a device pixel where the centre lands on screen
+    // What lies behind, already frosted, for the material to show: an image
+    // of the view (with its device pixel ratio) and where the frame's centre
+    // lies in it. Without one the material only tints.
+    QImage behind;
+    QPointF behindAt;
 };
 
 PetalPicture render(const PetalSkinRecipe& recipe, const ShapeFunction& shape, const Target& target,

@@ -190,3 +190,4 @@ TEST(PetalContactSheet, SplitOpenOnAThreeEntryLeaf)
     keep(image, QStringLiteral("petal-split"));
     EXPECT_FALSE(image.isNull());
 }
+
