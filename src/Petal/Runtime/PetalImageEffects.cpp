@@ -285,24 +285,42 @@ QImage shadowsBehind(const QImage& content, const std::vector<Shadow>& shadows)
 {
     QImage behind(content.size(), QImage::Format_ARGB32_Premultiplied);
     behind.fill(Qt::transparent);
-    if (shadows.empty()) return behind;
     const int w = content.width();
     const int h = content.height();
-    QImage coverage = alphaMask(content);  // of everything inside the next shadow
+    bool any = false, soft = w >= 16 && h >= 16;
+    for (const Shadow& shadow : shadows)
+        if (shadow.color.alpha() > 0) {
+            any = true;
+            soft = soft && shadow.sigma >= 2;
+        }
+    if (!any) return behind;
+
+    // Shadows that are all soft are worked out at half the resolution and
+    // brought back once: a quarter of the pixels for every shadow.
+    const QImage mask = alphaMask(content);
+    Buffer coverage{w, h, 1, {}};  // of everything inside the next shadow
+    coverage.data.resize(static_cast<std::size_t>(w) * h);
+    for (int y = 0; y < h; ++y) std::memcpy(&coverage.data[static_cast<std::size_t>(y) * w], mask.constScanLine(y), w);
+    const int factor = soft ? 2 : 1;
+    if (soft) coverage = halved(coverage);
+    Buffer back{coverage.w, coverage.h, 4, std::vector<std::uint8_t>(coverage.data.size() * 4, 0)};
+    auto* dstPixels = reinterpret_cast<QRgb*>(back.data.data());
+
     for (const Shadow& shadow : shadows) {
         const QRgb premultiplied = qPremultiply(shadow.color.rgba());
         const std::uint32_t a = qAlpha(premultiplied), r = qRed(premultiplied), g = qGreen(premultiplied),
                             b = qBlue(premultiplied);
         if (a == 0) continue;
-        QImage mask = coverage;
-        blur(mask, shadow.sigma);
-        const int ox = static_cast<int>(std::lround(shadow.offset.x()));
-        const int oy = static_cast<int>(std::lround(shadow.offset.y()));
-        for (int y = std::max(0, oy); y < std::min(h, h + oy); ++y) {
-            const std::uint8_t* m = mask.constScanLine(y - oy);
-            auto* dst = reinterpret_cast<QRgb*>(behind.scanLine(y));
-            std::uint8_t* cover = coverage.scanLine(y);
-            for (int x = std::max(0, ox); x < std::min(w, w + ox); ++x) {
+        Buffer blurred = coverage;
+        blurScaled(blurred, soft ? std::sqrt(std::max(shadow.sigma * shadow.sigma - 0.5, 0.25)) / 2 : shadow.sigma);
+        const int ox = static_cast<int>(std::lround(shadow.offset.x() / factor));
+        const int oy = static_cast<int>(std::lround(shadow.offset.y() / factor));
+        const int bw = back.w, bh = back.h;
+        for (int y = std::max(0, oy); y < std::min(bh, bh + oy); ++y) {
+            const std::uint8_t* m = &blurred.data[static_cast<std::size_t>(y - oy) * bw];
+            QRgb* dst = dstPixels + static_cast<std::size_t>(y) * bw;
+            std::uint8_t* cover = &coverage.data[static_cast<std::size_t>(y) * bw];
+            for (int x = std::max(0, ox); x < std::min(bw, bw + ox); ++x) {
                 const std::uint32_t k = m[x - ox];
                 if (k == 0) continue;
                 // The shadow goes behind what is there already.
@@ -319,6 +337,15 @@ QImage shadowsBehind(const QImage& content, const std::vector<Shadow>& shadows)
             }
         }
     }
+
+    Buffer full{w, h, 4, {}};
+    if (soft) {
+        full.data.resize(static_cast<std::size_t>(w) * h * 4);
+        doubledInto(back, full);
+    } else {
+        full = std::move(back);
+    }
+    for (int y = 0; y < h; ++y) std::memcpy(behind.scanLine(y), &full.data[static_cast<std::size_t>(y) * w * 4], static_cast<std::size_t>(w) * 4);
     return behind;
 }
 
