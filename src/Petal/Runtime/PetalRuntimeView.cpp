@@ -214,25 +214,20 @@ std::pair<PetalRuntimeView::TapTarget, int> PetalRuntimeView::tapTarget(QPointF 
                                  content_.definition.layout.deadZoneDiameter, content_.isSticky};
     if (std::hypot(offset.x(), offset.y()) <= centre.metrics().diameter / 2) return {TapTarget::centre, 0};
 
-    // Then the leaves from the top of the stack down, each answering to its
-    // whole outline at full size; open bubbles cover the leaves below 900.
+    // Then the leaves from the top of the stack down (the highlighted leaf,
+    // then by stacking order, the selected leaf above its equals), each
+    // answering to its whole outline at full size; open bubbles cover the
+    // leaves below 900.
+    auto z = [this](const PetalLeafPlacement& p) { return content_.isHighlighted(p.leafIndex) ? 1000 : p.zIndex; };
     std::vector<PetalLeafPlacement> order = g.placements;
     std::stable_sort(order.begin(), order.end(), [&](const PetalLeafPlacement& a, const PetalLeafPlacement& b) {
-        const bool aSelected = content_.selection.leafIndex == a.leafIndex;
-        const bool bSelected = content_.selection.leafIndex == b.leafIndex;
-        if (aSelected != bSelected) return bSelected;
-        return a.zIndex < b.zIndex;
-    });
-    std::stable_sort(order.begin(), order.end(), [&](const PetalLeafPlacement& a, const PetalLeafPlacement& b) {
-        const double za = content_.isHighlighted(a.leafIndex) ? 1000 : a.zIndex;
-        const double zb = content_.isHighlighted(b.leafIndex) ? 1000 : b.zIndex;
-        return za < zb;
+        if (z(a) != z(b)) return z(a) < z(b);
+        return content_.selection.leafIndex != a.leafIndex && content_.selection.leafIndex == b.leafIndex;
     });
     const QRectF frame = g.leafFrame();
     bool bubblesChecked = false;
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
-        const double z = content_.isHighlighted(it->leafIndex) ? 1000 : it->zIndex;
-        if (z < 900 && !bubblesChecked) {
+        if (z(*it) < 900 && !bubblesChecked) {
             bubblesChecked = true;
             for (const BubbleGroup& group : bubbles_) {
                 if (group.leaving) continue;
