@@ -188,12 +188,22 @@ struct Background {
     }
 };
 
-Background background(const PetalFlowerContent& content, const PetalFlowerGeometry& g, double dpr)
+// The backing disc of a Petal that shows one, as wide as 0.92 of the flower.
+PetalBackingDisc backingDisc(const PetalFlowerContent& content, const PetalFlowerGeometry& g)
 {
     const PetalAppearance& a = content.definition.appearance;
-    const bool disc = a.showBackingDisc && g.diameter > 0;
+    return {a.surfaceStyle, a, content.style, 0.92 * g.diameter};
+}
+
+// With `withDisc`, the background holds the backing disc too (for a glass
+// flower, whose material frosts both); otherwise the disc is drawn with the
+// leaves.
+Background background(const PetalFlowerContent& content, const PetalFlowerGeometry& g, double dpr, bool withDisc)
+{
+    const PetalAppearance& a = content.definition.appearance;
+    const bool disc = withDisc && a.showBackingDisc && g.diameter > 0;
     if (!content.showBackdrop && !disc) return {};
-    const PetalBackingDisc backing{a.surfaceStyle, a, content.style, 0.92 * g.diameter};
+    const PetalBackingDisc backing = backingDisc(content, g);
     const PetalSkinRecipe discRecipe = backing.recipe();
     const QPointF phase = pixelPhase(g.center, dpr);
 
@@ -268,18 +278,30 @@ void paint(QPainter& painter, const PetalFlowerContent& content, const PetalFlow
            const PetalFlowerFrame& frame, double dpr)
 {
     painter.setRenderHint(QPainter::Antialiasing);
-    const Background back = background(content, g, dpr);
+    const PetalDefinition& def = content.definition;
+    const PetalAppearance& a = def.appearance;
+    // Only a frosted flower needs its disc before its leaves; any other disc
+    // is drawn together with the leaves.
+    const PetalBackingDisc disc = backingDisc(content, g);
+    const PetalSkinRecipe discRecipe = disc.recipe();
+    const bool discFirst = discRecipe.usesMaterial();
+    const Background back = background(content, g, dpr, discFirst);
     drawPicture(painter, back.picture, {}, 1, 1);
     if (!(g.diameter > 0)) return;
 
-    const PetalDefinition& def = content.definition;
-    const PetalAppearance& a = def.appearance;
     const std::vector<PetalLeaf> leaves = def.orderedLeaves();
     const QPointF centerPhase = pixelPhase(g.center, dpr);
     const QRectF leafFrame = g.leafFrame();
     std::vector<Item> items;
     SymbolIcon::fontAvailable();  // loads the icon font here, before any worker draws a symbol
     PetalPictureBatch batch(cache());
+    if (a.showBackingDisc && !discFirst) {
+        const QRectF square = centredSquare(disc.diameter);
+        const auto discPicture = skinPicture(batch, discRecipe, circle(square), circle, {square, 1, dpr, centerPhase, {}, {}},
+                                             QStringLiteral("disc"));
+        const QPointF center = g.center;
+        items.push_back({0, [=](QPainter& q) { drawPicture(q, *discPicture, center, 1, 1); }});
+    }
 
     for (const PetalLeafPlacement& p : sortedPlacements(g, content.selection)) {
         const int i = p.leafIndex;
