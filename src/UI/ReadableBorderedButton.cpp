@@ -47,16 +47,19 @@ void ReadableBorderedButton::paintEvent(QPaintEvent*)
     const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     QPainterPath shape;
     shape.addRoundedRect(r, 6, 6);
-    painter.fillPath(shape, isDown() ? VTTheme::withOpacity(VTTheme::panelSoft(), 0.8) : VTTheme::panelSoft());
-    painter.strokePath(shape, QPen(VTTheme::borderSubtle(), 1));
-    painter.setPen(VTTheme::textMain());
+    // A disabled button keeps its shape but fades.
+    const double fade = isEnabled() ? 1.0 : 0.45;
+    painter.fillPath(shape, VTTheme::withOpacity(VTTheme::panelSoft(), (isDown() ? 0.8 : 1.0) * fade));
+    painter.strokePath(shape, QPen(VTTheme::withOpacity(VTTheme::borderSubtle(), fade), 1));
+    const QColor ink = isEnabled() ? VTTheme::textMain() : VTTheme::withOpacity(VTTheme::textMuted(), 0.7);
+    painter.setPen(ink);
     painter.setFont(font());
     const double symbol = symbolSize();
     if (symbol > 0) {
         // Symbol and text centred together as one label.
         const double textWidth = QFontMetricsF(font()).horizontalAdvance(text());
         const double left = (width() - (symbol + symbolGap + textWidth)) / 2;
-        SymbolIcon::paint(painter, QRectF(left, 0, symbol, height()), symbol_, VTTheme::textMain(), symbol);
+        SymbolIcon::paint(painter, QRectF(left, 0, symbol, height()), symbol_, ink, symbol);
         painter.setFont(font());
         painter.drawText(QRectF(left + symbol + symbolGap, 0, textWidth + 1, height()),
                          Qt::AlignVCenter | Qt::AlignLeft, text());

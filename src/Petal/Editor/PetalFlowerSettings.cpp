@@ -88,7 +88,11 @@ double scrollSliderPosition(double scrollDeltaThreshold)
 
 std::string scrollSensitivityLabel(double scrollDeltaThreshold)
 {
-    const double sensitivity = scrollSensitivity(scrollDeltaThreshold);
+    return sensitivityLabel(scrollSensitivity(scrollDeltaThreshold));
+}
+
+std::string sensitivityLabel(double sensitivity)
+{
     if (sensitivity < 0.33) return "Low";
     if (sensitivity < 0.66) return "Medium";
     return "High";

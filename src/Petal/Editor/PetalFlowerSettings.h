@@ -41,6 +41,7 @@ void setCenterHole(PetalDefinition& petal, double diameter);
 double scrollSensitivity(double scrollDeltaThreshold);      // unclamped
 double scrollSliderPosition(double scrollDeltaThreshold);   // clamped to 0...1
 std::string scrollSensitivityLabel(double scrollDeltaThreshold);  // "Low", "Medium", "High"
+std::string sensitivityLabel(double sensitivity);  // the same from the unclamped sensitivity
 void applyScrollSensitivity(PetalDefinition& petal, double sensitivity);
 
 // Value texts: a number with its fraction dropped ("299" for 299.9, "-30"
