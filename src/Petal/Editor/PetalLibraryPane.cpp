@@ -77,6 +77,10 @@ PetalLibraryPane::PetalLibraryPane(PetalEditorController& editor, QWidget* paren
     connect(delete_, &QAbstractButton::clicked, this, [&library] { library.deleteSelected(); });
     connect(list_, &QListWidget::currentItemChanged, this,
             [&library](QListWidgetItem* current) { library.pick(idOf(current)); });
+    // A click on no row never clears the selection: the row comes back.
+    connect(list_, &QListWidget::itemSelectionChanged, this, [this] {
+        if (list_->selectedItems().isEmpty()) showSelection();
+    });
     connect(list_, &QListWidget::itemDoubleClicked, this, [&library](QListWidgetItem* item) {
         if (const auto id = idOf(item)) library.renameOnDoubleClick(*id);
     });
@@ -138,7 +142,10 @@ void PetalLibraryPane::showSelection()
     const QSignalBlocker quiet(list_);
     QListWidgetItem* selected = editor_.selectedID() ? item(*editor_.selectedID()) : nullptr;
     list_->setCurrentItem(selected);
-    if (!selected) list_->clearSelection();
+    if (selected)
+        selected->setSelected(true);
+    else
+        list_->clearSelection();
 }
 
 void PetalLibraryPane::showRename()

@@ -187,6 +187,17 @@ TEST_F(PetalEditorViewTest, RowMenuAndDeleteKeyActOnTheirRow)
     EXPECT_EQ(status(), "Autosaved");  // only the save of the row picked before
 }
 
+TEST_F(PetalEditorViewTest, AClickBelowTheRowsKeepsTheSelection)
+{
+    storePetal("Work");
+    settledView();
+    QListWidget* list = library()->list();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(20, list->viewport()->height() - 5));
+    EXPECT_EQ(selectedRowText(), "Global");
+    EXPECT_EQ(list->selectedItems().size(), 1);
+    EXPECT_EQ(controller().draft()->name, "Global");
+}
+
 TEST_F(PetalEditorViewTest, EqualNamesAreNumberedInTheListUntilTheNextReload)
 {
     settledView();
