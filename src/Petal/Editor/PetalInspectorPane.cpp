@@ -1,6 +1,6 @@
 #include "Petal/Editor/PetalInspectorPane.h"
 
-#include "Petal/Editor/ContentUnavailableView.h"
+#include "UI/ContentUnavailableView.h"
 #include "Petal/Editor/PetalEditorController.h"
 #include "Petal/Editor/PetalEditorStyle.h"
 #include "Petal/Editor/PetalFlowerPage.h"
@@ -61,7 +61,7 @@ PetalInspectorPane::PetalInspectorPane(PetalEditorController& editor, QWidget* p
 {
     setObjectName(QStringLiteral("inspector"));
     stack_ = new QStackedLayout(this);
-    placeholder_ = new ContentUnavailableView(QStringLiteral("Select a Petal"), "camera.macro");
+    placeholder_ = new ContentUnavailableView("camera.macro", QStringLiteral("Select a Petal"), QString());
     stack_->addWidget(placeholder_);
 
     auto* content = new QWidget;

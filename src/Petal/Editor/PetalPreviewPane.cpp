@@ -1,6 +1,6 @@
 #include "Petal/Editor/PetalPreviewPane.h"
 
-#include "Petal/Editor/ContentUnavailableView.h"
+#include "UI/ContentUnavailableView.h"
 #include "Petal/Editor/PetalEditorController.h"
 #include "Petal/Editor/PetalEditorStyle.h"
 #include "Petal/Editor/PetalPreviewTopBar.h"
@@ -28,7 +28,7 @@ PetalPreviewPane::PetalPreviewPane(PetalEditorController& editor, QWidget* flowe
 
     auto* bodyHost = new QWidget;
     body_ = new QStackedLayout(bodyHost);
-    placeholder_ = new ContentUnavailableView(QStringLiteral("Select a Petal"), "camera.macro");
+    placeholder_ = new ContentUnavailableView("camera.macro", QStringLiteral("Select a Petal"), QString());
     body_->addWidget(placeholder_);
     auto* flowerHost = new QWidget;
     auto* flowerInset = new QVBoxLayout(flowerHost);

@@ -2,7 +2,7 @@
 
 #include "Petal/Editor/PetalEditorController.h"
 #include "Petal/Editor/PetalEditorStyle.h"
-#include "Petal/Editor/SymbolLabel.h"
+#include "UI/Toolbar/SymbolLabel.h"
 #include "UI/ReadableBorderedButton.h"
 #include "UI/VTTheme.h"
 
@@ -33,10 +33,14 @@ PetalPreviewTopBar::PetalPreviewTopBar(PetalEditorController& editor, QWidget* p
     row->setContentsMargins(12, 10, 12, 10);
     row->setSpacing(12);
 
-    title_ = new SymbolLabel("camera.macro", PetalEditorStyle::headline(), false);
+    title_ = new SymbolLabel("camera.macro", QString(), PetalEditorStyle::headline(), SymbolLabel::Ink::main,
+                             SymbolLabel::Ink::main);
+    title_->setElidesText(true);
     title_->setObjectName(QStringLiteral("title"));
     noPetal_ = PetalEditorStyle::mutedLabel(QStringLiteral("No Petal selected"), PetalEditorStyle::headline());
-    status_ = new SymbolLabel("checkmark.circle", PetalEditorStyle::caption(), true);
+    status_ = new SymbolLabel("checkmark.circle", QString(), PetalEditorStyle::caption(), SymbolLabel::Ink::muted,
+                              SymbolLabel::Ink::muted);
+    status_->setElidesText(true);
     status_->setObjectName(QStringLiteral("status"));
     save_ = barButton(QStringLiteral("Save"), "square.and.arrow.down", QStringLiteral("Save this Petal now (Ctrl+S)"));
     inspector_ = barButton(QStringLiteral("Inspector"), "sidebar.trailing", QStringLiteral("Show or hide the inspector"));

@@ -1,6 +1,6 @@
 #include "EditorViewFixture.h"
 
-#include "Petal/Editor/ContentUnavailableView.h"
+#include "UI/ContentUnavailableView.h"
 #include "Petal/Editor/DisclosureGroup.h"
 #include "Petal/Editor/LookSliderRow.h"
 #include "Petal/Editor/PetalAppBindingRow.h"
@@ -16,7 +16,7 @@
 #include "Petal/Editor/PetalWorkspacesSection.h"
 #include "Petal/Editor/RunningAppPicker.h"
 #include "Petal/Editor/SegmentedPicker.h"
-#include "Petal/Editor/SymbolLabel.h"
+#include "UI/Toolbar/SymbolLabel.h"
 #include "UI/ReadableBorderedButton.h"
 #include "UI/Toolbar/SymbolButton.h"
 
