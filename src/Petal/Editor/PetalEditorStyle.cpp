@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QSlider>
 
 #include <functional>
@@ -99,16 +98,7 @@ void styleScrollArea(QScrollArea* area)
 {
     area->setFrameShape(QFrame::NoFrame);
     area->viewport()->setAutoFillBackground(false);
-    follow(area->verticalScrollBar(), [bar = area->verticalScrollBar()] {
-        bar->setStyleSheet(QStringLiteral("QScrollBar:vertical { background: transparent; width: 8px; margin: 2px; }"
-                                          "QScrollBar::handle:vertical { background: %1; border-radius: 2px;"
-                                          " min-height: 24px; }"
-                                          "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical"
-                                          " { height: 0; }"
-                                          "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical"
-                                          " { background: transparent; }")
-                               .arg(hex(VTTheme::withOpacity(VTTheme::textMuted(), 0.45))));
-    });
+    themeScrollBars(area);
 }
 
 QLabel* label(const QString& text, const QFont& font, QWidget* parent)

@@ -27,8 +27,8 @@ QFont caption2();     // 10: help under a control
 void styleTextField(QLineEdit* field);
 void styleMenuPicker(QComboBox* picker);
 void styleSlider(QSlider* slider);
-// A scroll area that shows its page on the window's own background, with a
-// thin scroll bar in the theme's colours.
+// A scroll area that shows its page on the pane's own background, with the
+// application's thin themed scroll bar.
 void styleScrollArea(QScrollArea* area);
 
 // Labels in the theme's text colours: main, muted (secondary) and the
