@@ -6,7 +6,9 @@
 #include "Petal/Editor/PetalIdentitySection.h"
 #include "Petal/Editor/PetalInspectorPane.h"
 #include "Petal/Editor/PetalLibraryPane.h"
+#include "Petal/Editor/PetalPreviewFlower.h"
 #include "Petal/Editor/PetalPreviewPane.h"
+#include "Petal/Runtime/PetalRuntimeView.h"
 #include "Petal/Editor/PetalSizeSection.h"
 #include "Petal/Editor/PetalWorkspacesSection.h"
 #include "Petal/Persistence/PetalGraphStore.h"
@@ -23,20 +25,13 @@
 
 namespace vantrel {
 
-namespace {
-
-// Until the flower view is placed here, the preview's middle stays empty.
-QWidget* makeFlowerView(PetalEditorController&) { return new QWidget; }
-
-}  // namespace
-
 PetalEditorServices PetalEditorView::applicationServices(Scheduler& scheduler)
 {
     return {&PetalStore::shared(), &PetalGraphStore::shared(), &scheduler, &PetalRuntime::shared(),
             &NotificationHub::shared(), [] { return PetalStyleManager::shared().current().name; }};
 }
 
-PetalEditorView::PetalEditorView(PetalEditorServices services, Workspace& workspace,
+PetalEditorView::PetalEditorView(PetalEditorServices services, Workspace& workspace, PetalStyleManager& styles,
                                  std::optional<Uuid> initialPetalID, QWidget* parent)
     : QWidget(parent), controller_(new PetalEditorController(std::move(services), initialPetalID, this))
 {
@@ -44,7 +39,8 @@ PetalEditorView::PetalEditorView(PetalEditorServices services, Workspace& worksp
     setMinimumSize(minimumWidth, minimumHeight);
 
     library_ = new PetalLibraryPane(*controller_);
-    preview_ = new PetalPreviewPane(*controller_, makeFlowerView(*controller_));
+    preview_ = new PetalPreviewPane(
+        *controller_, PetalPreviewFlower::make(*controller_, styles, *controller_->services().scheduler));
     inspector_ = new PetalInspectorPane(*controller_);
     installFlowerSections(workspace);
 

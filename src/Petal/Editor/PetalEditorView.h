@@ -14,11 +14,13 @@ namespace vantrel {
 class PetalInspectorPane;
 class PetalLibraryPane;
 class PetalPreviewPane;
+class PetalStyleManager;
 class Scheduler;
 class Workspace;
 
 // The content of the "petal-editor" window: the Petal library, the live
-// preview with its test bar and the inspector, side by side, over one
+// preview (the flower view, in the style manager's styles) with its test
+// bar and the inspector, side by side, over one
 // `PetalEditorController`. It reads the store when it first comes on
 // screen and writes the draft when its window closes (or it goes away).
 // Ctrl+S saves.
@@ -32,8 +34,8 @@ public:
     static inline const QString inspectorWidthKey = QStringLiteral("petal-editor.inspector-width");
     static constexpr double defaultInspectorWidth = 480;
 
-    PetalEditorView(PetalEditorServices services, Workspace& workspace, std::optional<Uuid> initialPetalID = std::nullopt,
-                    QWidget* parent = nullptr);
+    PetalEditorView(PetalEditorServices services, Workspace& workspace, PetalStyleManager& styles,
+                    std::optional<Uuid> initialPetalID = std::nullopt, QWidget* parent = nullptr);
     ~PetalEditorView() override;
 
     // The application's own stores, runtime, notifications and flower style.

@@ -3,6 +3,7 @@
 #include "EditorFixture.h"
 
 #include "Petal/Editor/PetalEditorView.h"
+#include "Petal/Persistence/PetalStyleManager.h"
 #include "Platform/Memory/MemoryWorkspace.h"
 
 #include <QApplication>
@@ -25,7 +26,7 @@ protected:
     PetalEditorView& view()
     {
         if (!view_) {
-            view_ = std::make_unique<PetalEditorView>(services(), workspace, initialPetal);
+            view_ = std::make_unique<PetalEditorView>(services(), workspace, PetalStyleManager::shared(), initialPetal);
             view_->resize(1240, 780);
             view_->show();
             QApplication::processEvents();

@@ -17,6 +17,8 @@
 #include "Petal/Editor/RunningAppPicker.h"
 #include "Petal/Editor/SegmentedPicker.h"
 #include "UI/Toolbar/SymbolLabel.h"
+#include "Petal/Runtime/PetalRuntimeView.h"
+#include "Support/RenderToPng.h"
 #include "UI/ReadableBorderedButton.h"
 #include "UI/Toolbar/SymbolButton.h"
 
@@ -29,6 +31,8 @@
 #include <QSlider>
 
 #include <gmock/gmock.h>
+
+#include <cmath>
 
 using namespace vantrel;
 using testing::ElementsAre;
@@ -293,6 +297,65 @@ TEST_F(PetalEditorViewTest, PreviewClickShowsTheSelectedLeafPage)
     EXPECT_TRUE(inspector()->leafHint()->isVisible());
     EXPECT_EQ(inspector()->leafHint()->text(), "Click a leaf in the preview to edit its module and actions.");
     EXPECT_FALSE(inspector()->leafPage()->isVisible());
+}
+
+TEST_F(PetalEditorViewTest, PointerOnThePreviewRoutesToTheHighlightAndTheSelectedLeafPage)
+{
+    PetalDefinition petal = PetalDefinition::empty("Four", 4);
+    std::vector<PetalEntry> entries;
+    for (const char* name : {"One", "Two", "Three"})
+        entries.push_back(PetalEntry{.name = name, .target = OutputType::TypeText{name, 0}});
+    petal.leaves[1].module = PetalModule::collection(PetalModule::Kind::actionCollection, entries);
+    store.save(petal);
+    initialPetal = petal.id;
+    settledView();
+
+    auto* flower = qobject_cast<PetalRuntimeView*>(view().previewPane()->flower());
+    ASSERT_NE(flower, nullptr);
+    EXPECT_TRUE(flower->content().interactive);
+    EXPECT_TRUE(flower->content().showBackdrop);
+    EXPECT_EQ(flower->content().definition, *controller().draft());
+    EXPECT_EQ(flower->content().centerLabel, "Four");
+    EXPECT_EQ(flower->content().subtitle, "Click a leaf");
+
+    // A point well inside leaf 1 and the flower's centre.
+    const PetalFlowerGeometry geometry = flower->flowerGeometry();
+    QPointF onLeaf;
+    for (const PetalLeafPlacement& placement : geometry.placements) {
+        if (placement.leafIndex != 1) continue;
+        const double a = placement.midDegrees() * M_PI / 180;
+        const double r = 0.36 * geometry.diameter;
+        onLeaf = geometry.center + QPointF(std::sin(a) * r, -std::cos(a) * r);
+    }
+    const auto send = [flower](QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, at, flower->mapToGlobal(at), button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(flower, &event);
+    };
+
+    send(QEvent::MouseMove, onLeaf, Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(controller().previewSelection(), PetalSelectionSnapshot({1, 0, false, std::nullopt}));
+    EXPECT_EQ(flower->content().centerLabel, "One");
+    EXPECT_EQ(flower->content().subtitle, "1 of 3");
+    EXPECT_EQ(controller().inspectorContext(), PetalInspectorContext::flower);  // hovering picks nothing
+
+    // Into the centre: the texts of the last leaf stay, only the flag changes.
+    send(QEvent::MouseMove, geometry.center, Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(controller().previewSelection(), PetalSelectionSnapshot({1, 0, true, std::nullopt}));
+    EXPECT_EQ(flower->content().centerLabel, "One");
+
+    send(QEvent::MouseButtonPress, onLeaf, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, onLeaf, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(controller().inspectorContext(), PetalInspectorContext::leaf);
+    EXPECT_EQ(controller().selectedLeafID(), petal.leaves[1].id);
+    EXPECT_EQ(controller().selectedEntryID(), entries[0].id);
+    EXPECT_EQ(inspector()->pagePicker()->currentIndex(), 1);
+    ASSERT_TRUE(inspector()->leafPage()->isVisible());
+    EXPECT_EQ(inspector()->leafPage()->findChild<QLabel*>("leaf title")->text().toStdString(), petal.leaves[1].label);
+
+    // The preview follows every edit at once, before it is saved.
+    controller().flower().setLeafCount(2);
+    EXPECT_EQ(flower->content().definition.leaves.size(), 2u);
+    test::renderToPng(view(), QStringLiteral("petal-editor-leaf-picked"));
 }
 
 TEST_F(PetalEditorViewTest, FlowerPageSectionsComeInTheirSlotOrder)
