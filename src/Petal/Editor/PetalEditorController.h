@@ -157,6 +157,8 @@ signals:
     void renameChanged();
 
 private:
+    // The draft as it was before an operation, to tell afterwards whether
+    // the operation changed it.
     struct DraftMark {
         std::optional<PetalDefinition> before;
     };
