@@ -15,6 +15,18 @@ struct PetalPresentationRequest {
     bool cancelExisting = true;
     bool allowNested = false;
     bool executeActions = true;
+    // A show-Petal action opens the Petal that the frontmost application's
+    // workspace binding names in its place; a test of one Petal shows
+    // exactly that Petal.
+    bool followsWorkspaceBindings = true;
+
+    // The request of the Petal editor's test buttons: exactly this Petal,
+    // latched at the pointer; `executeActions` false only previews.
+    static PetalPresentationRequest editorTest(const Uuid& petalID, bool executeActions)
+    {
+        return {petalID, PetalPresentationMode::latched, PetalCursorAnchor::currentCursor, true, false, executeActions,
+                false};
+    }
 
     friend bool operator==(const PetalPresentationRequest&, const PetalPresentationRequest&) = default;
 };

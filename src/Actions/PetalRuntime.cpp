@@ -1,6 +1,5 @@
 #include "Actions/PetalRuntime.h"
 
-#include <QString>
 #include <QtGlobal>
 
 namespace vantrel {
@@ -9,11 +8,11 @@ namespace {
 
 class AbsentPetalRuntime final : public PetalRuntime {
 public:
-    void present(const PetalPresentationRequest& request) override
+    PetalPresentationResult present(const PetalPresentationRequest& request) override
     {
-        qWarning("Petal present failed: %s",
-                 qPrintable(QStringLiteral("no Petal runtime is available to show Petal %1")
-                                .arg(QString::fromStdString(request.petalID.toString()))));
+        const std::string why = "no Petal runtime is available to show Petal " + request.petalID.toString();
+        qWarning("Petal present failed: %s", why.c_str());
+        return PetalPresentationResult::failed(why);
     }
     void handleTriggerEnded() override {}
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Actions/PetalPresentationRequest.h"
+#include "Actions/PetalPresentationResult.h"
 
 namespace vantrel {
 
@@ -10,9 +11,9 @@ class PetalRuntime {
 public:
     virtual ~PetalRuntime() = default;
 
-    // Closes an open Petal and shows the requested one; reports failures to
-    // the system log itself.
-    virtual void present(const PetalPresentationRequest& request) = 0;
+    // Closes an open Petal and shows the requested one. A failure goes to
+    // the system log and back to the caller, which may show it.
+    virtual PetalPresentationResult present(const PetalPresentationRequest& request) = 0;
     // The input holding an overlay open was released.
     virtual void handleTriggerEnded() = 0;
 

@@ -2,6 +2,7 @@
 
 #include "Platform/Evdev/EvdevTouchReader.h"
 #include "Platform/Evdev/LibinputGestureSource.h"
+#include "Platform/Freedesktop/DesktopClipboard.h"
 #include "Platform/Freedesktop/DesktopUrlOpener.h"
 #include "Platform/Freedesktop/FreedesktopWorkspace.h"
 #include "Platform/Freedesktop/QProcessLauncher.h"
@@ -12,6 +13,7 @@
 #include "Platform/Platform.h"
 #include "Platform/X11/EwmhWindowList.h"
 #include "Platform/X11/X11RightButtonTap.h"
+#include "Platform/X11/X11ScreenLayout.h"
 #include "Platform/X11/XInputRawEventService.h"
 #include "Platform/X11/XTestInputPoster.h"
 
@@ -29,6 +31,7 @@ void LinuxBackends::install()
         Platform::setInputPoster(std::make_unique<XTestInputPoster>());
         Platform::setGlobalInput(std::make_unique<XInputRawEventService>());
         Platform::setWorkspace(std::make_unique<FreedesktopWorkspace>(std::make_unique<EwmhWindowList>()));
+        Platform::setScreens(std::make_unique<X11ScreenLayout>());
     } else {
         // Nothing can be posted or watched: the permission checks say so.
         auto poster = std::make_unique<MemoryInputPoster>();
@@ -45,6 +48,7 @@ void LinuxBackends::install()
     Platform::setMidiInput(std::make_unique<RtMidiInputSystem>());
     Platform::setUrlOpener(std::make_unique<DesktopUrlOpener>());
     Platform::setProcessLauncher(std::make_unique<QProcessLauncher>());
+    Platform::setClipboard(std::make_unique<DesktopClipboard>());
 }
 
 LiveInputDevices LinuxBackends::makeInputDevices(QObject* owner)

@@ -12,7 +12,7 @@ namespace {
 
 class RecordingRuntime final : public PetalRuntime {
 public:
-    void present(const PetalPresentationRequest&) override {}
+    PetalPresentationResult present(const PetalPresentationRequest&) override { return {}; }
     void handleTriggerEnded() override { ++ended; }
     int ended = 0;
 };
