@@ -65,7 +65,7 @@ void GlobalInputSource::deliverButton(const ButtonPress& event)
     deliver(buttons, [&](Listener& listener) { listener.buttonPressed(event); });
 }
 
-void GlobalInputSource::deliverButtonRelease(const ButtonRelease& event)
+void GlobalInputSource::deliverButtonRelease(const ButtonPress& event)
 {
     deliver(buttonReleases, [&](Listener& listener) { listener.buttonReleased(event); });
 }

@@ -25,7 +25,6 @@ public:
         bool overOwnWindow = false;    // the pointer was over one of this process's windows
         friend bool operator==(const ButtonPress&, const ButtonPress&) = default;
     };
-    using ButtonRelease = ButtonPress;
     struct Scroll {
         double deltaY = 0;             // positive away from the user; one wheel notch is 1
         std::uint64_t modifiers = 0;
@@ -55,7 +54,7 @@ public:
         virtual ~Listener();
         virtual void keyPressed(const KeyPress&) {}
         virtual void buttonPressed(const ButtonPress&) {}
-        virtual void buttonReleased(const ButtonRelease&) {}
+        virtual void buttonReleased(const ButtonPress&) {}
         virtual void pointerMoved() {}
         virtual void scrolled(const Scroll&) {}
 
@@ -100,7 +99,7 @@ protected:
 
     void deliverKey(const KeyPress& event);
     void deliverButton(const ButtonPress& event);
-    void deliverButtonRelease(const ButtonRelease& event);
+    void deliverButtonRelease(const ButtonPress& event);
     void deliverPointerMotion();
     void deliverScroll(const Scroll& event);
 

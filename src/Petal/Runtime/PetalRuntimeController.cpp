@@ -232,7 +232,7 @@ void PetalRuntimeController::buttonPressed(const GlobalInputSource::ButtonPress&
     if (press.buttonNumber == leftButton) later([this] { handleLeftClick(true); });
 }
 
-void PetalRuntimeController::buttonReleased(const GlobalInputSource::ButtonRelease& release)
+void PetalRuntimeController::buttonReleased(const GlobalInputSource::ButtonPress& release)
 {
     if (release.buttonNumber == leftButton) later([this] { handleLeftClick(false); });
 }

@@ -111,7 +111,7 @@ private:
     // later turn of the event loop.
     void keyPressed(const GlobalInputSource::KeyPress& key) override;
     void buttonPressed(const GlobalInputSource::ButtonPress& press) override;
-    void buttonReleased(const GlobalInputSource::ButtonRelease& release) override;
+    void buttonReleased(const GlobalInputSource::ButtonPress& release) override;
     void scrolled(const GlobalInputSource::Scroll& scroll) override;
     void pointerMoved() override;
     void later(std::function<void()> work);

@@ -16,7 +16,7 @@ public:
     void injectKey(const KeyPress& event) { deliverKey(event); }
     void injectButton(const ButtonPress& event) { deliverButton(event); }
     void injectScroll(const Scroll& event) { deliverScroll(event); }
-    void injectButtonRelease(const ButtonRelease& event) { deliverButtonRelease(event); }
+    void injectButtonRelease(const ButtonPress& event) { deliverButtonRelease(event); }
     void injectPointerMotion() { deliverPointerMotion(); }
 
     bool isMonitoring() const override { return monitoring; }
