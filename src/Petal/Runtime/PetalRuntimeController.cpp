@@ -206,6 +206,9 @@ void PetalRuntimeController::installMonitors()
     services_.input->addListener(this, GlobalInputSource::keys | GlobalInputSource::buttons
                                            | GlobalInputSource::buttonReleases | GlobalInputSource::scrolling
                                            | GlobalInputSource::pointerMotion);
+    // The pointer may have moved since the Petal opened, unheard: the leaf
+    // under it counts from now, not from its next move.
+    updateSelectionFromCursor();
 }
 
 void PetalRuntimeController::removeMonitors()

@@ -253,6 +253,16 @@ TEST_F(PetalRuntimeControllerTest, OpensAPanelAroundThePointerAndStartsWatchingI
     EXPECT_EQ(source.wantedInterests(), 0u);
 }
 
+TEST_F(PetalRuntimeControllerTest, APointerMovedBeforeTheMonitorsStartCountsOnceTheyDo)
+{
+    ASSERT_TRUE(show(tools_, PetalPresentationMode::latched).shown);
+    moveOntoLeaf(0);  // nobody listens yet
+    EXPECT_EQ(controller->selection(), PetalRuntimeController::restingSelection());
+    scheduler.advance(0.05);
+    EXPECT_EQ(controller->selection(), (PetalSelectionSnapshot{0, 0, false, std::nullopt}));
+    EXPECT_EQ(controller->panel()->hostingView()->content().centerLabel, "Command K");
+}
+
 TEST_F(PetalRuntimeControllerTest, TheRequestedModeAndThePetalsDefaultModeDecideHowItOpens)
 {
     struct Case {
