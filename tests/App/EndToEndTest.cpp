@@ -80,6 +80,20 @@ Graph noteToPetalGraph(const Uuid& petal)
     return graph;
 }
 
+// Holding the right button for 0.2 s shows a Petal for as long as it is held.
+Graph holdToPetalGraph(const Uuid& petal)
+{
+    Graph graph("Hold end to end");
+    GraphNode trigger(TriggerDefinition{MouseTrigger{1, 0, 0.2}, "Hold"}, {200, 160});
+    GraphNode show(ActionDefinition{OutputType::ShowPetal{petal, PetalPresentationMode::momentary,
+                                                          PetalCursorAnchor::currentCursor, true, false},
+                                    "Show Petal", {}},
+                   {460, 160});
+    graph.connections.emplace_back(trigger.id, show.id);
+    graph.nodes = {trigger, show};
+    return graph;
+}
+
 // Four leaves, the first (centre line 45 degrees, up and right) typing ⇧⌘K.
 PetalDefinition keysPetal()
 {
@@ -271,8 +285,12 @@ public:
     }
     void click()
     {
-        XTestFakeButtonEvent(display_, 1, True, CurrentTime);
-        XTestFakeButtonEvent(display_, 1, False, CurrentTime);
+        button(1, true);
+        button(1, false);
+    }
+    void button(unsigned number, bool down)
+    {
+        XTestFakeButtonEvent(display_, number, down, CurrentTime);
         XSync(display_, False);
     }
 
@@ -401,6 +419,42 @@ TEST(EndToEnd, ANoteShowsAPetalAtThePointerAndClickingALeafTypesItsKeys)
     // A press counts from 80 ms after the overlay opened.
     waitFor([&] { return sinceShown.elapsed() > 200; }, 1000);
     windows.click();
+    EXPECT_TRUE(waitFor([&] { return !windows.overlayOf(app.pid()); }, 10000)) << "the overlay stayed";
+    const bool arrived = waitFor([&] { return probe.saw(commandShiftK); }, 10000);
+    waitFor([] { return false; }, 1500);  // the key sender's releases
+    EXPECT_TRUE(arrived) << "the leaf's key combination never reached the other client; application output:\n"
+                         << app.output();
+}
+
+// While the hold is held the hold monitor has the pointer grabbed: the
+// overlay follows where the pointer is, and the release runs the leaf there.
+TEST(EndToEnd, HoldingTheRightButtonShowsAPetalAndTheReleaseRunsTheLeafUnderThePointer)
+{
+    REQUIRE_TEST_SYSTEMS(systems);
+    KeyProbe probe(systems->display);
+    ASSERT_TRUE(probe.isWatching());
+    WindowProbe windows(systems->display);
+    ASSERT_TRUE(windows.display());
+    const PetalDefinition petal = keysPetal();
+    RunningVantrel app(systems->display, *systems->api, holdToPetalGraph(petal.id), {petal});
+    ASSERT_TRUE(app.listening()) << "the application did not start:\n" << app.output();
+
+    std::optional<WindowProbe::TopLevel> main;
+    ASSERT_TRUE(waitFor([&] { return (main = windows.mainWindowOf(app.pid())).has_value(); }, 10000));
+    const QPoint pointer = main->frame.center();
+    windows.moveTo(pointer);
+
+    windows.button(3, true);
+    std::optional<WindowProbe::TopLevel> overlay;
+    const bool shown = waitFor([&] { return (overlay = windows.overlayOf(app.pid())).has_value(); }, 10000);
+    if (!shown) windows.button(3, false);
+    ASSERT_TRUE(shown) << "no overlay appeared; application output:\n" << app.output();
+    const std::vector<QRect> resting = windows.shapeOf(overlay->id);
+
+    windows.moveTo(pointer + QPoint(80, -80));
+    EXPECT_TRUE(waitFor([&] { return windows.shapeOf(overlay->id) != resting; }, 10000))
+        << "the leaf under the pointer was never highlighted";
+    windows.button(3, false);
     EXPECT_TRUE(waitFor([&] { return !windows.overlayOf(app.pid()); }, 10000)) << "the overlay stayed";
     const bool arrived = waitFor([&] { return probe.saw(commandShiftK); }, 10000);
     waitFor([] { return false; }, 1500);  // the key sender's releases

@@ -141,6 +141,7 @@ void PetalRuntimeController::showPanel(const PetalDefinition& definition)
     const int length = static_cast<int>(side);
     panel_ = new PetalOverlayPanel(*services_.scheduler, QRect(pixel, QSize(length, length)),
                                    !services_.screens->hasCompositor());
+    panel_->setFramePainted([this] { emit framePainted(); });
     // A panel pushed inside the screen takes the flower's centre with it.
     centerPoint_ = QPointF(pixel) + QPointF(side / 2, side / 2);
 }

@@ -105,6 +105,8 @@ public:
 signals:
     void stateChanged();
     void selectionChanged();
+    // The overlay has painted a frame on screen.
+    void framePainted();
 
 private:
     // Global input, heard while a Petal is shown; the work is done on a
