@@ -336,20 +336,17 @@ std::optional<TestSystems> testSystems(std::string& skipReason, bool& failInstea
     return TestSystems{QString::fromLocal8Bit(display), api};
 }
 
-#define REQUIRE_TEST_SYSTEMS(systems)                                  \
-    std::string skipReason;                                            \
-    bool failInstead = false;                                          \
-    const auto systems = testSystems(skipReason, failInstead);         \
-    if (!systems) {                                                    \
-        if (failInstead) FAIL() << skipReason;                         \
-        GTEST_SKIP() << skipReason;                                    \
-    }
-
 }  // namespace
 
 TEST(EndToEnd, ANoteFromAnotherMidiProgramTypesTheKeyCombination)
 {
-    REQUIRE_TEST_SYSTEMS(systems);
+    std::string skipReason;
+    bool failInstead = false;
+    const auto systems = testSystems(skipReason, failInstead);
+    if (!systems) {
+        if (failInstead) FAIL() << skipReason;
+        GTEST_SKIP() << skipReason;
+    }
     KeyProbe probe(systems->display);
     ASSERT_TRUE(probe.isWatching());
     RunningVantrel app(systems->display, *systems->api, noteToKeyGraph());
@@ -365,99 +362,117 @@ TEST(EndToEnd, ANoteFromAnotherMidiProgramTypesTheKeyCombination)
                          << app.output();
 }
 
-TEST(EndToEnd, ANoteShowsAPetalAtThePointerAndClickingALeafTypesItsKeys)
-{
-    REQUIRE_TEST_SYSTEMS(systems);
-    KeyProbe probe(systems->display);
-    ASSERT_TRUE(probe.isWatching());
-    WindowProbe windows(systems->display);
-    ASSERT_TRUE(windows.display());
-    const PetalDefinition petal = keysPetal();
-    RunningVantrel app(systems->display, *systems->api, noteToPetalGraph(petal.id), {petal});
-    ASSERT_TRUE(app.listening()) << "the application did not connect to the test port:\n" << app.output();
+// A Petal test: the probes, the application with a graph and the keys
+// Petal, and the pointer resting over its main window.
+class PetalEndToEnd : public ::testing::Test {
+protected:
+    void start(Graph (*graphFor)(const Uuid&))
+    {
+        std::string skipReason;
+        bool failInstead = false;
+        systems = testSystems(skipReason, failInstead);
+        if (!systems) {
+            if (failInstead) FAIL() << skipReason;
+            GTEST_SKIP() << skipReason;
+        }
+        probe = std::make_unique<KeyProbe>(systems->display);
+        ASSERT_TRUE(probe->isWatching());
+        windows = std::make_unique<WindowProbe>(systems->display);
+        ASSERT_TRUE(windows->display());
+        const PetalDefinition petal = keysPetal();
+        app = std::make_unique<RunningVantrel>(systems->display, *systems->api, graphFor(petal.id),
+                                               std::vector<PetalDefinition>{petal});
+        ASSERT_TRUE(app->listening()) << "the application did not start:\n" << app->output();
+        ASSERT_TRUE(waitFor([&] { return (main = windows->mainWindowOf(app->pid())).has_value(); }, 10000));
+        pointer = main->frame.center();
+        windows->moveTo(pointer);
+    }
 
-    // The pointer rests over the main window.
+    bool overlayAppears()
+    {
+        return waitFor([&] { return (overlay = windows->overlayOf(app->pid())).has_value(); }, 10000);
+    }
+    // Onto the ⇧⌘K leaf: it grows into its highlight, and the shape with it.
+    bool moveOntoTheKeyLeaf()
+    {
+        const std::vector<QRect> resting = windows->shapeOf(overlay->id);
+        windows->moveTo(pointer + QPoint(80, -80));
+        return waitFor([&] { return windows->shapeOf(overlay->id) != resting; }, 10000);
+    }
+    bool overlayGoes()
+    {
+        return waitFor([&] { return !windows->overlayOf(app->pid()); }, 10000);
+    }
+    bool keysArrive()
+    {
+        const bool arrived = waitFor([&] { return probe->saw(commandShiftK); }, 10000);
+        waitFor([] { return false; }, 1500);  // the key sender's releases
+        return arrived;
+    }
+
+    std::optional<TestSystems> systems;
+    std::unique_ptr<KeyProbe> probe;
+    std::unique_ptr<WindowProbe> windows;
+    std::unique_ptr<RunningVantrel> app;
     std::optional<WindowProbe::TopLevel> main;
-    ASSERT_TRUE(waitFor([&] { return (main = windows.mainWindowOf(app.pid())).has_value(); }, 10000));
-    const QPoint pointer = main->frame.center();
-    windows.moveTo(pointer);
-    ASSERT_FALSE(windows.overlayOf(app.pid())) << "an overlay before any note";
-    const Window focusBefore = windows.focus();
+    std::optional<WindowProbe::TopLevel> overlay;
+    QPoint pointer;
+};
+
+TEST_F(PetalEndToEnd, ANoteShowsAPetalAtThePointerAndClickingALeafTypesItsKeys)
+{
+    start(noteToPetalGraph);
+    if (IsSkipped() || HasFatalFailure()) return;
+    ASSERT_FALSE(windows->overlayOf(app->pid())) << "an overlay before any note";
+    const Window focusBefore = windows->focus();
 
     // The note opens a new override-redirect window centred on the pointer.
-    app.playNote(62);
-    std::optional<WindowProbe::TopLevel> overlay;
-    ASSERT_TRUE(waitFor([&] { return (overlay = windows.overlayOf(app.pid())).has_value(); }, 10000))
-        << "no overlay appeared; application output:\n" << app.output();
+    app->playNote(62);
+    ASSERT_TRUE(overlayAppears()) << "no overlay appeared; application output:\n" << app->output();
     QElapsedTimer sinceShown;
     sinceShown.start();
     EXPECT_NEAR(overlay->frame.center().x(), pointer.x(), 1);
     EXPECT_NEAR(overlay->frame.center().y(), pointer.y(), 1);
-    EXPECT_EQ(windows.focus(), focusBefore) << "the overlay took the keyboard focus";
-
+    EXPECT_EQ(windows->focus(), focusBefore) << "the overlay took the keyboard focus";
     // Without a compositor the window is cut to the flower.
-    const std::vector<QRect> resting = windows.shapeOf(overlay->id);
-    EXPECT_GT(resting.size(), 1u) << "the overlay is not shaped";
+    EXPECT_GT(windows->shapeOf(overlay->id).size(), 1u) << "the overlay is not shaped";
 
-    // Onto the ⇧⌘K leaf: it grows into its highlight, and the shape with it.
-    windows.moveTo(pointer + QPoint(80, -80));
-    EXPECT_TRUE(waitFor([&] { return windows.shapeOf(overlay->id) != resting; }, 10000))
-        << "the leaf under the pointer was never highlighted";
+    EXPECT_TRUE(moveOntoTheKeyLeaf()) << "the leaf under the pointer was never highlighted";
     // Once the highlight has settled, a picture of the overlay over the main window.
-    std::vector<QRect> last = windows.shapeOf(overlay->id);
+    std::vector<QRect> last = windows->shapeOf(overlay->id);
     int steady = 0;
     waitFor([&] {
-        const std::vector<QRect> now = windows.shapeOf(overlay->id);
+        const std::vector<QRect> now = windows->shapeOf(overlay->id);
         steady = now == last ? steady + 1 : 0;
         last = now;
         return steady >= 20;
     }, 10000);
     const QString artifacts = QStringLiteral(VANTREL_TEST_ARTIFACTS);
     QDir().mkpath(artifacts);
-    windows.screenshot(main->frame).save(artifacts + "/petal-overlay-over-main-window.png");
+    windows->screenshot(main->frame).save(artifacts + "/petal-overlay-over-main-window.png");
 
     // A press counts from 80 ms after the overlay opened.
     waitFor([&] { return sinceShown.elapsed() > 200; }, 1000);
-    windows.click();
-    EXPECT_TRUE(waitFor([&] { return !windows.overlayOf(app.pid()); }, 10000)) << "the overlay stayed";
-    const bool arrived = waitFor([&] { return probe.saw(commandShiftK); }, 10000);
-    waitFor([] { return false; }, 1500);  // the key sender's releases
-    EXPECT_TRUE(arrived) << "the leaf's key combination never reached the other client; application output:\n"
-                         << app.output();
+    windows->click();
+    EXPECT_TRUE(overlayGoes()) << "the overlay stayed";
+    EXPECT_TRUE(keysArrive()) << "the leaf's key combination never reached the other client; application output:\n"
+                              << app->output();
 }
 
 // While the hold is held the hold monitor has the pointer grabbed: the
 // overlay follows where the pointer is, and the release runs the leaf there.
-TEST(EndToEnd, HoldingTheRightButtonShowsAPetalAndTheReleaseRunsTheLeafUnderThePointer)
+TEST_F(PetalEndToEnd, HoldingTheRightButtonShowsAPetalAndTheReleaseRunsTheLeafUnderThePointer)
 {
-    REQUIRE_TEST_SYSTEMS(systems);
-    KeyProbe probe(systems->display);
-    ASSERT_TRUE(probe.isWatching());
-    WindowProbe windows(systems->display);
-    ASSERT_TRUE(windows.display());
-    const PetalDefinition petal = keysPetal();
-    RunningVantrel app(systems->display, *systems->api, holdToPetalGraph(petal.id), {petal});
-    ASSERT_TRUE(app.listening()) << "the application did not start:\n" << app.output();
+    start(holdToPetalGraph);
+    if (IsSkipped() || HasFatalFailure()) return;
+    windows->button(3, true);
+    const bool shown = overlayAppears();
+    if (!shown) windows->button(3, false);
+    ASSERT_TRUE(shown) << "no overlay appeared; application output:\n" << app->output();
 
-    std::optional<WindowProbe::TopLevel> main;
-    ASSERT_TRUE(waitFor([&] { return (main = windows.mainWindowOf(app.pid())).has_value(); }, 10000));
-    const QPoint pointer = main->frame.center();
-    windows.moveTo(pointer);
-
-    windows.button(3, true);
-    std::optional<WindowProbe::TopLevel> overlay;
-    const bool shown = waitFor([&] { return (overlay = windows.overlayOf(app.pid())).has_value(); }, 10000);
-    if (!shown) windows.button(3, false);
-    ASSERT_TRUE(shown) << "no overlay appeared; application output:\n" << app.output();
-    const std::vector<QRect> resting = windows.shapeOf(overlay->id);
-
-    windows.moveTo(pointer + QPoint(80, -80));
-    EXPECT_TRUE(waitFor([&] { return windows.shapeOf(overlay->id) != resting; }, 10000))
-        << "the leaf under the pointer was never highlighted";
-    windows.button(3, false);
-    EXPECT_TRUE(waitFor([&] { return !windows.overlayOf(app.pid()); }, 10000)) << "the overlay stayed";
-    const bool arrived = waitFor([&] { return probe.saw(commandShiftK); }, 10000);
-    waitFor([] { return false; }, 1500);  // the key sender's releases
-    EXPECT_TRUE(arrived) << "the leaf's key combination never reached the other client; application output:\n"
-                         << app.output();
+    EXPECT_TRUE(moveOntoTheKeyLeaf()) << "the leaf under the pointer was never highlighted";
+    windows->button(3, false);
+    EXPECT_TRUE(overlayGoes()) << "the overlay stayed";
+    EXPECT_TRUE(keysArrive()) << "the leaf's key combination never reached the other client; application output:\n"
+                              << app->output();
 }
