@@ -142,6 +142,7 @@ void PetalRuntimeController::showPanel(const PetalDefinition& definition)
     panel_ = new PetalOverlayPanel(*services_.scheduler, QRect(pixel, QSize(length, length)),
                                    !services_.screens->hasCompositor());
     panel_->setFramePainted([this] { emit framePainted(); });
+    shown_.reset();
     // A panel pushed inside the screen takes the flower's centre with it.
     centerPoint_ = QPointF(pixel) + QPointF(side / 2, side / 2);
 }
@@ -150,6 +151,10 @@ void PetalRuntimeController::refreshPanelContent()
 {
     if (!definition_ || !panel_) return;
     const bool sticky = state_ == PetalInvocationState::presentingSticky;
+    // The pointer moves far more often than the selection changes.
+    const Shown shown{selection_, sticky, expandedSplitLeafIndex_};
+    if (shown_ == shown) return;
+    shown_ = shown;
     PetalCenterCopy copy = PetalCenterCopy::of(*definition_, selection_, sticky, expandedSplitLeafIndex_);
     PetalFlowerContent content;
     content.definition = *definition_;

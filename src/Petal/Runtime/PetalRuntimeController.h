@@ -162,6 +162,14 @@ private:
     ScheduledTask splitExpansion_;
 
     bool motionPending_ = false;
+    // What the panel shows was built from these; the same again changes nothing.
+    struct Shown {
+        PetalSelectionSnapshot selection;
+        bool sticky = false;
+        std::optional<int> expandedSplitLeafIndex;
+        friend bool operator==(const Shown&, const Shown&) = default;
+    };
+    std::optional<Shown> shown_;
 };
 
 }  // namespace vantrel

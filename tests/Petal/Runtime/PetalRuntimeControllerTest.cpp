@@ -289,6 +289,20 @@ TEST_F(PetalRuntimeControllerTest, TheRequestedModeAndThePetalsDefaultModeDecide
     }
 }
 
+TEST_F(PetalRuntimeControllerTest, APetalWithoutEnabledLeavesOpensWithOneLeafAndChoosesNothing)
+{
+    PetalDefinition bare = petalWithLeaves(3);
+    for (PetalLeaf& leaf : bare.leaves) leaf.enabled = false;
+    ASSERT_TRUE(show(bare, PetalPresentationMode::latched).shown);
+    EXPECT_EQ(controller->engine().leafCount(), 1);
+    EXPECT_EQ(controller->panel()->width(), 48 * 2 + 280);
+    scheduler.advance(0.1);
+    moveOntoLeaf(1);
+    EXPECT_FALSE(controller->hasSelectedAction());
+    click();
+    EXPECT_EQ(controller->state(), State::idle);
+}
+
 TEST_F(PetalRuntimeControllerTest, APetalThatCannotBeLoadedIsLoggedAndToldToTheCaller)
 {
     show(tools_, PetalPresentationMode::latched);
