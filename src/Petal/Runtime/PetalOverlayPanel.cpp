@@ -64,6 +64,9 @@ void PetalOverlayPanel::setRootView(PetalFlowerContent content)
 
 void PetalOverlayPanel::orderFront()
 {
+    // The pictures of the first frame are drawn now, so that once the
+    // window is mapped the frame only composes them.
+    if (view_ && !shaped_) PetalRuntimeView::prewarm(view_->content(), size(), devicePixelRatioF(), false);
     if (shaped_) {
         if (QScreen* screen = QGuiApplication::screenAt(geometry().center())) {
             const QRect onScreen = geometry().translated(-screen->geometry().topLeft());

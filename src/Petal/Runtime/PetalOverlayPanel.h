@@ -34,9 +34,9 @@ public:
     void setRootView(PetalFlowerContent content);
     PetalRuntimeView* hostingView() const { return view_; }
 
-    // Orders the panel to the front without activating anything; a shaped
-    // panel first takes a picture of what it will cover and cuts itself to
-    // its first frame.
+    // Draws the first frame's pictures and orders the panel to the front
+    // without activating anything; a shaped panel first takes a picture of
+    // what it will cover and cuts itself to its first frame.
     void orderFront();
     // Moves the panel; a shaped panel's picture of what lay below no longer
     // fits and is dropped.

@@ -14,6 +14,7 @@
 #include "Platform/ScreenLayout.h"
 #include "Platform/Workspace.h"
 
+#include <QCoreApplication>
 #include <QtGlobal>
 
 #include <cmath>
@@ -41,7 +42,8 @@ PetalRuntimeController::PetalRuntimeController(Services services, QObject* paren
 PetalRuntimeController::~PetalRuntimeController()
 {
     removeMonitors();
-    delete panel_;
+    // The shared controller outlives the application object; windows die with that.
+    if (QCoreApplication::instance()) delete panel_;
 }
 
 PetalRuntimeController& PetalRuntimeController::shared()
