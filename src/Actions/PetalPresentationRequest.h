@@ -15,18 +15,11 @@ struct PetalPresentationRequest {
     bool cancelExisting = true;
     bool allowNested = false;
     bool executeActions = true;
-    // A show-Petal action opens the Petal that the frontmost application's
-    // workspace binding names in its place; a test of one Petal shows
-    // exactly that Petal.
-    bool followsWorkspaceBindings = true;
-
-    // The request of the Petal editor's test buttons: exactly this Petal,
-    // latched at the pointer; `executeActions` false only previews.
-    static PetalPresentationRequest editorTest(const Uuid& petalID, bool executeActions)
-    {
-        return {petalID, PetalPresentationMode::latched, PetalCursorAnchor::currentCursor, true, false, executeActions,
-                false};
-    }
+    // Whether the frontmost application's workspace binding may put another
+    // Petal in the requested one's place. The Petal editor's test buttons
+    // turn it off: they show exactly the Petal being edited, whichever
+    // application is in front.
+    bool resolveWorkspace = true;
 
     friend bool operator==(const PetalPresentationRequest&, const PetalPresentationRequest&) = default;
 };

@@ -1,5 +1,6 @@
 #include "Actions/PetalRuntime.h"
 
+#include <QString>
 #include <QtGlobal>
 
 namespace vantrel {
@@ -8,11 +9,12 @@ namespace {
 
 class AbsentPetalRuntime final : public PetalRuntime {
 public:
-    PetalPresentationResult present(const PetalPresentationRequest& request) override
+    std::optional<std::string> present(const PetalPresentationRequest& request) override
     {
-        const std::string why = "no Petal runtime is available to show Petal " + request.petalID.toString();
-        qWarning("Petal present failed: %s", why.c_str());
-        return PetalPresentationResult::failed(why);
+        const QString reason = QStringLiteral("no Petal runtime is available to show Petal %1")
+                                   .arg(QString::fromStdString(request.petalID.toString()));
+        qWarning("Petal present failed: %s", qPrintable(reason));
+        return reason.toStdString();
     }
     void handleTriggerEnded() override {}
 };

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "Actions/PetalPresentationRequest.h"
-#include "Actions/PetalPresentationResult.h"
+
+#include <optional>
+#include <string>
 
 namespace vantrel {
 
@@ -11,9 +13,10 @@ class PetalRuntime {
 public:
     virtual ~PetalRuntime() = default;
 
-    // Closes an open Petal and shows the requested one. A failure goes to
-    // the system log and back to the caller, which may show it.
-    virtual PetalPresentationResult present(const PetalPresentationRequest& request) = 0;
+    // Closes an open Petal and shows the requested one; reports failures to
+    // the system log itself, and answers why nothing could be shown (none
+    // when the Petal is shown), for callers that tell the user.
+    virtual std::optional<std::string> present(const PetalPresentationRequest& request) = 0;
     // The input holding an overlay open was released.
     virtual void handleTriggerEnded() = 0;
 

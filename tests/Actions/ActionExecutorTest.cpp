@@ -147,10 +147,10 @@ TEST_F(ActionExecutorTest, KeyAndTextGoToTheirSenders)
 
 class RecordingPetalRuntime final : public PetalRuntime {
 public:
-    PetalPresentationResult present(const PetalPresentationRequest& request) override
+    std::optional<std::string> present(const PetalPresentationRequest& request) override
     {
         requests.push_back(request);
-        return PetalPresentationResult::success();
+        return std::nullopt;
     }
     void handleTriggerEnded() override {}
     std::vector<PetalPresentationRequest> requests;

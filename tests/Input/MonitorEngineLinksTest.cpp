@@ -12,7 +12,7 @@ namespace {
 
 class RecordingRuntime final : public PetalRuntime {
 public:
-    PetalPresentationResult present(const PetalPresentationRequest&) override { return {}; }
+    std::optional<std::string> present(const PetalPresentationRequest&) override { return std::nullopt; }
     void handleTriggerEnded() override { ++ended; }
     int ended = 0;
 };

@@ -64,7 +64,7 @@ PetalScreenTools& PetalRuntimeController::tools() const
 
 // --- Presentation and lifecycle ---
 
-PetalPresentationResult PetalRuntimeController::present(const PetalPresentationRequest& request)
+std::optional<std::string> PetalRuntimeController::present(const PetalPresentationRequest& request)
 {
     teardown(PetalInvocationState::cancelling);
 
@@ -74,13 +74,13 @@ PetalPresentationResult PetalRuntimeController::present(const PetalPresentationR
     } catch (const std::exception& error) {
         qWarning("Petal present failed: %s", error.what());
         setState(PetalInvocationState::idle);
-        return PetalPresentationResult::failed(error.what());
+        return std::string(error.what());
     }
 
     // An action shows the Petal bound to the application the user works in.
     // A test from the editor shows what it asks for: the frontmost
     // application is then Vantrel itself, whose binding is not the point.
-    if (request.followsWorkspaceBindings) {
+    if (request.resolveWorkspace) {
         std::optional<std::string> frontmost;
         if (const std::optional<RunningApplication> app = services_.workspace->frontmostApplication())
             if (!app->applicationId.empty()) frontmost = app->applicationId;
@@ -125,10 +125,10 @@ PetalPresentationResult PetalRuntimeController::present(const PetalPresentationR
     if (panel_) panel_->orderFront();
 
     services_.scheduler->schedule(monitorDelaySeconds, this, [this] { installMonitors(); });
-    return PetalPresentationResult::success();
+    return std::nullopt;
 }
 
-PetalPresentationResult PetalRuntimeController::presentShowPetal(const Uuid& petalID, PetalPresentationMode mode,
+std::optional<std::string> PetalRuntimeController::presentShowPetal(const Uuid& petalID, PetalPresentationMode mode,
                                                                  PetalCursorAnchor anchor, bool cancelExisting,
                                                                  bool allowNested)
 {

@@ -77,9 +77,10 @@ public:
     // use.
     static PetalRuntimeController& shared();
 
-    PetalPresentationResult present(const PetalPresentationRequest& request) override;
+    // None when the Petal is shown, else why not.
+    std::optional<std::string> present(const PetalPresentationRequest& request) override;
     // A show-Petal action's request, running what is chosen.
-    PetalPresentationResult presentShowPetal(const Uuid& petalID, PetalPresentationMode mode, PetalCursorAnchor anchor,
+    std::optional<std::string> presentShowPetal(const Uuid& petalID, PetalPresentationMode mode, PetalCursorAnchor anchor,
                                              bool cancelExisting, bool allowNested);
     void handleTriggerEnded() override;
     // Ends the presentation, running the chosen entry when asked; a sticky

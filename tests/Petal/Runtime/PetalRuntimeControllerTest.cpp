@@ -78,6 +78,12 @@ private:
     QtMessageHandler previous_;
 };
 
+// What the Petal editor's test buttons ask for: exactly this Petal, latched.
+PetalPresentationRequest editorTest(const Uuid& petal, bool executeActions)
+{
+    return {petal, PetalPresentationMode::latched, PetalCursorAnchor::currentCursor, true, false, executeActions, false};
+}
+
 PetalEntry entryWith(std::string name, PetalTarget target)
 {
     return PetalEntry{.name = std::move(name), .target = std::move(target)};
@@ -125,8 +131,9 @@ protected:
         ActionTest::TearDown();
     }
 
-    PetalPresentationResult show(const PetalDefinition& petal, PetalPresentationMode mode,
-                                 bool executeActions = true)
+    // None when shown, else why not.
+    std::optional<std::string> show(const PetalDefinition& petal, PetalPresentationMode mode,
+                                    bool executeActions = true)
     {
         store.save(petal);
         return controller->present({petal.id, mode, PetalCursorAnchor::currentCursor, true, false, executeActions});
@@ -134,7 +141,7 @@ protected:
     // Shows the tools Petal and lets its monitors start and the click grace pass.
     void showTools(PetalPresentationMode mode, bool executeActions = true)
     {
-        ASSERT_TRUE(show(tools_, mode, executeActions).shown);
+        ASSERT_EQ(show(tools_, mode, executeActions), std::nullopt);
         scheduler.advance(0.1);
         ASSERT_TRUE(controller->monitorsInstalled());
     }
@@ -202,7 +209,7 @@ protected:
     {
         PetalDefinition petal = petalWithLeaves(2);
         petal.leaves[0].module = PetalModule::SingleAction{entry};
-        ASSERT_TRUE(show(petal, PetalPresentationMode::latched).shown);
+        ASSERT_EQ(show(petal, PetalPresentationMode::latched), std::nullopt);
         scheduler.advance(0.1);
         moveOntoLeaf(0);
         click();
@@ -228,7 +235,7 @@ protected:
 TEST_F(PetalRuntimeControllerTest, OpensAPanelAroundThePointerAndStartsWatchingInputAMomentLater)
 {
     screens.pointer = {700, 400};
-    ASSERT_TRUE(show(tools_, PetalPresentationMode::latched).shown);
+    ASSERT_EQ(show(tools_, PetalPresentationMode::latched), std::nullopt);
 
     ASSERT_TRUE(overlayShown());
     EXPECT_EQ(controller->state(), State::presentingLatched);
@@ -255,7 +262,7 @@ TEST_F(PetalRuntimeControllerTest, OpensAPanelAroundThePointerAndStartsWatchingI
 
 TEST_F(PetalRuntimeControllerTest, APointerMovedBeforeTheMonitorsStartCountsOnceTheyDo)
 {
-    ASSERT_TRUE(show(tools_, PetalPresentationMode::latched).shown);
+    ASSERT_EQ(show(tools_, PetalPresentationMode::latched), std::nullopt);
     moveOntoLeaf(0);  // nobody listens yet
     EXPECT_EQ(controller->selection(), PetalRuntimeController::restingSelection());
     scheduler.advance(0.05);
@@ -293,7 +300,7 @@ TEST_F(PetalRuntimeControllerTest, APetalWithoutEnabledLeavesOpensWithOneLeafAnd
 {
     PetalDefinition bare = petalWithLeaves(3);
     for (PetalLeaf& leaf : bare.leaves) leaf.enabled = false;
-    ASSERT_TRUE(show(bare, PetalPresentationMode::latched).shown);
+    ASSERT_EQ(show(bare, PetalPresentationMode::latched), std::nullopt);
     EXPECT_EQ(controller->engine().leafCount(), 1);
     EXPECT_EQ(controller->panel()->width(), 48 * 2 + 280);
     scheduler.advance(0.1);
@@ -308,10 +315,9 @@ TEST_F(PetalRuntimeControllerTest, APetalThatCannotBeLoadedIsLoggedAndToldToTheC
     show(tools_, PetalPresentationMode::latched);
     WarningCapture log;
     const Uuid missing = Uuid::random();
-    const PetalPresentationResult result = controller->present(PetalPresentationRequest::editorTest(missing, true));
+    const std::optional<std::string> failure = controller->present(editorTest(missing, true));
 
-    EXPECT_FALSE(result.shown);
-    EXPECT_EQ(result.failure, "Petal not found: " + missing.toString());
+    EXPECT_EQ(failure, "Petal not found: " + missing.toString());
     EXPECT_THAT(log.lines, ElementsAre("Petal present failed: Petal not found: " + missing.toString()));
     // The Petal shown before has closed; nothing new is shown.
     EXPECT_EQ(controller->state(), State::idle);
@@ -385,10 +391,10 @@ TEST_F(PetalRuntimeControllerTest, ActionsShowTheFrontmostApplicationsPetalAndEd
     EXPECT_EQ(controller->definition()->name, "Global");
 
     // The editor's test buttons, with Vantrel frontmost: exactly the Petal tested.
-    EXPECT_TRUE(controller->present(PetalPresentationRequest::editorTest(tools_.id, true)).shown);
+    EXPECT_EQ(controller->present(editorTest(tools_.id, true)), std::nullopt);
     EXPECT_EQ(controller->definition()->name, "Tools");
     EXPECT_EQ(controller->state(), State::presentingLatched);
-    EXPECT_TRUE(controller->present(PetalPresentationRequest::editorTest(editorPetal.id, false)).shown);
+    EXPECT_EQ(controller->present(editorTest(editorPetal.id, false)), std::nullopt);
     EXPECT_EQ(controller->definition()->name, "Editor");
 }
 
@@ -398,7 +404,7 @@ TEST_F(PetalRuntimeControllerTest, AWorkspacePetalThatCannotBeLoadedLeavesTheReq
     tools_.appBindings.push_back({Uuid::random(), "org.example.Editor", "Editor", gone});
     workspace->frontmost = RunningApplication{"org.example.Editor", "Editor", 42, 7};
     WarningCapture log;
-    EXPECT_TRUE(show(tools_, PetalPresentationMode::latched).shown);
+    EXPECT_EQ(show(tools_, PetalPresentationMode::latched), std::nullopt);
     EXPECT_EQ(controller->definition()->name, "Tools");
     EXPECT_TRUE(log.lines.empty());
 }
@@ -424,7 +430,7 @@ TEST_F(PetalRuntimeControllerTest, AKeyCombinationIsPostedOnlyAfterTheOverlayHas
 
 TEST_F(PetalRuntimeControllerTest, APressWithinTheFirstEightyMillisecondsIsIgnored)
 {
-    ASSERT_TRUE(show(tools_, PetalPresentationMode::latched).shown);
+    ASSERT_EQ(show(tools_, PetalPresentationMode::latched), std::nullopt);
     scheduler.advance(0.05);
     moveOntoLeaf(0);
     scheduler.advance(0.029);
@@ -511,7 +517,7 @@ TEST_F(PetalRuntimeControllerTest, EscapeClosesEveryPresentingOverlayAndOtherKey
 TEST_F(PetalRuntimeControllerTest, TheEditorsPreviewClosesOnAChoiceAndRunsNothing)
 {
     store.save(tools_);
-    controller->present(PetalPresentationRequest::editorTest(tools_.id, false));
+    controller->present(editorTest(tools_.id, false));
     EXPECT_EQ(controller->state(), State::presentingLatched);
     scheduler.advance(0.1);
     moveOntoLeaf(0);
