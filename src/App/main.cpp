@@ -73,9 +73,7 @@ int main(int argc, char** argv)
     setup.permissions = permissionActions();
     setup.addInputServices = &vantrel::LiveInput::addServices;
     setup.startLiveInput = [](vantrel::GraphEngine& engine, QObject* owner) {
-        (new vantrel::LiveInput(engine, vantrel::Platform::globalInput(),
-                                vantrel::LinuxBackends::makeInputDevices(owner), vantrel::Scheduler::system(), owner))
-            ->start();
+        vantrel::LinuxBackends::startLiveInput(engine, owner);
     };
     vantrel::VantrelApp vantrelApp(std::move(setup));
     vantrel::PetalRuntimeController::shared();  // show-Petal actions reach it from now on

@@ -107,7 +107,50 @@ bool sameLook(const CanvasLook& a, const CanvasLook& b)
            a.error == b.error && a.disabled == b.disabled && a.effects == b.effects;
 }
 
+// Mirrors the top-left quarter of `image` (the first ceil(w / 2) columns and
+// ceil(h / 2) rows) onto the other three.
+void mirrorQuarter(QImage& image)
+{
+    const int w = image.width(), h = image.height();
+    const int halfW = (w + 1) / 2, halfH = (h + 1) / 2;
+    for (int y = 0; y < halfH; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = halfW; x < w; ++x) row[x] = row[w - 1 - x];
+    }
+    for (int y = halfH; y < h; ++y) std::memcpy(image.scanLine(y), image.constScanLine(h - 1 - y), image.bytesPerLine());
+}
+
 }  // namespace
+
+void CanvasPainter::paintBackdropPicture(QImage& image, const CanvasLook& look)
+{
+    image.fill(Qt::black);
+    QPainter p(&image);
+    const QRectF rect(QPointF(0, 0), QSizeF(image.size()));
+    const double extent = std::max(rect.width(), rect.height());
+    // Radial gradients that start at a radius: the inner circle keeps the
+    // first colour. The glow is centred, so it is filled in one quarter and
+    // mirrored onto the others: the gradient costs a pixel more than the
+    // rest of the backdrop together.
+    QRadialGradient glow(rect.center(), std::max(extent, 50.0 + 1), rect.center(), 50);
+    glow.setColorAt(0, look.panelSoft);
+    glow.setColorAt(0.5, look.background);
+    glow.setColorAt(1, look.background);
+    p.fillRect(QRect(0, 0, (image.width() + 1) / 2, (image.height() + 1) / 2), glow);
+    p.end();
+    mirrorQuarter(image);
+    p.begin(&image);
+    // The corner's tint has faded out halfway: only the square around that
+    // circle changes.
+    const double cornerRadius = std::max(0.6 * extent, 100.0 + 1);
+    QRadialGradient corner(QPointF(0, 0), cornerRadius, QPointF(0, 0), 100);
+    corner.setColorAt(0, CanvasLook::faded(look.accent, 0.08));
+    corner.setColorAt(0.5, Qt::transparent);
+    corner.setColorAt(1, Qt::transparent);
+    const int tinted = static_cast<int>(std::ceil(100 + 0.5 * (cornerRadius - 100))) + 1;
+    p.fillRect(QRect(0, 0, tinted, tinted), corner);
+    p.fillRect(rect, QColor(0, 0, 0, qRound(0.08 * 255)));
+}
 
 void CanvasPainter::themeChanged()
 {
@@ -140,23 +183,7 @@ void CanvasPainter::paintBackdrop(QPainter& painter, const Frame& frame)
                        backdropKey_[1] != look.panelSoft || backdropKey_[2] != look.accent;
     if (stale && !size.isEmpty()) {
         backdrop_ = QImage(size, QImage::Format_RGB32);  // opaque: drawn as a plain copy
-        backdrop_.fill(Qt::black);
-        QPainter p(&backdrop_);
-        const QRectF rect(QPointF(0, 0), frame.size);
-        const double extent = std::max(frame.size.width(), frame.size.height());
-        // Radial gradients that start at a radius: the inner circle keeps
-        // the first colour.
-        QRadialGradient glow(rect.center(), std::max(extent, 50.0 + 1), rect.center(), 50);
-        glow.setColorAt(0, look.panelSoft);
-        glow.setColorAt(0.5, look.background);
-        glow.setColorAt(1, look.background);
-        p.fillRect(rect, glow);
-        QRadialGradient corner(QPointF(0, 0), std::max(0.6 * extent, 100.0 + 1), QPointF(0, 0), 100);
-        corner.setColorAt(0, CanvasLook::faded(look.accent, 0.08));
-        corner.setColorAt(0.5, Qt::transparent);
-        corner.setColorAt(1, Qt::transparent);
-        p.fillRect(rect, corner);
-        p.fillRect(rect, QColor(0, 0, 0, qRound(0.08 * 255)));
+        paintBackdropPicture(backdrop_, look);
         griddedValid_ = false;
         backdropKey_[0] = look.background;
         backdropKey_[1] = look.panelSoft;

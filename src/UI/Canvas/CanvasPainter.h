@@ -49,6 +49,7 @@ public:
 
 private:
     void paintBackdrop(QPainter& painter, const Frame& frame);
+    static void paintBackdropPicture(QImage& image, const CanvasLook& look);
     static void paintGrid(QImage& image, const QImage& backdrop, const CanvasGrid::Lines& grid);
     void paintCables(QPainter& painter, const Frame& frame);
     void paintCards(QPainter& painter, const Frame& frame);

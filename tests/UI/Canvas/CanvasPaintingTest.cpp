@@ -13,6 +13,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QRadialGradient>
 
 #include <gtest/gtest.h>
 
@@ -142,6 +143,55 @@ TEST(CanvasPaintingTest, APictureKeptAcrossZoomStepsShowsNothingOfItsEarlierSize
     draw(fresh, 1.1, true);
     for (const double zoom : {1.1, 1.2, 1.4})
         EXPECT_EQ(draw(kept, zoom, false), draw(fresh, zoom, false)) << "zoom " << zoom;
+}
+
+// The backdrop as it was filled, each gradient over the whole view.
+QImage wholeBackdrop(QSize size, const CanvasLook& look)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter p(&image);
+    const QRectF rect(QPointF(0, 0), QSizeF(size));
+    const double extent = std::max(rect.width(), rect.height());
+    QRadialGradient glow(rect.center(), std::max(extent, 50.0 + 1), rect.center(), 50);
+    glow.setColorAt(0, look.panelSoft);
+    glow.setColorAt(0.5, look.background);
+    glow.setColorAt(1, look.background);
+    p.fillRect(rect, glow);
+    QRadialGradient corner(QPointF(0, 0), std::max(0.6 * extent, 100.0 + 1), QPointF(0, 0), 100);
+    corner.setColorAt(0, CanvasLook::faded(look.accent, 0.08));
+    corner.setColorAt(0.5, Qt::transparent);
+    corner.setColorAt(1, Qt::transparent);
+    p.fillRect(rect, corner);
+    p.fillRect(rect, QColor(0, 0, 0, qRound(0.08 * 255)));
+    return image;
+}
+
+TEST(CanvasPaintingTest, BackdropIsTheGradientsFilledOverTheWholeView)
+{
+    ThemeConfig bright = ThemeConfig::defaultTheme();  // strong colours show every step of the gradients
+    bright.colors.panelSoft = {0.9, 0.6, 0.2, 1};
+    bright.colors.accent = {0.1, 0.9, 1, 1};
+    for (const ThemeConfig& theme : {ThemeConfig::defaultTheme(), bright}) {
+        const CanvasLook look = CanvasLook::fromTheme(theme);
+        for (const QSize size : {QSize(640, 400), QSize(333, 517), QSize(1921, 1080), QSize(1, 1), QSize(80, 40)}) {
+            CanvasState state;
+            CanvasPainter painter;
+            const Graph empty("Empty");
+            const CanvasPainter::Frame frame{empty, state, look, QSizeF(size), [](const GraphNode&) {
+                                                 return NodeCardVisual{};
+                                             }};
+            QImage painted(size, QImage::Format_ARGB32_Premultiplied);
+            {
+                QPainter p(&painted);
+                painter.paint(p, frame);
+            }
+            const QImage expected = wholeBackdrop(size, look).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            // The mirrored quarters may round a step apart from the far
+            // side of a whole fill.
+            EXPECT_LE(compare(painted, expected).largest, 1) << size.width() << " × " << size.height();
+        }
+    }
 }
 
 // The grid as it was stroked with QPainter: one-pixel lines through pixel
