@@ -142,18 +142,22 @@ void GraphEngine::setSaveConfirmation(SaveConfirmationEvent event)
     emit saveConfirmationChanged();
 }
 
-void GraphEngine::loadFlow(const QString& path, bool rememberAsLastLoaded)
+FlowFileResult GraphEngine::loadFlow(const QString& path, bool rememberAsLastLoaded)
 {
-    persistence_->loadFlow(path, rememberAsLastLoaded);
+    return persistence_->loadFlow(path, rememberAsLastLoaded);
 }
 
-void GraphEngine::saveFlow(const QString& path) { persistence_->saveFlow(path); }
+FlowFileResult GraphEngine::saveFlow(const QString& path) { return persistence_->saveFlow(path); }
 
 void GraphEngine::save() { persistence_->save(); }
 
 void GraphEngine::importPellorCSV(const QString& path) { persistence_->importPellorCSV(path); }
 
 void GraphEngine::clearPersistenceError() { setPersistenceErrorMessage(std::nullopt); }
+
+void GraphEngine::clearActivePreset() { setActivePresetPath(QString()); }
+
+void GraphEngine::presetMoved(const QString& from, const QString& to) { persistence_->presetMoved(from, to); }
 
 // --- Highlights ------------------------------------------------------------
 
@@ -183,7 +187,9 @@ bool GraphEngine::passesAppScope(const NodeKind& kind) const
     const auto& scope = appScopeOf(kind);
     if (!scope) return true;
     const auto frontmost = services_.frontmostApplicationId ? services_.frontmostApplicationId() : std::nullopt;
-    return !frontmost || *frontmost == *scope;
+    // A window without a class gives an application without an id: like no
+    // application in front, it holds no scoped node back.
+    return !frontmost || frontmost->empty() || *frontmost == *scope;
 }
 
 void GraphEngine::cancelSequencesByCancelTrigger(const std::function<bool(const TriggerDescriptor&)>& matches)

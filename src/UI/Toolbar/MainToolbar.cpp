@@ -144,11 +144,12 @@ void MainToolbar::togglePresetBrowser()
         presetBrowser_->close();
         return;
     }
-    if (!presetBrowser_) {
-        QWidget* content = presetBrowserFactory_ ? presetBrowserFactory_(nullptr)
-                                                 : placeholder(QStringLiteral("Graph Presets"), {360, 420}, nullptr);
-        presetBrowser_ = new PopoverFrame(content, this);
-    }
+    // A new browser each time: it lists the folder afresh, with no search.
+    if (presetBrowser_) presetBrowser_->deleteLater();
+    QWidget* content = presetBrowserFactory_ ? presetBrowserFactory_(nullptr)
+                                             : placeholder(QStringLiteral("Graph Presets"), {360, 420}, nullptr);
+    presetBrowser_ = new PopoverFrame(content, this);
+    presetBrowser_->setAttribute(Qt::WA_DeleteOnClose);
     presetBrowser_->popUpBelow(button(QStringLiteral("Graph Presets")));
 }
 
@@ -217,9 +218,9 @@ void MainToolbar::showSettings()
     auto* layout = new QVBoxLayout(sheet);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(settingsFactory_ ? settingsFactory_(sheet) : placeholder(QStringLiteral("Settings"), {700, 620}, sheet));
-    QPalette p = sheet->palette();
-    p.setColor(QPalette::Window, VTTheme::panel());
-    sheet->setPalette(p);
+    // The sheet's standard widgets take the theme's colours too.
+    sheet->setPalette(VTTheme::palette());
+    observeTheme(sheet, [sheet] { sheet->setPalette(VTTheme::palette()); });
     sheet->setAutoFillBackground(true);
     sheet->show();
 }

@@ -4,6 +4,7 @@
 #include "Platform/Midi/MidiPortName.h"
 #include "Platform/Midi/RtMidiInputSystem.h"
 #include "Platform/MidiEndpointId.h"
+#include "Support/WaitFor.h"
 
 #include <QCoreApplication>
 
@@ -15,22 +16,7 @@
 #include <unistd.h>
 
 using namespace vantrel;
-
-namespace {
-
-template <class Predicate>
-bool waitFor(Predicate done, std::chrono::milliseconds limit = std::chrono::seconds(5))
-{
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        QCoreApplication::processEvents();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
-}
-
-}  // namespace
+using vantrel::test::waitFor;
 
 // Against the real MIDI system (JACK under scripts/test): a note played on
 // another program's port reaches the input once, carrying the port's stable id.
