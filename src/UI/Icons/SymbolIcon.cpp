@@ -34,6 +34,14 @@ constexpr Entry table[] = {
     {"keyboard.badge.exclamationmark", 0xe312},  // keyboard
     {"arrow.down.circle.fill", 0xf181},          // arrow_circle_down
     {"checkmark.circle.fill", 0xe86c},           // check_circle
+    {"checkmark.circle", 0xe92d},                // check_circle_outline
+    {"plus.circle", 0xe148},                     // add_circle_outline
+    {"plus.square.on.square", 0xe02e},           // library_add
+    {"camera.macro", 0xe545},                    // local_florist
+    {"sidebar.trailing", 0xf114},                // view_sidebar
+    {"play.circle", 0xe039},                     // play_circle_outline
+    {"play.circle.fill", 0xe038},                // play_circle_filled
+    {"arrow.triangle.2.circlepath", 0xe627},     // sync
     {"sidebar.left", 0xf114},                    // view_sidebar
     {"sidebar.right", 0xf114},                   // view_sidebar
     {"chevron.left", 0xe5cb},                    // chevron_left
