@@ -4,12 +4,14 @@
 
 namespace vantrel {
 
+class Clipboard;
 class GlobalInputSource;
 class HapticPerformer;
 class InputEventPoster;
 class MidiInputSystem;
 class MidiOutputSystem;
 class ProcessLauncher;
+class ScreenLayout;
 class UrlOpener;
 class Workspace;
 
@@ -25,6 +27,8 @@ public:
     static Workspace& workspace();
     static UrlOpener& urlOpener();
     static ProcessLauncher& processLauncher();
+    static ScreenLayout& screens();
+    static Clipboard& clipboard();
     static HapticPerformer& haptics();
 
     static void setInputPoster(std::unique_ptr<InputEventPoster> backend);
@@ -34,6 +38,8 @@ public:
     static void setWorkspace(std::unique_ptr<Workspace> backend);
     static void setUrlOpener(std::unique_ptr<UrlOpener> backend);
     static void setProcessLauncher(std::unique_ptr<ProcessLauncher> backend);
+    static void setScreens(std::unique_ptr<ScreenLayout> backend);
+    static void setClipboard(std::unique_ptr<Clipboard> backend);
     static void setHaptics(std::unique_ptr<HapticPerformer> backend);
 };
 
