@@ -19,13 +19,6 @@ LookSwatchTile::LookSwatchTile(const QString& name, Colors colors, QWidget* pare
 {
 }
 
-void LookSwatchTile::setColors(const Colors& colors)
-{
-    if (colors.base == colors_.base && colors.inner == colors_.inner && colors.ring == colors_.ring) return;
-    colors_ = colors;
-    update();
-}
-
 int LookSwatchTile::heightForWidth(int width) const
 {
     return inset + swatchHeight + spacing +

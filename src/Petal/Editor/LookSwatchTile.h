@@ -25,7 +25,6 @@ public:
     LookSwatchTile(const QString& name, Colors colors, QWidget* parent = nullptr);
 
     const Colors& colors() const { return colors_; }
-    void setColors(const Colors& colors);
 
     int heightForWidth(int width) const override;
 
