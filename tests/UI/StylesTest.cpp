@@ -19,6 +19,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
 using namespace vantrel;
 
 namespace {
@@ -157,10 +162,42 @@ TEST_F(StylesTest, RenderedSamples)
 
 TEST(AppIcon, TheResourceFirstThenTheNamedIconThenNothing)
 {
-    // The resource "APPICON.png" comes with the views.
-    const QPixmap fromResource = AppIcon::pixmap(36);
-    ASSERT_FALSE(fromResource.isNull());
-    EXPECT_EQ(fromResource.toImage(), QImage(AppIcon::resource).convertToFormat(fromResource.toImage().format()));
+    // The resource "APPICON.png" comes with the views, with smaller
+    // renditions of it: a request gets the smallest one that is at least as
+    // large, or the full image beyond them.
+    const QImage full(AppIcon::resource);
+    ASSERT_FALSE(full.isNull());
+    for (const auto& [size, expectedWidth] : std::vector<std::pair<int, int>>{
+             {18, 36}, {36, 36}, {37, 72}, {72, 72}, {73, full.width()}, {1024, full.width()}}) {
+        const QPixmap fromResource = AppIcon::pixmap(size);
+        ASSERT_FALSE(fromResource.isNull()) << size;
+        EXPECT_EQ(fromResource.width(), expectedWidth) << size;
+    }
+    EXPECT_EQ(AppIcon::pixmap(1024).toImage(), full.convertToFormat(AppIcon::pixmap(1024).toImage().format()));
+    EXPECT_EQ(AppIcon::renditionPath(QStringLiteral(":/APPICON.png"), 36), QStringLiteral(":/APPICON-36.png"));
+    EXPECT_EQ(AppIcon::renditionPath(QStringLiteral(":/icons.d/APPICON"), 72), QStringLiteral(":/icons.d/APPICON-72"));
+
+    // Each rendition is the full image smoothly scaled: when the image
+    // changes, make them again from it the same way.
+    for (const int size : AppIcon::renditionSizes) {
+        const QImage rendition =
+            QImage(AppIcon::renditionPath(AppIcon::resource, size)).convertToFormat(QImage::Format_ARGB32);
+        const QImage scaled = full.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                                  .convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(rendition.size(), scaled.size()) << size;
+        int worst = 0;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                const QRgb a = rendition.pixel(x, y);
+                const QRgb b = scaled.pixel(x, y);
+                if (qAlpha(a) == 0 && qAlpha(b) == 0) continue;
+                worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                  std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+            }
+        // Storing the file unpremultiplies the scaled pixels: faint ones
+        // may round a little.
+        EXPECT_LE(worst, 2) << size;
+    }
 
     // Without it, the icon theme's icon of that name; without that, none
     // (the views draw the "flowchart" symbol).
