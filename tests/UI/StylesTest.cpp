@@ -5,6 +5,7 @@
 #include "UI/VTNodeStyle.h"
 #include "UI/VTPanelStyle.h"
 #include "UI/VTTheme.h"
+#include "UI/BandedFill.h"
 #include "UI/Icons/AppIcon.h"
 #include "UI/Icons/SymbolIcon.h"
 
@@ -231,4 +232,51 @@ TEST(SymbolIconTable, KnownNamesHaveGlyphsAndUnknownNamesNone)
         EXPECT_FALSE(SymbolIcon::glyph(name).isNull()) << name;
     EXPECT_TRUE(SymbolIcon::glyph("no.such.symbol").isNull());
     EXPECT_TRUE(SymbolIcon::fontAvailable());
+}
+
+TEST(BandedFill, BlendsEveryPixelAsOneFillDoes)
+{
+    // Over a backdrop that is not flat, so that a row blended twice or not at
+    // all would show.
+    QImage backdrop(300, 420, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < backdrop.height(); ++y)
+        for (int x = 0; x < backdrop.width(); ++x)
+            backdrop.setPixel(x, y, qRgba((x * 7) % 256, (y * 3) % 256, (x + y) % 256, 255));
+    QLinearGradient linear(QPointF(10, 0), QPointF(290, 400));
+    linear.setColorAt(0, QColor(30, 200, 120, 180));
+    linear.setColorAt(1, QColor(250, 40, 90, 60));
+    QRadialGradient radial(QPointF(150, 200), 260, QPointF(150, 200), 30);
+    radial.setColorAt(0, QColor(20, 30, 200));
+    radial.setColorAt(0.5, Qt::transparent);
+    const struct {
+        const char* name;
+        QBrush brush;
+        QRect rect;
+        QTransform transform;
+    } cases[] = {
+        {"translucent colour", QColor(0, 0, 0, 20), QRect(0, 0, 300, 420), {}},
+        {"one-pixel divider", QColor(255, 255, 255, 30), QRect(299, 0, 1, 420), {}},
+        {"linear gradient", linear, QRect(7, 3, 260, 401), {}},
+        {"radial gradient", radial, QRect(0, 0, 150, 210), {}},
+        {"shorter than a band", linear, QRect(5, 5, 100, 40), {}},
+        {"twice the pixels", linear, QRect(3, 1, 140, 200), QTransform::fromScale(2, 2)},
+        {"moved by whole pixels", radial, QRect(0, 0, 150, 150), QTransform::fromTranslate(11, 17)},
+        {"a fractional scale: one fill", linear, QRect(0, 0, 190, 270), QTransform::fromScale(1.5, 1.5)},
+        {"rotated: one fill", linear, QRect(40, 40, 150, 200), QTransform().rotate(12)},
+    };
+    for (const auto& c : cases) {
+        QImage banded = backdrop, plain = backdrop;
+        {
+            QPainter painter(&banded);
+            painter.setTransform(c.transform);
+            fillRectInBands(painter, c.rect, c.brush);
+        }
+        {
+            QPainter painter(&plain);
+            painter.setTransform(c.transform);
+            painter.fillRect(c.rect, c.brush);
+        }
+        EXPECT_EQ(banded, plain) << c.name;
+        EXPECT_NE(plain, backdrop) << c.name;
+    }
 }
