@@ -4,11 +4,14 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 
 #include <algorithm>
+#include <array>
 #include <climits>
+#include <deque>
 
 namespace vantrel {
 
@@ -33,6 +36,43 @@ void paintCard(QPainter& painter, const QRectF& rect, double radius, bool presse
     painter.fillPath(shape, sheen);
     painter.setPen(QPen(color(c.borderSubtle, 0.4), 1));
     painter.drawPath(shape);
+}
+
+// The card of a button of `size`, painted once for each size, state and set
+// of colours and then copied: filling and stroking the rounded shapes of a
+// dozen cards (the fills large enough for the raster engine to hand them to
+// the thread pool) cost more than their texts in the window's first paint.
+QImage cardPicture(QSize size, qreal ratio, double radius, bool pressed)
+{
+    using namespace LibraryPalette;
+    const auto& c = colors();
+    const std::array<QRgba64, 4> colours{color(c.panelSoft).rgba64(), color(c.panel).rgba64(),
+                                         color(c.accent).rgba64(), color(c.borderSubtle).rgba64()};
+    struct Picture {
+        QSize size;
+        qreal ratio;
+        double radius;
+        bool pressed;
+        std::array<QRgba64, 4> colours;
+        QImage image;
+    };
+    static std::deque<Picture> pictures;  // main thread only, like every view
+    for (const Picture& p : pictures)
+        if (p.size == size && p.ratio == ratio && p.radius == radius && p.pressed == pressed && p.colours == colours)
+            return p.image;
+    QImage image((QSizeF(size) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    paintCard(painter, QRectF(QPointF(0, 0), QSizeF(size)).adjusted(0.5, 0.5, -0.5, -2.5), radius, pressed);
+    painter.end();
+    // The panel shows a few sizes (pills, rows of one or two lines, each
+    // pressed or not); a resized panel makes new ones.
+    constexpr std::size_t kept = 16;
+    if (pictures.size() == kept) pictures.pop_front();
+    pictures.push_back({size, ratio, radius, pressed, colours, image});
+    return image;
 }
 
 // Room around a row's texts: 12 left and right, 8 above and below, and the
@@ -153,8 +193,11 @@ void LibraryButton::paintEvent(QPaintEvent*)
     const QRectF card = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -2.5);
     const auto& c = colors();
 
+    const auto paintCardOf = [&](double radius) {
+        painter.drawImage(QPointF(0, 0), cardPicture(size(), devicePixelRatioF(), radius, isDown()));
+    };
     if (style_ == Style::pill) {
-        paintCard(painter, card, std::min(20.0, card.height() / 2), isDown());
+        paintCardOf(std::min(20.0, card.height() / 2));
         const QFontMetrics labelMetrics(label());
         QFont iconFont = LibraryPalette::font(12, QFont::DemiBold);
         const QFontMetrics iconMetrics(iconFont);
@@ -172,7 +215,7 @@ void LibraryButton::paintEvent(QPaintEvent*)
         return;
     }
 
-    paintCard(painter, card, 10, isDown());
+    paintCardOf(10);
     const QRect text = rowTextRect(width());
     const RowTextHeights heights = rowTextHeights(width());
     const int titleHeight = heights.title;

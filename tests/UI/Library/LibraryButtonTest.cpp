@@ -1,8 +1,11 @@
 #include "UI/Library/LibraryButton.h"
 
+#include "UI/Theme/ThemeManager.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QFont>
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -43,4 +46,40 @@ TEST(LibraryButtonTest, ARowAnswersEveryWidthAsAFreshRowDoes)
     for (const int width : {80, 240, 600}) EXPECT_EQ(row->heightForWidth(width), expected(width)) << width;
     EXPECT_EQ(row->sizeHint(), longRow()->sizeHint());
     QApplication::setFont(before);
+}
+
+// The cards are painted once for each size, state and theme and then copied:
+// a pressed card, a resized one and one after a theme change each look as a
+// fresh button in that state looks.
+TEST(LibraryButtonTest, ACardLooksAsAFreshOneInItsStateSizeAndTheme)
+{
+    const auto picture = [](LibraryButton& button) { return button.grab().toImage(); };
+    const auto fresh = [&](QSize size, bool down) {
+        const auto row = longRow();
+        row->resize(size);
+        row->setDown(down);
+        return picture(*row);
+    };
+    const auto row = longRow();
+    row->resize(240, 90);
+    const QImage up = picture(*row);
+    row->setDown(true);
+    const QImage down = picture(*row);
+    EXPECT_NE(down, up);
+    EXPECT_EQ(down, fresh({240, 90}, true));
+    row->setDown(false);
+    EXPECT_EQ(picture(*row), up);
+    row->resize(300, 90);
+    EXPECT_EQ(picture(*row), fresh({300, 90}, false));
+
+    const ThemeConfig before = ThemeManager::shared().currentTheme();
+    const ThemeConfig& other = ThemeConfig::themes().back();
+    ASSERT_NE(other.name, before.name);
+    ThemeManager::shared().setCurrentTheme(other);
+    row->resize(240, 90);
+    const QImage themed = picture(*row);
+    EXPECT_NE(themed, up);
+    EXPECT_EQ(themed, fresh({240, 90}, false));
+    ThemeManager::shared().setCurrentTheme(before);
+    EXPECT_EQ(picture(*row), up);
 }
