@@ -303,6 +303,7 @@ void CanvasPainter::paintCards(QPainter& painter, const Frame& frame)
                             .adjusted(-cardOverhang, -cardOverhang, cardOverhang, cardOverhang);
     const QRectF nearView = view.adjusted(-staleLayoutSlack, -staleLayoutSlack, staleLayoutSlack, staleLayoutSlack);
 
+    std::vector<NodeCardSprites::Card> cards;
     for (const auto& node : frame.graph.nodes) {
         const QPointF at = position(node);
         // Cards far from the view are not measured at all: a card is never
@@ -316,9 +317,9 @@ void CanvasPainter::paintCards(QPainter& painter, const Frame& frame)
         const QRectF rect = layout.modelRect(at);
         if (!rect.intersects(view)) continue;
 
-        sprites_.draw(painter, node.id, layout, frame.visual(node), frame.look, zoom,
-                      state.applyTransform(rect.topLeft()), frame.exactCardScale);
+        cards.push_back({node.id, &layout, frame.visual(node), state.applyTransform(rect.topLeft())});
     }
+    sprites_.drawAll(painter, cards, frame.look, zoom, frame.exactCardScale);
 }
 
 void CanvasPainter::paintGhost(QPainter& painter, const Frame& frame)

@@ -3,8 +3,10 @@
 #include "UI/Canvas/NodeCardLayout.h"
 #include "UI/Canvas/NodeCardPainter.h"
 
-#include <QPainter>
 #include <QPaintDevice>
+#include <QPainter>
+#include <QRegion>
+#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
@@ -48,6 +50,40 @@ void prepareCardPainter(QPainter& p, double zoom)
     p.translate(NodeCardSprites::overhang, NodeCardSprites::overhang);
 }
 
+bool opaqueRow(const QImage& image, int y, int left, int right)
+{
+    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    return std::all_of(row + left, row + right + 1, [](QRgb pixel) { return qAlpha(pixel) == 255; });
+}
+
+// The widest band of rows of a card's base that is opaque from side to side
+// of its middle row's opaque run: the card's body between its rounded
+// corners. Empty where the middle is not opaque (a translucent theme, a
+// disabled card).
+QRect opaqueMiddle(const QImage& base, QSize pixels)
+{
+    const int middle = pixels.height() / 2, centre = pixels.width() / 2;
+    if (pixels.isEmpty() || qAlpha(base.pixel(centre, middle)) != 255) return {};
+    const auto* row = reinterpret_cast<const QRgb*>(base.constScanLine(middle));
+    int left = centre, right = centre;
+    while (left > 0 && qAlpha(row[left - 1]) == 255) --left;
+    while (right + 1 < pixels.width() && qAlpha(row[right + 1]) == 255) ++right;
+    int top = middle, bottom = middle;
+    while (top > 0 && opaqueRow(base, top - 1, left, right)) --top;
+    while (bottom + 1 < pixels.height() && opaqueRow(base, bottom + 1, left, right)) ++bottom;
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// Whole device pixels for every card: the painter only moves by whole
+// pixels and scales by a whole device pixel ratio.
+bool keepsWholePixels(const QPainter& painter, qreal ratio)
+{
+    const QTransform t = painter.deviceTransform();
+    const auto whole = [](double v) { return v == std::round(v); };
+    return t.type() <= QTransform::TxScale && whole(ratio) && t.m11() == ratio && t.m22() == ratio &&
+           whole(t.dx()) && whole(t.dy());
+}
+
 }  // namespace
 
 const NodeCardSprites::Chrome& NodeCardSprites::chrome(const NodeCardLayout& layout, const NodeCardVisual& visual,
@@ -68,14 +104,15 @@ const NodeCardSprites::Chrome& NodeCardSprites::chrome(const NodeCardLayout& lay
             prepareCardPainter(p, zoom);
             NodeCardPainter::paintFrame(p, layout, visual, look);
         }
+        made.opaque = opaqueMiddle(made.base, pixels);
         it = chromes_.emplace(std::move(key), std::move(made)).first;
     }
     it->second.used = true;
     return it->second;
 }
 
-void NodeCardSprites::paintPicture(QImage& image, QSize pixels, const NodeCardLayout& layout,
-                                   const NodeCardVisual& visual, const CanvasLook& look, double zoom)
+QRect NodeCardSprites::paintPicture(QImage& image, QSize pixels, const NodeCardLayout& layout,
+                                    const NodeCardVisual& visual, const CanvasLook& look, double zoom)
 {
     if (layout.isLabel) {
         image.fill(Qt::transparent);
@@ -92,7 +129,7 @@ void NodeCardSprites::paintPicture(QImage& image, QSize pixels, const NodeCardLa
     if (layout.isLabel) {
         prepareCardPainter(p, zoom);
         NodeCardPainter::paint(p, layout, visual, look);
-        return;
+        return {};
     }
     const Chrome& shared = chrome(layout, visual, look, zoom, pixels, image.devicePixelRatio());
     // The base covers the whole picture: it replaces what was there.
@@ -104,15 +141,61 @@ void NodeCardSprites::paintPicture(QImage& image, QSize pixels, const NodeCardLa
     NodeCardPainter::paintContent(p, layout, visual, look);
     p.restore();
     p.drawImage(QPointF(0, 0), shared.frame);
+    // Text and frame drawn over opaque pixels leave them opaque.
+    return shared.opaque;
 }
 
 void NodeCardSprites::draw(QPainter& painter, const NodeID& id, const NodeCardLayout& layout,
                            const NodeCardVisual& visual, const CanvasLook& look, double zoom, QPointF topLeft,
                            bool exactScale)
 {
+    const Card card{id, &layout, visual, topLeft};
     const qreal ratio = painter.device() ? painter.device()->devicePixelRatio() : 1.0;
-    const std::uint32_t key = visualKey(visual);
-    auto it = sprites_.find(id);
+    drawPlaced(painter, place(ratio, card, look, zoom, exactScale), card, look, zoom);
+}
+
+void NodeCardSprites::drawAll(QPainter& painter, const std::vector<Card>& cards, const CanvasLook& look, double zoom,
+                              bool exactScale)
+{
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatio() : 1.0;
+    std::vector<Placed> placed;
+    placed.reserve(cards.size());
+    for (const Card& card : cards) placed.push_back(place(ratio, card, look, zoom, exactScale));
+    if (!keepsWholePixels(painter, ratio)) {
+        for (std::size_t i = 0; i < cards.size(); ++i) drawPlaced(painter, placed[i], cards[i], look, zoom);
+        return;
+    }
+    // From the top card down: what later pictures cover with opaque pixels.
+    QRegion covered;
+    std::vector<QRegion> shown(cards.size());
+    std::vector<bool> partly(cards.size(), false);
+    for (std::size_t i = cards.size(); i-- > 0;) {
+        const Placed& p = placed[i];
+        if (p.kind != Placed::Kind::picture) continue;
+        const QRect target(p.device, p.sprite->pixels);
+        if (!covered.isEmpty() && covered.intersects(target)) {
+            shown[i] = QRegion(target).subtracted(covered);
+            partly[i] = true;
+        }
+        if (!p.sprite->opaque.isEmpty()) covered += p.sprite->opaque.translated(p.device);
+    }
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        if (!partly[i]) {
+            drawPlaced(painter, placed[i], cards[i], look, zoom);
+            continue;
+        }
+        const Placed& p = placed[i];
+        for (const QRect& part : shown[i])
+            painter.drawImage(QPointF(part.topLeft()) / ratio, p.sprite->image, QRectF(part.translated(-p.device)));
+    }
+}
+
+NodeCardSprites::Placed NodeCardSprites::place(qreal ratio, const Card& card, const CanvasLook& look, double zoom,
+                                               bool exactScale)
+{
+    const NodeCardLayout& layout = *card.layout;
+    const std::uint32_t key = visualKey(card.visual);
+    auto it = sprites_.find(card.id);
     const bool fresh = it != sprites_.end() && it->second.layoutSerial == layout.serial &&
                        it->second.visualKey == key && it->second.zoom == zoom && it->second.pixelRatio == ratio;
     const bool scalable = !exactScale && it != sprites_.end() && it->second.layoutSerial == layout.serial &&
@@ -122,13 +205,8 @@ void NodeCardSprites::draw(QPainter& painter, const NodeID& id, const NodeCardLa
         sprite.used = true;
         const double scale = zoom / sprite.zoom;
         const QSizeF logical = QSizeF(sprite.pixels) / ratio * scale;
-        painter.save();
-        // Nearest-pixel scaling: these pictures show only while the zoom moves.
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        painter.drawImage(QRectF(topLeft - QPointF(overhang, overhang) * zoom, logical), sprite.image,
-                          QRectF(QPointF(0, 0), QSizeF(sprite.pixels)));
-        painter.restore();
-        return;
+        return {Placed::Kind::scaledPicture, &sprite, {},
+                QRectF(card.topLeft - QPointF(overhang, overhang) * zoom, logical)};
     }
     if (!fresh) {
         const QSizeF logical = (layout.size + QSizeF(2 * overhang, 2 * overhang)) * zoom;
@@ -143,22 +221,15 @@ void NodeCardSprites::draw(QPainter& painter, const NodeID& id, const NodeCardLa
         const QSize room = reuse ? had : QSize((pixels.width() + 15) / 16 * 16, (pixels.height() + 15) / 16 * 16);
         const std::size_t need = static_cast<std::size_t>(room.width()) * room.height() * 4;
         const std::size_t old = it != sprites_.end() ? it->second.image.sizeInBytes() : 0;
-        if (pixels.isEmpty() || bytes_ - old + need > byteBudget) {
-            // Over budget: paint this card straight onto the canvas.
-            painter.save();
-            painter.translate(topLeft);
-            painter.scale(zoom, zoom);
-            NodeCardPainter::paint(painter, layout, visual, look);
-            painter.restore();
-            return;
-        }
-        if (it == sprites_.end()) it = sprites_.emplace(id, Sprite{}).first;
+        // Over budget: the card is painted straight onto the canvas.
+        if (pixels.isEmpty() || bytes_ - old + need > byteBudget) return {};
+        if (it == sprites_.end()) it = sprites_.emplace(card.id, Sprite{}).first;
         Sprite& sprite = it->second;
         bytes_ -= old;
         if (!reuse) sprite.image = QImage(room, QImage::Format_ARGB32_Premultiplied);
         sprite.image.setDevicePixelRatio(ratio);
         sprite.pixels = pixels;
-        paintPicture(sprite.image, pixels, layout, visual, look, zoom);
+        sprite.opaque = paintPicture(sprite.image, pixels, layout, card.visual, look, zoom);
         bytes_ += sprite.image.sizeInBytes();
         sprite.layoutSerial = layout.serial;
         sprite.visualKey = key;
@@ -166,10 +237,38 @@ void NodeCardSprites::draw(QPainter& painter, const NodeID& id, const NodeCardLa
         sprite.pixelRatio = ratio;
     }
     it->second.used = true;
-    const QPointF at = topLeft - QPointF(overhang, overhang) * zoom;
+    const QPointF at = card.topLeft - QPointF(overhang, overhang) * zoom;
     // Whole device pixels keep the blit a plain copy and the text sharp.
-    painter.drawImage(QPointF(std::round(at.x() * ratio) / ratio, std::round(at.y() * ratio) / ratio),
-                      it->second.image, QRectF(QPointF(0, 0), QSizeF(it->second.pixels)));
+    return {Placed::Kind::picture, &it->second,
+            QPoint(static_cast<int>(std::round(at.x() * ratio)), static_cast<int>(std::round(at.y() * ratio))), {}};
+}
+
+void NodeCardSprites::drawPlaced(QPainter& painter, const Placed& placed, const Card& card, const CanvasLook& look,
+                                 double zoom)
+{
+    switch (placed.kind) {
+    case Placed::Kind::picture: {
+        const qreal ratio = placed.sprite->image.devicePixelRatio();
+        painter.drawImage(QPointF(placed.device) / ratio, placed.sprite->image,
+                          QRectF(QPointF(0, 0), QSizeF(placed.sprite->pixels)));
+        return;
+    }
+    case Placed::Kind::scaledPicture:
+        painter.save();
+        // Nearest-pixel scaling: these pictures show only while the zoom moves.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter.drawImage(placed.scaledTarget, placed.sprite->image,
+                          QRectF(QPointF(0, 0), QSizeF(placed.sprite->pixels)));
+        painter.restore();
+        return;
+    case Placed::Kind::painted:
+        painter.save();
+        painter.translate(card.topLeft);
+        painter.scale(zoom, zoom);
+        NodeCardPainter::paint(painter, *card.layout, card.visual, look);
+        painter.restore();
+        return;
+    }
 }
 
 void NodeCardSprites::clear()

@@ -1,14 +1,17 @@
 #pragma once
 
 #include "Core/GraphIdentifiers.h"
+#include "UI/Canvas/NodeCardPainter.h"
 
 #include <QImage>
 #include <QPointF>
+#include <QRect>
 #include <QSizeF>
 #include <QString>
 
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 class QPainter;
 
@@ -16,7 +19,6 @@ namespace vantrel {
 
 struct CanvasLook;
 struct NodeCardLayout;
-struct NodeCardVisual;
 
 // Finished pictures of node cards at the current zoom, so that a redraw
 // for a pan, a drag, a selection or a hover blits each card instead of
@@ -42,6 +44,21 @@ public:
     void draw(QPainter& painter, const NodeID& id, const NodeCardLayout& layout, const NodeCardVisual& visual,
               const CanvasLook& look, double zoom, QPointF topLeft, bool exactScale = true);
 
+    // One card of a frame.
+    struct Card {
+        NodeID id;
+        const NodeCardLayout* layout;
+        NodeCardVisual visual;
+        QPointF topLeft;
+    };
+    // Draws `cards` in order (later on top), each as `draw` does. What a
+    // card's picture would blend where later cards' pictures cover it with
+    // their opaque middle is left out, as it would be painted over: where a
+    // thousand cards overlap, blending every picture whole, most of it from
+    // memory, cost twice a frame's budget.
+    void drawAll(QPainter& painter, const std::vector<Card>& cards, const CanvasLook& look, double zoom,
+                 bool exactScale = true);
+
     // The colours changed: every picture is painted again.
     void clear();
     // Forgets the pictures of cards not drawn since the last sweep.
@@ -55,13 +72,28 @@ private:
         std::uint32_t visualKey = 0;
         double zoom = 0;
         qreal pixelRatio = 1;
+        // Pixels of the picture that are certainly opaque, whatever its text.
+        QRect opaque;
         bool used = true;
     };
+
+    // How a card is drawn in a frame: its picture copied at `device` (whole
+    // device pixels), its picture scaled into `scaledTarget`, or painted
+    // straight onto the canvas.
+    struct Placed {
+        enum class Kind { picture, scaledPicture, painted } kind = Kind::painted;
+        const Sprite* sprite = nullptr;
+        QPoint device;
+        QRectF scaledTarget;
+    };
+    Placed place(qreal ratio, const Card& card, const CanvasLook& look, double zoom, bool exactScale);
+    void drawPlaced(QPainter& painter, const Placed& placed, const Card& card, const CanvasLook& look, double zoom);
 
     // The shared base and frame of cards alike at one zoom.
     struct Chrome {
         QImage base;
         QImage frame;
+        QRect opaque;  // where the base is opaque: a rectangle inside its rounded corners
         bool used = true;
     };
     struct ChromeKey {
@@ -81,8 +113,9 @@ private:
     static std::uint32_t visualKey(const NodeCardVisual& visual);
     const Chrome& chrome(const NodeCardLayout& layout, const NodeCardVisual& visual, const CanvasLook& look,
                         double zoom, QSize pixels, qreal ratio);
-    void paintPicture(QImage& image, QSize pixels, const NodeCardLayout& layout, const NodeCardVisual& visual,
-                      const CanvasLook& look, double zoom);
+    // Returns the picture's certainly opaque pixels.
+    QRect paintPicture(QImage& image, QSize pixels, const NodeCardLayout& layout, const NodeCardVisual& visual,
+                       const CanvasLook& look, double zoom);
 
     std::unordered_map<NodeID, Sprite> sprites_;
     std::unordered_map<ChromeKey, Chrome, ChromeKeyHash> chromes_;
