@@ -56,22 +56,35 @@ bool opaqueRow(const QImage& image, int y, int left, int right)
     return std::all_of(row + left, row + right + 1, [](QRgb pixel) { return qAlpha(pixel) == 255; });
 }
 
-// The widest band of rows of a card's base that is opaque from side to side
-// of its middle row's opaque run: the card's body between its rounded
-// corners. Empty where the middle is not opaque (a translucent theme, a
-// disabled card).
-QRect opaqueMiddle(const QImage& base, QSize pixels)
+bool opaqueColumn(const QImage& image, int x, int top, int bottom)
 {
+    for (int y = top; y <= bottom; ++y)
+        if (qAlpha(reinterpret_cast<const QRgb*>(image.constScanLine(y))[x]) != 255) return false;
+    return true;
+}
+
+// Where a card's base is opaque: the widest band of rows opaque from side to
+// side of its middle row's opaque run, and the widest band of columns opaque
+// from top to bottom of its middle column's run (the body between its
+// rounded corners, across and down). Empty where the middle is not opaque.
+std::array<QRect, 2> opaqueMiddle(const QImage& base, QSize pixels)
+{
+    if (pixels.isEmpty()) return {};
     const int middle = pixels.height() / 2, centre = pixels.width() / 2;
-    if (pixels.isEmpty() || qAlpha(base.pixel(centre, middle)) != 255) return {};
-    const auto* row = reinterpret_cast<const QRgb*>(base.constScanLine(middle));
-    int left = centre, right = centre;
-    while (left > 0 && qAlpha(row[left - 1]) == 255) --left;
-    while (right + 1 < pixels.width() && qAlpha(row[right + 1]) == 255) ++right;
-    int top = middle, bottom = middle;
-    while (top > 0 && opaqueRow(base, top - 1, left, right)) --top;
-    while (bottom + 1 < pixels.height() && opaqueRow(base, bottom + 1, left, right)) ++bottom;
-    return QRect(QPoint(left, top), QPoint(right, bottom));
+    if (qAlpha(base.pixel(centre, middle)) != 255) return {};
+    int left = centre, right = centre, top = middle, bottom = middle;
+    while (left > 0 && opaqueColumn(base, left - 1, middle, middle)) --left;
+    while (right + 1 < pixels.width() && opaqueColumn(base, right + 1, middle, middle)) ++right;
+    while (top > 0 && opaqueRow(base, top - 1, centre, centre)) --top;
+    while (bottom + 1 < pixels.height() && opaqueRow(base, bottom + 1, centre, centre)) ++bottom;
+    QRect across(QPoint(left, middle), QPoint(right, middle)), down(QPoint(centre, top), QPoint(centre, bottom));
+    while (across.top() > 0 && opaqueRow(base, across.top() - 1, left, right)) across.setTop(across.top() - 1);
+    while (across.bottom() + 1 < pixels.height() && opaqueRow(base, across.bottom() + 1, left, right))
+        across.setBottom(across.bottom() + 1);
+    while (down.left() > 0 && opaqueColumn(base, down.left() - 1, top, bottom)) down.setLeft(down.left() - 1);
+    while (down.right() + 1 < pixels.width() && opaqueColumn(base, down.right() + 1, top, bottom))
+        down.setRight(down.right() + 1);
+    return {across, down};
 }
 
 // Whole device pixels for every card: the painter only moves by whole
@@ -111,8 +124,9 @@ const NodeCardSprites::Chrome& NodeCardSprites::chrome(const NodeCardLayout& lay
     return it->second;
 }
 
-QRect NodeCardSprites::paintPicture(QImage& image, QSize pixels, const NodeCardLayout& layout,
-                                    const NodeCardVisual& visual, const CanvasLook& look, double zoom)
+NodeCardSprites::OpaqueParts NodeCardSprites::paintPicture(QImage& image, QSize pixels, const NodeCardLayout& layout,
+                                                          const NodeCardVisual& visual, const CanvasLook& look,
+                                                          double zoom)
 {
     if (layout.isLabel) {
         image.fill(Qt::transparent);
@@ -177,7 +191,8 @@ void NodeCardSprites::drawAll(QPainter& painter, const std::vector<Card>& cards,
             shown[i] = QRegion(target).subtracted(covered);
             partly[i] = true;
         }
-        if (!p.sprite->opaque.isEmpty()) covered += p.sprite->opaque.translated(p.device);
+        for (const QRect& part : p.sprite->opaque)
+            if (!part.isEmpty()) covered += part.translated(p.device);
     }
     for (std::size_t i = 0; i < cards.size(); ++i) {
         if (!partly[i]) {

@@ -9,6 +9,7 @@
 #include <QSizeF>
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -65,6 +66,11 @@ public:
     void sweep();
 
 private:
+    // A card's body between its rounded corners: a band across its full
+    // width and a column down its full height. Empty where the body is not
+    // opaque (a translucent theme, a disabled card).
+    using OpaqueParts = std::array<QRect, 2>;
+
     struct Sprite {
         QImage image;  // may be larger than the picture, which fills its top-left `pixels`
         QSize pixels;
@@ -73,7 +79,7 @@ private:
         double zoom = 0;
         qreal pixelRatio = 1;
         // Pixels of the picture that are certainly opaque, whatever its text.
-        QRect opaque;
+        OpaqueParts opaque;
         bool used = true;
     };
 
@@ -93,7 +99,7 @@ private:
     struct Chrome {
         QImage base;
         QImage frame;
-        QRect opaque;  // where the base is opaque: a rectangle inside its rounded corners
+        OpaqueParts opaque;  // where the base is opaque
         bool used = true;
     };
     struct ChromeKey {
@@ -114,7 +120,7 @@ private:
     const Chrome& chrome(const NodeCardLayout& layout, const NodeCardVisual& visual, const CanvasLook& look,
                         double zoom, QSize pixels, qreal ratio);
     // Returns the picture's certainly opaque pixels.
-    QRect paintPicture(QImage& image, QSize pixels, const NodeCardLayout& layout, const NodeCardVisual& visual,
+    OpaqueParts paintPicture(QImage& image, QSize pixels, const NodeCardLayout& layout, const NodeCardVisual& visual,
                        const CanvasLook& look, double zoom);
 
     std::unordered_map<NodeID, Sprite> sprites_;
