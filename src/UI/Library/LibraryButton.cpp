@@ -12,6 +12,8 @@
 #include <array>
 #include <climits>
 #include <deque>
+#include <utility>
+#include <vector>
 
 namespace vantrel {
 
@@ -89,6 +91,38 @@ int wrappedHeight(const QString& text, const QFont& font, int width)
     return QFontMetrics(font).boundingRect(QRect(0, 0, std::max(1, width), INT_MAX), Qt::TextWordWrap, text).height();
 }
 
+// The height of one line of plain text in `font`, measured once per font.
+int lineHeight(const QFont& font)
+{
+    static std::vector<std::pair<QString, int>> known;  // main thread only, like every view
+    const QString key = font.key();
+    for (const auto& [k, height] : known)
+        if (k == key) return height;
+    return known.emplace_back(key, wrappedHeight(QStringLiteral("Hg"), font, INT_MAX / 2)).second;
+}
+
+// A text every character of which the font has and that breaks no line:
+// laid out in one line, it is one line of that font high.
+bool plainLine(const QString& text, const QFontMetrics& metrics)
+{
+    for (const QChar c : text)
+        if (c.isSurrogate() || c == QLatin1Char('\n') || c == QLatin1Char('\t') || c == QChar::LineSeparator ||
+            c == QChar::ParagraphSeparator || !metrics.inFont(c))
+            return false;
+    return true;
+}
+
+// `wrappedHeight`, without laying the text out where it is plain and fits
+// into `width` with room to spare (a last glyph reaching past its advance
+// never matters then). `advance` is the text's width in one line.
+int textHeight(const QString& text, const QFont& font, int advance, int width)
+{
+    const QFontMetrics metrics(font);
+    if (!text.isEmpty() && advance + metrics.averageCharWidth() <= width && plainLine(text, metrics))
+        return lineHeight(font);
+    return wrappedHeight(text, font, width);
+}
+
 }  // namespace
 
 LibraryButton::LibraryButton(Style style, QWidget* parent) : QAbstractButton(parent), style_(style)
@@ -108,6 +142,7 @@ LibraryButton::LibraryButton(Style style, QWidget* parent) : QAbstractButton(par
 void LibraryButton::forgetMeasures()
 {
     sizeHint_ = QSize();
+    titleAdvance_ = detailAdvance_ = -1;
     measured_.fill({});
 }
 
@@ -129,9 +164,16 @@ LibraryButton::RowTextHeights LibraryButton::rowTextHeights(int width) const
     Measured& m = measured_[nextMeasured_];
     nextMeasured_ = (nextMeasured_ + 1) % measured_.size();
     m.width = width;
-    m.heights.title = wrappedHeight(title_, LibraryPalette::body(), textWidth);
-    m.heights.detail = detail_.isEmpty() ? 0 : wrappedHeight(detail_, detailFont(), textWidth);
+    measureAdvances();
+    m.heights.title = textHeight(title_, LibraryPalette::body(), titleAdvance_, textWidth);
+    m.heights.detail = detail_.isEmpty() ? 0 : textHeight(detail_, detailFont(), detailAdvance_, textWidth);
     return m.heights;
+}
+
+void LibraryButton::measureAdvances() const
+{
+    if (titleAdvance_ < 0) titleAdvance_ = QFontMetrics(LibraryPalette::body()).horizontalAdvance(title_);
+    if (detailAdvance_ < 0) detailAdvance_ = QFontMetrics(detailFont()).horizontalAdvance(detail_);
 }
 
 LibraryButton* LibraryButton::pill(const QString& glyph, const QString& label, QColor (*iconColor)(), QWidget* parent)
@@ -164,9 +206,8 @@ QSize LibraryButton::sizeHint() const
         sizeHint_ = {16 + 14 + 8 + label.horizontalAdvance(title_) + 16, 10 + std::max(label.height(), 16) + 10};
         return sizeHint_;
     }
-    const int width = 2 * rowPaddingX + 1 +
-                      std::max(QFontMetrics(LibraryPalette::body()).horizontalAdvance(title_),
-                               QFontMetrics(detailFont()).horizontalAdvance(detail_));
+    measureAdvances();
+    const int width = 2 * rowPaddingX + 1 + std::max(titleAdvance_, detailAdvance_);
     sizeHint_ = {width, heightForWidth(width)};
     return sizeHint_;
 }
