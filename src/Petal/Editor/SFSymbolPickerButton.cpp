@@ -44,6 +44,8 @@ SFSymbolPickerButton::SFSymbolPickerButton(QWidget* parent) : QWidget(parent)
     setSymbolName(QString());
 }
 
+SFSymbolPickerButton::~SFSymbolPickerButton() { delete sheet_; }
+
 void SFSymbolPickerButton::setSymbolName(const QString& symbolName)
 {
     symbolName_ = symbolName;

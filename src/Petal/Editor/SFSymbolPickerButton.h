@@ -21,6 +21,8 @@ class SFSymbolPickerButton : public QWidget {
 
 public:
     explicit SFSymbolPickerButton(QWidget* parent = nullptr);
+    // A sheet still open goes with the field it chooses for.
+    ~SFSymbolPickerButton() override;
 
     void setSymbolName(const QString& symbolName);
     const QString& symbolName() const { return symbolName_; }
