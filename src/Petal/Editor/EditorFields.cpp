@@ -25,7 +25,8 @@ QPlainTextEdit* textEditor(const QString& name, int minimumHeight)
     auto* editor = new QPlainTextEdit;
     editor->setObjectName(name);
     editor->setAccessibleName(name);
-    editor->setMinimumHeight(minimumHeight);
+    // A little taller than the least asked, and no taller: the page scrolls, not the box.
+    editor->setFixedHeight(minimumHeight + 16);
     editor->setFont(PetalEditorStyle::body());
     editor->setTabChangesFocus(true);
     auto restyle = [editor] {
@@ -53,15 +54,15 @@ QComboBox* menu(const QString& name, const QStringList& titles)
     return menu;
 }
 
-void showText(QLineEdit* field, const QString& text, bool newItem)
+void showText(QLineEdit* field, const QString& text)
 {
-    if (field->text() == text || (field->hasFocus() && !newItem)) return;
+    if (field->text() == text) return;
     field->setText(text);
 }
 
-void showText(QPlainTextEdit* editor, const QString& text, bool newItem)
+void showText(QPlainTextEdit* editor, const QString& text)
 {
-    if (editor->toPlainText() == text || (editor->hasFocus() && !newItem)) return;
+    if (editor->toPlainText() == text) return;
     const QSignalBlocker quiet(editor);
     editor->setPlainText(text);
 }

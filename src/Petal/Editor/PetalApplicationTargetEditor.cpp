@@ -22,15 +22,15 @@ PetalApplicationTargetEditor::PetalApplicationTargetEditor(PetalEditorController
             [this](const QString& text) { entries().setApplicationName(leafID(), entryID(), text.toStdString()); });
 }
 
-void PetalApplicationTargetEditor::showEntry(const PetalEntry& entry, bool newItem)
+void PetalApplicationTargetEditor::showEntry(const PetalEntry& entry, bool)
 {
     if (const auto* app = entry.target.get<PetalTarget::Application>()) {
-        picker_->setValues(app->bundleIdentifier, app->appName, newItem);
+        picker_->setValues(app->bundleIdentifier, app->appName);
         return;
     }
     if (const auto* output = entry.target.get<OutputType>())
         if (const auto* launch = output->get<OutputType::LaunchApp>())
-            picker_->setValues(launch->bundleIdentifier, launch->appName, newItem);
+            picker_->setValues(launch->bundleIdentifier, launch->appName);
 }
 
 }  // namespace vantrel

@@ -24,11 +24,11 @@ PetalClipboardTargetEditor::PetalClipboardTargetEditor(PetalEditorController& ed
             [this](bool on) { entries().setClipboardPaste(leafID(), entryID(), on); });
 }
 
-void PetalClipboardTargetEditor::showEntry(const PetalEntry& entry, bool newItem)
+void PetalClipboardTargetEditor::showEntry(const PetalEntry& entry, bool)
 {
     const auto* clip = entry.target.get<PetalTarget::Clipboard>();
     if (!clip) return;
-    EditorFields::showText(text_, QString::fromStdString(clip->text), newItem);
+    EditorFields::showText(text_, QString::fromStdString(clip->text));
     paste_->showChecked(clip->paste);
 }
 

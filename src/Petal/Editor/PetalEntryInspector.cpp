@@ -129,7 +129,7 @@ void PetalEntryInspector::showEntry(const PetalLeaf& leaf, const PetalEntry& ent
     const bool newItem = shown_ != ids;
     shown_ = ids;
 
-    EditorFields::showText(name_, QString::fromStdString(entry.name), newItem);
+    EditorFields::showText(name_, QString::fromStdString(entry.name));
     const TargetKindUI kind = PetalEntryTargets::targetKind(entry.target);
     EditorFields::showChoice(target_, static_cast<int>(kind));
 

@@ -29,7 +29,7 @@ PetalFlowTargetEditor::PetalFlowTargetEditor(PetalEditorController& editor, QWid
             [this](const QString& text) { entries().setFlowName(leafID(), entryID(), text.toStdString()); });
 }
 
-void PetalFlowTargetEditor::showEntry(const PetalEntry& entry, bool newItem)
+void PetalFlowTargetEditor::showEntry(const PetalEntry& entry, bool)
 {
     const auto* flow = entry.target.get<PetalTarget::Flow>();
     if (!flow) return;
@@ -38,7 +38,7 @@ void PetalFlowTargetEditor::showEntry(const PetalEntry& entry, bool newItem)
     path_->setVisible(hasPath);
     path_->setToolTip(hasPath ? QString::fromStdString(*flow->url) : QString());
     showPath();
-    EditorFields::showText(name_, QString::fromStdString(flow->name), newItem);
+    EditorFields::showText(name_, QString::fromStdString(flow->name));
 }
 
 void PetalFlowTargetEditor::showPath()

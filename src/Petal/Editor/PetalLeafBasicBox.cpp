@@ -35,10 +35,10 @@ PetalLeafBasicBox::PetalLeafBasicBox(PetalEditorController& editor, QWidget* par
             [this, &leaves](double value) { leaves.setBearingFromSlider(leafID_, value); });
 }
 
-void PetalLeafBasicBox::showLeaf(const PetalLeaf& leaf, bool newItem)
+void PetalLeafBasicBox::showLeaf(const PetalLeaf& leaf)
 {
     leafID_ = leaf.id;
-    EditorFields::showText(label_, QString::fromStdString(leaf.label), newItem);
+    EditorFields::showText(label_, QString::fromStdString(leaf.label));
     symbol_->setSymbolName(QString::fromStdString(leaf.symbolName.value_or("")));
     enabled_->showChecked(leaf.enabled);
     const auto& draft = editor_.draft();

@@ -22,7 +22,7 @@ class PetalLeafBasicBox : public PetalLeafGroupBox {
 public:
     explicit PetalLeafBasicBox(PetalEditorController& editor, QWidget* parent = nullptr);
 
-    void showLeaf(const PetalLeaf& leaf, bool newItem);
+    void showLeaf(const PetalLeaf& leaf);
 
     QLineEdit* labelField() const { return label_; }
     SFSymbolPickerButton* symbolButton() const { return symbol_; }

@@ -52,9 +52,8 @@ void PetalLeafInspector::refresh()
     delete_->setEnabled(editor_.leaves().canDeleteLeaf());
     const std::optional<PetalLeaf> leaf = editor_.selectedLeaf();
     if (!leaf) return;
-    const bool newItem = shown_ != leaf->id;
     shown_ = leaf->id;
-    basic_->showLeaf(*leaf, newItem);
+    basic_->showLeaf(*leaf);
     behavior_->showLeaf(*leaf);
     actions_->showLeaf(*leaf);
 }

@@ -75,7 +75,7 @@ void PetalOutputTargetEditor::showEntry(const PetalEntry& entry, bool newItem)
     launch_->setVisible(launch != nullptr);
     path_->setVisible(path != nullptr);
     note_->setVisible(!typed && !launch && !path);
-    if (typed) EditorFields::showText(text_, QString::fromStdString(typed->text), newItem);
+    if (typed) EditorFields::showText(text_, QString::fromStdString(typed->text));
     if (launch) launch_->showTarget(leafID(), entry, newItem);
     if (path) path_->showTarget(leafID(), entry, newItem);
 }

@@ -23,13 +23,13 @@ PetalPathTargetEditor::PetalPathTargetEditor(PetalEditorController& editor, Hold
     });
 }
 
-void PetalPathTargetEditor::showEntry(const PetalEntry& entry, bool newItem)
+void PetalPathTargetEditor::showEntry(const PetalEntry& entry, bool)
 {
     const std::string* path = nullptr;
     if (const auto* folder = entry.target.get<PetalTarget::Folder>()) path = &folder->path;
     if (const auto* output = entry.target.get<OutputType>())
         if (const auto* open = output->get<OutputType::OpenFinderPath>()) path = &open->path;
-    if (path) EditorFields::showText(field_, QString::fromStdString(*path), newItem);
+    if (path) EditorFields::showText(field_, QString::fromStdString(*path));
 }
 
 }  // namespace vantrel

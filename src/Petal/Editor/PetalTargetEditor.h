@@ -15,8 +15,8 @@ class PetalEditorEntries;
 // The editor of one kind of target of the selected entry. It shows the
 // entry its owner gives and writes each change through the editor's entry
 // operations for that leaf and entry. `newItem` tells that the entry is
-// another one than the one shown before, so fields take its values even
-// while focused.
+// another one than the one shown before (what was under way for the one
+// before, such as learning a key, ends).
 class PetalTargetEditor : public QWidget {
     Q_OBJECT
 

@@ -61,11 +61,11 @@ RunningAppPicker::RunningAppPicker(Workspace& workspace, QWidget* parent) : QWid
     refreshMenu();
 }
 
-void RunningAppPicker::setValues(const std::string& bundleIdentifier, const std::string& appName, bool newItem)
+void RunningAppPicker::setValues(const std::string& bundleIdentifier, const std::string& appName)
 {
     const QString bundle = QString::fromStdString(bundleIdentifier);
-    EditorFields::showText(bundleField_, bundle, newItem);
-    EditorFields::showText(nameField_, QString::fromStdString(appName), newItem);
+    EditorFields::showText(bundleField_, bundle);
+    EditorFields::showText(nameField_, QString::fromStdString(appName));
     if (bundle != bundleIdentifier_) {
         bundleIdentifier_ = bundle;
         refreshMenu();

@@ -23,9 +23,8 @@ class RunningAppPicker : public QWidget {
 public:
     explicit RunningAppPicker(Workspace& workspace, QWidget* parent = nullptr);
 
-    // The owner's texts; a field being typed in keeps what the user typed,
-    // unless the texts are those of another item (`newItem`).
-    void setValues(const std::string& bundleIdentifier, const std::string& appName, bool newItem = false);
+    // The owner's texts (a field typed in already shows them).
+    void setValues(const std::string& bundleIdentifier, const std::string& appName);
 
     QComboBox* menu() const { return menu_; }
     QLineEdit* bundleField() const { return bundleField_; }

@@ -31,6 +31,7 @@
 #include "Petal/Editor/ToggleSwitch.h"
 #include "UI/Inspector/ModifierFlagButton.h"
 #include "UI/Inspector/ModifierFlagsToggles.h"
+#include "Support/RenderToPng.h"
 #include "UI/Icons/SymbolIcon.h"
 #include "UI/ReadableBorderedButton.h"
 #include "Core/ModifierFlags.h"
@@ -258,7 +259,9 @@ TEST_F(PetalLeafInspectorTest, TheSymbolFilterFindsNamesContainingTheQuery)
         const QStringList found = SFSymbolPicker::filtered(c.query);
         EXPECT_EQ(found.size(), c.count);
         EXPECT_EQ(found.mid(0, c.first.size()), c.first);
-        if (!c.last.isEmpty()) EXPECT_EQ(found.mid(found.size() - c.last.size()), c.last);
+        if (!c.last.isEmpty()) {
+            EXPECT_EQ(found.mid(found.size() - c.last.size()), c.last);
+        }
     }
     // Every name of the catalogue is drawn through the symbol table.
     for (const QString& name : SFSymbolPicker::catalog())
@@ -337,6 +340,7 @@ TEST_F(PetalLeafInspectorTest, TheModuleMenuAndTheSelectionStyle)
 {
     openLeafHolding(PetalModule::Empty{});
     EXPECT_EQ(behavior()->moduleMenu()->currentText(), "Empty");
+    test::renderToPng(*page(), QStringLiteral("petal-leaf-empty"));
     EXPECT_EQ(behavior()->moduleHelp()->text(), "No actions on this leaf.");
     EXPECT_FALSE(actions()->addButton()->isEnabled());
     EXPECT_EQ(actions()->countLabel()->text(), "0 actions");
@@ -415,6 +419,7 @@ TEST_F(PetalLeafInspectorTest, TheTargetMenuShowsTheEditorOfTheTargetHeld)
     click(clipboard->pasteToggle());
     EXPECT_EQ(leaf().module.entries()[0].target, PetalTarget(PetalTarget::Clipboard{"Hi", true}));
     EXPECT_EQ(actions()->rows()->rows()[0].summary, "Hi");
+    test::renderToPng(*page(), QStringLiteral("petal-leaf-clipboard-entry"));
 
     activate(target, "Key Command");
     auto* key = shownEditor<PetalKeyTargetEditor>();
@@ -432,6 +437,7 @@ TEST_F(PetalLeafInspectorTest, TheTargetMenuShowsTheEditorOfTheTargetHeld)
     ASSERT_TRUE(output->typedText()->isVisible());
     QTest::keyClicks(output->typedText(), QStringLiteral("typed"));
     EXPECT_EQ(leaf().module.entries()[0].target, PetalTarget(OutputType(OutputType::TypeText{"typed", 5})));
+    test::renderToPng(*page(), QStringLiteral("petal-leaf-typed-text-entry"));
 
     // A nested Petal is only named.
     controller().entries().updateEntry(leaf().id, note.id,
@@ -459,6 +465,10 @@ TEST_F(PetalLeafInspectorTest, AnApplicationIdOfARunningApplicationBringsItsName
     activate(picker->menu(), "Terminal (org.gnome.Terminal)");
     EXPECT_EQ(leaf().module.entries()[0].target,
               PetalTarget(PetalTarget::Application{"org.gnome.Terminal", "Terminal"}));
+    // The fields show the choice, the one typed in last too.
+    EXPECT_EQ(picker->bundleField()->text(), "org.gnome.Terminal");
+    EXPECT_EQ(picker->nameField()->text(), "Terminal");
+    test::renderToPng(*page(), QStringLiteral("petal-leaf-application-entry"));
 }
 
 TEST_F(PetalLeafInspectorTest, ScreenToolControlsKeepTheirRangesAndPreviewWhatIsShown)
@@ -479,6 +489,7 @@ TEST_F(PetalLeafInspectorTest, ScreenToolControlsKeepTheirRangesAndPreviewWhatIs
     click(rings->previewButton());
     ASSERT_EQ(tools.rings.size(), 1u);
     EXPECT_EQ(tools.rings[0], storedRing());  // the settings on screen, the moment before included
+    test::renderToPng(*page(), QStringLiteral("petal-leaf-cursor-ring-entry"));
 
     QTest::mouseClick(actions()->rows(), Qt::LeftButton, {}, actions()->rows()->rowRect(1).center());
     auto* lenses = shownEditor<PetalZoomToCursorEditor>();
