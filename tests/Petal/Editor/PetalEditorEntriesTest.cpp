@@ -16,23 +16,6 @@ using Value = PetalScreenToolSettings::Value;
 
 namespace {
 
-class RecordingScreenTools final : public ScreenToolPreview {
-public:
-    std::optional<std::string> showCursorHighlight(const PetalCursorHighlightConfig& config) override
-    {
-        rings.push_back(config);
-        return failure;
-    }
-    std::optional<std::string> showAnnotation(const PetalAnnotateConfig& config) override
-    {
-        layers.push_back(config);
-        return failure;
-    }
-    std::vector<PetalCursorHighlightConfig> rings;
-    std::vector<PetalAnnotateConfig> layers;
-    std::optional<std::string> failure;
-};
-
 PetalEntry entry(std::string name, PetalTarget target, bool enabled = true)
 {
     return PetalEntry{.name = std::move(name), .target = std::move(target), .enabled = enabled};
@@ -67,7 +50,7 @@ protected:
     PetalEntry stored(const Uuid& leaf, const Uuid& id) { return *entries().entry(leaf, id); }
     PetalTarget storedTarget(const Uuid& leaf, const Uuid& id) { return stored(leaf, id).target; }
 
-    RecordingScreenTools screenTools;
+    test::RecordingScreenTools screenTools;
 };
 
 TEST_F(PetalEditorEntriesTest, TheUpdatePathChangesOneEntryOfOneLeafOnly)
@@ -200,9 +183,9 @@ TEST_F(PetalEditorEntriesTest, ScreenToolSettingsAreClampedThroughTheUpdatePath)
     const Uuid leaf = leafWith(PetalModule::ActionCollection{{lens, marks}, true});
     entries().setLensShape(leaf, lens.id, PetalZoomToCursorConfig::LensShape::circle);
     entries().setScreenToolValue(leaf, lens.id, Value::lensHeight, 800);
-    const auto* stored = storedTarget(leaf, lens.id).get<PetalZoomToCursorConfig>();
-    EXPECT_EQ(stored->width, 700);
-    EXPECT_EQ(stored->height, 700);
+    const PetalZoomToCursorConfig stored = *storedTarget(leaf, lens.id).get<PetalZoomToCursorConfig>();
+    EXPECT_EQ(stored.width, 700);
+    EXPECT_EQ(stored.height, 700);
     entries().updateZoom(leaf, lens.id, [](PetalZoomToCursorConfig& c) { c.staysUntilToggledOff = false; });
     EXPECT_FALSE(storedTarget(leaf, lens.id).get<PetalZoomToCursorConfig>()->staysUntilToggledOff);
 

@@ -52,17 +52,6 @@ using testing::ElementsAre;
 
 namespace {
 
-class RecordingScreenTools final : public ScreenToolPreview {
-public:
-    std::optional<std::string> showCursorHighlight(const PetalCursorHighlightConfig& config) override
-    {
-        rings.push_back(config);
-        return std::nullopt;
-    }
-    std::optional<std::string> showAnnotation(const PetalAnnotateConfig&) override { return std::nullopt; }
-    std::vector<PetalCursorHighlightConfig> rings;
-};
-
 PetalEntry entry(std::string name, PetalTarget target, bool enabled = true)
 {
     return PetalEntry{.name = std::move(name), .target = std::move(target), .enabled = enabled};
@@ -142,7 +131,7 @@ protected:
         return line->isVisible() ? line->text() : QString();
     }
 
-    RecordingScreenTools tools;
+    test::RecordingScreenTools tools;
 };
 
 TEST_F(PetalLeafInspectorTest, AddingAnEntryToAFolderCollectionReachesTheAutosavedFile)
