@@ -36,7 +36,9 @@ TEST(PetalEntryTargetsTest, ATargetShowsAsItsKindAKeyAsKeyCommandOtherActionsAsV
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.target.caseName()));
         EXPECT_EQ(PetalEntryTargets::targetKind(c.target), c.kind);
-        if (const auto* output = c.target.get<OutputType>()) EXPECT_EQ(PetalEntryTargets::outputKind(*output), c.action);
+        if (const auto* output = c.target.get<OutputType>()) {
+            EXPECT_EQ(PetalEntryTargets::outputKind(*output), c.action);
+        }
     }
     EXPECT_EQ(TargetKindsUI::title(Kind::output), "Vantrel Action");
     EXPECT_EQ(TargetKindsUI::title(Kind::folder), "Open Folder");
@@ -66,9 +68,10 @@ TEST(PetalEntryTargetsTest, EachKindGivesItsFreshTarget)
         PetalEntry chosen = mixer;
         PetalEntryTargets::applyTargetKind(chosen, c.kind, graphs);
         EXPECT_EQ(chosen.target, c.target);
-        EXPECT_EQ(chosen.name, "Mixer");                  // a name is kept
-        if (c.kind != Kind::cursorHighlight && c.kind != Kind::zoomToCursor && c.kind != Kind::annotate)
+        EXPECT_EQ(chosen.name, "Mixer");  // a name is kept
+        if (c.kind != Kind::cursorHighlight && c.kind != Kind::zoomToCursor && c.kind != Kind::annotate) {
             EXPECT_EQ(chosen.symbolName, std::nullopt);  // only the screen tools bring a symbol
+        }
         EXPECT_EQ(PetalEntryTargets::targetKind(chosen.target), c.kind);
     }
 
