@@ -4,6 +4,7 @@
 #include "Petal/Editor/PetalEditorEntries.h"
 #include "Petal/Editor/ScreenToolRows.h"
 #include "Petal/Editor/ToggleSwitch.h"
+#include "Petal/Runtime/PetalScreenTools.h"
 #include "UI/ReadableBorderedButton.h"
 #include "UI/Settings/ColorPickerButton.h"
 
@@ -41,7 +42,7 @@ PetalAnnotateEditor::PetalAnnotateEditor(PetalEditorController& editor, QWidget*
     connect(color_, &ColorPickerButton::colorPicked, this, [this](const QColor& color) {
         entries().setMarkColor(leafID(), entryID(), PetalScreenToolSettings::markColor(color));
     });
-    connect(preview_, &QAbstractButton::clicked, this, [this] { entries().previewAnnotation(shown_); });
+    connect(preview_, &QAbstractButton::clicked, this, [this] { PetalScreenTools::shared().showAnnotation(shown_); });
 }
 
 void PetalAnnotateEditor::showEntry(const PetalEntry& entry, bool)

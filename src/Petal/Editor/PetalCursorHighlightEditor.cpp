@@ -5,6 +5,7 @@
 #include "Petal/Editor/ScreenToolRows.h"
 #include "Petal/Editor/StepperRow.h"
 #include "Petal/Editor/ToggleSwitch.h"
+#include "Petal/Runtime/PetalScreenTools.h"
 #include "UI/ReadableBorderedButton.h"
 #include "UI/Settings/ColorPickerButton.h"
 
@@ -51,7 +52,7 @@ PetalCursorHighlightEditor::PetalCursorHighlightEditor(PetalEditorController& ed
         entries().setScreenToolValue(leafID(), entryID(), Value::ringPulses, static_cast<double>(count));
     });
     // The ring as the editor shows it, changes of a moment ago included.
-    connect(preview_, &QAbstractButton::clicked, this, [this] { entries().previewCursorHighlight(shown_); });
+    connect(preview_, &QAbstractButton::clicked, this, [this] { PetalScreenTools::shared().showCursorHighlight(shown_); });
 }
 
 void PetalCursorHighlightEditor::showEntry(const PetalEntry& entry, bool)

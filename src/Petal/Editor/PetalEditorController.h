@@ -26,7 +26,6 @@ class PetalEditorLibrary;
 class PetalGraphStore;
 class PetalRuntime;
 class PetalStore;
-class ScreenToolPreview;
 
 // What the Petal editor works with.
 struct PetalEditorServices {
@@ -38,8 +37,6 @@ struct PetalEditorServices {
     NotificationHub* notifications = nullptr;
     // The flower style a new Petal starts with; none: the appearance's default.
     std::function<std::string()> currentStyleName;
-    // What the screen tools' "Preview" buttons show; none: the registered overlays.
-    ScreenToolPreview* screenTools = nullptr;
 };
 
 // The Petal editor without its widgets: the Petals of the store, the one

@@ -5,22 +5,12 @@
 #include "Petal/Editor/PetalEditorController.h"
 #include "Petal/Editor/PetalEntryList.h"
 #include "Petal/Editor/PetalEntryTargets.h"
-#include "Petal/Editor/ScreenToolPreview.h"
 #include "Petal/Persistence/PetalGraphStore.h"
 
 #include <algorithm>
 #include <exception>
 
 namespace vantrel {
-
-namespace {
-
-ScreenToolPreview& screenTools(const PetalEditorServices& services)
-{
-    return services.screenTools ? *services.screenTools : ScreenToolPreview::shared();
-}
-
-}  // namespace
 
 void PetalEditorEntries::updateEntry(const Uuid& leafID, const Uuid& entryID,
                                      const std::function<void(PetalEntry&)>& mutate)
@@ -217,21 +207,6 @@ void PetalEditorEntries::openPetalGraph(const Uuid& leafID, const Uuid& entryID)
     if (!saved) return;
     editor_.setStatus("Opened Petal Graph");
     editor_.clearError();
-}
-
-void PetalEditorEntries::reportPreview(const std::optional<std::string>& failure)
-{
-    if (failure) editor_.setError("The preview could not be shown: " + *failure);
-}
-
-void PetalEditorEntries::previewCursorHighlight(const PetalCursorHighlightConfig& config)
-{
-    reportPreview(screenTools(editor_.services()).showCursorHighlight(config));
-}
-
-void PetalEditorEntries::previewAnnotation(const PetalAnnotateConfig& config)
-{
-    reportPreview(screenTools(editor_.services()).showAnnotation(config));
 }
 
 }  // namespace vantrel

@@ -5,8 +5,6 @@
 #include "Petal/Editor/OutputKindUI.h"
 #include "Petal/Editor/PetalScreenToolSettings.h"
 #include "Petal/Editor/TargetKindUI.h"
-#include "Petal/Models/PetalAnnotateConfig.h"
-#include "Petal/Models/PetalCursorHighlightConfig.h"
 #include "Petal/Models/PetalEntry.h"
 
 #include <cstdint>
@@ -80,16 +78,11 @@ public:
     // is posted; a failed save keeps its error and reports no success.
     void openPetalGraph(const Uuid& leafID, const Uuid& entryID);
 
-    // The "Preview" buttons: the tool with these settings, at once.
-    void previewCursorHighlight(const PetalCursorHighlightConfig& config);
-    void previewAnnotation(const PetalAnnotateConfig& config);
-
 private:
     template <class Payload, class Change>
     void editTarget(const Uuid& leafID, const Uuid& entryID, Change&& change);
     template <class Action, class Change>
     void editAction(const Uuid& leafID, const Uuid& entryID, Change&& change);
-    void reportPreview(const std::optional<std::string>& failure);
 
     PetalEditorController& editor_;
 };

@@ -4,7 +4,6 @@
 #include "Core/Json/JsonWriter.h"
 #include "Infrastructure/NotificationHub.h"
 #include "Petal/Editor/PetalEditorController.h"
-#include "Petal/Editor/ScreenToolPreview.h"
 #include "Petal/Persistence/PetalGraphStore.h"
 #include "Petal/Persistence/PetalStore.h"
 #include "Support/ManualScheduler.h"
@@ -33,25 +32,6 @@ public:
     void handleTriggerEnded() override {}
 
     std::vector<PetalPresentationRequest> requests;
-    std::optional<std::string> failure;
-};
-
-// Screen tools that record what the "Preview" buttons ask to show and
-// answer as told.
-class RecordingScreenTools final : public ScreenToolPreview {
-public:
-    std::optional<std::string> showCursorHighlight(const PetalCursorHighlightConfig& config) override
-    {
-        rings.push_back(config);
-        return failure;
-    }
-    std::optional<std::string> showAnnotation(const PetalAnnotateConfig& config) override
-    {
-        layers.push_back(config);
-        return failure;
-    }
-    std::vector<PetalCursorHighlightConfig> rings;
-    std::vector<PetalAnnotateConfig> layers;
     std::optional<std::string> failure;
 };
 

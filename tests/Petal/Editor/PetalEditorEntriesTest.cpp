@@ -3,7 +3,6 @@
 #include "Infrastructure/PetalGraphSession.h"
 #include "Petal/Editor/PetalEditorEntries.h"
 #include "Petal/Editor/PetalEditorLeaves.h"
-#include "Petal/Editor/ScreenToolPreview.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -23,12 +22,6 @@ PetalEntry entry(std::string name, PetalTarget target, bool enabled = true)
 
 class PetalEditorEntriesTest : public test::EditorTest {
 protected:
-    PetalEditorServices services()
-    {
-        PetalEditorServices s = EditorTest::services();
-        s.screenTools = &screenTools;
-        return s;
-    }
     PetalEditorController& editor()
     {
         if (!editor_) {
@@ -49,8 +42,6 @@ protected:
     Uuid leafWith(PetalEntry single) { return leafWith(PetalModule::SingleAction{std::move(single)}); }
     PetalEntry stored(const Uuid& leaf, const Uuid& id) { return *entries().entry(leaf, id); }
     PetalTarget storedTarget(const Uuid& leaf, const Uuid& id) { return stored(leaf, id).target; }
-
-    test::RecordingScreenTools screenTools;
 };
 
 TEST_F(PetalEditorEntriesTest, TheUpdatePathChangesOneEntryOfOneLeafOnly)
@@ -193,23 +184,6 @@ TEST_F(PetalEditorEntriesTest, ScreenToolSettingsAreClampedThroughTheUpdatePath)
     entries().setMarkColor(leaf, marks.id, {0.1, 0.2, 0.3, 0.4});
     EXPECT_EQ(storedTarget(leaf, marks.id),
               PetalTarget(PetalAnnotateConfig{PetalAnnotateConfig::Tool::text, {0.1, 0.2, 0.3, 0.4}, 16, true}));
-}
-
-TEST_F(PetalEditorEntriesTest, PreviewsShowTheSettingsGivenAndSayWhenNothingCouldBeShown)
-{
-    editor();
-    const PetalCursorHighlightConfig ring{.diameter = 120, .pulseCount = 4};
-    entries().previewCursorHighlight(ring);
-    entries().previewCursorHighlight(ring);
-    ASSERT_EQ(screenTools.rings.size(), 2u);
-    EXPECT_EQ(screenTools.rings[1], ring);
-    entries().previewAnnotation(PetalAnnotateConfig{.lineWidth = 9});
-    EXPECT_EQ(screenTools.layers.at(0).lineWidth, 9);
-    EXPECT_EQ(error(), "");
-
-    screenTools.failure = "no display";
-    entries().previewAnnotation(PetalAnnotateConfig{});
-    EXPECT_EQ(error(), "The preview could not be shown: no display");
 }
 
 TEST_F(PetalEditorEntriesTest, OpenPetalGraphLinksSavesCreatesAndPostsOnce)

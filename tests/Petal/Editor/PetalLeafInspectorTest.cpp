@@ -2,6 +2,7 @@
 
 #include "Infrastructure/PetalGraphSession.h"
 #include "Petal/Editor/LookSliderRow.h"
+#include "Petal/Editor/PetalAnnotateEditor.h"
 #include "Petal/Editor/PetalApplicationTargetEditor.h"
 #include "Petal/Editor/PetalBearingEditor.h"
 #include "Petal/Editor/PetalClipboardTargetEditor.h"
@@ -23,7 +24,6 @@
 #include "Petal/Editor/PetalPreviewPane.h"
 #include "Petal/Editor/PetalZoomToCursorEditor.h"
 #include "Petal/Editor/RunningAppPicker.h"
-#include "Petal/Editor/ScreenToolPreview.h"
 #include "Petal/Editor/SegmentedPicker.h"
 #include "Petal/Editor/SFSymbolPicker.h"
 #include "Petal/Editor/SFSymbolPickerButton.h"
@@ -62,12 +62,12 @@ protected:
     void SetUp() override
     {
         EditorViewTest::SetUp();
-        ScreenToolPreview::registerShared(&tools);
+        PetalScreenTools::registerShared(&tools);
     }
     void TearDown() override
     {
         EditorViewTest::TearDown();
-        ScreenToolPreview::registerShared(nullptr);
+        PetalScreenTools::registerShared(nullptr);
     }
 
     // A stored four-leaf Petal whose first leaf holds `module`, opened on that leaf.
@@ -464,7 +464,8 @@ TEST_F(PetalLeafInspectorTest, ScreenToolControlsKeepTheirRangesAndPreviewWhatIs
 {
     const PetalEntry ring = entry("Ring", PetalCursorHighlightConfig{.diameter = 300, .pulseCount = 5});
     const PetalEntry lens = entry("Lens", PetalZoomToCursorConfig{.width = 400, .height = 220});
-    openLeafHolding(PetalModule::ActionCollection{{ring, lens}, true});
+    const PetalEntry marks = entry("Marks", PetalAnnotateConfig{.lineWidth = 30});
+    openLeafHolding(PetalModule::ActionCollection{{ring, lens, marks}, true});
 
     auto* rings = shownEditor<PetalCursorHighlightEditor>();
     EXPECT_EQ(rings->sizeRow()->valueText(), "300");  // as stored
@@ -490,6 +491,14 @@ TEST_F(PetalLeafInspectorTest, ScreenToolControlsKeepTheirRangesAndPreviewWhatIs
     EXPECT_EQ(storedLens().width, 900);
     EXPECT_EQ(storedLens().height, 900);
     EXPECT_EQ(lenses->heightRow()->valueText(), "900");
+
+    QTest::mouseClick(actions()->rows(), Qt::LeftButton, {}, actions()->rows()->rowRect(2).center());
+    auto* layer = shownEditor<PetalAnnotateEditor>();
+    EXPECT_EQ(layer->lineRow()->valueText(), "30");
+    click(layer->persistsToggle());
+    click(layer->previewButton());
+    ASSERT_EQ(tools.layers.size(), 1u);
+    EXPECT_EQ(tools.layers[0], (PetalAnnotateConfig{PetalAnnotateConfig::Tool::pen, {1.0, 0.25, 0.2, 1.0}, 30, false}));
 }
 
 }  // namespace
