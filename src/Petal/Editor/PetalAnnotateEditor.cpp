@@ -1,9 +1,10 @@
 #include "Petal/Editor/PetalAnnotateEditor.h"
 
+#include "Petal/Editor/LookColorRow.h"
 #include "Petal/Editor/LookSliderRow.h"
 #include "Petal/Editor/PetalEditorEntries.h"
 #include "Petal/Editor/ScreenToolRows.h"
-#include "Petal/Editor/ToggleSwitch.h"
+#include "Petal/Editor/PetalToggle.h"
 #include "Petal/Runtime/PetalScreenTools.h"
 #include "UI/ReadableBorderedButton.h"
 #include "UI/Settings/ColorPickerButton.h"
@@ -21,7 +22,8 @@ PetalAnnotateEditor::PetalAnnotateEditor(PetalEditorController& editor, QWidget*
     c->addWidget(ScreenToolRows::heading(QStringLiteral("Annotate Screen")));
     c->addWidget(
         ScreenToolRows::note(QStringLiteral("The annotation palette supplies Pen, Eraser, Clear, and Done."), false));
-    c->addWidget(ScreenToolRows::colorRow(QStringLiteral("Mark color"), color_));
+    color_ = new LookColorRow(QStringLiteral("Mark color"));
+    c->addWidget(color_);
     line_ = ScreenToolRows::slider(QStringLiteral("Line"), PetalScreenToolSettings::Value::markLineWidth,
                                    ScreenToolRows::whole, *this);
     c->addWidget(line_);
@@ -39,11 +41,13 @@ PetalAnnotateEditor::PetalAnnotateEditor(PetalEditorController& editor, QWidget*
     c->addWidget(
         ScreenToolRows::note(QStringLiteral("Use the floating palette; Escape also finishes annotation."), true));
 
-    connect(color_, &ColorPickerButton::colorPicked, this, [this](const QColor& color) {
+    connect(color_, &LookColorRow::colorPicked, this, [this](const QColor& color) {
         entries().setMarkColor(leafID(), entryID(), PetalScreenToolSettings::markColor(color));
     });
     connect(preview_, &QAbstractButton::clicked, this, [this] { PetalScreenTools::shared().showAnnotation(shown_); });
 }
+
+ColorPickerButton* PetalAnnotateEditor::colorWell() const { return color_->well(); }
 
 void PetalAnnotateEditor::showEntry(const PetalEntry& entry, bool)
 {
@@ -52,7 +56,7 @@ void PetalAnnotateEditor::showEntry(const PetalEntry& entry, bool)
     shown_ = *marks;
     color_->setColor(marks->color.color());
     line_->setValue(marks->lineWidth);
-    persists_->showChecked(marks->persistsWhenEditingEnds);
+    persists_->setChecked(marks->persistsWhenEditingEnds);
 }
 
 }  // namespace vantrel

@@ -8,8 +8,9 @@ class QAbstractButton;
 namespace vantrel {
 
 class ColorPickerButton;
+class LookColorRow;
 class LookSliderRow;
-class ToggleSwitch;
+class PetalToggle;
 
 // The drawing layer's settings: the marks' colour and line, whether marks
 // stay after editing ends, and "Preview / Edit", which opens the layer at
@@ -21,9 +22,9 @@ class PetalAnnotateEditor : public PetalTargetEditor {
 public:
     explicit PetalAnnotateEditor(PetalEditorController& editor, QWidget* parent = nullptr);
 
-    ColorPickerButton* colorWell() const { return color_; }
+    ColorPickerButton* colorWell() const;
     LookSliderRow* lineRow() const { return line_; }
-    ToggleSwitch* persistsToggle() const { return persists_; }
+    PetalToggle* persistsToggle() const { return persists_; }
     QAbstractButton* previewButton() const { return preview_; }
 
 protected:
@@ -31,9 +32,9 @@ protected:
 
 private:
     PetalAnnotateConfig shown_;
-    ColorPickerButton* color_;
+    LookColorRow* color_;
     LookSliderRow* line_;
-    ToggleSwitch* persists_;
+    PetalToggle* persists_;
     QAbstractButton* preview_;
 };
 

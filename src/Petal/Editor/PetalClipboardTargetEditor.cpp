@@ -2,7 +2,7 @@
 
 #include "Petal/Editor/EditorFields.h"
 #include "Petal/Editor/PetalEditorEntries.h"
-#include "Petal/Editor/ToggleSwitch.h"
+#include "Petal/Editor/PetalToggle.h"
 
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
@@ -14,7 +14,7 @@ PetalClipboardTargetEditor::PetalClipboardTargetEditor(PetalEditorController& ed
 {
     setObjectName(QStringLiteral("Clipboard"));
     text_ = EditorFields::textEditor(QStringLiteral("Clipboard text"), 80);
-    paste_ = new ToggleSwitch(QStringLiteral("Paste after copy"));
+    paste_ = new PetalToggle(QStringLiteral("Paste after copy"));
     column()->addWidget(text_);
     column()->addWidget(paste_);
     connect(text_, &QPlainTextEdit::textChanged, this, [this] {
@@ -29,7 +29,7 @@ void PetalClipboardTargetEditor::showEntry(const PetalEntry& entry, bool)
     const auto* clip = entry.target.get<PetalTarget::Clipboard>();
     if (!clip) return;
     EditorFields::showText(text_, QString::fromStdString(clip->text));
-    paste_->showChecked(clip->paste);
+    paste_->setChecked(clip->paste);
 }
 
 }  // namespace vantrel

@@ -6,7 +6,7 @@ class QPlainTextEdit;
 
 namespace vantrel {
 
-class ToggleSwitch;
+class PetalToggle;
 
 // A clipboard snippet: its text and whether it is pasted after copying.
 class PetalClipboardTargetEditor : public PetalTargetEditor {
@@ -16,14 +16,14 @@ public:
     explicit PetalClipboardTargetEditor(PetalEditorController& editor, QWidget* parent = nullptr);
 
     QPlainTextEdit* textEditor() const { return text_; }
-    ToggleSwitch* pasteToggle() const { return paste_; }
+    PetalToggle* pasteToggle() const { return paste_; }
 
 protected:
     void showEntry(const PetalEntry& entry, bool newItem) override;
 
 private:
     QPlainTextEdit* text_;
-    ToggleSwitch* paste_;
+    PetalToggle* paste_;
 };
 
 }  // namespace vantrel

@@ -1,10 +1,11 @@
 #include "Petal/Editor/PetalCursorHighlightEditor.h"
 
+#include "Petal/Editor/LookColorRow.h"
 #include "Petal/Editor/LookSliderRow.h"
 #include "Petal/Editor/PetalEditorEntries.h"
 #include "Petal/Editor/ScreenToolRows.h"
 #include "Petal/Editor/StepperRow.h"
-#include "Petal/Editor/ToggleSwitch.h"
+#include "Petal/Editor/PetalToggle.h"
 #include "Petal/Runtime/PetalScreenTools.h"
 #include "UI/ReadableBorderedButton.h"
 #include "UI/Settings/ColorPickerButton.h"
@@ -25,7 +26,8 @@ PetalCursorHighlightEditor::PetalCursorHighlightEditor(PetalEditorController& ed
     setObjectName(QStringLiteral("Cursor Highlight"));
     QVBoxLayout* c = column();
     c->addWidget(ScreenToolRows::heading(QStringLiteral("Cursor Highlight")));
-    c->addWidget(ScreenToolRows::colorRow(QStringLiteral("Ring color"), color_));
+    color_ = new LookColorRow(QStringLiteral("Ring color"));
+    c->addWidget(color_);
     size_ = ScreenToolRows::slider(QStringLiteral("Size"), Value::ringDiameter, ScreenToolRows::whole, *this);
     line_ = ScreenToolRows::slider(QStringLiteral("Line"), Value::ringLineWidth, ScreenToolRows::oneDecimal, *this);
     duration_ =
@@ -46,7 +48,7 @@ PetalCursorHighlightEditor::PetalCursorHighlightEditor(PetalEditorController& ed
     buttons->addStretch();
     c->addLayout(buttons);
 
-    connect(color_, &ColorPickerButton::colorPicked, this,
+    connect(color_, &LookColorRow::colorPicked, this,
             [this](const QColor& color) { entries().setRingColor(leafID(), entryID(), PetalColorRGB(color)); });
     connect(pulses_, &StepperRow::valueEdited, this, [this](long long count) {
         entries().setScreenToolValue(leafID(), entryID(), Value::ringPulses, static_cast<double>(count));
@@ -54,6 +56,8 @@ PetalCursorHighlightEditor::PetalCursorHighlightEditor(PetalEditorController& ed
     // The ring as the editor shows it, changes of a moment ago included.
     connect(preview_, &QAbstractButton::clicked, this, [this] { PetalScreenTools::shared().showCursorHighlight(shown_); });
 }
+
+ColorPickerButton* PetalCursorHighlightEditor::colorWell() const { return color_->well(); }
 
 void PetalCursorHighlightEditor::showEntry(const PetalEntry& entry, bool)
 {
@@ -65,9 +69,9 @@ void PetalCursorHighlightEditor::showEntry(const PetalEntry& entry, bool)
     line_->setValue(ring->lineWidth);
     duration_->setValue(ring->durationSeconds);
     pulses_->setValue(ring->pulseCount);
-    follow_->showChecked(ring->followCursor);
-    onClick_->showChecked(ring->animateOnClick);
-    stays_->showChecked(ring->staysUntilToggledOff);
+    follow_->setChecked(ring->followCursor);
+    onClick_->setChecked(ring->animateOnClick);
+    stays_->setChecked(ring->staysUntilToggledOff);
 }
 
 }  // namespace vantrel

@@ -8,9 +8,10 @@ class QAbstractButton;
 namespace vantrel {
 
 class ColorPickerButton;
+class LookColorRow;
 class LookSliderRow;
 class StepperRow;
-class ToggleSwitch;
+class PetalToggle;
 
 // The cursor ring's settings: colour, size, line, duration, pulses, the
 // three switches, and "Preview", which shows the ring at once with the
@@ -21,7 +22,7 @@ class PetalCursorHighlightEditor : public PetalTargetEditor {
 public:
     explicit PetalCursorHighlightEditor(PetalEditorController& editor, QWidget* parent = nullptr);
 
-    ColorPickerButton* colorWell() const { return color_; }
+    ColorPickerButton* colorWell() const;
     LookSliderRow* sizeRow() const { return size_; }
     LookSliderRow* lineRow() const { return line_; }
     LookSliderRow* durationRow() const { return duration_; }
@@ -33,14 +34,14 @@ protected:
 
 private:
     PetalCursorHighlightConfig shown_;
-    ColorPickerButton* color_;
+    LookColorRow* color_;
     LookSliderRow* size_;
     LookSliderRow* line_;
     LookSliderRow* duration_;
     StepperRow* pulses_;
-    ToggleSwitch* follow_;
-    ToggleSwitch* onClick_;
-    ToggleSwitch* stays_;
+    PetalToggle* follow_;
+    PetalToggle* onClick_;
+    PetalToggle* stays_;
     QAbstractButton* preview_;
 };
 

@@ -6,7 +6,7 @@
 #include "Petal/Editor/PetalEditorLeaves.h"
 #include "Petal/Editor/PetalLeafBearing.h"
 #include "Petal/Editor/SFSymbolPickerButton.h"
-#include "Petal/Editor/ToggleSwitch.h"
+#include "Petal/Editor/PetalToggle.h"
 
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -18,7 +18,7 @@ PetalLeafBasicBox::PetalLeafBasicBox(PetalEditorController& editor, QWidget* par
 {
     label_ = EditorFields::textField(QStringLiteral("Label"));
     symbol_ = new SFSymbolPickerButton;
-    enabled_ = new ToggleSwitch(QStringLiteral("Enabled"));
+    enabled_ = new PetalToggle(QStringLiteral("Enabled"));
     bearing_ = new PetalBearingEditor;
     for (QWidget* control : std::initializer_list<QWidget*>{label_, symbol_, enabled_, bearing_})
         contentLayout()->addWidget(control);
@@ -40,7 +40,7 @@ void PetalLeafBasicBox::showLeaf(const PetalLeaf& leaf)
     leafID_ = leaf.id;
     EditorFields::showText(label_, QString::fromStdString(leaf.label));
     symbol_->setSymbolName(QString::fromStdString(leaf.symbolName.value_or("")));
-    enabled_->showChecked(leaf.enabled);
+    enabled_->setChecked(leaf.enabled);
     const auto& draft = editor_.draft();
     const bool custom = draft && draft->appearance.layoutMode == PetalLayoutMode::custom;
     bearing_->setVisible(custom);

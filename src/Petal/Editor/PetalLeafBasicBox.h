@@ -12,7 +12,7 @@ namespace vantrel {
 class PetalBearingEditor;
 class PetalEditorController;
 class SFSymbolPickerButton;
-class ToggleSwitch;
+class PetalToggle;
 
 // "Basic": the leaf's label, symbol and enabled flag, and in the custom
 // layout its bearing.
@@ -26,7 +26,7 @@ public:
 
     QLineEdit* labelField() const { return label_; }
     SFSymbolPickerButton* symbolButton() const { return symbol_; }
-    ToggleSwitch* enabledToggle() const { return enabled_; }
+    PetalToggle* enabledToggle() const { return enabled_; }
     PetalBearingEditor* bearingEditor() const { return bearing_; }
 
 private:
@@ -34,7 +34,7 @@ private:
     Uuid leafID_;
     QLineEdit* label_;
     SFSymbolPickerButton* symbol_;
-    ToggleSwitch* enabled_;
+    PetalToggle* enabled_;
     PetalBearingEditor* bearing_;
 };
 

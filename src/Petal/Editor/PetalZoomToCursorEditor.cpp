@@ -5,7 +5,7 @@
 #include "Petal/Editor/PetalEditorStyle.h"
 #include "Petal/Editor/ScreenToolRows.h"
 #include "Petal/Editor/SegmentedPicker.h"
-#include "Petal/Editor/ToggleSwitch.h"
+#include "Petal/Editor/PetalToggle.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -55,7 +55,7 @@ void PetalZoomToCursorEditor::showEntry(const PetalEntry& entry, bool)
     magnification_->setValue(lens->magnification);
     width_->setValue(lens->width);
     height_->setValue(lens->height);
-    stays_->showChecked(lens->staysUntilToggledOff);
+    stays_->setChecked(lens->staysUntilToggledOff);
 }
 
 }  // namespace vantrel

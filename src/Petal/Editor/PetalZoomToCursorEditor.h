@@ -6,7 +6,7 @@ namespace vantrel {
 
 class LookSliderRow;
 class SegmentedPicker;
-class ToggleSwitch;
+class PetalToggle;
 
 // The magnifying lens's settings: its shape, magnification and box. A
 // circular lens keeps its width and height equal. The lens has no preview
@@ -21,7 +21,7 @@ public:
     LookSliderRow* magnificationRow() const { return magnification_; }
     LookSliderRow* widthRow() const { return width_; }
     LookSliderRow* heightRow() const { return height_; }
-    ToggleSwitch* staysToggle() const { return stays_; }
+    PetalToggle* staysToggle() const { return stays_; }
 
 protected:
     void showEntry(const PetalEntry& entry, bool newItem) override;
@@ -31,7 +31,7 @@ private:
     LookSliderRow* magnification_;
     LookSliderRow* width_;
     LookSliderRow* height_;
-    ToggleSwitch* stays_;
+    PetalToggle* stays_;
 };
 
 }  // namespace vantrel

@@ -4,10 +4,8 @@
 #include "Petal/Editor/PetalEditorEntries.h"
 #include "Petal/Editor/PetalEditorStyle.h"
 #include "Petal/Editor/PetalTargetEditor.h"
-#include "Petal/Editor/ToggleSwitch.h"
-#include "UI/Settings/ColorPickerButton.h"
+#include "Petal/Editor/PetalToggle.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 
 namespace vantrel::ScreenToolRows {
@@ -30,27 +28,13 @@ LookSliderRow* slider(const QString& title, PetalScreenToolSettings::Value value
     return row;
 }
 
-ToggleSwitch* toggle(const QString& title, PetalScreenToolSettings::Flag flag, PetalTargetEditor& owner)
+PetalToggle* toggle(const QString& title, PetalScreenToolSettings::Flag flag, PetalTargetEditor& owner)
 {
-    auto* toggle = new ToggleSwitch(title);
+    auto* toggle = new PetalToggle(title);
     QObject::connect(toggle, &QAbstractButton::clicked, &owner, [&owner, flag](bool on) {
         owner.entries().setScreenToolFlag(owner.leafID(), owner.entryID(), flag, on);
     });
     return toggle;
-}
-
-QWidget* colorRow(const QString& title, ColorPickerButton*& well)
-{
-    auto* row = new QWidget;
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(PetalEditorStyle::label(title, PetalEditorStyle::body()));
-    layout->addStretch();
-    well = new ColorPickerButton;
-    well->setObjectName(title);
-    well->setAccessibleName(title);
-    layout->addWidget(well);
-    return row;
 }
 
 QString whole(double value) { return QString::fromStdString(PetalScreenToolSettings::wholeText(value)); }

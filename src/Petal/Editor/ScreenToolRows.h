@@ -8,10 +8,9 @@ class QWidget;
 
 namespace vantrel {
 
-class ColorPickerButton;
 class LookSliderRow;
 class PetalTargetEditor;
-class ToggleSwitch;
+class PetalToggle;
 
 // The rows the screen-tool editors are built of, each writing its setting
 // of the entry its editor shows.
@@ -23,9 +22,7 @@ QWidget* note(const QString& text, bool smaller);
 // A slider over the setting's range with its readout.
 LookSliderRow* slider(const QString& title, PetalScreenToolSettings::Value value, QString (*readout)(double),
                       PetalTargetEditor& owner);
-ToggleSwitch* toggle(const QString& title, PetalScreenToolSettings::Flag flag, PetalTargetEditor& owner);
-// A title and a colour well with opacity, in one row; the well is answered.
-QWidget* colorRow(const QString& title, ColorPickerButton*& well);
+PetalToggle* toggle(const QString& title, PetalScreenToolSettings::Flag flag, PetalTargetEditor& owner);
 
 QString whole(double value);
 QString oneDecimal(double value);

@@ -28,7 +28,7 @@
 #include "Petal/Editor/SFSymbolPicker.h"
 #include "Petal/Editor/SFSymbolPickerButton.h"
 #include "Petal/Editor/StepperRow.h"
-#include "Petal/Editor/ToggleSwitch.h"
+#include "Petal/Editor/PetalToggle.h"
 #include "UI/Inspector/ModifierFlagButton.h"
 #include "UI/Inspector/ModifierFlagsToggles.h"
 #include "Support/RenderToPng.h"
