@@ -4,6 +4,10 @@
 #include "Infrastructure/PetalGraphSession.h"
 #include "Petal/Editor/PetalGraphEditorView.h"
 #include "UI/ContentUnavailableView.h"
+#include "UI/ThemeObserver.h"
+#include "UI/VTTheme.h"
+
+#include <QPainter>
 
 #include <QUuid>
 #include <QVBoxLayout>
@@ -32,7 +36,10 @@ PetalGraphWindowHost::PetalGraphWindowHost(PetalGraphEditorServices services, No
                                               QStringLiteral("Select an entry and choose Open Petal Graph."), this);
     column->addWidget(placeholder_);
     connect(&hub, &NotificationHub::openPetalGraph, this, &PetalGraphWindowHost::receiveOpenPetalGraph);
+    observeTheme(this);
 }
+
+void PetalGraphWindowHost::paintEvent(QPaintEvent*) { QPainter(this).fillRect(rect(), VTTheme::bg()); }
 
 void PetalGraphWindowHost::showEvent(QShowEvent* event)
 {
