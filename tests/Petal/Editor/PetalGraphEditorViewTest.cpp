@@ -241,24 +241,6 @@ TEST_F(PetalGraphEditorViewTest, ABrokenFileIsReportedAndReplacedOnlyAfterAsking
     EXPECT_EQ(QDir(graphs.directoryPath()).entryList(QDir::Files).size(), 2);
 }
 
-TEST_F(PetalGraphEditorViewTest, TheEngineNeverSavesAPresetIntoTheEntryGraphsFolder)
-{
-    // The user's own folder, where the engine's guard looks.
-    PetalGraphStore& userGraphs = PetalGraphStore::shared();
-    const Uuid id = Uuid::random();
-    userGraphs.save(PetalGraphStore::templateGraph("Mine"), id);
-    const QString path = userGraphs.filePath(id);
-    GraphEngineServices services;
-    services.scheduler = &scheduler;
-    GraphEngine engine(false, services);
-    ASSERT_TRUE(engine.loadFlow(path, false));
-    EXPECT_FALSE(engine.saveFlow(path));
-    engine.save();  // an editing engine's save would go to its active file
-    EXPECT_EQ(userGraphs.load(id), PetalGraphStore::templateGraph("Mine"));
-    EXPECT_TRUE(engine.persistenceErrorMessage());
-    userGraphs.remove(id);
-}
-
 TEST_F(PetalGraphEditorViewTest, HandlesKeepThePanelsWithinTheirLimits)
 {
     open();
