@@ -23,6 +23,7 @@
 #include "Support/WaitFor.h"
 
 #include <QPlainTextEdit>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -106,6 +107,21 @@ TEST_F(ActionFieldsTest, PickingTheShownTypeAgainKeepsTheAction)
     pick(actionEditor().typePicker(), QStringLiteral("Type Text"));
     EXPECT_EQ(output(id), O(O::TypeText{"Hello", 20}));
     EXPECT_EQ(engine.graph().nodes.size(), before.nodes.size());
+}
+
+TEST_F(ActionFieldsTest, TheWheelOverAMenuScrollsThePanelAndPicksNothing)
+{
+    const NodeID id = selectAction(O::TypeText{"Keep me", 20});
+    MenuPicker* picker = actionEditor().typePicker();
+    for (const int delta : {-120, 120}) {
+        QWheelEvent wheel(QPointF(10, 10), picker->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, delta),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(picker, &wheel);
+        settle();
+        EXPECT_FALSE(wheel.isAccepted());
+    }
+    EXPECT_EQ(output(id), O(O::TypeText{"Keep me", 20}));
+    EXPECT_EQ(picker->currentText(), QStringLiteral("Type Text"));
 }
 
 TEST_F(ActionFieldsTest, AShowPetalDefaultWithoutAWorkingStoreNamesNoStoredPetal)
