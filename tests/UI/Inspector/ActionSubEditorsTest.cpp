@@ -449,7 +449,11 @@ TEST_F(ShowPetalTest, EditPetalAsksForThePetalEditorOnTheActionsPetal)
 // Records what the executor asks of the Petal runtime.
 struct RecordingRuntime : PetalRuntime {
     std::vector<PetalPresentationRequest> requests;
-    void present(const PetalPresentationRequest& request) override { requests.push_back(request); }
+    std::optional<std::string> present(const PetalPresentationRequest& request) override
+    {
+        requests.push_back(request);
+        return std::nullopt;
+    }
     void handleTriggerEnded() override {}
 };
 
