@@ -5,7 +5,7 @@
 #include "UI/Inspector/LearnMousePositionButton.h"
 #include "UI/Inspector/ModifierKeysSection.h"
 #include "UI/Inspector/MouseClickActionEditor.h"
-#include "UI/Inspector/SegmentedButtonRow.h"
+#include "UI/SegmentedPicker.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -32,7 +32,7 @@ ClickAtPositionActionEditor::ClickAtPositionActionEditor(const GraphNode& node, 
     : ActionOutputEditor(node, editing, parent),
       x_(Parts::coordinateField(QStringLiteral("X position"))),
       y_(Parts::coordinateField(QStringLiteral("Y position"))),
-      button_(new SegmentedButtonRow(buttonTitles())),
+      button_(new SegmentedPicker(buttonTitles())),
       modifiers_(new ModifierKeysSection),
       learn_(new LearnMousePositionButton)
 {
@@ -50,7 +50,7 @@ ClickAtPositionActionEditor::ClickAtPositionActionEditor(const GraphNode& node, 
             [this](double x) { edit<Click>([x](Click& click) { click.x = x; }); });
     connect(y_, &EditableNumberTextField::valueEdited, this,
             [this](double y) { edit<Click>([y](Click& click) { click.y = y; }); });
-    connect(button_, &SegmentedButtonRow::segmentChosen, this, [this](int index) {
+    connect(button_, &SegmentedPicker::chosen, this, [this](int index) {
         const MouseButton button = OutputType::allMouseButtons().at(static_cast<std::size_t>(index));
         edit<Click>([button](Click& click) { click.button = button; });
     });
@@ -70,7 +70,7 @@ void ClickAtPositionActionEditor::show(const ActionDefinition& definition)
     const Click& click = *definition.output.get<Click>();
     x_->setValue(click.x);
     y_->setValue(click.y);
-    button_->setCurrent(static_cast<int>(click.button));
+    button_->setCurrentIndex(static_cast<int>(click.button));
     modifiers_->setModifiers(click.modifiers);
 }
 

@@ -7,7 +7,7 @@ namespace vantrel {
 class EditableNumberTextField;
 class LearnMousePositionButton;
 class ModifierKeysSection;
-class SegmentedButtonRow;
+class SegmentedPicker;
 
 // A click at a screen position: the position, the button, the modifiers
 // held, and learning all four from the user's next click elsewhere.
@@ -19,7 +19,7 @@ public:
 
     EditableNumberTextField* xField() const { return x_; }
     EditableNumberTextField* yField() const { return y_; }
-    SegmentedButtonRow* buttonPicker() const { return button_; }
+    SegmentedPicker* buttonPicker() const { return button_; }
     ModifierKeysSection* modifiers() const { return modifiers_; }
     LearnMousePositionButton* learnButton() const { return learn_; }
 
@@ -28,7 +28,7 @@ private:
 
     EditableNumberTextField* x_;
     EditableNumberTextField* y_;
-    SegmentedButtonRow* button_;
+    SegmentedPicker* button_;
     ModifierKeysSection* modifiers_;
     LearnMousePositionButton* learn_;
 };

@@ -15,9 +15,9 @@
 #include "UI/Inspector/MoveMouseActionEditor.h"
 #include "UI/Inspector/RotateToCCActionEditor.h"
 #include "UI/Inspector/ScrollToCCActionEditor.h"
-#include "UI/Inspector/SegmentedButtonRow.h"
 #include "UI/Inspector/ThemedCheckBox.h"
 #include "UI/Inspector/TypeTextActionEditor.h"
+#include "UI/SegmentedPicker.h"
 #include "UI/Settings/ProminentButton.h"
 #include "UI/ThemedLabel.h"
 #include "Support/WaitFor.h"
@@ -236,11 +236,14 @@ TEST_F(ActionFieldsTest, AClickPositionEditsOneValueAtATime)
     typeInto(editor.yField(), QStringLiteral("nan"));
     EXPECT_EQ(payload<O::MouseClickAtPosition>(id).y, -20);
 
-    EXPECT_EQ(editor.buttonPicker()->current(), 1);
+    SegmentedPicker* buttons = editor.buttonPicker();
+    EXPECT_EQ(buttons->titles(), (QStringList{"Left", "Right", "Middle"}));
+    EXPECT_EQ(buttons->currentIndex(), 1);
     haptics->played.clear();
-    click(editor.buttonPicker()->segment(2));
+    QTest::mouseClick(buttons, Qt::LeftButton, {}, buttons->segmentRect(2).center());
+    settle();
     EXPECT_EQ(output(id), O(O::MouseClickAtPosition{12.5, -20, O::MouseButton::middle, M::shift}));
-    EXPECT_EQ(editor.buttonPicker()->current(), 2);
+    EXPECT_EQ(buttons->currentIndex(), 2);
     EXPECT_TRUE(played().empty()) << "a plain field edit plays nothing";
 
     click(editor.modifiers()->button(M::shift));
