@@ -4,9 +4,9 @@
 #include "Petal/Persistence/PetalStore.h"
 #include "Platform/HapticFeedback.h"
 #include "UI/Inspector/ActionEditorParts.h"
+#include "UI/Inspector/ActionOutputEditorFactory.h"
 #include "UI/Inspector/InspectorEditing.h"
 #include "UI/Inspector/MenuPicker.h"
-#include "UI/Inspector/PropertiesEditorFactory.h"
 #include "UI/Settings/ProminentButton.h"
 #include "UI/ThemedLabel.h"
 #include "UI/VTTheme.h"
@@ -42,7 +42,7 @@ std::optional<Uuid> ActionEditor::defaultPetal()
 ActionEditor::ActionEditor(const GraphNode& node, InspectorEditing& editing, QWidget* parent)
     : PropertiesEditor(node, editing, parent),
       picker_(new MenuPicker),
-      output_(PropertiesEditorFactory::createActionOutput(node, editing)),
+      output_(ActionOutputEditorFactory::create(node, editing)),
       test_(new ProminentButton(QStringLiteral("Test"))),
       definition_(definitionOf(node))
 {

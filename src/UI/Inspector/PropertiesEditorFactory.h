@@ -16,9 +16,6 @@ PropertiesEditor* create(const GraphNode& node, InspectorEditing& editing);
 // The editor of a plain trigger node's input (MIDI, keyboard, mouse or
 // gesture), shown by the trigger editor below its type picker.
 PropertiesEditor* createTriggerInput(const GraphNode& node, InspectorEditing& editing);
-// The controls of an action node's output, shown by the action editor below
-// its type menu.
-PropertiesEditor* createActionOutput(const GraphNode& node, InspectorEditing& editing);
 
 }  // namespace PropertiesEditorFactory
 
