@@ -4,7 +4,7 @@
 #include "Petal/Editor/PetalEditorController.h"
 #include "Petal/Editor/PetalEditorStyle.h"
 #include "Petal/Editor/PetalFlowerPage.h"
-#include "Petal/Editor/SegmentedPicker.h"
+#include "UI/SegmentedPicker.h"
 #include "UI/VTTheme.h"
 
 #include <QLabel>

@@ -6,7 +6,7 @@
 #include "Petal/Editor/PetalEditorLeaves.h"
 #include "Petal/Editor/PetalEditorStyle.h"
 #include "Petal/Editor/PetalLeafModules.h"
-#include "Petal/Editor/SegmentedPicker.h"
+#include "UI/SegmentedPicker.h"
 #include "UI/ThemeObserver.h"
 #include "UI/VTTheme.h"
 

@@ -4,8 +4,8 @@
 #include "Petal/Editor/PetalEditorEntries.h"
 #include "Petal/Editor/PetalEditorStyle.h"
 #include "Petal/Editor/ScreenToolRows.h"
-#include "Petal/Editor/SegmentedPicker.h"
 #include "Petal/Editor/PetalToggle.h"
+#include "UI/SegmentedPicker.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -15,7 +15,7 @@
 #include "Petal/Editor/PetalSizeSection.h"
 #include "Petal/Editor/PetalWorkspacesSection.h"
 #include "Petal/Editor/RunningAppPicker.h"
-#include "Petal/Editor/SegmentedPicker.h"
+#include "UI/SegmentedPicker.h"
 #include "UI/Toolbar/SymbolLabel.h"
 #include "Petal/Runtime/PetalRuntimeView.h"
 #include "Support/RenderToPng.h"

@@ -24,7 +24,7 @@
 #include "Petal/Editor/PetalPreviewPane.h"
 #include "Petal/Editor/PetalZoomToCursorEditor.h"
 #include "Petal/Editor/RunningAppPicker.h"
-#include "Petal/Editor/SegmentedPicker.h"
+#include "UI/SegmentedPicker.h"
 #include "Petal/Editor/SFSymbolPicker.h"
 #include "Petal/Editor/SFSymbolPickerButton.h"
 #include "Petal/Editor/StepperRow.h"
@@ -177,6 +177,7 @@ TEST_F(PetalLeafInspectorTest, OpenPetalGraphCreatesTheEntrysGraphAndPostsOnce)
     auto* flow = shownEditor<PetalFlowTargetEditor>();
     EXPECT_EQ(flow->graphID()->text().toStdString(), "Graph ID " + drums.id.toString());
     EXPECT_EQ(flow->path()->toolTip(), graphs.filePath(drums.id));
+    test::renderToPng(*page(), QStringLiteral("petal-leaf-flow-entry"));
 }
 
 TEST_F(PetalLeafInspectorTest, ACorruptGraphShowsTheErrorAndPostsNothing)
@@ -400,6 +401,7 @@ TEST_F(PetalLeafInspectorTest, TheTargetMenuShowsTheEditorOfTheTargetHeld)
     openLeafHolding(PetalModule::SingleAction{note});
     QComboBox* target = entryInspector()->targetMenu();
     EXPECT_EQ(target->currentText(), "Open Folder");
+    test::renderToPng(*page(), QStringLiteral("petal-leaf-folder-entry"));
 
     activate(target, "Clipboard");
     auto* clipboard = shownEditor<PetalClipboardTargetEditor>();
@@ -422,6 +424,7 @@ TEST_F(PetalLeafInspectorTest, TheTargetMenuShowsTheEditorOfTheTargetHeld)
     auto* output = shownEditor<PetalOutputTargetEditor>();
     EXPECT_EQ(output->actionMenu()->currentText(), "Open Finder Path");
     ASSERT_TRUE(output->finderPathEditor()->isVisible());
+    test::renderToPng(*page(), QStringLiteral("petal-leaf-finder-path-entry"));
     activate(output->actionMenu(), "Type Text");
     ASSERT_TRUE(output->typedText()->isVisible());
     QTest::keyClicks(output->typedText(), QStringLiteral("typed"));
@@ -434,6 +437,7 @@ TEST_F(PetalLeafInspectorTest, TheTargetMenuShowsTheEditorOfTheTargetHeld)
     EXPECT_EQ(entryInspector()->shownEditor(), nullptr);
     EXPECT_TRUE(entryInspector()->nestedPetalNote()->isVisible());
     EXPECT_EQ(target->currentText(), "Vantrel Action");
+    test::renderToPng(*page(), QStringLiteral("petal-leaf-nested-petal-entry"));
 }
 
 TEST_F(PetalLeafInspectorTest, AnApplicationIdOfARunningApplicationBringsItsName)
@@ -491,6 +495,7 @@ TEST_F(PetalLeafInspectorTest, ScreenToolControlsKeepTheirRangesAndPreviewWhatIs
     EXPECT_EQ(storedLens().width, 900);
     EXPECT_EQ(storedLens().height, 900);
     EXPECT_EQ(lenses->heightRow()->valueText(), "900");
+    test::renderToPng(*page(), QStringLiteral("petal-leaf-circle-lens-entry"));
 
     QTest::mouseClick(actions()->rows(), Qt::LeftButton, {}, actions()->rows()->rowRect(2).center());
     auto* layer = shownEditor<PetalAnnotateEditor>();
@@ -499,6 +504,7 @@ TEST_F(PetalLeafInspectorTest, ScreenToolControlsKeepTheirRangesAndPreviewWhatIs
     click(layer->previewButton());
     ASSERT_EQ(tools.layers.size(), 1u);
     EXPECT_EQ(tools.layers[0], (PetalAnnotateConfig{PetalAnnotateConfig::Tool::pen, {1.0, 0.25, 0.2, 1.0}, 30, false}));
+    test::renderToPng(*page(), QStringLiteral("petal-leaf-annotate-entry"));
 }
 
 }  // namespace

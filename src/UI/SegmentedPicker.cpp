@@ -1,6 +1,5 @@
-#include "Petal/Editor/SegmentedPicker.h"
+#include "UI/SegmentedPicker.h"
 
-#include "Petal/Editor/PetalEditorStyle.h"
 #include "UI/VTTheme.h"
 
 #include <QKeyEvent>
@@ -15,7 +14,7 @@ namespace vantrel {
 SegmentedPicker::SegmentedPicker(QStringList titles, QWidget* parent)
     : QWidget(parent), titles_(std::move(titles)), disabled_(titles_.size(), false)
 {
-    setFont(PetalEditorStyle::body());
+    setFont(VTTheme::systemFont(12));
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setAttribute(Qt::WA_Hover);

@@ -5,8 +5,9 @@
 
 namespace vantrel {
 
-// A row of segments of which one is chosen (the inspector's page switch,
-// the layout mode): the chosen one filled with the accent colour. Clicks
+// A row of segments of which one is chosen (the Petal inspector's page
+// switch and layout mode, the trigger editors' input kind, cycle direction
+// and mouse button): the chosen one filled with the accent colour. Clicks
 // and the arrow keys choose; the owner shows its state with setCurrentIndex.
 class SegmentedPicker : public QWidget {
     Q_OBJECT
