@@ -39,6 +39,8 @@ PetalGraphToolbar::PetalGraphToolbar(GraphEngine& engine, const QString& entryNa
     entryName_ = new ThemedLabel(entryName, 11, QFont::Normal, ThemedLabel::Ink::muted);
     entryName_->setTextFormat(Qt::PlainText);
     entryName_->setWordWrap(false);  // one line; a long name is cut at the column's edge
+    entryName_->setMaximumWidth(entryNameMaximumWidth);
+    entryName_->setToolTip(entryName);
     auto* titles = new QVBoxLayout;
     titles->setSpacing(1);
     titles->setContentsMargins(0, 0, 0, 0);
@@ -78,7 +80,11 @@ PetalGraphToolbar::PetalGraphToolbar(GraphEngine& engine, const QString& entryNa
 QLabel* PetalGraphToolbar::entryNameLabel() const { return entryName_; }
 QLabel* PetalGraphToolbar::statusLabel() const { return status_; }
 
-void PetalGraphToolbar::setEntryName(const QString& name) { entryName_->setText(name); }
+void PetalGraphToolbar::setEntryName(const QString& name)
+{
+    entryName_->setText(name);
+    entryName_->setToolTip(name);
+}
 
 void PetalGraphToolbar::setStatus(const std::optional<QString>& status)
 {

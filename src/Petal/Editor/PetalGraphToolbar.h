@@ -21,6 +21,7 @@ class PetalGraphToolbar : public QWidget {
 
 public:
     static constexpr int nameFieldMaximumWidth = 220;
+    static constexpr int entryNameMaximumWidth = 260;
 
     PetalGraphToolbar(GraphEngine& engine, const QString& entryName, QWidget* parent = nullptr);
 

@@ -330,8 +330,9 @@ TEST_F(PetalGraphEditorViewTest, WindowWithASmallGraphAndASelectedNode)
     graph.connections.emplace_back(graph.nodes[2].id, graph.nodes[3].id);
     graphs.save(graph, entry);
     open("Drum Pads");
-    view->canvas().setSelectedNodeID(graph.nodes[0].id);
-    view->canvas().setSelectedNodeIDs({graph.nodes[0].id});
+    // The folder action: its editor fills the inspector.
+    view->canvas().setSelectedNodeID(graph.nodes[3].id);
+    view->canvas().setSelectedNodeIDs({graph.nodes[3].id});
     view->canvas().assignZoom(0.8);  // the whole graph in the picture
     view->canvas().assignPan(QPointF(10, 40));
     QTest::qWait(600);  // the inspector's cards settle
