@@ -17,6 +17,8 @@
 #include "UI/Canvas/CanvasState.h"
 #include "UI/Canvas/CanvasScene.h"
 #include "UI/Canvas/NodeCanvasView.h"
+#include "UI/Icons/SymbolButton.h"
+#include "UI/Inspector/InspectorHeaderBar.h"
 #include "UI/Inspector/InspectorView.h"
 #include "UI/Library/LibraryButton.h"
 #include "UI/Library/NodeLibraryView.h"
@@ -269,10 +271,14 @@ TEST_F(PetalGraphEditorViewTest, CollapsedPanelsLeaveRailsThatBringThemBack)
 {
     open();
     test::dragHandle(view->librarySlot()->handle(), {40});
-    view->library()->findChild<QAbstractButton*>();  // the panel's own collapse button is there
-    view->librarySlot()->setCollapsed(true);
-    view->inspectorSlot()->setCollapsed(true);
+    // Each panel's own collapse button folds it away.
+    auto* collapseLibrary = view->library()->findChild<QAbstractButton*>(QStringLiteral("collapseButton"));
+    ASSERT_NE(collapseLibrary, nullptr);
+    QTest::mouseClick(collapseLibrary, Qt::LeftButton);
+    QTest::mouseClick(view->inspector()->headerBar()->collapseButton(), Qt::LeftButton);
     QApplication::processEvents();
+    EXPECT_TRUE(view->librarySlot()->isCollapsed());
+    EXPECT_TRUE(view->inspectorSlot()->isCollapsed());
 
     auto* libraryRail = qobject_cast<CollapsedRail*>(view->librarySlot()->collapsedButton());
     auto* inspectorRail = qobject_cast<CollapsedRail*>(view->inspectorSlot()->collapsedButton());
