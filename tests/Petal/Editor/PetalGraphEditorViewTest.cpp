@@ -13,6 +13,7 @@
 #include "Petal/Persistence/PetalStore.h"
 #include "Support/HandleDrag.h"
 #include "Support/ManualScheduler.h"
+#include "Support/PermissionBitsEnforced.h"
 #include "Support/RenderToPng.h"
 #include "UI/Canvas/CanvasState.h"
 #include "UI/Canvas/CanvasScene.h"
@@ -241,6 +242,44 @@ TEST_F(PetalGraphEditorViewTest, ABrokenFileIsReportedAndReplacedOnlyAfterAsking
     QTest::mouseClick(view->toolbar()->saveButton(), Qt::LeftButton);
     EXPECT_EQ(view->replaceConfirmation(), nullptr);
     EXPECT_EQ(QDir(graphs.directoryPath()).entryList(QDir::Files).size(), 2);
+}
+
+TEST_F(PetalGraphEditorViewTest, WhenTheFolderRefusesWritesNothingIsLostAndTheStatusSaysWhy)
+{
+    test::PermissionBitsEnforced bits;
+    ASSERT_TRUE(bits.holds());
+    writeFile("not json");
+    open();
+    ASSERT_EQ(status(), "Failed to decode Petal graph.");
+    const QString folder = graphs.directoryPath();
+    const auto writable = QFile::permissions(folder);
+    ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+
+    // The unreadable file cannot be copied aside: it is not replaced either.
+    view->requestSave();
+    ASSERT_NE(view->replaceConfirmation(), nullptr);
+    QTest::mouseClick(view->replaceConfirmation()->actionButton(), Qt::LeftButton);
+    EXPECT_TRUE(status().startsWith("Could not keep a copy of the unreadable graph: ")) << status().toStdString();
+    EXPECT_EQ(fileBytes(), "not json");
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 1);
+
+    // Writable again: the question comes back, and the save goes through.
+    ASSERT_TRUE(QFile::setPermissions(folder, writable));
+    view->requestSave();
+    ASSERT_NE(view->replaceConfirmation(), nullptr);
+    QTest::mouseClick(view->replaceConfirmation()->actionButton(), Qt::LeftButton);
+    EXPECT_EQ(status(), "Saved");
+
+    // A failing save of a file that did load says why and leaves it as it was.
+    const QByteArray saved = fileBytes();
+    addFromLibrary("Delay");
+    ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    view->requestSave();
+    EXPECT_EQ(view->replaceConfirmation(), nullptr);
+    EXPECT_NE(status(), "Saved");
+    EXPECT_FALSE(status().isEmpty());
+    EXPECT_EQ(fileBytes(), saved);
+    ASSERT_TRUE(QFile::setPermissions(folder, writable));
 }
 
 TEST_F(PetalGraphEditorViewTest, HandlesKeepThePanelsWithinTheirLimits)
