@@ -198,12 +198,12 @@ TEST_F(InspectorViewTest, EachKindGetsItsOwnEditorOrAPlaceholder)
 {
     struct Case {
         NodeKind kind;
-        const char* placeholder;  // none: the trigger editor
+        const char* placeholder;  // none: the trigger editors
     };
     const Case cases[] = {
         {TriggerDefinition{MidiDescriptor{0, 0x90, 60}, "T", {}}, nullptr},
-        {CycleTriggerDefinition{KeyCombo{}, "C"}, "No editor for cycle triggers yet."},
-        {SequenceTriggerDefinition(KeyCombo{}, "S"), "No editor for sequence triggers yet."},
+        {CycleTriggerDefinition{KeyCombo{}, "C"}, nullptr},
+        {SequenceTriggerDefinition(KeyCombo{}, "S"), nullptr},
         {ActionDefinition{OutputType::MidiCC{}, "A", {}}, "No editor for action nodes yet."},
         {DelayDefinition(1, "D"), "No editor for delay nodes yet."},
         {LabelDefinition{}, "No editor for label nodes yet."},
@@ -213,11 +213,9 @@ TEST_F(InspectorViewTest, EachKindGetsItsOwnEditorOrAPlaceholder)
         PropertiesEditor* editor = inspector().propertiesEditor();
         ASSERT_EQ(editor->nodeID(), *canvas().selectedNodeID());
         if (!c.placeholder) {
-            auto* trigger = dynamic_cast<TriggerEditor*>(editor);
-            ASSERT_NE(trigger, nullptr);
-            auto* input = dynamic_cast<PlaceholderEditor*>(trigger->inputEditor());
-            ASSERT_NE(input, nullptr);
-            EXPECT_EQ(input->note(), QStringLiteral("No editor for MIDI triggers yet."));
+            EXPECT_EQ(dynamic_cast<PlaceholderEditor*>(editor), nullptr);
+            if (auto* trigger = dynamic_cast<TriggerEditor*>(editor))
+                EXPECT_EQ(dynamic_cast<PlaceholderEditor*>(trigger->inputEditor()), nullptr);
             continue;
         }
         auto* placeholder = dynamic_cast<PlaceholderEditor*>(editor);
