@@ -144,13 +144,17 @@ MidiTriggerEditor::MidiTriggerEditor(const GraphNode& node, InspectorEditing& ed
         changed.sourceID = sourceID;
         write(changed);
     });
+    // The fields report their value again whenever an edit ends, also when
+    // it is the value shown: only a change is written (and felt).
     connect(status_, &MidiDropdownField::valueEdited, this, [this](std::uint8_t value) {
+        if (value == shown_.status) return;
         HapticFeedback::alignment();
         MidiDescriptor changed = shown_;
         changed.status = value;
         write(changed);
     });
     connect(data1_, &MidiDropdownField::valueEdited, this, [this](std::uint8_t value) {
+        if (value == shown_.data1) return;
         HapticFeedback::alignment();
         MidiDescriptor changed = shown_;
         changed.data1 = value;

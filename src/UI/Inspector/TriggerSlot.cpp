@@ -37,7 +37,10 @@ void write(InspectorEditing& editing, const NodeID& id, TriggerSlot slot, Trigge
     case TriggerSlot::sequence:
     case TriggerSlot::cancel:
         editing.updateSequenceTrigger(id, [&descriptor, slot](SequenceTriggerDefinition definition) {
-            (slot == TriggerSlot::cancel ? definition.cancelTrigger : definition.trigger) = descriptor;
+            if (slot == TriggerSlot::cancel)
+                definition.cancelTrigger = descriptor;
+            else
+                definition.trigger = descriptor;
             return definition;
         });
         break;
