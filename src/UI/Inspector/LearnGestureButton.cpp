@@ -1,6 +1,7 @@
 #include "UI/Inspector/LearnGestureButton.h"
 
 #include "Engine/GraphEngine.h"
+#include "Platform/HapticFeedback.h"
 
 #include <QPointer>
 
@@ -39,6 +40,7 @@ void LearnGestureButton::followEngine()
 
 bool LearnGestureButton::beginListening()
 {
+    HapticFeedback::selection();
     pendingArm_ = scheduler_.schedule(armDelaySeconds, this, [this] { arm(); });
     return true;
 }

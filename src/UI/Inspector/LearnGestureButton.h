@@ -11,8 +11,9 @@ namespace vantrel {
 class GraphEngine;
 
 // Learns a gesture from the next one that reaches the engine, through the
-// engine's single gesture-learn request. A click shows "Listening…" at
-// once and sets the request a quarter second later, so the end of the
+// engine's single gesture-learn request. A click plays the selection
+// feedback, shows "Listening…" at once and sets the request a quarter
+// second later, so the end of the
 // gesture the user may still be making is not taken. The request ends with
 // the listening: when the gesture arrives, on a second click, when the
 // button is hidden (its node deselected, the panel closed) or destroyed

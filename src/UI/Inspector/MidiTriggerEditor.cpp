@@ -100,12 +100,15 @@ MidiTriggerEditor::MidiTriggerEditor(const GraphNode& node, InspectorEditing& ed
         grid->addWidget(minimumDropdown_, 2, 1);
         grid->addWidget(caption(QStringLiteral("Value Max")), 3, 0);
         grid->addWidget(maximumDropdown_, 3, 1);
+        // As for the bytes, only a change of what the dropdown shows is written.
         connect(minimumDropdown_, &MidiDropdownField::valueEdited, this, [this](std::uint8_t value) {
+            if (value == shown_.valueMin.value_or(0)) return;
             MidiDescriptor changed = shown_;
             changed.valueMin = value;
             write(changed);
         });
         connect(maximumDropdown_, &MidiDropdownField::valueEdited, this, [this](std::uint8_t value) {
+            if (value == shown_.valueMax.value_or(127)) return;
             MidiDescriptor changed = shown_;
             changed.valueMax = value;
             write(changed);

@@ -201,6 +201,11 @@ TEST_F(TriggerEditorTest, PlainMidiRangeDropdownsShowAbsentBoundsAsTheEndsAndSto
     EXPECT_EQ(editor->minimumDropdown()->comboBox()->accessibleName(), QStringLiteral("Minimum value"));
     EXPECT_EQ(editor->maximumDropdown()->comboBox()->accessibleName(), QStringLiteral("Maximum value"));
 
+    // Passing through the fields stores nothing.
+    editor->minimumDropdown()->comboBox()->lineEdit()->setFocus();
+    typeByte(editor->maximumDropdown(), QStringLiteral("127"));
+    EXPECT_EQ(plainTrigger(id), TriggerDescriptor(MidiDescriptor{0, 0x90, 60}));
+
     haptics->played.clear();
     choose(editor->minimumDropdown()->comboBox(), QStringLiteral("100"));
     choose(editor->maximumDropdown()->comboBox(), QStringLiteral("20"));
@@ -440,7 +445,7 @@ TEST_F(TriggerEditorTest, ALearnedGestureTakesTypeAndModifiersKeepsTheRangeAndFi
                   TriggerDescriptor(MagicMouseGesture{Type::oneFingerScrollLeft, M::control | M::option, 50.0, 400.0}));
         EXPECT_FALSE(engine.isLearningGesture());
         EXPECT_FALSE(learn->isListening());
-        EXPECT_EQ(feedbackCount(), 0u) << "neither the press nor the learning plays any";
+        EXPECT_EQ(feedbackCount(), 1u) << "the press plays it; the learning none";
         scheduler.runPending();
         // The gesture that taught the trigger is matched against it as well.
         EXPECT_EQ(actions.names(), std::vector<std::string>{"Learned"});
