@@ -5,6 +5,7 @@
 #include "UI/VTTheme.h"
 
 #include <QPainter>
+#include <QWheelEvent>
 
 namespace vantrel {
 
@@ -20,6 +21,12 @@ void InspectorMenuPicker::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     SymbolIcon::paint(painter, QRectF(width() - 22, 0, 16, height()), "chevron.down", VTTheme::textMuted(), 16);
+}
+
+void InspectorMenuPicker::wheelEvent(QWheelEvent* event)
+{
+    // Left to the scroll area that holds the picker.
+    event->ignore();
 }
 
 }  // namespace vantrel

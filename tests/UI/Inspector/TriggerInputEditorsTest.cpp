@@ -24,10 +24,12 @@
 #include "UI/Inspector/ModifierSection.h"
 #include "UI/Inspector/MouseTriggerEditor.h"
 #include "UI/Inspector/SegmentedPicker.h"
+#include "UI/Inspector/TriggerTypePicker.h"
 #include "UI/ThemedLabel.h"
 
 #include <QComboBox>
 #include <QSignalSpy>
+#include <QWheelEvent>
 
 namespace vantrel::test {
 namespace {
@@ -830,6 +832,26 @@ TEST_F(TriggerEditorTest, AButtonWithoutAnEntryLeavesThePickersEmpty)
     select(cycle);
     EXPECT_EQ(input<MouseTriggerEditor>()->buttonSegments()->value(), -1);
     EXPECT_EQ(plainTrigger(plain).mouse()->buttonNumber, 5);
+}
+
+TEST_F(TriggerEditorTest, TheWheelOverAMenuScrollsThePanelAndChangesNoTrigger)
+{
+    const MidiDescriptor learned{12345, 0xB2, 7, 10, 100};
+    const NodeID id = add(nodeWith(Slot::plain, learned));
+    select(id);
+    auto* editor = editorAs<TriggerEditor>();
+    const std::vector<QComboBox*> menus{editor->typePicker(), input<MidiTriggerEditor>()->sourcePicker()->menu()};
+    for (QComboBox* menu : menus) {
+        for (const int delta : {-120, 120}) {
+            QWheelEvent wheel(QPointF(10, 10), menu->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, delta),
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(menu, &wheel);
+            EXPECT_FALSE(wheel.isAccepted());
+        }
+    }
+    settle();
+    EXPECT_EQ(plainTrigger(id), TriggerDescriptor(learned));
+    EXPECT_EQ(editor->typePicker()->currentText(), QStringLiteral("MIDI"));
 }
 
 TEST_F(TriggerEditorTest, TriggerEditsRegisterNoUndoStep)
