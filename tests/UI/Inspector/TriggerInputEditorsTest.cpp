@@ -459,6 +459,17 @@ TEST_F(TriggerEditorTest, ALearnedGestureTakesTypeAndModifiersKeepsTheRangeAndFi
     }
 }
 
+TEST_F(TriggerEditorTest, ARangeTypedWhileListeningIsKeptByTheLearnedGesture)
+{
+    const NodeID id = add(nodeWith(Slot::plain, MagicMouseGesture{Type::swipeDown, 0, 50.0, 400.0}));
+    select(id);
+    auto* editor = input<GestureTriggerEditor>();
+    learnGesture(editor->learnButton());
+    paste(editor->maximumField(), QStringLiteral("900"));
+    engine.processGestureMessage(gestureOf(Type::pinchOut, M::command));
+    EXPECT_EQ(plainTrigger(id), TriggerDescriptor(MagicMouseGesture{Type::pinchOut, M::command, 50.0, 900.0}));
+}
+
 TEST_F(TriggerEditorTest, ASecondPressWithdrawsTheRequest)
 {
     const NodeID id = add(nodeWith(Slot::plain, MagicMouseGesture{Type::swipeDown, 0, {}, {}}));
