@@ -6,6 +6,7 @@
 #include "UI/Inspector/PropertiesEditorFactory.h"
 #include "UI/Inspector/TriggerSlot.h"
 #include "UI/Inspector/TriggerTypeSegments.h"
+#include "UI/SegmentedPicker.h"
 #include "UI/ReadableBorderedButton.h"
 #include "UI/ThemedDivider.h"
 #include "UI/ThemedLabel.h"
@@ -26,7 +27,9 @@ using Direction = CycleTriggerDefinition::CycleDirection;
 
 CycleTriggerEditor::CycleTriggerEditor(const GraphNode& node, InspectorEditing& editing, QWidget* parent)
     : PropertiesEditor(node, editing, parent),
-      direction_(new SegmentedPicker),
+      // Segment i is the direction of that value.
+      direction_(new SegmentedPicker(
+          {QStringLiteral("Forward \u2192"), QStringLiteral("Backward \u2190"), QStringLiteral("Alternate \u2194")})),
       stepRow_(new QWidget),
       step_(new ThemedLabel(QString(), 11, QFont::Normal, ThemedLabel::Ink::muted)),
       reset_(new ReadableBorderedButton(QStringLiteral("Reset"))),
@@ -45,9 +48,7 @@ CycleTriggerEditor::CycleTriggerEditor(const GraphNode& node, InspectorEditing& 
     directionCaption->setAccessibleName(QStringLiteral("Cycle direction"));
     directionBlock->addWidget(directionCaption);
     direction_->setAccessibleName(QStringLiteral("Cycle direction"));
-    direction_->addSegment(QStringLiteral("Forward \u2192"), static_cast<int>(Direction::forward));
-    direction_->addSegment(QStringLiteral("Backward \u2190"), static_cast<int>(Direction::backward));
-    direction_->addSegment(QStringLiteral("Alternate \u2194"), static_cast<int>(Direction::alternate));
+    direction_->setFont(VTTheme::systemFont(11));
     directionBlock->addWidget(direction_);
     column->addLayout(directionBlock);
 
@@ -74,7 +75,8 @@ CycleTriggerEditor::CycleTriggerEditor(const GraphNode& node, InspectorEditing& 
     column->addLayout(typeBlock);
     column->addWidget(input_);
 
-    connect(direction_, &SegmentedPicker::valueChosen, this, [this](int chosen) {
+    connect(direction_, &SegmentedPicker::chosen, this, [this](int chosen) {
+        if (chosen == shownDirection_) return;
         HapticFeedback::selection();
         this->editing().updateCycleTrigger(nodeID(), [chosen](CycleTriggerDefinition definition) {
             definition.direction = static_cast<Direction>(chosen);
@@ -94,7 +96,8 @@ void CycleTriggerEditor::refresh(const GraphNode& node)
 {
     const auto* definition = node.kind.get<CycleTriggerDefinition>();
     if (!definition) return;
-    direction_->setValue(static_cast<int>(definition->direction));
+    shownDirection_ = static_cast<int>(definition->direction);
+    direction_->setCurrentIndex(shownDirection_);
     type_->setType(TriggerUITypes::of(definition->trigger));
 
     // The actions behind the node's enabled connections, as the engine steps

@@ -31,6 +31,7 @@ public:
 
 private:
     SegmentedPicker* direction_;
+    int shownDirection_ = 0;
     QWidget* stepRow_;
     ThemedLabel* step_;
     ReadableBorderedButton* reset_;

@@ -5,8 +5,9 @@
 #include "UI/Inspector/InspectorMenuPicker.h"
 #include "UI/Inspector/InspectorStyle.h"
 #include "UI/Inspector/ModifierSection.h"
-#include "UI/Inspector/SegmentedPicker.h"
+#include "UI/SegmentedPicker.h"
 #include "UI/ThemedLabel.h"
+#include "UI/VTTheme.h"
 
 #include <QHBoxLayout>
 #include <QSignalBlocker>
@@ -56,13 +57,13 @@ MouseTriggerEditor::MouseTriggerEditor(const GraphNode& node, InspectorEditing& 
         connect(menu_, &QComboBox::activated, this,
                 [this](int index) { chooseButton(menu_->itemData(index).toInt()); });
     } else {
-        segments_ = new SegmentedPicker;
+        // Segments 0, 1, 2 are the buttons of those numbers.
+        segments_ = new SegmentedPicker({QStringLiteral("Left"), QStringLiteral("Right"), QStringLiteral("Middle")});
+        segments_->setFont(VTTheme::systemFont(11));
         segments_->setAccessibleName(QStringLiteral("Mouse button"));
-        segments_->addSegment(QStringLiteral("Left"), 0);
-        segments_->addSegment(QStringLiteral("Right"), 1);
-        segments_->addSegment(QStringLiteral("Middle"), 2);
         column->addWidget(segments_);
-        connect(segments_, &SegmentedPicker::valueChosen, this, [this](int button) {
+        connect(segments_, &SegmentedPicker::chosen, this, [this](int button) {
+            if (button == shown_.buttonNumber) return;
             HapticFeedback::selection();
             chooseButton(button);
         });
@@ -120,7 +121,7 @@ void MouseTriggerEditor::refresh(const GraphNode& node)
         menu_->setPlaceholderText(index < 0 ? QStringLiteral("Button %1").arg(shown_.buttonNumber) : QString());
         menu_->setCurrentIndex(index);
     }
-    if (segments_) segments_->setValue(buttonTag(shown_.buttonNumber));
+    if (segments_) segments_->setCurrentIndex(buttonTag(shown_.buttonNumber));
     holdRow_->setVisible(shown_.buttonNumber == rightButton || shown_.holdSeconds > 0);
     hold_->setValue(shown_.holdSeconds > 0 ? shown_.holdSeconds : MouseTrigger::defaultHoldSeconds);
     modifiers_->setModifiers(shown_.modifiers);

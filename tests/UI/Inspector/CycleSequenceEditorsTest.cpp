@@ -10,6 +10,7 @@
 #include "UI/Inspector/MouseTriggerEditor.h"
 #include "UI/Inspector/TriggerTypeSegments.h"
 #include "UI/ReadableBorderedButton.h"
+#include "UI/SegmentedPicker.h"
 #include "UI/ThemedLabel.h"
 
 #include <QSignalSpy>
@@ -27,6 +28,18 @@ void click(QAbstractButton* button)
 {
     ASSERT_NE(button, nullptr);
     QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void click(SegmentedPicker* picker, int segment)
+{
+    ASSERT_NE(picker, nullptr);
+    QTest::mouseClick(picker, Qt::LeftButton, {}, picker->segmentRect(segment).center());
+}
+
+void click(TriggerTypeSegments* picker, TriggerUIType type)
+{
+    ASSERT_NE(picker, nullptr);
+    QTest::mouseClick(picker, Qt::LeftButton, {}, picker->segmentCentre(type));
 }
 
 // --- Cycle -------------------------------------------------------------------
@@ -111,13 +124,14 @@ TEST_F(CycleEditorTest, DirectionIsChosenWithFeedbackAndKeepsTheStep)
     select(cycle);
     SegmentedPicker* direction = editor()->directionPicker();
     EXPECT_EQ(direction->accessibleName(), QStringLiteral("Cycle direction"));
-    EXPECT_EQ(direction->segment(static_cast<int>(Direction::forward))->text(), QStringLiteral("Forward \u2192"));
-    EXPECT_EQ(direction->segment(static_cast<int>(Direction::backward))->text(), QStringLiteral("Backward \u2190"));
-    EXPECT_EQ(direction->segment(static_cast<int>(Direction::alternate))->text(), QStringLiteral("Alternate \u2194"));
-    EXPECT_EQ(direction->value(), static_cast<int>(Direction::forward));
+    EXPECT_EQ(direction->titles(),
+              (QStringList{"Forward \u2192", "Backward \u2190", "Alternate \u2194"}));
+    EXPECT_EQ(direction->currentIndex(), static_cast<int>(Direction::forward));
 
     haptics->played.clear();
-    click(direction->segment(static_cast<int>(Direction::alternate)));
+    click(direction, static_cast<int>(Direction::forward));  // the direction shown: nothing to write
+    EXPECT_EQ(feedbackCount(), 0u);
+    click(direction, static_cast<int>(Direction::alternate));
     EXPECT_EQ(cycleDefinition(cycle).direction, Direction::alternate);
     EXPECT_EQ(cycleDefinition(cycle).trigger, TriggerDescriptor(cycleKey));
     EXPECT_EQ(cycleDefinition(cycle).appScope, "org.example.app");
@@ -133,7 +147,7 @@ TEST_F(CycleEditorTest, SwitchingTheTypeWritesItsDefaultKeepsTheDirectionAndShow
     EXPECT_EQ(editor()->typePicker()->type(), TriggerUIType::midi);
     EXPECT_EQ(editor()->typePicker()->accessibleName(), QStringLiteral("Trigger type"));
 
-    click(editor()->typePicker()->segment(TriggerUIType::keyboard));
+    click(editor()->typePicker(), TriggerUIType::keyboard);
     EXPECT_EQ(cycleDefinition(cycle).trigger, TriggerDescriptor(KeyCombo{0, 0}));
     EXPECT_EQ(cycleDefinition(cycle).direction, Direction::backward);
     settle();
@@ -182,7 +196,7 @@ TEST_F(SequenceEditorTest, ACancelTriggerIsAddedRetypedAndRemovedAloneOfTheRest)
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(TriggerUITypes::label(step.type).data());
-        click(editor()->cancelTypePicker()->segment(step.type));
+        click(editor()->cancelTypePicker(), step.type);
         ASSERT_EQ(sequenceDefinition(id).cancelTrigger, step.stored);
         if (step.type == TriggerUIType::mouse)
             EXPECT_DOUBLE_EQ(sequenceDefinition(id).cancelTrigger->mouse()->holdSeconds, 0.7);
@@ -209,7 +223,7 @@ TEST_F(SequenceEditorTest, SwitchingTheTriggerTypeKeepsCancelIterationsAndDelay)
                                                     MidiDescriptor{9, 0xB0, 1}));
     select(id);
     EXPECT_EQ(editor()->typePicker()->accessibleName(), QStringLiteral("Sequence trigger type"));
-    click(editor()->typePicker()->segment(TriggerUIType::gesture));
+    click(editor()->typePicker(), TriggerUIType::gesture);
     const SequenceTriggerDefinition& d = sequenceDefinition(id);
     EXPECT_EQ(d.trigger, TriggerDescriptor(MagicMouseGesture{MagicMouseGestureType::swipeDown, 0, {}, {}}));
     EXPECT_EQ(d.cancelTrigger, TriggerDescriptor(MidiDescriptor{9, 0xB0, 1}));

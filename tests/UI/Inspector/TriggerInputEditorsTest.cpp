@@ -23,8 +23,8 @@
 #include "UI/Inspector/ModifierFlagsToggles.h"
 #include "UI/Inspector/ModifierSection.h"
 #include "UI/Inspector/MouseTriggerEditor.h"
-#include "UI/Inspector/SegmentedPicker.h"
 #include "UI/Inspector/TriggerTypePicker.h"
+#include "UI/SegmentedPicker.h"
 #include "UI/ThemedLabel.h"
 
 #include <QComboBox>
@@ -101,31 +101,6 @@ void plugIn(std::vector<MidiSource> sources)
 }
 
 // --- Shared widgets --------------------------------------------------------
-
-TEST(SegmentedPicker, ReportsOnlyAClickOnAnotherSegment)
-{
-    SegmentedPicker picker;
-    picker.addSegment(QStringLiteral("Left"), 0);
-    picker.addSegment(QStringLiteral("Right"), 1);
-    QSignalSpy chosen(&picker, &SegmentedPicker::valueChosen);
-
-    picker.setValue(1);
-    EXPECT_EQ(picker.value(), 1);
-    EXPECT_TRUE(chosen.isEmpty()) << "showing a value reports nothing";
-
-    QTest::mouseClick(picker.segment(1), Qt::LeftButton);
-    EXPECT_TRUE(chosen.isEmpty()) << "the segment that is on stays on";
-    QTest::mouseClick(picker.segment(0), Qt::LeftButton);
-    ASSERT_EQ(chosen.size(), 1);
-    EXPECT_EQ(chosen[0][0].toInt(), 0);
-    EXPECT_EQ(picker.value(), 0);
-
-    picker.setValue(7);  // a value without a segment
-    EXPECT_EQ(picker.value(), -1);
-    EXPECT_FALSE(picker.segment(0)->isChecked());
-    EXPECT_FALSE(picker.segment(1)->isChecked());
-    EXPECT_EQ(chosen.size(), 1);
-}
 
 TEST(ModifierSection, FlipsOneFlagAndPassesEveryOtherBitThrough)
 {
@@ -800,10 +775,10 @@ TEST_F(TriggerEditorTest, CycleAndSequenceMouseSegmentsKeepTheHoldAndARightButto
         SegmentedPicker* segments = editor->buttonSegments();
         ASSERT_NE(segments, nullptr);
         EXPECT_EQ(segments->accessibleName(), QStringLiteral("Mouse button"));
-        EXPECT_EQ(segments->value(), 1);
+        EXPECT_EQ(segments->currentIndex(), 1);
 
         haptics->played.clear();
-        QTest::mouseClick(segments->segment(0), Qt::LeftButton);  // Left
+        QTest::mouseClick(segments, Qt::LeftButton, {}, segments->segmentRect(0).center());  // Left
         const MouseTrigger* now = inSlot(id, slot)->mouse();
         EXPECT_EQ(now->buttonNumber, 0);
         EXPECT_DOUBLE_EQ(now->holdSeconds, 0.7);
@@ -816,7 +791,7 @@ TEST_F(TriggerEditorTest, CycleAndSequenceMouseSegmentsKeepTheHoldAndARightButto
         const NodeID fromFile = add(nodeWith(slot, MouseTrigger{2, 0, 0}));
         select(fromFile);
         editor = input<MouseTriggerEditor>();
-        QTest::mouseClick(editor->buttonSegments()->segment(1), Qt::LeftButton);
+        QTest::mouseClick(editor->buttonSegments(), Qt::LeftButton, {}, editor->buttonSegments()->segmentRect(1).center());
         EXPECT_DOUBLE_EQ(inSlot(fromFile, slot)->mouse()->holdSeconds, 0.7);
         inspector->editing().update<SequenceTriggerDefinition>(fromFile, [](SequenceTriggerDefinition d) {
             d.trigger = MouseTrigger{1, 0, 0};
@@ -841,7 +816,7 @@ TEST_F(TriggerEditorTest, AButtonWithoutAnEntryLeavesThePickersEmpty)
     EXPECT_FALSE(input<MouseTriggerEditor>()->holdRow()->isVisibleTo(properties()));
     const NodeID cycle = add(nodeWith(Slot::cycle, MouseTrigger{4294967297, 0, 0}));  // must not wrap onto Right
     select(cycle);
-    EXPECT_EQ(input<MouseTriggerEditor>()->buttonSegments()->value(), -1);
+    EXPECT_EQ(input<MouseTriggerEditor>()->buttonSegments()->currentIndex(), -1);
     EXPECT_EQ(plainTrigger(plain).mouse()->buttonNumber, 5);
 }
 
