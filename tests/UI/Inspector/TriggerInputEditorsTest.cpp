@@ -301,6 +301,13 @@ TEST_F(TriggerEditorTest, MidiLearnedInEachSlotTakesSourceStatusAndDataButKeepsT
         EXPECT_EQ(feedbackCount(), 1u);
         if (plainMember) EXPECT_EQ(plainMember->sourcePicker()->menu()->currentText(), QStringLiteral("Pads"));
         if (cancelMember) EXPECT_EQ(cancelMember->mappedLine()->text(), QStringLiteral("Mapped: Ch 3 CC/Note 7"));
+        // Listening has ended: the next message is only a message.
+        QSignalSpy arrived(&MidiManager::shared(), &MidiManager::messageReceived);
+        midiInput().deliver(31, {0x95, 0x30, 0x40});
+        ASSERT_TRUE(waitFor([&arrived] { return arrived.size() == 1; }));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(inSlot(id, slot)->midi()->status, 0xB2);
+        EXPECT_EQ(feedbackCount(), 1u);
     }
     MidiManager::shared().disconnectAllSources();
 }
