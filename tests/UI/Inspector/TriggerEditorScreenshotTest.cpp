@@ -93,5 +93,18 @@ TEST_F(TriggerEditorScreenshotTest, EachTriggerKindSelected)
     }
 }
 
+TEST_F(TriggerEditorScreenshotTest, AGestureTriggerSelected)
+{
+    Graph graph = engine->graph();
+    for (GraphNode& node : graph.nodes)
+        if (node.id == keys)
+            node.kind = TriggerDefinition{MagicMouseGesture{MagicMouseGestureType::twoFingerSwipeLeft, M::control, 20.0,
+                                                            {}},
+                                          "Previous Space", std::nullopt};
+    engine->setGraph(std::move(graph));
+    select(keys);
+    EXPECT_FALSE(renderToPng(*view, QStringLiteral("inspector-gesture-trigger")).isNull());
+}
+
 }  // namespace
 }  // namespace vantrel::test
