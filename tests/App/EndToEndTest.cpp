@@ -41,6 +41,18 @@ bool waitFor(Predicate done, int milliseconds)
     return true;
 }
 
+// The application on the test display (xcb), with the user's folders in `home`.
+QProcessEnvironment applicationEnvironment(const char* display, const QTemporaryDir& home)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", QString::fromLocal8Bit(display));
+    environment.insert("XDG_DATA_HOME", home.filePath("data"));
+    environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
+    environment.insert("XDG_CACHE_HOME", home.filePath("cache"));
+    environment.remove("QT_QPA_PLATFORM");
+    return environment;
+}
+
 // The note-on of middle C on channel 1, from any source, types ⇧⌘K.
 Graph noteToKeyGraph()
 {
@@ -88,13 +100,7 @@ TEST(EndToEnd, ANoteFromAnotherMidiProgramTypesTheKeyCombination)
     probe.start();
 
     QProcess app;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("DISPLAY", QString::fromLocal8Bit(display));
-    environment.insert("XDG_DATA_HOME", home.filePath("data"));
-    environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
-    environment.insert("XDG_CACHE_HOME", home.filePath("cache"));
-    environment.remove("QT_QPA_PLATFORM");
-    app.setProcessEnvironment(environment);
+    app.setProcessEnvironment(applicationEnvironment(display, home));
     app.setProcessChannelMode(QProcess::MergedChannels);
     QByteArray output;
     QObject::connect(&app, &QProcess::readyRead, &owner, [&] { output += app.readAll(); });
@@ -122,4 +128,31 @@ TEST(EndToEnd, ANoteFromAnotherMidiProgramTypesTheKeyCombination)
     if (!app.waitForFinished(5000)) app.kill();
     EXPECT_TRUE(arrived) << "the key combination never reached the other client; application output:\n"
                          << output.toStdString();
+}
+
+// The start-up benchmark's probe: the application reports its first painted
+// window, then (after a second) its settled memory, and quits cleanly, its
+// input sources stopping before the devices they use go.
+TEST(EndToEnd, StartsReportsItsFirstPaintAndQuitsCleanly)
+{
+    const char* display = std::getenv("VANTREL_TEST_DISPLAY");
+    if (!display) GTEST_SKIP() << "VANTREL_TEST_DISPLAY is not set";
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+
+    QProcess app;
+    QProcessEnvironment environment = applicationEnvironment(display, home);
+    environment.insert("VANTREL_STARTUP_PROBE", "1");
+    app.setProcessEnvironment(environment);
+    app.setProcessChannelMode(QProcess::MergedChannels);
+    app.start(QStringLiteral(VANTREL_APP_BINARY), {});
+    ASSERT_TRUE(app.waitForStarted(10000));
+    const bool finished = app.waitForFinished(60000);
+    const QByteArray output = app.readAll();
+    if (!finished) app.kill();
+    ASSERT_TRUE(finished) << output.toStdString();
+    EXPECT_EQ(app.exitStatus(), QProcess::NormalExit) << output.toStdString();
+    EXPECT_EQ(app.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("startup-probe shown_ns=")) << output.toStdString();
+    EXPECT_TRUE(output.contains("startup-probe settled_rss_kb=")) << output.toStdString();
 }
