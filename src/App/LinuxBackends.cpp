@@ -4,6 +4,7 @@
 #include "Input/LiveInput.h"
 #include "Platform/Evdev/EvdevTouchReader.h"
 #include "Platform/Evdev/LibinputGestureSource.h"
+#include "Platform/Freedesktop/DesktopClipboard.h"
 #include "Platform/Freedesktop/DesktopUrlOpener.h"
 #include "Platform/Freedesktop/FreedesktopWorkspace.h"
 #include "Platform/Freedesktop/QProcessLauncher.h"
@@ -15,6 +16,7 @@
 #include "Platform/SilentHapticPerformer.h"
 #include "Platform/X11/EwmhWindowList.h"
 #include "Platform/X11/X11RightButtonTap.h"
+#include "Platform/X11/X11ScreenLayout.h"
 #include "Platform/X11/XInputRawEventService.h"
 #include "Platform/X11/XTestInputPoster.h"
 
@@ -32,6 +34,7 @@ void LinuxBackends::install()
         Platform::setInputPoster(std::make_unique<XTestInputPoster>());
         Platform::setGlobalInput(std::make_unique<XInputRawEventService>());
         Platform::setWorkspace(std::make_unique<FreedesktopWorkspace>(std::make_unique<EwmhWindowList>()));
+        Platform::setScreens(std::make_unique<X11ScreenLayout>());
     } else {
         // Nothing can be posted or watched: the permission checks say so.
         auto poster = std::make_unique<MemoryInputPoster>();
@@ -49,6 +52,7 @@ void LinuxBackends::install()
     Platform::setUrlOpener(std::make_unique<DesktopUrlOpener>());
     Platform::setProcessLauncher(std::make_unique<QProcessLauncher>());
     Platform::setHaptics(std::make_unique<SilentHapticPerformer>());
+    Platform::setClipboard(std::make_unique<DesktopClipboard>());
 }
 
 LiveInput* LinuxBackends::startLiveInput(GraphEngine& engine, QObject* owner)

@@ -4,12 +4,14 @@
 
 namespace vantrel {
 
+class Clipboard;
 class GlobalInputSource;
 class HapticPerformer;
 class InputEventPoster;
 class MidiInputSystem;
 class MidiOutputSystem;
 class ProcessLauncher;
+class ScreenLayout;
 class UrlOpener;
 class Workspace;
 
@@ -26,6 +28,8 @@ public:
     static UrlOpener& urlOpener();
     static ProcessLauncher& processLauncher();
     static HapticPerformer& haptics();
+    static ScreenLayout& screens();
+    static Clipboard& clipboard();
 
     static void setInputPoster(std::unique_ptr<InputEventPoster> backend);
     static void setGlobalInput(std::unique_ptr<GlobalInputSource> backend);
@@ -35,6 +39,8 @@ public:
     static void setUrlOpener(std::unique_ptr<UrlOpener> backend);
     static void setProcessLauncher(std::unique_ptr<ProcessLauncher> backend);
     static void setHaptics(std::unique_ptr<HapticPerformer> backend);
+    static void setScreens(std::unique_ptr<ScreenLayout> backend);
+    static void setClipboard(std::unique_ptr<Clipboard> backend);
 };
 
 }  // namespace vantrel

@@ -58,9 +58,23 @@ protected:
         if (*api == RtMidi::UNIX_JACK) JackCycleWaiter().waitCycles(3);
         probe = QObject::connect(&manager, &MidiManager::messageReceived, &manager,
                                  [this](const MidiMessage&) { ++arrived; });
-        // A busy machine may take a while to route a new connection.
-        play({0xB0, 0x77, 0x00});
-        ASSERT_TRUE(waitFor([&] { return arrived == 1; }, std::chrono::seconds(30))) << "the MIDI route never opened";
+        // A busy machine may take a while to route a new connection, and a
+        // message sent before the server has wired it is dropped: the probe
+        // is repeated until one arrives.
+        auto lastProbe = std::chrono::steady_clock::time_point{};
+        ASSERT_TRUE(waitFor(
+            [&] {
+                const auto now = std::chrono::steady_clock::now();
+                if (arrived == 0 && now - lastProbe > std::chrono::milliseconds(250)) {
+                    play({0xB0, 0x77, 0x00});
+                    lastProbe = now;
+                }
+                return arrived > 0;
+            },
+            std::chrono::seconds(30)))
+            << "the MIDI route never opened";
+        // A probe still on its way is let through before a case listens.
+        waitFor([] { return false; }, std::chrono::milliseconds(300));
     }
     void TearDown() override
     {
