@@ -51,8 +51,8 @@ void LinuxBackends::install()
     Platform::setMidiInput(std::make_unique<RtMidiInputSystem>());
     Platform::setUrlOpener(std::make_unique<DesktopUrlOpener>());
     Platform::setProcessLauncher(std::make_unique<QProcessLauncher>());
-    Platform::setHaptics(std::make_unique<SilentHapticPerformer>());
     Platform::setClipboard(std::make_unique<DesktopClipboard>());
+    Platform::setHaptics(std::make_unique<SilentHapticPerformer>());
 }
 
 LiveInput* LinuxBackends::startLiveInput(GraphEngine& engine, QObject* owner)

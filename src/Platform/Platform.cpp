@@ -39,9 +39,9 @@ MidiInputSystem& Platform::midiInput() { return *slot<MidiInputSystem, MemoryMid
 Workspace& Platform::workspace() { return *slot<Workspace, MemoryWorkspace>(); }
 UrlOpener& Platform::urlOpener() { return *slot<UrlOpener, MemoryUrlOpener>(); }
 ProcessLauncher& Platform::processLauncher() { return *slot<ProcessLauncher, MemoryProcessLauncher>(); }
-HapticPerformer& Platform::haptics() { return *slot<HapticPerformer, MemoryHapticPerformer>(); }
 ScreenLayout& Platform::screens() { return *slot<ScreenLayout, MemoryScreenLayout>(); }
 Clipboard& Platform::clipboard() { return *slot<Clipboard, MemoryClipboard>(); }
+HapticPerformer& Platform::haptics() { return *slot<HapticPerformer, MemoryHapticPerformer>(); }
 
 void Platform::setInputPoster(std::unique_ptr<InputEventPoster> backend)
 {
@@ -79,7 +79,6 @@ void Platform::setClipboard(std::unique_ptr<Clipboard> backend)
 {
     install<Clipboard, MemoryClipboard>(std::move(backend));
 }
-
 void Platform::setHaptics(std::unique_ptr<HapticPerformer> backend)
 {
     install<HapticPerformer, MemoryHapticPerformer>(std::move(backend));

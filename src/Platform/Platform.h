@@ -27,9 +27,9 @@ public:
     static Workspace& workspace();
     static UrlOpener& urlOpener();
     static ProcessLauncher& processLauncher();
-    static HapticPerformer& haptics();
     static ScreenLayout& screens();
     static Clipboard& clipboard();
+    static HapticPerformer& haptics();
 
     static void setInputPoster(std::unique_ptr<InputEventPoster> backend);
     static void setGlobalInput(std::unique_ptr<GlobalInputSource> backend);
@@ -38,9 +38,9 @@ public:
     static void setWorkspace(std::unique_ptr<Workspace> backend);
     static void setUrlOpener(std::unique_ptr<UrlOpener> backend);
     static void setProcessLauncher(std::unique_ptr<ProcessLauncher> backend);
-    static void setHaptics(std::unique_ptr<HapticPerformer> backend);
     static void setScreens(std::unique_ptr<ScreenLayout> backend);
     static void setClipboard(std::unique_ptr<Clipboard> backend);
+    static void setHaptics(std::unique_ptr<HapticPerformer> backend);
 };
 
 }  // namespace vantrel
