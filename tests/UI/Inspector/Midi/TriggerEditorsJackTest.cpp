@@ -8,6 +8,7 @@
 #include "Platform/Midi/RtMidiInputSystem.h"
 #include "UI/Inspector/CancelMidiTriggerEditor.h"
 #include "UI/Inspector/LearnMidiButton.h"
+#include "UI/Inspector/Midi/MidiRouteProbe.h"
 #include "UI/Inspector/MidiSourcePicker.h"
 #include "UI/Inspector/MidiTriggerEditor.h"
 #include "UI/ThemedLabel.h"
@@ -58,23 +59,8 @@ protected:
         if (*api == RtMidi::UNIX_JACK) JackCycleWaiter().waitCycles(3);
         probe = QObject::connect(&manager, &MidiManager::messageReceived, &manager,
                                  [this](const MidiMessage&) { ++arrived; });
-        // A busy machine may take a while to route a new connection, and a
-        // message sent before the server has wired it is dropped: the probe
-        // is repeated until one arrives.
-        auto lastProbe = std::chrono::steady_clock::time_point{};
-        ASSERT_TRUE(waitFor(
-            [&] {
-                const auto now = std::chrono::steady_clock::now();
-                if (arrived == 0 && now - lastProbe > std::chrono::milliseconds(250)) {
-                    play({0xB0, 0x77, 0x00});
-                    lastProbe = now;
-                }
-                return arrived > 0;
-            },
-            std::chrono::seconds(30)))
+        ASSERT_TRUE(waitForMidiRoute([this] { play({0xB0, 0x77, 0x00}); }, [this] { return arrived > 0; }))
             << "the MIDI route never opened";
-        // A probe still on its way is let through before a case listens.
-        waitFor([] { return false; }, std::chrono::milliseconds(300));
     }
     void TearDown() override
     {
