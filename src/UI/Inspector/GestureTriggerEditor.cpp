@@ -47,14 +47,13 @@ GestureTriggerEditor::GestureTriggerEditor(const GraphNode& node, InspectorEditi
         auto* label = new ThemedLabel(title, 11, QFont::DemiBold);
         label->setFixedWidth(30);
         InspectorStyle::styleTextField(field);
-        if (slot != TriggerSlot::plain) field->setMaximumWidth(70);
         range->addWidget(label);
         range->addWidget(field, 1);
     }
-    if (slot != TriggerSlot::plain) range->addStretch(1);
     column->addLayout(range);
     // Learn sits on a row of its own, at the trailing side as the other
-    // Learn buttons of the inspector.
+    // Learn buttons of the inspector, so the two fields share the whole
+    // width and a bound such as 1000.00 shows whole in every member.
     column->addLayout(trailingRow(learn_));
 
     connect(type_, &GestureTypePicker::typeChosen, this, [this](MagicMouseGestureType type) {

@@ -106,5 +106,40 @@ TEST_F(TriggerEditorScreenshotTest, AGestureTriggerSelected)
     EXPECT_FALSE(renderToPng(*view, QStringLiteral("inspector-gesture-trigger")).isNull());
 }
 
+// The cycle and sequence members of the other input kinds, and the gesture
+// and keyboard cancel editors.
+TEST_F(TriggerEditorScreenshotTest, TheOtherCycleAndSequenceMembers)
+{
+    Graph graph = engine->graph();
+    for (GraphNode& node : graph.nodes) {
+        if (node.id == cycle)
+            node.kind = CycleTriggerDefinition{MagicMouseGesture{MagicMouseGestureType::pinchOut, M::command, 10.0, 300.0},
+                                               "Zoom Steps", CycleTriggerDefinition::CycleDirection::forward};
+        if (node.id == sequence)
+            node.kind = SequenceTriggerDefinition(KeyCombo{36, M::control}, "Repeat Enter", 3, 1.0, std::nullopt,
+                                                  MagicMouseGesture{MagicMouseGestureType::swipeUp, 0, {}, {}});
+    }
+    engine->setGraph(std::move(graph));
+    select(cycle);
+    EXPECT_FALSE(renderToPng(*view, QStringLiteral("inspector-cycle-gesture-trigger")).isNull());
+    select(sequence);
+    EXPECT_FALSE(renderToPng(*view, QStringLiteral("inspector-sequence-keyboard-trigger")).isNull());
+
+    graph = engine->graph();
+    for (GraphNode& node : graph.nodes) {
+        if (node.id == cycle)
+            node.kind = CycleTriggerDefinition{KeyCombo{18, M::option}, "Scene Keys",
+                                               CycleTriggerDefinition::CycleDirection::backward};
+        if (node.id == sequence)
+            node.kind = SequenceTriggerDefinition(MagicMouseGesture{MagicMouseGestureType::rotateLeft, 0, {}, {}},
+                                                  "Undo Burst", 5, 0.2, std::nullopt, KeyCombo{53, 0});
+    }
+    engine->setGraph(std::move(graph));
+    select(cycle);
+    EXPECT_FALSE(renderToPng(*view, QStringLiteral("inspector-cycle-keyboard-trigger")).isNull());
+    select(sequence);
+    EXPECT_FALSE(renderToPng(*view, QStringLiteral("inspector-sequence-gesture-trigger")).isNull());
+}
+
 }  // namespace
 }  // namespace vantrel::test

@@ -349,6 +349,21 @@ TEST_F(TriggerEditorTest, AStoredScrollTypeShowsByNameUntilAnotherIsChosen)
     EXPECT_EQ(plainTrigger(id).gesture()->gestureType, Type::oneFingerScrollUp);
 }
 
+TEST_F(TriggerEditorTest, MagnitudeBoundsShowWholeInEveryMember)
+{
+    inspector->setFixedWidth(300);  // the panel's width in a new window
+    for (Slot slot : memberSlots) {
+        SCOPED_TRACE(slotName(slot));
+        select(add(nodeWith(slot, MagicMouseGesture{Type::pinchOut, 0, 1000.0, 12500.25})));
+        auto* editor = input<GestureTriggerEditor>();
+        for (QLineEdit* field : {editor->minimumField(), editor->maximumField()}) {
+            // The text, the frame's border and padding, and the field's own margins.
+            const int needed = field->fontMetrics().horizontalAdvance(field->text()) + 2 * (1 + 6 + 2);
+            EXPECT_LE(needed, field->width()) << field->text().toStdString();
+        }
+    }
+}
+
 TEST_F(TriggerEditorTest, GestureTypeModifiersAndRangeAreEachWrittenWithTheRestKept)
 {
     for (Slot slot : memberSlots) {
