@@ -21,6 +21,9 @@ public:
     void setCurrentIndex(int index);
     // The rectangle of a segment, for clicks in tests.
     QRect segmentRect(int index) const;
+    // A disabled segment is drawn dimmed and cannot be chosen.
+    void setSegmentEnabled(int index, bool enabled);
+    bool isSegmentEnabled(int index) const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -36,6 +39,7 @@ protected:
 
 private:
     QStringList titles_;
+    QList<bool> disabled_;
     int current_ = -1;
 };
 
