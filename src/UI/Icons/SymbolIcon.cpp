@@ -29,6 +29,9 @@ constexpr Entry table[] = {
     {"gearshape", 0xe8b8},                       // settings
     {"flowchart", 0xe97a},                       // account_tree
     {"xmark.circle.fill", 0xe5c9},               // cancel
+    {"plus.circle", 0xe148},                     // add_circle_outline
+    {"stop.circle", 0xef71},                     // stop_circle
+    {"waveform", 0xe1b8},                        // graphic_eq
     {"exclamationmark.triangle.fill", 0xe002},   // warning
     {"hand.raised.fill", 0xe925},                // pan_tool
     {"keyboard.badge.exclamationmark", 0xe312},  // keyboard
