@@ -30,6 +30,9 @@ constexpr Entry table[] = {
     {"flowchart", 0xe97a},                       // account_tree
     {"point.3.connected.trianglepath.dotted", 0xe80d},  // share
     {"xmark.circle.fill", 0xe5c9},               // cancel
+    {"plus.circle", 0xe148},                     // add_circle_outline
+    {"stop.circle", 0xef71},                     // stop_circle
+    {"waveform", 0xe1b8},                        // graphic_eq
     {"exclamationmark.triangle.fill", 0xe002},   // warning
     {"hand.raised.fill", 0xe925},                // pan_tool
     {"keyboard.badge.exclamationmark", 0xe312},  // keyboard
