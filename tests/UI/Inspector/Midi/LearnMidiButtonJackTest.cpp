@@ -8,6 +8,7 @@
 #include "Platform/Midi/MidiPortName.h"
 #include "Platform/Midi/RtMidiInputSystem.h"
 #include "Support/WaitFor.h"
+#include "UI/Inspector/Midi/MidiRouteProbe.h"
 
 #include <QApplication>
 #include <QTest>
@@ -57,25 +58,8 @@ protected:
         if (*api == RtMidi::UNIX_JACK) JackCycleWaiter().waitCycles(3);
         QObject::connect(manager.get(), &MidiManager::messageReceived, manager.get(),
                          [this](const MidiMessage&) { ++arrived; });
-        // A busy machine may take a while to route a new connection: the
-        // cases start once a probe has come through, so their first message
-        // is never lost on the way.
-        // A message sent before the server has wired the connection into
-        // its graph is dropped, so the probe is repeated until one arrives.
-        auto lastProbe = std::chrono::steady_clock::time_point{};
-        ASSERT_TRUE(waitFor(
-            [&] {
-                const auto now = std::chrono::steady_clock::now();
-                if (arrived == 0 && now - lastProbe > std::chrono::milliseconds(250)) {
-                    play({0xB0, 0x77, 0x00});
-                    lastProbe = now;
-                }
-                return arrived > 0;
-            },
-            std::chrono::seconds(30)))
+        ASSERT_TRUE(test::waitForMidiRoute([this] { play({0xB0, 0x77, 0x00}); }, [this] { return arrived > 0; }))
             << "the MIDI route never opened";
-        // A probe still on its way is let through before the cases count.
-        waitFor([&] { return false; }, std::chrono::milliseconds(300));
         arrived = 0;
 
         auto* layout = new QVBoxLayout(&window);
