@@ -179,20 +179,58 @@ void NodeCardSprites::drawAll(QPainter& painter, const std::vector<Card>& cards,
         for (std::size_t i = 0; i < cards.size(); ++i) drawPlaced(painter, placed[i], cards[i], look, zoom);
         return;
     }
+    // Which later pictures cover which card: the opaque parts of every
+    // picture are filed in a grid of the view, so that each card looks only
+    // at the few near it (a graph spread out has none over another).
+    QRect bounds;
+    for (const Placed& p : placed)
+        if (p.kind == Placed::Kind::picture) bounds |= QRect(p.device, p.sprite->pixels);
+    constexpr int cell = 128;
+    const int columns = bounds.width() / cell + 1, rows = bounds.height() / cell + 1;
+    std::vector<std::vector<std::size_t>> grid(static_cast<std::size_t>(columns) * rows);
+    const auto cellsOf = [&](const QRect& r, const auto& visit) {
+        const QRect within = r & bounds;
+        if (within.isEmpty()) return;
+        for (int y = (within.top() - bounds.top()) / cell; y <= (within.bottom() - bounds.top()) / cell; ++y)
+            for (int x = (within.left() - bounds.left()) / cell; x <= (within.right() - bounds.left()) / cell; ++x)
+                visit(grid[static_cast<std::size_t>(y) * columns + x]);
+    };
+    const auto opaqueParts = [&](std::size_t j) {
+        std::array<QRect, 2> parts{};
+        if (placed[j].kind == Placed::Kind::picture)
+            for (std::size_t k = 0; k < parts.size(); ++k)
+                if (!placed[j].sprite->opaque[k].isEmpty())
+                    parts[k] = placed[j].sprite->opaque[k].translated(placed[j].device);
+        return parts;
+    };
+    for (std::size_t j = 0; j < placed.size(); ++j) {
+        const auto parts = opaqueParts(j);
+        cellsOf(parts[0] | parts[1], [j](std::vector<std::size_t>& filed) { filed.push_back(j); });
+    }
+    // Which cards a later one covers in part, and which later cards cover
+    // some of an earlier one: rectangles only, near each other.
+    std::vector<bool> partly(cards.size(), false), covering(cards.size(), false);
+    std::vector<std::size_t> seen(cards.size(), cards.size());  // the card a later one was last looked at for
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        if (placed[i].kind != Placed::Kind::picture) continue;
+        const QRect target(placed[i].device, placed[i].sprite->pixels);
+        cellsOf(target, [&](const std::vector<std::size_t>& filed) {
+            for (const std::size_t j : filed) {
+                if (j <= i || seen[j] == i) continue;
+                seen[j] = i;
+                const auto parts = opaqueParts(j);
+                if (parts[0].intersects(target) || parts[1].intersects(target)) partly[i] = covering[j] = true;
+            }
+        });
+    }
     // From the top card down: what later pictures cover with opaque pixels.
     QRegion covered;
     std::vector<QRegion> shown(cards.size());
-    std::vector<bool> partly(cards.size(), false);
-    for (std::size_t i = cards.size(); i-- > 0;) {
-        const Placed& p = placed[i];
-        if (p.kind != Placed::Kind::picture) continue;
-        const QRect target(p.device, p.sprite->pixels);
-        if (!covered.isEmpty() && covered.intersects(target)) {
-            shown[i] = QRegion(target).subtracted(covered);
-            partly[i] = true;
-        }
-        for (const QRect& part : p.sprite->opaque)
-            if (!part.isEmpty()) covered += part.translated(p.device);
+    for (std::size_t i = placed.size(); i-- > 0;) {
+        if (partly[i]) shown[i] = QRegion(QRect(placed[i].device, placed[i].sprite->pixels)).subtracted(covered);
+        if (covering[i])
+            for (const QRect& part : opaqueParts(i))
+                if (!part.isEmpty()) covered += part;
     }
     for (std::size_t i = 0; i < cards.size(); ++i) {
         if (!partly[i]) {
