@@ -10,6 +10,7 @@ class InputEventPoster;
 class MidiInputSystem;
 class MidiOutputSystem;
 class ProcessLauncher;
+class ScreenCapture;
 class ScreenLayout;
 class UrlOpener;
 class Workspace;
@@ -27,6 +28,7 @@ public:
     static UrlOpener& urlOpener();
     static ProcessLauncher& processLauncher();
     static ScreenLayout& screens();
+    static ScreenCapture& screenCapture();
     static Clipboard& clipboard();
 
     static void setInputPoster(std::unique_ptr<InputEventPoster> backend);
@@ -37,6 +39,7 @@ public:
     static void setUrlOpener(std::unique_ptr<UrlOpener> backend);
     static void setProcessLauncher(std::unique_ptr<ProcessLauncher> backend);
     static void setScreens(std::unique_ptr<ScreenLayout> backend);
+    static void setScreenCapture(std::unique_ptr<ScreenCapture> backend);
     static void setClipboard(std::unique_ptr<Clipboard> backend);
 };
 

@@ -7,9 +7,11 @@
 namespace vantrel {
 
 // The three screen tools a Petal entry can switch: the cursor highlight
-// ring, the magnifying lens and the drawing layer. Each call toggles its
-// tool with the entry's settings (starts it, or stops or changes one that
-// is shown). The tools register themselves at start-up; main thread only.
+// ring, the magnifying lens and the drawing layer. Each toggle call toggles
+// its tool with the entry's settings (starts it, or stops or changes one
+// that is shown). The Petal editor's previews show the ring and the drawing
+// layer afresh with the settings being edited. The tools register
+// themselves at start-up; main thread only.
 class PetalScreenTools {
 public:
     virtual ~PetalScreenTools() = default;
@@ -17,6 +19,11 @@ public:
     virtual void toggleCursorHighlight(const PetalCursorHighlightConfig& config) = 0;
     virtual void toggleZoomToCursor(const PetalZoomToCursorConfig& config) = 0;
     virtual void toggleAnnotation(const PetalAnnotateConfig& config) = 0;
+
+    // A new ring in place of any shown (by default: a toggle).
+    virtual void showCursorHighlight(const PetalCursorHighlightConfig& config) { toggleCursorHighlight(config); }
+    // A fresh drawing layer, marks shown before discarded (by default: a toggle).
+    virtual void previewAnnotation(const PetalAnnotateConfig& config) { toggleAnnotation(config); }
 
     // The registered tools; before any are registered, a stand-in that
     // shows nothing and says so on the console.
