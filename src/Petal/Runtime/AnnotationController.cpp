@@ -22,7 +22,7 @@ constexpr double paletteInset = 20;
 }  // namespace
 
 AnnotationController::AnnotationController(Services services, QObject* parent)
-    : QObject(parent), services_(services), escape_(*services.scheduler, *services.input, this)
+    : QObject(parent), services_(services), escape_(*services.scheduler, *services.input)
 {
 }
 

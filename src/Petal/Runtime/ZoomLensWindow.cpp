@@ -84,7 +84,7 @@ void ZoomLensWindow::paintEvent(QPaintEvent*)
     // A white border, with a hairline of shadow outside it so that it still
     // shows against white.
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(QColor(0, 0, 0, 70), 1));
+    painter.setPen(QPen(QColor(0, 0, 0, 96), 1));
     painter.drawPath(shape);
     const double inset = borderWidth / 2 + 0.5;
     const double radius = std::min({ZoomLensGeometry::cornerRadius(config_), width() / 2.0, height() / 2.0});

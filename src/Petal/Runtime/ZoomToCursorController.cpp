@@ -37,7 +37,7 @@ int side(double points)
 }  // namespace
 
 ZoomToCursorController::ZoomToCursorController(Services services, QObject* parent)
-    : QObject(parent), services_(services), escape_(*services.scheduler, *services.input, this)
+    : QObject(parent), services_(services), escape_(*services.scheduler, *services.input)
 {
 }
 
