@@ -1,5 +1,7 @@
 #include "LinuxBackends.h"
 
+#include "Infrastructure/Time/Scheduler.h"
+#include "Input/LiveInput.h"
 #include "Platform/Evdev/EvdevTouchReader.h"
 #include "Platform/Evdev/LibinputGestureSource.h"
 #include "Platform/Freedesktop/DesktopClipboard.h"
@@ -57,17 +59,24 @@ void LinuxBackends::install()
     Platform::setClipboard(std::make_unique<DesktopClipboard>());
 }
 
-LiveInputDevices LinuxBackends::makeInputDevices(QObject* owner)
+LiveInput* LinuxBackends::startLiveInput(GraphEngine& engine, QObject* owner)
 {
     LiveInputDevices devices;
-    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-        auto* tap = new X11RightButtonTap();
-        QObject::connect(owner, &QObject::destroyed, [tap] { delete tap; });
-        devices.rightButton = tap;
-    }
-    devices.touchpadGestures = new LibinputGestureSource({}, owner);
-    devices.touches = new EvdevTouchReader({}, owner);
-    return devices;
+    X11RightButtonTap* tap = nullptr;
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) devices.rightButton = tap = new X11RightButtonTap();
+    auto* gestures = new LibinputGestureSource();
+    auto* touches = new EvdevTouchReader();
+    devices.touchpadGestures = gestures;
+    devices.touches = touches;
+    auto* live = new LiveInput(engine, Platform::globalInput(), devices, Scheduler::system(), owner);
+    // The live input's monitors stop its devices as they go: its children
+    // are deleted after them, and so is the tap, when its destroyed signal
+    // comes.
+    gestures->setParent(live);
+    touches->setParent(live);
+    if (tap) QObject::connect(live, &QObject::destroyed, [tap] { delete tap; });
+    live->start();
+    return live;
 }
 
 }  // namespace vantrel

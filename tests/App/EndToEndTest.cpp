@@ -53,6 +53,18 @@ bool waitFor(Predicate done, int milliseconds)
     return true;
 }
 
+// The application on the test display (xcb), with the user's folders in `home`.
+QProcessEnvironment applicationEnvironment(const QString& display, const QTemporaryDir& home)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", display);
+    environment.insert("XDG_DATA_HOME", home.filePath("data"));
+    environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
+    environment.insert("XDG_CACHE_HOME", home.filePath("cache"));
+    environment.remove("QT_QPA_PLATFORM");
+    return environment;
+}
+
 const KeyCombo commandShiftK{40, ModifierFlags::command | ModifierFlags::shift};
 
 // The note-on of middle C on channel 1, from any source, types ⇧⌘K.
@@ -128,13 +140,7 @@ public:
         // Another MIDI program, there before the application starts.
         keyboard_.openVirtualPort("out");
 
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("DISPLAY", display);
-        environment.insert("XDG_DATA_HOME", home_.filePath("data"));
-        environment.insert("XDG_CONFIG_HOME", home_.filePath("config"));
-        environment.insert("XDG_CACHE_HOME", home_.filePath("cache"));
-        environment.remove("QT_QPA_PLATFORM");
-        process_.setProcessEnvironment(environment);
+        process_.setProcessEnvironment(applicationEnvironment(display, home_));
         process_.setProcessChannelMode(QProcess::MergedChannels);
         QObject::connect(&process_, &QProcess::readyRead, &owner_, [this] { output_ += process_.readAll(); });
         process_.start(QStringLiteral(VANTREL_APP_BINARY), {});
@@ -360,6 +366,33 @@ TEST(EndToEnd, ANoteFromAnotherMidiProgramTypesTheKeyCombination)
     waitFor([] { return false; }, 1500);
     EXPECT_TRUE(arrived) << "the key combination never reached the other client; application output:\n"
                          << app.output();
+}
+
+// The start-up benchmark's probe: the application reports its first painted
+// window, then (after a second) its settled memory, and quits cleanly, its
+// input sources stopping before the devices they use go.
+TEST(EndToEnd, StartsReportsItsFirstPaintAndQuitsCleanly)
+{
+    const char* display = std::getenv("VANTREL_TEST_DISPLAY");
+    if (!display) GTEST_SKIP() << "VANTREL_TEST_DISPLAY is not set";
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+
+    QProcess app;
+    QProcessEnvironment environment = applicationEnvironment(QString::fromLocal8Bit(display), home);
+    environment.insert("VANTREL_STARTUP_PROBE", "1");
+    app.setProcessEnvironment(environment);
+    app.setProcessChannelMode(QProcess::MergedChannels);
+    app.start(QStringLiteral(VANTREL_APP_BINARY), {});
+    ASSERT_TRUE(app.waitForStarted(10000));
+    const bool finished = app.waitForFinished(60000);
+    const QByteArray output = app.readAll();
+    if (!finished) app.kill();
+    ASSERT_TRUE(finished) << output.toStdString();
+    EXPECT_EQ(app.exitStatus(), QProcess::NormalExit) << output.toStdString();
+    EXPECT_EQ(app.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("startup-probe shown_ns=")) << output.toStdString();
+    EXPECT_TRUE(output.contains("startup-probe settled_rss_kb=")) << output.toStdString();
 }
 
 // A Petal test: the probes, the application with a graph and the keys

@@ -9,12 +9,15 @@
 #include "Petal/Runtime/PetalOverlayPanel.h"
 #include "Petal/Runtime/PetalPanelPlacement.h"
 #include "Petal/Runtime/PetalRingLayout.h"
+#include "Petal/Runtime/PetalRuntimeView.h"
 #include "Petal/Runtime/PetalScreenTools.h"
 #include "Platform/Platform.h"
 #include "Platform/ScreenLayout.h"
 #include "Platform/Workspace.h"
 
 #include <QCoreApplication>
+#include <QMouseEvent>
+#include <QWheelEvent>
 #include <QtGlobal>
 
 #include <cmath>
@@ -211,9 +214,17 @@ void PetalRuntimeController::installMonitors()
 {
     removeMonitors();
     if (!isPresenting(state_)) return;
-    services_.input->addListener(this, GlobalInputSource::keys | GlobalInputSource::buttons
-                                           | GlobalInputSource::buttonReleases | GlobalInputSource::scrolling
-                                           | GlobalInputSource::pointerMotion);
+    if (services_.input->isMonitoring()) {
+        // Global input also sees what happens on the overlay itself.
+        services_.input->addListener(this, GlobalInputSource::keys | GlobalInputSource::buttons
+                                               | GlobalInputSource::buttonReleases | GlobalInputSource::scrolling
+                                               | GlobalInputSource::pointerMotion);
+    } else if (panel_ && panel_->hostingView()) {
+        // No global input (no X11 session): what reaches the overlay's own
+        // window still chooses and closes, so the overlay is never stuck.
+        panel_->hostingView()->installEventFilter(this);
+        watchingOwnWindow_ = true;
+    }
     // The pointer may have moved since the Petal opened, unheard: the leaf
     // under it counts from now, not from its next move.
     updateSelectionFromCursor();
@@ -222,7 +233,33 @@ void PetalRuntimeController::installMonitors()
 void PetalRuntimeController::removeMonitors()
 {
     if (GlobalInputSource* source = listenedSource()) source->removeListener(this);
+    if (watchingOwnWindow_ && panel_ && panel_->hostingView()) panel_->hostingView()->removeEventFilter(this);
+    watchingOwnWindow_ = false;
     isDraggingPanel_ = false;
+}
+
+bool PetalRuntimeController::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!watchingOwnWindow_) return QObject::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            if (event->type() == QEvent::MouseButtonPress)
+                buttonPressed({leftButton, 0, true});
+            else
+                buttonReleased({leftButton, 0, true});
+        }
+        break;
+    case QEvent::MouseMove: pointerMoved(); break;
+    case QEvent::Wheel: {
+        const double notches = static_cast<QWheelEvent*>(event)->angleDelta().y() / 120.0;
+        scrolled({notches, 0, true});
+        break;
+    }
+    default: break;
+    }
+    return false;  // the flower view still sees everything
 }
 
 void PetalRuntimeController::later(std::function<void()> work)

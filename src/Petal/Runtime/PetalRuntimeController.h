@@ -94,7 +94,7 @@ public:
     const std::optional<PetalPresentationRequest>& request() const { return request_; }
     const PetalSelectionEngine& engine() const { return engine_; }
     QPointF centerPoint() const { return centerPoint_; }
-    bool monitorsInstalled() const { return listenedSource() != nullptr; }
+    bool monitorsInstalled() const { return listenedSource() != nullptr || watchingOwnWindow_; }
     bool isDraggingPanel() const { return isDraggingPanel_; }
     std::optional<int> expandedSplitLeafIndex() const { return expandedSplitLeafIndex_; }
     std::optional<int> pendingSplitLeafIndex() const { return pendingSplitLeafIndex_; }
@@ -102,6 +102,9 @@ public:
     bool hasSelectedAction() const;
 
     static PetalSelectionSnapshot restingSelection() { return {std::nullopt, 0, true, std::nullopt}; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 signals:
     void stateChanged();
@@ -163,6 +166,8 @@ private:
     ScheduledTask splitExpansion_;
 
     bool motionPending_ = false;
+    // Without global input, the overlay's own window is where input is heard.
+    bool watchingOwnWindow_ = false;
     // What the panel shows was built from these; the same again changes nothing.
     struct Shown {
         PetalSelectionSnapshot selection;

@@ -20,6 +20,7 @@
 #include "Support/ManualScheduler.h"
 
 #include <QCoreApplication>
+#include <QMouseEvent>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -526,6 +527,29 @@ TEST_F(PetalRuntimeControllerTest, TheEditorsPreviewClosesOnAChoiceAndRunsNothin
     EXPECT_EQ(controller->state(), State::idle);
     scheduler.advance(1);
     EXPECT_TRUE(keysDown().empty());
+}
+
+TEST_F(PetalRuntimeControllerTest, WithoutGlobalInputTheOverlaysOwnWindowChoosesAndCloses)
+{
+    source.monitoring = false;
+    showTools(PetalPresentationMode::latched);
+    EXPECT_EQ(source.wantedInterests(), 0u);
+    QWidget* view = controller->panel()->hostingView();
+    const QPointF origin(controller->panel()->pos());
+    auto send = [&](QEvent::Type type, QPointF global) {
+        screens.pointer = global;
+        const QPointF local = global - origin;
+        QMouseEvent event(type, local, global, Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(view, &event);
+        scheduler.runPending();
+    };
+    send(QEvent::MouseMove, onLeaf(0));
+    EXPECT_EQ(controller->selection().leafIndex, 0);
+    send(QEvent::MouseButtonPress, onLeaf(0));
+    EXPECT_EQ(controller->state(), State::idle);
+    scheduler.advance(0.06);
+    EXPECT_EQ(keysDown(), (std::vector<std::uint16_t>{KeyMap::command, keyK}));
 }
 
 // --- Sticky ---
