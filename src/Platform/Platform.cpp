@@ -2,6 +2,7 @@
 
 #include "Platform/Memory/MemoryClipboard.h"
 #include "Platform/Memory/MemoryGlobalInputSource.h"
+#include "Platform/Memory/MemoryHapticPerformer.h"
 #include "Platform/Memory/MemoryInputPoster.h"
 #include "Platform/Memory/MemoryMidiInputSystem.h"
 #include "Platform/Memory/MemoryMidiOutputSystem.h"
@@ -42,6 +43,7 @@ ProcessLauncher& Platform::processLauncher() { return *slot<ProcessLauncher, Mem
 ScreenLayout& Platform::screens() { return *slot<ScreenLayout, MemoryScreenLayout>(); }
 ScreenCapture& Platform::screenCapture() { return *slot<ScreenCapture, MemoryScreenCapture>(); }
 Clipboard& Platform::clipboard() { return *slot<Clipboard, MemoryClipboard>(); }
+HapticPerformer& Platform::haptics() { return *slot<HapticPerformer, MemoryHapticPerformer>(); }
 
 void Platform::setInputPoster(std::unique_ptr<InputEventPoster> backend)
 {
@@ -82,6 +84,10 @@ void Platform::setScreenCapture(std::unique_ptr<ScreenCapture> backend)
 void Platform::setClipboard(std::unique_ptr<Clipboard> backend)
 {
     install<Clipboard, MemoryClipboard>(std::move(backend));
+}
+void Platform::setHaptics(std::unique_ptr<HapticPerformer> backend)
+{
+    install<HapticPerformer, MemoryHapticPerformer>(std::move(backend));
 }
 
 }  // namespace vantrel

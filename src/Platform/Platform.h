@@ -6,6 +6,7 @@ namespace vantrel {
 
 class Clipboard;
 class GlobalInputSource;
+class HapticPerformer;
 class InputEventPoster;
 class MidiInputSystem;
 class MidiOutputSystem;
@@ -30,6 +31,7 @@ public:
     static ScreenLayout& screens();
     static ScreenCapture& screenCapture();
     static Clipboard& clipboard();
+    static HapticPerformer& haptics();
 
     static void setInputPoster(std::unique_ptr<InputEventPoster> backend);
     static void setGlobalInput(std::unique_ptr<GlobalInputSource> backend);
@@ -41,6 +43,7 @@ public:
     static void setScreens(std::unique_ptr<ScreenLayout> backend);
     static void setScreenCapture(std::unique_ptr<ScreenCapture> backend);
     static void setClipboard(std::unique_ptr<Clipboard> backend);
+    static void setHaptics(std::unique_ptr<HapticPerformer> backend);
 };
 
 }  // namespace vantrel

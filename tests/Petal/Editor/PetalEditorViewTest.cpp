@@ -20,7 +20,7 @@
 #include "Petal/Runtime/PetalRuntimeView.h"
 #include "Support/RenderToPng.h"
 #include "UI/ReadableBorderedButton.h"
-#include "UI/Toolbar/SymbolButton.h"
+#include "UI/Icons/SymbolButton.h"
 
 #include <QAction>
 #include <QComboBox>
