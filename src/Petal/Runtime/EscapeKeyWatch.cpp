@@ -2,7 +2,7 @@
 
 #include "Infrastructure/Time/Scheduler.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QKeyEvent>
 
 namespace vantrel {
@@ -10,6 +10,9 @@ namespace vantrel {
 namespace {
 
 constexpr std::uint16_t escapeKeyCode = 53;
+// The global input and the window system deliver one key press on two
+// connections, in either order; this far apart they are one press.
+constexpr double samePressSeconds = 0.3;
 
 }  // namespace
 
@@ -39,6 +42,13 @@ void EscapeKeyWatch::stop()
 void EscapeKeyWatch::keyPressed(const GlobalInputSource::KeyPress& key)
 {
     if (key.keyCode != escapeKeyCode) return;
+    // An open menu of ours (the palette's colours) takes this Escape, or
+    // already took it and closed.
+    if (QApplication::activePopupWidget()) return;
+    if (scheduler_.now() - menuTookEscapeAt_ < samePressSeconds) {
+        menuTookEscapeAt_ = -1e300;
+        return;
+    }
     scheduler_.schedule(0, this, [this] {
         if (action_) {
             const std::function<void()> action = action_;
@@ -51,6 +61,11 @@ bool EscapeKeyWatch::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape || !action_)
         return QObject::eventFilter(watched, event);
+    // An open menu (the palette's colours) closes first.
+    if (QApplication::activePopupWidget()) {
+        menuTookEscapeAt_ = scheduler_.now();
+        return QObject::eventFilter(watched, event);
+    }
     const std::function<void()> action = action_;
     action();
     return true;

@@ -14,7 +14,9 @@ class Scheduler;
 // application (heard through the global input, and still delivered there),
 // the action runs on the next turn of the event loop; pressed in one of
 // this application's windows, it runs at once and the key goes no further.
-// Other keys pass untouched. Main thread only.
+// Other keys pass untouched. While a menu of this application is open
+// (the palette's colours), Escape is the menu's: it closes the menu and
+// nothing else. Main thread only.
 class EscapeKeyWatch final : public QObject, private GlobalInputSource::Listener {
     Q_OBJECT
 
@@ -36,6 +38,9 @@ private:
     Scheduler& scheduler_;
     GlobalInputSource& input_;
     std::function<void()> action_;
+    // When an open menu last took an Escape: the global input hears that
+    // same press too, possibly only after the menu has closed.
+    double menuTookEscapeAt_ = -1e300;
 };
 
 }  // namespace vantrel

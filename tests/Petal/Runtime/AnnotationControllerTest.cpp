@@ -9,8 +9,10 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPushButton>
 #include <QSlider>
+#include <QToolButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -183,6 +185,45 @@ TEST_F(AnnotationControllerTest, DoneAndEscapeEndTheDrawingAsTheSettingsSay)
     QApplication::sendEvent(&window, &press);  // typed here: ends the drawing and goes no further
     EXPECT_EQ(layer(), Layer::parked);
     EXPECT_EQ(markCount(), 1u);
+}
+
+// An Escape pressed while the palette's colour menu is open closes the menu
+// and nothing else, in whichever order the window system and the global
+// input deliver that one press.
+TEST_F(AnnotationControllerTest, EscapeWithTheColourMenuOpenClosesOnlyTheMenu)
+{
+    controller->toggle(persisting());
+    QMenu* menu = controller->palette()->colorButton()->menu();
+    ASSERT_TRUE(menu);
+    const auto pressEscapeInTheMenu = [&] {
+        menu->popup(QPoint(100, 100));
+        ASSERT_EQ(QApplication::activePopupWidget(), menu);
+        QTest::keyClick(menu, Qt::Key_Escape);
+        EXPECT_TRUE(waitFor([&] { return !menu->isVisible(); }));
+    };
+
+    // The window system first, the global input after the menu closed.
+    pressEscapeInTheMenu();
+    EXPECT_EQ(layer(), Layer::editing);
+    input.injectKey({escape, 0, false});
+    scheduler.runPending();
+    EXPECT_EQ(layer(), Layer::editing) << "the press the menu took";
+
+    // The global input first, while the menu is still open.
+    scheduler.advance(1);
+    menu->popup(QPoint(100, 100));
+    input.injectKey({escape, 0, false});
+    scheduler.runPending();
+    EXPECT_EQ(layer(), Layer::editing);
+    QTest::keyClick(menu, Qt::Key_Escape);
+    EXPECT_TRUE(waitFor([&] { return !menu->isVisible(); }));
+    EXPECT_EQ(layer(), Layer::editing);
+
+    // A later Escape, with no menu open, ends the drawing.
+    scheduler.advance(1);
+    input.injectKey({escape, 0, false});
+    scheduler.runPending();
+    EXPECT_EQ(layer(), Layer::parked);
 }
 
 TEST_F(AnnotationControllerTest, ASecondRunWithAnotherColourChangesNothingDrawn)
