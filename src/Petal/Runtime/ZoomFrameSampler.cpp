@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <utility>
 #include <vector>
 
 namespace vantrel::ZoomFrameSampler {
@@ -46,9 +49,40 @@ std::vector<int> nearestIndices(int n, double origin, double span, int sourceSiz
     return indices;
 }
 
-std::uint32_t channel(float value)
+// A pixel's blue, green and red (and an unused lane), in the order of
+// the bytes of an RGB32 word.
+using Lanes = float __attribute__((vector_size(16)));
+using WholeLanes = std::int32_t __attribute__((vector_size(16)));
+
+Lanes lanesOf(std::uint32_t p)
 {
-    return static_cast<std::uint32_t>(std::clamp(value, 0.0f, 255.0f) + 0.5f);
+    return Lanes{static_cast<float>(p & 0xFF), static_cast<float>((p >> 8) & 0xFF),
+                 static_cast<float>((p >> 16) & 0xFF), 0};
+}
+
+// Each channel limited to 0...255 and rounded.
+std::uint32_t pixelOf(Lanes value)
+{
+    const Lanes low{0, 0, 0, 0};
+    const Lanes high{255, 255, 255, 255};
+    value = value < low ? low : value;
+    value = value > high ? high : value;
+    const WholeLanes whole = __builtin_convertvector(value + 0.5f, WholeLanes);
+    return 0xFF000000u | (static_cast<std::uint32_t>(whole[2]) << 16) | (static_cast<std::uint32_t>(whole[1]) << 8)
+           | static_cast<std::uint32_t>(whole[0]);
+}
+
+// The first and last source index that the taps read.
+std::pair<int, int> reach(const std::vector<Taps>& taps)
+{
+    int first = std::numeric_limits<int>::max();
+    int last = std::numeric_limits<int>::min();
+    for (const Taps& t : taps)
+        for (int i : t.index) {
+            first = std::min(first, i);
+            last = std::max(last, i);
+        }
+    return {first, last};
 }
 
 }  // namespace
@@ -83,53 +117,46 @@ void sample(const QImage& source, const QRectF& rect, QSize size, bool nearest, 
         return;
     }
 
-    // The filter is separable: four rows are mixed into one first (only the
-    // columns the output reads), then four columns of that into each pixel.
+    // The filter is separable. The part of the source the filter reaches is
+    // turned into floating point once; then for each lens row its four
+    // source rows are mixed into one (only the columns the lens reads),
+    // and four columns of that mix into each lens pixel. A pixel's three
+    // channels are one four-lane vector, so each tap is one multiply-add.
     const std::vector<Taps> columns = cubicTaps(width, rect.x(), rect.width(), source.width());
     const std::vector<Taps> rows = cubicTaps(height, rect.y(), rect.height(), source.height());
-    int first = source.width();
-    int last = 0;
-    for (const Taps& t : columns) {
-        first = std::min(first, t.index[0]);
-        last = std::max(last, t.index[3]);
+    const auto [first, last] = reach(columns);
+    const auto [top, bottom] = reach(rows);
+    const std::size_t span = static_cast<std::size_t>(last - first + 1);
+
+    // Reused from frame to frame: a lens frame is the same size each time.
+    thread_local std::vector<Lanes> reached;
+    thread_local std::vector<Lanes> mixed;
+    reached.resize(span * static_cast<std::size_t>(bottom - top + 1));
+    mixed.resize(span);
+    for (int y = top; y <= bottom; ++y) {
+        const auto* in = reinterpret_cast<const std::uint32_t*>(source.constScanLine(y)) + first;
+        Lanes* row = &reached[span * static_cast<std::size_t>(y - top)];
+        for (std::size_t x = 0; x < span; ++x) row[x] = lanesOf(in[x]);
     }
-    const int span = last - first + 1;
-    std::vector<float> mixed(static_cast<std::size_t>(span) * 3);
+
     for (int y = 0; y < height; ++y) {
         const Taps& r = rows[static_cast<std::size_t>(y)];
-        const std::uint32_t* in[4];
-        for (int k = 0; k < 4; ++k)
-            in[k] = reinterpret_cast<const std::uint32_t*>(source.constScanLine(r.index[static_cast<std::size_t>(k)]));
-        for (int x = 0; x < span; ++x) {
-            float red = 0;
-            float green = 0;
-            float blue = 0;
-            for (int k = 0; k < 4; ++k) {
-                const std::uint32_t p = in[k][first + x];
-                const float w = r.weight[static_cast<std::size_t>(k)];
-                red += w * static_cast<float>((p >> 16) & 0xFF);
-                green += w * static_cast<float>((p >> 8) & 0xFF);
-                blue += w * static_cast<float>(p & 0xFF);
-            }
-            float* m = &mixed[static_cast<std::size_t>(x) * 3];
-            m[0] = red;
-            m[1] = green;
-            m[2] = blue;
-        }
+        const Lanes* in[4];
+        for (std::size_t k = 0; k < 4; ++k) in[k] = &reached[span * static_cast<std::size_t>(r.index[k] - top)];
+        const float w0 = r.weight[0];
+        const float w1 = r.weight[1];
+        const float w2 = r.weight[2];
+        const float w3 = r.weight[3];
+        for (std::size_t x = 0; x < span; ++x) mixed[x] = w0 * in[0][x] + w1 * in[1][x] + w2 * in[2][x] + w3 * in[3][x];
+
         auto* line = reinterpret_cast<std::uint32_t*>(out.scanLine(y));
         for (int x = 0; x < width; ++x) {
             const Taps& c = columns[static_cast<std::size_t>(x)];
-            float red = 0;
-            float green = 0;
-            float blue = 0;
-            for (int k = 0; k < 4; ++k) {
-                const float* m = &mixed[static_cast<std::size_t>(c.index[static_cast<std::size_t>(k)] - first) * 3];
-                const float w = c.weight[static_cast<std::size_t>(k)];
-                red += w * m[0];
-                green += w * m[1];
-                blue += w * m[2];
-            }
-            line[x] = 0xFF000000u | (channel(red) << 16) | (channel(green) << 8) | channel(blue);
+            const Lanes sum = c.weight[0] * mixed[static_cast<std::size_t>(c.index[0] - first)]
+                              + c.weight[1] * mixed[static_cast<std::size_t>(c.index[1] - first)]
+                              + c.weight[2] * mixed[static_cast<std::size_t>(c.index[2] - first)]
+                              + c.weight[3] * mixed[static_cast<std::size_t>(c.index[3] - first)];
+            line[x] = pixelOf(sum);
         }
     }
 }
