@@ -20,10 +20,10 @@ public:
     virtual void toggleZoomToCursor(const PetalZoomToCursorConfig& config) = 0;
     virtual void toggleAnnotation(const PetalAnnotateConfig& config) = 0;
 
-    // A new ring in place of any shown (by default: a toggle).
-    virtual void showCursorHighlight(const PetalCursorHighlightConfig& config) { toggleCursorHighlight(config); }
-    // A fresh drawing layer, marks shown before discarded (by default: a toggle).
-    virtual void previewAnnotation(const PetalAnnotateConfig& config) { toggleAnnotation(config); }
+    // The Petal editor's "Preview" buttons: the tool at once with these
+    // settings, replacing one that is shown (a second press shows it anew).
+    virtual void showCursorHighlight(const PetalCursorHighlightConfig& config) = 0;
+    virtual void showAnnotation(const PetalAnnotateConfig& config) = 0;
 
     // The registered tools; before any are registered, a stand-in that
     // shows nothing and says so on the console.

@@ -30,6 +30,6 @@ void ScreenToolControllers::toggleZoomToCursor(const PetalZoomToCursorConfig& co
 
 void ScreenToolControllers::toggleAnnotation(const PetalAnnotateConfig& config) { annotation_.toggle(config); }
 
-void ScreenToolControllers::previewAnnotation(const PetalAnnotateConfig& config) { annotation_.preview(config); }
+void ScreenToolControllers::showAnnotation(const PetalAnnotateConfig& config) { annotation_.preview(config); }
 
 }  // namespace vantrel

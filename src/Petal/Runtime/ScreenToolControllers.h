@@ -23,7 +23,7 @@ public:
     void showCursorHighlight(const PetalCursorHighlightConfig& config) override;
     void toggleZoomToCursor(const PetalZoomToCursorConfig& config) override;
     void toggleAnnotation(const PetalAnnotateConfig& config) override;
-    void previewAnnotation(const PetalAnnotateConfig& config) override;
+    void showAnnotation(const PetalAnnotateConfig& config) override;
 
 private:
     CursorHighlightController& highlight_;

@@ -4,6 +4,11 @@
 #include "UI/Inspector/TriggerEditor.h"
 #include "UI/Inspector/TriggerUIType.h"
 
+// The editors of action, delay and label nodes.
+#include "UI/Inspector/ActionEditor.h"
+#include "UI/Inspector/DelayEditor.h"
+#include "UI/Inspector/LabelEditor.h"
+
 namespace vantrel::PropertiesEditorFactory {
 
 namespace {
@@ -26,12 +31,9 @@ PropertiesEditor* create(const GraphNode& node, InspectorEditing& editing)
         return new PlaceholderEditor(node, editing, QStringLiteral("No editor for cycle triggers yet."));
     case NodeKind::Type::sequenceTrigger:
         return new PlaceholderEditor(node, editing, QStringLiteral("No editor for sequence triggers yet."));
-    case NodeKind::Type::action:
-        return new PlaceholderEditor(node, editing, QStringLiteral("No editor for action nodes yet."));
-    case NodeKind::Type::delay:
-        return new PlaceholderEditor(node, editing, QStringLiteral("No editor for delay nodes yet."));
-    case NodeKind::Type::label:
-        return new PlaceholderEditor(node, editing, QStringLiteral("No editor for label nodes yet."));
+    case NodeKind::Type::action: return new ActionEditor(node, editing);
+    case NodeKind::Type::delay: return new DelayEditor(node, editing);
+    case NodeKind::Type::label: return new LabelEditor(node, editing);
     }
     return new PlaceholderEditor(node, editing, QString());
 }

@@ -204,9 +204,6 @@ TEST_F(InspectorViewTest, EachKindGetsItsOwnEditorOrAPlaceholder)
         {TriggerDefinition{MidiDescriptor{0, 0x90, 60}, "T", {}}, nullptr},
         {CycleTriggerDefinition{KeyCombo{}, "C"}, "No editor for cycle triggers yet."},
         {SequenceTriggerDefinition(KeyCombo{}, "S"), "No editor for sequence triggers yet."},
-        {ActionDefinition{OutputType::MidiCC{}, "A", {}}, "No editor for action nodes yet."},
-        {DelayDefinition(1, "D"), "No editor for delay nodes yet."},
-        {LabelDefinition{}, "No editor for label nodes yet."},
     };
     for (const auto& c : cases) {
         select(add(c.kind));
