@@ -15,7 +15,7 @@ QString displayName(MagicMouseGestureType type)
 }  // namespace
 
 GestureTypePicker::GestureTypePicker(std::span<const MagicMouseGestureType> offered, QWidget* parent)
-    : InspectorMenuPicker(parent)
+    : MenuPicker(parent)
 {
     for (MagicMouseGestureType type : offered) addItem(displayName(type), static_cast<int>(type));
     setMaxVisibleItems(20);

@@ -2,7 +2,7 @@
 
 #include "Core/MidiDescriptor.h"
 #include "Input/MidiManager.h"
-#include "UI/Inspector/InspectorMenuPicker.h"
+#include "UI/Inspector/MenuPicker.h"
 #include "UI/ThemedLabel.h"
 
 #include <QComboBox>
@@ -14,7 +14,7 @@ namespace vantrel {
 MidiSourcePicker::MidiSourcePicker(MidiManager& manager, QWidget* parent)
     : QWidget(parent),
       manager_(manager),
-      menu_(new InspectorMenuPicker),
+      menu_(new MenuPicker),
       empty_(new ThemedLabel(QStringLiteral("No MIDI devices detected"), 11, QFont::Normal, ThemedLabel::Ink::muted))
 {
     auto* column = new QVBoxLayout(this);

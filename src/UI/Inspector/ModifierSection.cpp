@@ -25,10 +25,20 @@ ModifierSection::ModifierSection(std::uint64_t modifiers, QWidget* parent)
         HapticFeedback::selection();
         emit modifiersEdited(flags);
     });
+    setModifiers(modifiers);
 }
 
 std::uint64_t ModifierSection::modifiers() const { return toggles_->modifiers(); }
 
-void ModifierSection::setModifiers(std::uint64_t modifiers) { toggles_->setModifiers(modifiers); }
+void ModifierSection::setModifiers(std::uint64_t modifiers)
+{
+    toggles_->setModifiers(modifiers);
+    for (const auto& toggle : ModifierFlagsToggles::togglesWithFunction) {
+        const bool set = ModifierFlagsToggles::isSet(modifiers, toggle.flag);
+        button(toggle.flag)->setAccessibleDescription(set ? QStringLiteral("On") : QStringLiteral("Off"));
+    }
+}
+
+ModifierFlagButton* ModifierSection::button(std::uint64_t flag) const { return toggles_->button(flag); }
 
 }  // namespace vantrel

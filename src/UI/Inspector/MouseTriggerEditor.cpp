@@ -2,7 +2,7 @@
 
 #include "Platform/HapticFeedback.h"
 #include "UI/Inspector/EditableNumberTextField.h"
-#include "UI/Inspector/InspectorMenuPicker.h"
+#include "UI/Inspector/MenuPicker.h"
 #include "UI/Inspector/InspectorStyle.h"
 #include "UI/Inspector/ModifierSection.h"
 #include "UI/SegmentedPicker.h"
@@ -46,7 +46,7 @@ MouseTriggerEditor::MouseTriggerEditor(const GraphNode& node, InspectorEditing& 
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
     if (slot == TriggerSlot::plain) {
-        menu_ = new InspectorMenuPicker;
+        menu_ = new MenuPicker;
         menu_->setObjectName(QStringLiteral("mouseButton"));
         menu_->setMinimumWidth(170);
         menu_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
