@@ -1,7 +1,7 @@
 #include "UI/Inspector/ClickAtPositionActionEditor.h"
 
 #include "Platform/HapticFeedback.h"
-#include "UI/Inspector/ActionEditorParts.h"
+#include "UI/Inspector/EditorParts.h"
 #include "UI/Inspector/LearnMousePositionButton.h"
 #include "UI/Inspector/ModifierSection.h"
 #include "UI/Inspector/MouseClickActionEditor.h"
@@ -12,7 +12,7 @@
 
 namespace vantrel {
 
-namespace Parts = ActionEditorParts;
+namespace Parts = EditorParts;
 using Click = OutputType::MouseClickAtPosition;
 using MouseButton = OutputType::MouseButton;
 

@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 namespace vantrel::InspectorStyle {
 
@@ -49,6 +50,21 @@ void styleMenuPicker(QComboBox* picker)
     };
     restyle();
     observeTheme(picker, restyle);
+}
+
+void styleTextEditor(QPlainTextEdit* editor)
+{
+    editor->setFont(VTTheme::systemFont(12));
+    auto restyle = [editor] {
+        editor->setStyleSheet(
+            QStringLiteral("QPlainTextEdit { background: %1; color: %2; border: 1px solid %3; border-radius: 6px;"
+                           " padding: 2px; selection-background-color: %4; }"
+                           "QPlainTextEdit:focus { border-color: %5; }")
+                .arg(hex(VTTheme::bg()), hex(VTTheme::textMain()), hex(VTTheme::borderSubtle()),
+                     hex(VTTheme::withOpacity(VTTheme::accent(), 0.5)), hex(VTTheme::accent())));
+    };
+    restyle();
+    observeTheme(editor, restyle);
 }
 
 }  // namespace vantrel::InspectorStyle

@@ -1,7 +1,7 @@
 #include "UI/Inspector/KeyActionEditor.h"
 
 #include "Platform/HapticFeedback.h"
-#include "UI/Inspector/ActionEditorParts.h"
+#include "UI/Inspector/EditorParts.h"
 #include "UI/Inspector/LearnKeyboardButton.h"
 #include "UI/Inspector/ModifierSection.h"
 
@@ -10,7 +10,7 @@
 
 namespace vantrel {
 
-namespace Parts = ActionEditorParts;
+namespace Parts = EditorParts;
 using Key = OutputType::Key;
 
 KeyActionEditor::KeyActionEditor(const GraphNode& node, InspectorEditing& editing, QWidget* parent)

@@ -1,6 +1,7 @@
 #include "UI/Inspector/ModifierSection.h"
 
 #include "Platform/HapticFeedback.h"
+#include "UI/Inspector/EditorParts.h"
 #include "UI/Inspector/ModifierFlagButton.h"
 #include "UI/Inspector/ModifierFlagsToggles.h"
 #include "UI/ThemedLabel.h"
@@ -9,13 +10,13 @@
 
 namespace vantrel {
 
+namespace Parts = EditorParts;
+
 ModifierSection::ModifierSection(std::uint64_t modifiers, QWidget* parent)
     : QWidget(parent), toggles_(new ModifierFlagsToggles(ModifierFlagsToggles::togglesWithFunction, modifiers))
 {
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(4);
-    auto* caption = new ThemedLabel(QStringLiteral("Modifiers"), 10, QFont::DemiBold, ThemedLabel::Ink::muted);
+    QVBoxLayout* column = Parts::column(this, 4);
+    auto* caption = Parts::caption(QStringLiteral("Modifiers"), 10, true);
     caption->setAccessibleName(QStringLiteral("Modifier keys"));
     column->addWidget(caption);
     column->addWidget(toggles_);

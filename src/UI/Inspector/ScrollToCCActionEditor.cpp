@@ -1,13 +1,13 @@
 #include "UI/Inspector/ScrollToCCActionEditor.h"
 
-#include "UI/Inspector/ActionEditorParts.h"
+#include "UI/Inspector/EditorParts.h"
 #include "UI/Inspector/ModifierSection.h"
 
 #include <QVBoxLayout>
 
 namespace vantrel {
 
-namespace Parts = ActionEditorParts;
+namespace Parts = EditorParts;
 using Scroll = OutputType::MidiScrollWheelToCC;
 
 ScrollToCCActionEditor::ScrollToCCActionEditor(const GraphNode& node, InspectorEditing& editing, MidiSender& sender,
