@@ -21,10 +21,8 @@ GestureTypePicker::GestureTypePicker(std::span<const MagicMouseGestureType> offe
     setMaxVisibleItems(20);
     setMinimumWidth(170);
     setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    connect(this, &QComboBox::activated, this, [this](int index) {
-        const auto chosen = static_cast<MagicMouseGestureType>(itemData(index).toInt());
-        emit typeChosen(chosen);
-    });
+    connect(this, &MenuPicker::valueChosen, this,
+            [this](const QVariant& value) { emit typeChosen(static_cast<MagicMouseGestureType>(value.toInt())); });
     setType(type_);
 }
 
