@@ -28,6 +28,7 @@ constexpr Entry table[] = {
     {"trash", 0xe872},                           // delete
     {"gearshape", 0xe8b8},                       // settings
     {"flowchart", 0xe97a},                       // account_tree
+    {"point.3.connected.trianglepath.dotted", 0xe80d},  // share
     {"xmark.circle.fill", 0xe5c9},               // cancel
     {"plus.circle", 0xe148},                     // add_circle_outline
     {"stop.circle", 0xef71},                     // stop_circle
