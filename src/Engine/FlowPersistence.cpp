@@ -131,6 +131,11 @@ void FlowPersistence::postSaveConfirmation(const QString& destinationLabel)
 
 void FlowPersistence::saveFlow(const QString& path)
 {
+    // Start-up reads these two as bare graphs: a preset written there would
+    // not read at the next start, and the user's graph would be gone.
+    if (isSameFile(path, graphFile())) return saveBareGraph(graphFile());
+    if (isSameFile(path, defaultGraphFile())) return saveBareGraph(path);
+
     const QString fileName = QFileInfo(path).fileName();
     VantrelPresetDocument document;
     document.graph = engine_.graph();
@@ -156,21 +161,36 @@ void FlowPersistence::saveFlow(const QString& path)
 void FlowPersistence::save()
 {
     if (engine_.editingOnly() && !engine_.activePresetPath().isEmpty()) return saveFlow(engine_.activePresetPath());
+    saveBareGraph(graphFile());
+}
 
+void FlowPersistence::saveBareGraph(const QString& path)
+{
     std::string text;
     try {
         text = json::writeDocument(engine_.graph());
     } catch (const json::EncodeError& error) {
         return saveFailed(QStringLiteral("Failed to save graph: ") + QString::fromStdString(error.what()));
     }
-    if (auto error = GraphBackups::backup(graphFile(), backupFolder(), QDateTime::currentDateTime()))
-        return saveFailed(QStringLiteral("Failed to save graph: ") + *error);
-    if (auto error = AtomicFile::write(graphFile(), QByteArray::fromStdString(text)))
+    // "graph.json" keeps its rolling backups.
+    if (path == graphFile()) {
+        if (auto error = GraphBackups::backup(path, backupFolder(), QDateTime::currentDateTime()))
+            return saveFailed(QStringLiteral("Failed to save graph: ") + *error);
+    }
+    if (auto error = AtomicFile::write(path, QByteArray::fromStdString(text)))
         return saveFailed(QStringLiteral("Failed to save graph: ") + *error);
 
-    engine_.setActivePresetPath(graphFile());
+    engine_.setActivePresetPath(path);
     engine_.setPersistenceErrorMessage(std::nullopt);
-    postSaveConfirmation(QStringLiteral("graph.json"));
+    postSaveConfirmation(QFileInfo(path).fileName());
+}
+
+bool FlowPersistence::isSameFile(const QString& a, const QString& b)
+{
+    const QFileInfo first(a);
+    const QFileInfo second(b);
+    if (first.exists() && second.exists()) return first.canonicalFilePath() == second.canonicalFilePath();
+    return QDir::cleanPath(first.absoluteFilePath()) == QDir::cleanPath(second.absoluteFilePath());
 }
 
 void FlowPersistence::importPellorCSV(const QString& path)
