@@ -9,6 +9,7 @@
 #include "Platform/Midi/JackCycleWaiter.h"
 #include "Platform/Midi/MidiApiSelector.h"
 #include "Platform/X11/XInputRawEventService.h"
+#include "Support/WaitFor.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -27,19 +28,6 @@
 using namespace vantrel;
 
 namespace {
-
-template <class Predicate>
-bool waitFor(Predicate done, int milliseconds)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > milliseconds) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(5);
-    }
-    return true;
-}
 
 // The note-on of middle C on channel 1, from any source, types ⇧⌘K.
 Graph noteToKeyGraph()
@@ -99,27 +87,27 @@ TEST(EndToEnd, ANoteFromAnotherMidiProgramTypesTheKeyCombination)
     QByteArray output;
     QObject::connect(&app, &QProcess::readyRead, &owner, [&] { output += app.readAll(); });
     app.start(QStringLiteral(VANTREL_APP_BINARY), {});
-    ASSERT_TRUE(app.waitForStarted(10000));
+    ASSERT_TRUE(app.waitForStarted(test::eventDeadlineMilliseconds));
 
-    const bool listening = waitFor([&] { return output.contains("✅ Listening to MIDI source: e2e-keys-"); }, 20000);
+    const bool listening = test::waitFor([&] { return output.contains("✅ Listening to MIDI source: e2e-keys-"); });
     if (!listening) {
         app.kill();
         app.waitForFinished();
         FAIL() << "the application did not connect to the test port:\n" << output.toStdString();
     }
-    if (*api == RtMidi::UNIX_JACK) JackCycleWaiter().waitCycles(3);
+    if (*api == RtMidi::UNIX_JACK) JackCycleWaiter().waitCycles(3, test::eventDeadline);
 
     std::vector<unsigned char> note{0x90, 60, 100};
     keyboard.sendMessage(&note);
     const TriggerDescriptor expected = KeyCombo{40, ModifierFlags::command | ModifierFlags::shift};
-    const bool arrived =
-        waitFor([&] { return std::find(seen.begin(), seen.end(), expected) != seen.end(); }, 10000);
+    const bool arrived = test::waitFor([&] { return std::find(seen.begin(), seen.end(), expected) != seen.end(); });
 
     // Let the key sender finish its releases: keys pressed through XTest stay
-    // down in the X server when their client goes away mid-combination.
-    waitFor([] { return false; }, 1500);
+    // down in the X server when their client goes away mid-combination. The
+    // modifiers go up last.
+    if (arrived) EXPECT_TRUE(test::waitFor([&] { return service.heldModifiers() == 0; }));
     app.terminate();
-    if (!app.waitForFinished(5000)) app.kill();
+    if (!app.waitForFinished(test::eventDeadlineMilliseconds)) app.kill();
     EXPECT_TRUE(arrived) << "the key combination never reached the other client; application output:\n"
                          << output.toStdString();
 }

@@ -11,6 +11,7 @@
 #include "UI/Main/ContentView.h"
 #include "UI/Main/SidePanelSlot.h"
 #include "UI/Theme/ThemeManager.h"
+#include "Support/WaitFor.h"
 
 #include <QAction>
 #include <QDir>
@@ -77,7 +78,7 @@ TEST_F(VantrelAppTest, StartUpRunsTheSetupThenOwnsEngineThemesAndOneCheck)
     EXPECT_TRUE(foldersBeforeSeed);
     EXPECT_FALSE(app->engine().editingOnly());
     EXPECT_EQ(&app->themeManager(), &ThemeManager::shared());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return server.requestCount() == 1; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return server.requestCount() == 1; }, test::eventDeadlineMilliseconds));
     EXPECT_EQ(app->window(VantrelApp::aboutWindowId), nullptr) << "the launch check opens no window";
 
     MainWindow* window = app->openMainWindow();
@@ -115,7 +116,7 @@ TEST_F(VantrelAppTest, MenuCommandsCarryTheirShortcuts)
 
 TEST_F(VantrelAppTest, CheckForUpdatesOpensAboutAndChecksHalfASecondLater)
 {
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !app->updateChecker().isChecking(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !app->updateChecker().isChecking(); }, test::eventDeadlineMilliseconds));
     const int before = server.requestCount();
     app->checkForUpdatesCommand();
     ASSERT_NE(app->window(VantrelApp::aboutWindowId), nullptr);
@@ -132,7 +133,7 @@ TEST_F(VantrelAppTest, CheckForUpdatesOpensAboutAndChecksHalfASecondLater)
     app->checkForUpdatesCommand();
     scheduler.advance(0.5);
     server.release();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !app->updateChecker().isChecking(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !app->updateChecker().isChecking(); }, test::eventDeadlineMilliseconds));
     EXPECT_LE(server.requestCount(), before + 2);
 }
 

@@ -5,6 +5,7 @@
 #include "Platform/Memory/MemoryInputPoster.h"
 #include "Platform/Memory/MemoryUrlOpener.h"
 #include "Platform/Platform.h"
+#include "Support/WaitFor.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -133,7 +134,8 @@ TEST_F(PermissionGuideTest, CheckAgainShowsTheGuideAgainUntilTrustedThenTheSucce
         poster->trusted = true;
         answerNextAlert(QStringLiteral("OK"));
     });
-    runEventsFor(800);  // the guide comes back half a second later
+    // The guide comes back half a second after each "Check Again".
+    ASSERT_TRUE(test::waitFor([this] { return alertsSeen.size() >= 3; }));
     // The second "Check Again" found the permission and showed the success alert.
     EXPECT_EQ(alertsSeen, (std::vector<QString>{QStringLiteral("Accessibility Permission Required"),
                                                 QStringLiteral("Accessibility Permission Required"),
@@ -154,7 +156,7 @@ TEST_F(PermissionGuideTest, RequestLogsAndGuidesOnlyWhileUntrusted)
     answerNextAlert(QStringLiteral("Cancel"));
     GlobalAccessibility::requestIfNeeded();
     GlobalAccessibility::checkAndWarnIfNeeded();
-    runEventsFor(1300);
+    ASSERT_TRUE(test::waitFor([this] { return !alertsSeen.empty() && lines.size() >= 3; }));
     EXPECT_EQ(lines, (std::vector<std::string>{"🔐 Accessibility permissions not granted - requesting...",
                                                "⚠️ Accessibility permissions not available - key/mouse actions will fail",
                                                "💡 Use the permission request to grant access"}));

@@ -6,6 +6,7 @@
 #include "Platform/Platform.h"
 #include "Platform/X11/XInputRawEventService.h"
 #include "Platform/X11/XTestInputPoster.h"
+#include "Support/WaitFor.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -92,17 +93,7 @@ private:
     Display* display_;
 };
 
-// Runs the event loop until `done` holds or two seconds have passed.
-bool waitFor(const std::function<bool()>& done)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < 2000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return done();
-}
+using test::waitFor;
 
 // Runs against the Xvfb server of scripts/test.
 class X11InputTest : public ::testing::Test {

@@ -4,6 +4,7 @@
 #include "Platform/Midi/MidiPortName.h"
 #include "Platform/Midi/RtMidiInputSystem.h"
 #include "Platform/MidiEndpointId.h"
+#include "Support/WaitFor.h"
 
 #include <QCoreApplication>
 
@@ -15,22 +16,6 @@
 #include <unistd.h>
 
 using namespace vantrel;
-
-namespace {
-
-template <class Predicate>
-bool waitFor(Predicate done, std::chrono::milliseconds limit = std::chrono::seconds(5))
-{
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        QCoreApplication::processEvents();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
-}
-
-}  // namespace
 
 // Against the real MIDI system (JACK under scripts/test): a note played on
 // another program's port reaches the input once, carrying the port's stable id.
@@ -62,14 +47,18 @@ TEST(RtMidiInputSystemTest, ANoteFromAnotherProgramArrivesOnceWithItsPortsStable
     });
     manager.connectToAllSources();
     ASSERT_TRUE(manager.connectedSources().contains(endpoint));
-    if (*api == RtMidi::UNIX_JACK) JackCycleWaiter().waitCycles(3);
+    // The connection carries data once the server has switched graphs.
+    if (*api == RtMidi::UNIX_JACK) JackCycleWaiter().waitCycles(3, test::eventDeadline);
 
     std::vector<unsigned char> note{0x91, 0x3C, 0x64};
     keyboard.sendMessage(&note);
-    ASSERT_TRUE(waitFor([&] { return !received.empty(); })) << "nothing arrived";
-    waitFor([] { return false; }, std::chrono::milliseconds(200));  // nothing more comes
+    // A second note after it: once that has come, a copy of the first would have too.
+    std::vector<unsigned char> marker{0x81, 0x3C, 0x00};
+    keyboard.sendMessage(&marker);
+    ASSERT_TRUE(test::waitFor([&] { return received.size() >= 2; })) << "nothing arrived";
     manager.disconnectAllSources();  // no more packets from RtMidi's thread
-    ASSERT_EQ(received.size(), 1u);
+    ASSERT_EQ(received.size(), 2u);
+    EXPECT_EQ(received[1].descriptor.status, 0x81);
     EXPECT_EQ(received[0].descriptor.sourceID, static_cast<std::int32_t>(endpoint));
     EXPECT_EQ(received[0].descriptor.status, 0x91);
     EXPECT_EQ(received[0].descriptor.data1, 0x3C);
