@@ -10,14 +10,19 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+
+#include <sys/stat.h>
 
 using namespace vantrel;
 
@@ -110,6 +115,21 @@ TEST_F(PermissionGuideTest, GuideKeepsItsTextsAndOpensTheShippedHelpPage)
     QFile page(opened.toLocalFile());
     ASSERT_TRUE(page.open(QIODevice::ReadOnly));
     EXPECT_EQ(page.readAll(), PermissionHelpPage::contents());
+}
+
+TEST_F(PermissionGuideTest, APipeInTheHelpPagesPlaceIsNeitherReadNorReplaced)
+{
+    // Reading it would hang the application.
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + "/Vantrel/help";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = folder + "/permissions.html";
+    QFile::remove(path);
+    ASSERT_EQ(mkfifo(path.toLocal8Bit().constData(), 0600), 0);
+    EXPECT_FALSE(PermissionHelpPage::open(QStringLiteral("accessibility")));
+    EXPECT_TRUE(urls->openedUrls.empty());
+    EXPECT_FALSE(QFileInfo(path).isFile());
+    QFile::remove(path);
+    EXPECT_TRUE(PermissionHelpPage::open(QStringLiteral("accessibility")));
 }
 
 TEST_F(PermissionGuideTest, HelpPageExplainsTheLinuxEquivalentsAndLinksNowhereElse)
