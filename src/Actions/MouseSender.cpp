@@ -36,14 +36,7 @@ std::optional<ActionExecutionError> MouseSender::click(int button, std::optional
     if (!poster.isTrusted()) return ActionExecutionError::accessibilityPermissionDenied();
     spacing().waitAndMark(clock);
 
-    Point position;
-    if (at) {
-        position = *at;
-    } else {
-        // The pointer is reported with the origin bottom-left; clicks go top-left.
-        const Point pointer = poster.pointerLocation();
-        position = {pointer.x, poster.mainScreenHeight().value_or(fallbackScreenHeight) - pointer.y};
-    }
+    const Point position = at ? *at : pointerPosition();
 
     const int which = platformButton(button);
     if (!poster.postMouseButton({which, true, position, modifiers}))
@@ -53,6 +46,14 @@ std::optional<ActionExecutionError> MouseSender::click(int button, std::optional
         return ActionExecutionError::eventCreationFailed("mouseUp");
     clock.sleep(afterButtonUp);
     return std::nullopt;
+}
+
+Point MouseSender::pointerPosition()
+{
+    // The pointer is reported with the origin bottom-left; clicks go top-left.
+    InputEventPoster& poster = Platform::inputPoster();
+    const Point pointer = poster.pointerLocation();
+    return {pointer.x, poster.mainScreenHeight().value_or(fallbackScreenHeight) - pointer.y};
 }
 
 }  // namespace vantrel

@@ -18,6 +18,10 @@ public:
     // button. `at`: origin top-left of the primary screen, none for the
     // pointer's position. `modifiers`: the flag word held for the click.
     static std::optional<ActionExecutionError> click(int button, std::optional<Point> at, std::uint64_t modifiers);
+
+    // Where the pointer is now, in the coordinates clicks are posted in:
+    // flipped against the primary screen, the one that defines the origin.
+    static Point pointerPosition();
 };
 
 }  // namespace vantrel

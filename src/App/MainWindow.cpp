@@ -8,7 +8,9 @@
 #include "UI/Settings/SettingsView.h"
 #include "UI/Theme/ThemeManager.h"
 #include "UI/ThemeObserver.h"
+#include "UI/ThemedMenuPalette.h"
 #include "UI/Toolbar/MainToolbar.h"
+#include "UI/Toolbar/PresetBrowserView.h"
 #include "UI/VTTheme.h"
 
 #include <QApplication>
@@ -27,6 +29,8 @@ MainWindow::MainWindow(VantrelApp& app, QWidget* parent)
         return new SettingsView(ThemeManager::shared(), app.engine(), app.updateChecker(), app.permissions(),
                                 QtFilePanels::shared(), sheet);
     });
+    content_->toolbar()->setPresetBrowserFactory(
+        [&app](QWidget* parent) -> QWidget* { return new PresetBrowserView(app.engine(), parent); });
     resize(1280, 800);
     buildMenus();
     restyleMenus();
@@ -40,18 +44,7 @@ MainWindow::MainWindow(VantrelApp& app, QWidget* parent)
 
 void MainWindow::restyleMenus()
 {
-    QPalette p = menuBar()->palette();
-    p.setColor(QPalette::Window, VTTheme::panel());
-    p.setColor(QPalette::Button, VTTheme::panel());
-    p.setColor(QPalette::WindowText, VTTheme::textMain());
-    p.setColor(QPalette::ButtonText, VTTheme::textMain());
-    p.setColor(QPalette::Text, VTTheme::textMain());
-    p.setColor(QPalette::Base, VTTheme::panelSoft());
-    p.setColor(QPalette::Highlight, VTTheme::accent());
-    p.setColor(QPalette::HighlightedText, VTTheme::textMain());
-    p.setColor(QPalette::Disabled, QPalette::Text, VTTheme::textMuted());
-    p.setColor(QPalette::Disabled, QPalette::WindowText, VTTheme::textMuted());
-    p.setColor(QPalette::Disabled, QPalette::ButtonText, VTTheme::textMuted());
+    const QPalette p = themedMenuPalette(menuBar()->palette());
     menuBar()->setPalette(p);
     for (QMenu* menu : menuBar()->findChildren<QMenu*>()) menu->setPalette(p);
 }

@@ -29,6 +29,19 @@ constexpr const char* lastLoadedFlowPathKey = "Vantrel.lastLoadedFlowPath";
 
 void log(const QString& line) { ConsoleLog::write(line.toStdString()); }
 
+// The standardized form of a path: absolute, "." and ".." resolved.
+QString standardized(const QString& path) { return QDir::cleanPath(QFileInfo(path).absoluteFilePath()); }
+
+// Why a file could not be read whole, as the system puts it.
+QString readFailure(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) return QStringLiteral("%1 is not a file").arg(info.fileName());
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return file.errorString();
+    return QStringLiteral("%1 could not be read").arg(info.fileName());
+}
+
 // The file as text: UTF-8, else UTF-16 (byte order from its mark, if any).
 std::optional<QString> decodeText(const QByteArray& bytes)
 {
@@ -80,28 +93,28 @@ void FlowPersistence::adoptLoadedGraph(Graph graph, const QString& path, bool re
     emit engine_.cycleIndicesChanged();
     engine_.setActivePresetPath(path);
     if (rememberAsLastLoaded)
-        UserDefaults::shared().setValue(QLatin1String(lastLoadedFlowPathKey),
-                                        QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+        UserDefaults::shared().setValue(QLatin1String(lastLoadedFlowPathKey), standardized(path));
     engine_.setPersistenceErrorMessage(std::nullopt);
 }
 
-void FlowPersistence::loadFlow(const QString& path, bool rememberAsLastLoaded, PetalPolicy policy)
+FlowFileResult FlowPersistence::loadFlow(const QString& path, bool rememberAsLastLoaded, PetalPolicy policy)
 {
     const auto bytes = AtomicFile::read(path);
     if (!bytes) {
         log(QStringLiteral("❌ Load: Failed to read flow from ") + path);
-        return;
+        return FlowFileResult::failed(readFailure(path));
     }
     auto decoded = decodeFlow(*bytes);
     if (auto* reason = std::get_if<QString>(&decoded)) {
         log(QStringLiteral("❌ Load: Failed to decode flow from ") + path);
         log(QStringLiteral("❌ Load: ") + *reason);
-        return;
+        return FlowFileResult::failed(
+            QStringLiteral("%1 is neither a preset nor a graph (%2)").arg(QFileInfo(path).fileName(), *reason));
     }
     if (auto* graph = std::get_if<Graph>(&decoded)) {
         adoptLoadedGraph(std::move(*graph), path, rememberAsLastLoaded);
         log(QStringLiteral("✅ Load: Loaded legacy graph from ") + path);
-        return;
+        return FlowFileResult::done();
     }
     auto& document = std::get<VantrelPresetDocument>(decoded);
     if (PresetPetalStore* store = engine_.services_.petals) {
@@ -113,6 +126,7 @@ void FlowPersistence::loadFlow(const QString& path, bool rememberAsLastLoaded, P
     const auto count = document.petals.size();
     adoptLoadedGraph(std::move(document.graph), path, rememberAsLastLoaded);
     log(QStringLiteral("✅ Load: Loaded preset package with %1 petal(s) from %2").arg(count).arg(path));
+    return FlowFileResult::done();
 }
 
 void FlowPersistence::saveFailed(const QString& message)
@@ -129,7 +143,7 @@ void FlowPersistence::postSaveConfirmation(const QString& destinationLabel)
         SaveConfirmationEvent(QStringLiteral("Saved ") + title, destinationLabel, QDateTime::currentDateTime()));
 }
 
-void FlowPersistence::saveFlow(const QString& path)
+FlowFileResult FlowPersistence::saveFlow(const QString& path)
 {
     // Start-up reads these two as bare graphs: a preset written there would
     // not read at the next start, and the user's graph would be gone.
@@ -149,40 +163,49 @@ void FlowPersistence::saveFlow(const QString& path)
     } catch (const json::EncodeError& encodeError) {
         error = QString::fromStdString(encodeError.what());
     }
-    if (error) return saveFailed(QStringLiteral("Failed to save flow to %1: %2").arg(fileName, *error));
+    if (error) {
+        saveFailed(QStringLiteral("Failed to save flow to %1: %2").arg(fileName, *error));
+        return FlowFileResult::failed(*error);
+    }
 
     const auto count = document.petals.size();
     log(QStringLiteral("✅ Save: Saved preset package (%1 Petal(s)) to %2").arg(count).arg(path));
     engine_.setActivePresetPath(path);
     engine_.setPersistenceErrorMessage(std::nullopt);
     postSaveConfirmation(QStringLiteral("%1 · %2 Petal(s)").arg(fileName).arg(count));
+    return FlowFileResult::done();
 }
 
 void FlowPersistence::save()
 {
-    if (engine_.editingOnly() && !engine_.activePresetPath().isEmpty()) return saveFlow(engine_.activePresetPath());
+    if (engine_.editingOnly() && !engine_.activePresetPath().isEmpty()) {
+        saveFlow(engine_.activePresetPath());
+        return;
+    }
     saveBareGraph(graphFile());
 }
 
-void FlowPersistence::saveBareGraph(const QString& path)
+FlowFileResult FlowPersistence::saveBareGraph(const QString& path)
 {
+    std::optional<QString> error;
     std::string text;
     try {
         text = json::writeDocument(engine_.graph());
-    } catch (const json::EncodeError& error) {
-        return saveFailed(QStringLiteral("Failed to save graph: ") + QString::fromStdString(error.what()));
+    } catch (const json::EncodeError& encodeError) {
+        error = QString::fromStdString(encodeError.what());
     }
     // "graph.json" keeps its rolling backups.
-    if (path == graphFile()) {
-        if (auto error = GraphBackups::backup(path, backupFolder(), QDateTime::currentDateTime()))
-            return saveFailed(QStringLiteral("Failed to save graph: ") + *error);
+    if (!error && path == graphFile()) error = GraphBackups::backup(path, backupFolder(), QDateTime::currentDateTime());
+    if (!error) error = AtomicFile::write(path, QByteArray::fromStdString(text));
+    if (error) {
+        saveFailed(QStringLiteral("Failed to save graph: ") + *error);
+        return FlowFileResult::failed(*error);
     }
-    if (auto error = AtomicFile::write(path, QByteArray::fromStdString(text)))
-        return saveFailed(QStringLiteral("Failed to save graph: ") + *error);
 
     engine_.setActivePresetPath(path);
     engine_.setPersistenceErrorMessage(std::nullopt);
     postSaveConfirmation(QFileInfo(path).fileName());
+    return FlowFileResult::done();
 }
 
 bool FlowPersistence::isSameFile(const QString& a, const QString& b)
@@ -248,6 +271,17 @@ void FlowPersistence::loadAtStartUp()
     }
     if (loadBareGraph(graphFile())) return;
     if (loadBareGraph(defaultGraphFile())) log(QStringLiteral("Loaded default graph from ") + defaultGraphFile());
+}
+
+void FlowPersistence::presetMoved(const QString& from, const QString& to)
+{
+    const QString old = standardized(from);
+    if (!engine_.activePresetPath().isEmpty() && standardized(engine_.activePresetPath()) == old)
+        engine_.setActivePresetPath(to);
+    QSettings& defaults = UserDefaults::shared();
+    const QVariant remembered = defaults.value(QLatin1String(lastLoadedFlowPathKey));
+    if (remembered.isValid() && standardized(remembered.toString()) == old)
+        defaults.setValue(QLatin1String(lastLoadedFlowPathKey), standardized(to));
 }
 
 }  // namespace vantrel

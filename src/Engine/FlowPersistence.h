@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Engine/FlowFileResult.h"
+
 #include <QString>
 
 namespace vantrel {
@@ -10,7 +12,8 @@ struct VantrelPresetDocument;
 
 // The engine's files: presets, "graph.json" with its rolling backups,
 // "Default.json", and CSV imports. Outcomes are published through the
-// engine's state and one console line; nothing fails to the caller.
+// engine's state and one console line; loading and saving a preset also
+// tell their caller what happened.
 class FlowPersistence {
 public:
     // How the Petals a loaded preset carries meet the stored ones.
@@ -25,18 +28,22 @@ public:
     QString defaultGraphFile() const;  // "Default.json"
     QString backupFolder() const;      // "Backups"
 
-    void loadFlow(const QString& path, bool rememberAsLastLoaded, PetalPolicy policy = PetalPolicy::replace);
-    void saveFlow(const QString& path);
+    FlowFileResult loadFlow(const QString& path, bool rememberAsLastLoaded,
+                            PetalPolicy policy = PetalPolicy::replace);
+    FlowFileResult saveFlow(const QString& path);
     void save();
     void importPellorCSV(const QString& path);
     // Start-up: the remembered preset, else "graph.json", else "Default.json".
     void loadAtStartUp();
+    // A preset file was renamed: the active preset and the one remembered
+    // for the next start follow it when they were that file.
+    void presetMoved(const QString& from, const QString& to);
 
 private:
     bool loadBareGraph(const QString& path);
     // The graph alone, compact: "graph.json" (with its backups) and
     // "Default.json", which start-up reads as bare graphs.
-    void saveBareGraph(const QString& path);
+    FlowFileResult saveBareGraph(const QString& path);
     static bool isSameFile(const QString& a, const QString& b);
     void adoptLoadedGraph(Graph graph, const QString& path, bool rememberAsLastLoaded);
     void saveFailed(const QString& message);

@@ -142,18 +142,22 @@ void GraphEngine::setSaveConfirmation(SaveConfirmationEvent event)
     emit saveConfirmationChanged();
 }
 
-void GraphEngine::loadFlow(const QString& path, bool rememberAsLastLoaded)
+FlowFileResult GraphEngine::loadFlow(const QString& path, bool rememberAsLastLoaded)
 {
-    persistence_->loadFlow(path, rememberAsLastLoaded);
+    return persistence_->loadFlow(path, rememberAsLastLoaded);
 }
 
-void GraphEngine::saveFlow(const QString& path) { persistence_->saveFlow(path); }
+FlowFileResult GraphEngine::saveFlow(const QString& path) { return persistence_->saveFlow(path); }
 
 void GraphEngine::save() { persistence_->save(); }
 
 void GraphEngine::importPellorCSV(const QString& path) { persistence_->importPellorCSV(path); }
 
 void GraphEngine::clearPersistenceError() { setPersistenceErrorMessage(std::nullopt); }
+
+void GraphEngine::clearActivePreset() { setActivePresetPath(QString()); }
+
+void GraphEngine::presetMoved(const QString& from, const QString& to) { persistence_->presetMoved(from, to); }
 
 // --- Highlights ------------------------------------------------------------
 

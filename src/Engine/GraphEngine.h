@@ -5,6 +5,7 @@
 #include "Core/TriggerDescriptor.h"
 #include "Engine/ChainInput.h"
 #include "Engine/CycleIndexTable.h"
+#include "Engine/FlowFileResult.h"
 #include "Engine/GraphEngineServices.h"
 #include "Engine/GraphIndex.h"
 #include "Engine/SaveConfirmationEvent.h"
@@ -81,15 +82,22 @@ public:
     const std::optional<SaveConfirmationEvent>& saveConfirmation() const { return saveConfirmation_; }
 
     // Replaces the graph from a preset (storing the Petals it carries) or a
-    // bare graph file. Failures leave everything as it was and are logged.
-    void loadFlow(const QString& path, bool rememberAsLastLoaded);
-    // Writes the graph and the Petals it needs as a preset.
-    void saveFlow(const QString& path);
+    // bare graph file. Failures leave everything as it was, are logged and
+    // come back with their reason.
+    FlowFileResult loadFlow(const QString& path, bool rememberAsLastLoaded);
+    // Writes the graph and the Petals it needs as a preset. A failure is
+    // published as the persistence error and comes back with its reason.
+    FlowFileResult saveFlow(const QString& path);
     // Writes "graph.json" after backing up the previous one.
     void save();
     // Appends the mappings of a CSV mapping export below the existing nodes.
     void importPellorCSV(const QString& path);
     void clearPersistenceError();
+    // No preset is active any more (its file went to the trash).
+    void clearActivePreset();
+    // A preset file was renamed: when it was the active preset, or the one
+    // to load at the next start, the new path takes its place.
+    void presetMoved(const QString& from, const QString& to);
 
     // --- Input -------------------------------------------------------------
     // A MIDI message (with its value), a key, an extra mouse button or a

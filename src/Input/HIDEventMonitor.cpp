@@ -21,7 +21,7 @@ void HIDEventMonitor::setDelegate(QObject* owner, Report report)
 
 void HIDEventMonitor::start()
 {
-    if (!listenedSource()) source_.addListener(this);
+    if (!listenedSource()) source_.addListener(this, GlobalInputSource::keys | GlobalInputSource::buttons);
 }
 
 void HIDEventMonitor::stop()

@@ -23,7 +23,7 @@ void ScrollToCCMonitor::start() { start(Platform::globalInput()); }
 
 void ScrollToCCMonitor::start(GlobalInputSource& source)
 {
-    if (!listenedSource()) source.addListener(this);
+    if (!listenedSource()) source.addListener(this, GlobalInputSource::scrolling);
 }
 
 void ScrollToCCMonitor::stop()

@@ -31,6 +31,15 @@ public:
         friend bool operator==(const Scroll&, const Scroll&) = default;
     };
 
+    // What a listener hears. Key presses are private: a source watches them
+    // only while some listener asks for them.
+    enum Interest : unsigned {
+        keys = 1u << 0,
+        buttons = 1u << 1,
+        scrolling = 1u << 2,
+        everything = keys | buttons | scrolling,
+    };
+
     // Listens to one source at a time. A listener that goes away leaves its
     // source; a source that goes away lets its listeners go.
     class Listener {
@@ -49,6 +58,7 @@ public:
     private:
         friend class GlobalInputSource;
         GlobalInputSource* source_ = nullptr;
+        unsigned interests_ = 0;
     };
 
     GlobalInputSource() = default;
@@ -64,22 +74,34 @@ public:
     // input seen so far tells.
     virtual std::uint64_t heldModifiers() const = 0;
 
-    // A listener added twice is called once; one listening elsewhere moves
-    // here. Removing a listener while it is being called is safe.
-    void addListener(Listener* listener);
+    // Is the pointer over one of this process's windows now (the top-most
+    // window under it, as far as the desktop tells)?
+    virtual bool pointerOverOwnWindow() = 0;
+
+    // A listener added twice is called once, for what it asked last; one
+    // listening elsewhere moves here. Removing a listener while it is being
+    // called is safe.
+    void addListener(Listener* listener, unsigned interests = everything);
     void removeListener(Listener* listener);
 
+    // What the listeners ask for, together.
+    unsigned wantedInterests() const { return wanted_; }
+
 protected:
+    // Runs after `wantedInterests()` changed.
+    virtual void wantedInterestsChanged() {}
+
     void deliverKey(const KeyPress& event);
     void deliverButton(const ButtonPress& event);
     void deliverScroll(const Scroll& event);
-    bool hasListeners() const { return !listeners_.empty(); }
 
 private:
     template <class Call>
-    void deliver(Call call);
+    void deliver(unsigned interest, Call call);
+    void updateWanted();
 
     std::vector<Listener*> listeners_;
+    unsigned wanted_ = 0;
 };
 
 }  // namespace vantrel

@@ -13,6 +13,10 @@ public:
     virtual bool openUrl(const QUrl& url) = 0;
     // Shows the folder in the desktop's file manager.
     virtual bool showFolder(const QString& path) = 0;
+    // Shows a file selected in the desktop's file manager or, when no file
+    // manager answers, opens the folder that holds it. Returns at once;
+    // nothing is reported back.
+    virtual void revealItem(const QString& path) = 0;
 };
 
 }  // namespace vantrel

@@ -23,21 +23,16 @@ void ReadableBorderedButton::setSymbol(std::string symbolName)
     update();
 }
 
-double ReadableBorderedButton::symbolSize() const
+void ReadableBorderedButton::setDestructive(bool destructive)
 {
-    return symbol_.empty() ? 0 : QFontMetricsF(font()).height();
-}
-
-namespace {
-constexpr double symbolGap = 5;
+    destructive_ = destructive;
+    update();
 }
 
 QSize ReadableBorderedButton::sizeHint() const
 {
     const QFontMetrics metrics(font());
-    const double symbol = symbolSize();
-    const int extra = symbol > 0 ? static_cast<int>(symbol + symbolGap + 0.5) : 0;
-    return {metrics.horizontalAdvance(text()) + 24 + extra, metrics.height() + 12};
+    return {static_cast<int>(SymbolIcon::labelWidth(symbol_, text(), font()) + 0.5) + 24, metrics.height() + 12};
 }
 
 void ReadableBorderedButton::paintEvent(QPaintEvent*)
@@ -49,20 +44,8 @@ void ReadableBorderedButton::paintEvent(QPaintEvent*)
     shape.addRoundedRect(r, 6, 6);
     painter.fillPath(shape, isDown() ? VTTheme::withOpacity(VTTheme::panelSoft(), 0.8) : VTTheme::panelSoft());
     painter.strokePath(shape, QPen(VTTheme::borderSubtle(), 1));
-    painter.setPen(VTTheme::textMain());
-    painter.setFont(font());
-    const double symbol = symbolSize();
-    if (symbol > 0) {
-        // Symbol and text centred together as one label.
-        const double textWidth = QFontMetricsF(font()).horizontalAdvance(text());
-        const double left = (width() - (symbol + symbolGap + textWidth)) / 2;
-        SymbolIcon::paint(painter, QRectF(left, 0, symbol, height()), symbol_, VTTheme::textMain(), symbol);
-        painter.setFont(font());
-        painter.drawText(QRectF(left + symbol + symbolGap, 0, textWidth + 1, height()),
-                         Qt::AlignVCenter | Qt::AlignLeft, text());
-    } else {
-        painter.drawText(rect(), Qt::AlignCenter, text());
-    }
+    const QColor ink = destructive_ ? VTTheme::error() : VTTheme::textMain();
+    SymbolIcon::paintLabel(painter, rect(), symbol_, text(), font(), isEnabled() ? ink : VTTheme::withOpacity(ink, 0.4));
     if (hasFocus() && focusPolicy() != Qt::NoFocus) {
         painter.strokePath(shape, QPen(VTTheme::withOpacity(VTTheme::accent(), 0.6), 1));
     }

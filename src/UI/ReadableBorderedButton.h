@@ -18,6 +18,9 @@ public:
     // A symbol of the icon table drawn before the text, in `textMain` at the
     // text's size; none when empty.
     void setSymbol(std::string symbolName);
+    // For an action that destroys something: the label in the theme's error colour.
+    void setDestructive(bool destructive);
+    bool isDestructive() const { return destructive_; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
@@ -26,9 +29,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    double symbolSize() const;
-
     std::string symbol_;
+    bool destructive_ = false;
 };
 
 }  // namespace vantrel

@@ -56,6 +56,21 @@ TEST(JsonReader, IntegersMustFitTheirField)
     EXPECT_THROW(r.get<std::int64_t>("half"), DecodeError);
 }
 
+TEST(JsonReader, MembersComeInDocumentOrderWithTheirPaths)
+{
+    const json::Document doc = json::parse(R"({"map": {"b": 1, "": 2, "a/b": "x"}, "list": []})");
+    const auto members = Reader(doc)["map"].members();
+    ASSERT_EQ(members.size(), 3u);
+    EXPECT_EQ(members[0].first, "b");
+    EXPECT_EQ(members[1].first, "");
+    EXPECT_EQ(members[2].first, "a/b");
+    EXPECT_EQ(members[0].second.integer<int>(), 1);
+    EXPECT_EQ(decodeError(R"({"map": {"k": true}})", [](const Reader& r) { r["map"].members()[0].second.string(); })
+                  .path(),
+              "map.k");
+    EXPECT_THROW(Reader(doc)["list"].members(), DecodeError);
+}
+
 TEST(JsonReader, ErrorsNameTheKeyPath)
 {
     const auto error = decodeError(R"({"nodes": [{"a": 1}, {"a": {"status": 300}}]})", [](const Reader& r) {

@@ -414,3 +414,75 @@ TEST_F(FlowPersistenceTest, RestoringAtStartUpKeepsPetalsEditedSinceTheSave)
     restarted->loadFlow(path, true);
     EXPECT_EQ(store.petals.at(petal.id).name, "Mine");
 }
+
+TEST_F(FlowPersistenceTest, LoadAndSaveTellTheCallerWhatHappened)
+{
+    auto engine = makeEngine();
+    engine->setGraph(Graph("Mine"));
+    const QString good = support("Presets/good.json");
+    EXPECT_TRUE(engine->saveFlow(good).succeeded());
+    EXPECT_TRUE(engine->loadFlow(good, true).succeeded());
+    writeFile(support("Presets/legacy.json"), QByteArray::fromStdString(json::writeDocument(Graph("Legacy"))));
+    EXPECT_TRUE(engine->loadFlow(support("Presets/legacy.json"), false).succeeded());
+
+    struct Case {
+        const char* what;
+        QString path;
+        QString reason;
+    };
+    writeFile(support("Presets/broken.json"), "{\"graph\": 1}");
+    QDir().mkpath(support("Presets/folder.json"));
+    const Case loads[] = {
+        {"missing file", support("Presets/none.json"), "No such file or directory"},
+        {"a folder", support("Presets/folder.json"), "folder.json is not a file"},
+        {"not a flow", support("Presets/broken.json"), "broken.json is neither a preset nor a graph ("},
+    };
+    for (const Case& c : loads) {
+        const FlowFileResult result = engine->loadFlow(c.path, true);
+        ASSERT_FALSE(result.succeeded()) << c.what;
+        EXPECT_TRUE(result.failure->startsWith(c.reason)) << c.what << ": " << result.failure->toStdString();
+        EXPECT_EQ(engine->graph().name, "Legacy") << c.what;
+    }
+
+    // A save that cannot write gives the same reason the banner shows.
+    const FlowFileResult failed = engine->saveFlow(support("Presets/folder.json"));
+    ASSERT_FALSE(failed.succeeded());
+    ASSERT_TRUE(engine->persistenceErrorMessage());
+    EXPECT_EQ(*engine->persistenceErrorMessage(), "Failed to save flow to folder.json: " + *failed.failure);
+    EXPECT_EQ(engine->activePresetPath(), support("Presets/legacy.json"));
+}
+
+TEST_F(FlowPersistenceTest, ARenamedPresetStaysActiveAndRemembered)
+{
+    auto engine = makeEngine();
+    const QString old = support("Presets/Old.json");
+    const QString renamed = support("Presets/New.json");
+    engine->saveFlow(old);
+    engine->loadFlow(old, true);
+
+    // Another file's move changes nothing.
+    engine->presetMoved(support("Presets/Other.json"), support("Presets/Elsewhere.json"));
+    EXPECT_EQ(engine->activePresetPath(), old);
+    EXPECT_EQ(UserDefaults::shared().value("Vantrel.lastLoadedFlowPath").toString(), old);
+
+    ASSERT_TRUE(QFile::rename(old, renamed));
+    engine->presetMoved(support("Presets/../Presets/Old.json"), renamed);
+    EXPECT_EQ(engine->activePresetPath(), renamed);
+    EXPECT_EQ(UserDefaults::shared().value("Vantrel.lastLoadedFlowPath").toString(), renamed);
+
+    // The next start opens the renamed preset, not a re-created old one.
+    auto restarted = makeEngine();
+    EXPECT_EQ(restarted->activePresetPath(), renamed);
+    EXPECT_FALSE(QFile::exists(old));
+
+    // Remembered but not active (another preset saved since): only the
+    // remembered path follows.
+    engine->saveFlow(support("Presets/Third.json"));
+    ASSERT_TRUE(QFile::rename(renamed, old));
+    engine->presetMoved(renamed, old);
+    EXPECT_EQ(engine->activePresetPath(), support("Presets/Third.json"));
+    EXPECT_EQ(UserDefaults::shared().value("Vantrel.lastLoadedFlowPath").toString(), old);
+
+    engine->clearActivePreset();
+    EXPECT_TRUE(engine->activePresetPath().isEmpty());
+}

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
 
 using namespace vantrel;
 
@@ -158,6 +159,50 @@ TEST(GlobalInputSourceTest, ListenersOutlivingTheirSourceAreLetGo)
     source.reset();
     EXPECT_FALSE(monitor.isStarted());
     monitor.stop();  // nothing left to leave
+}
+
+}  // namespace
+
+namespace {
+
+// Records what it hears, by kind.
+struct Recorder : GlobalInputSource::Listener {
+    int keys = 0, buttons = 0, scrolls = 0;
+    void keyPressed(const GlobalInputSource::KeyPress&) override { ++keys; }
+    void buttonPressed(const GlobalInputSource::ButtonPress&) override { ++buttons; }
+    void scrolled(const GlobalInputSource::Scroll&) override { ++scrolls; }
+};
+
+TEST(GlobalInputSourceTest, ListenersHearOnlyWhatTheyAskedForAndKeysAreWantedOnlyWhileAsked)
+{
+    MemoryGlobalInputSource source;
+    Recorder scrolling;
+    Recorder keys;
+    source.addListener(&scrolling, GlobalInputSource::scrolling);
+    EXPECT_EQ(source.wantedInterests(), unsigned{GlobalInputSource::scrolling});
+
+    source.addListener(&keys, GlobalInputSource::keys);
+    EXPECT_EQ(source.wantedInterests(), unsigned{GlobalInputSource::scrolling | GlobalInputSource::keys});
+    source.injectKey({keyK, 0, false});
+    source.injectButton({2, 0, false});
+    source.injectScroll({1, 0, false});
+    EXPECT_EQ(std::tie(keys.keys, keys.buttons, keys.scrolls), std::make_tuple(1, 0, 0));
+    EXPECT_EQ(std::tie(scrolling.keys, scrolling.buttons, scrolling.scrolls), std::make_tuple(0, 0, 1));
+
+    // Asking again changes what the listener hears; it is still called once.
+    source.addListener(&keys, GlobalInputSource::keys | GlobalInputSource::buttons);
+    source.injectButton({2, 0, false});
+    source.injectKey({keyK, 0, false});
+    EXPECT_EQ(std::tie(keys.keys, keys.buttons), std::make_tuple(2, 1));
+
+    source.removeListener(&keys);
+    EXPECT_EQ(source.wantedInterests(), unsigned{GlobalInputSource::scrolling});
+    {
+        Recorder passing;
+        source.addListener(&passing, GlobalInputSource::keys);
+        EXPECT_TRUE(source.wantedInterests() & GlobalInputSource::keys);
+    }  // a listener that goes away gives up what it asked for
+    EXPECT_EQ(source.wantedInterests(), unsigned{GlobalInputSource::scrolling});
 }
 
 }  // namespace

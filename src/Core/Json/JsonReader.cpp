@@ -360,6 +360,16 @@ std::optional<Reader> Reader::optional(std::string_view key) const
     return Reader(*root_, *member);
 }
 
+std::vector<std::pair<std::string, Reader>> Reader::members() const
+{
+    const Value& obj = object();
+    std::vector<std::pair<std::string, Reader>> result;
+    result.reserve(obj.MemberCount());
+    for (auto it = obj.MemberBegin(); it != obj.MemberEnd(); ++it)
+        result.emplace_back(std::string(it->name.GetString(), it->name.GetStringLength()), Reader(*root_, it->value));
+    return result;
+}
+
 std::vector<Reader> Reader::elements() const
 {
     if (!value_->IsArray()) failType("an array");

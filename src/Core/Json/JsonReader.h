@@ -35,6 +35,8 @@ public:
     bool hasValue(std::string_view key) const;        // present and not null
     Reader operator[](std::string_view key) const;    // required: fails when absent
     std::optional<Reader> optional(std::string_view key) const;  // absent or null: none
+    // Every member in document order, for objects whose keys are data.
+    std::vector<std::pair<std::string, Reader>> members() const;
 
     // Arrays.
     std::vector<Reader> elements() const;

@@ -2,9 +2,34 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 #include <QDesktopServices>
+#include <QFileInfo>
 
 namespace vantrel {
+
+namespace {
+
+constexpr int fileManagerTimeoutMs = 5000;
+
+QDBusMessage fileManagerCall(const QString& method, const QString& path)
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("/org/freedesktop/FileManager1"),
+        QStringLiteral("org.freedesktop.FileManager1"), method);
+    // The URIs to show and a start-up notification id (none).
+    call << QStringList{QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded)} << QString();
+    return call;
+}
+
+QDBusConnection busNamed(const QString& name)
+{
+    return name.isEmpty() ? QDBusConnection::sessionBus() : QDBusConnection(name);
+}
+
+}  // namespace
+
+DesktopUrlOpener::DesktopUrlOpener(QString busConnection) : busConnection_(std::move(busConnection)) {}
 
 bool DesktopUrlOpener::openUrl(const QUrl& url)
 {
@@ -13,12 +38,25 @@ bool DesktopUrlOpener::openUrl(const QUrl& url)
 
 bool DesktopUrlOpener::showFolder(const QString& path)
 {
-    QDBusMessage call = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("/org/freedesktop/FileManager1"),
-        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowFolders"));
-    call << QStringList{QUrl::fromLocalFile(path).toString()} << QString();
-    const QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block, 5000);
+    const QDBusMessage reply = busNamed(busConnection_).call(fileManagerCall(QStringLiteral("ShowFolders"), path),
+                                                             QDBus::Block, fileManagerTimeoutMs);
     return reply.type() == QDBusMessage::ReplyMessage;
+}
+
+void DesktopUrlOpener::revealItem(const QString& path)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    const QDBusConnection bus = busNamed(busConnection_);
+    if (!bus.isConnected()) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+        return;
+    }
+    auto* watcher = new QDBusPendingCallWatcher(
+        bus.asyncCall(fileManagerCall(QStringLiteral("ShowItems"), path), fileManagerTimeoutMs));
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher, [folder](QDBusPendingCallWatcher* call) {
+        if (call->isError()) QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+        call->deleteLater();
+    });
 }
 
 }  // namespace vantrel

@@ -11,6 +11,7 @@ public:
     bool monitoring = true;
     bool keysMayBeWatched = true;
     std::uint64_t modifiers = 0;
+    bool pointerOverOwn = false;
 
     void injectKey(const KeyPress& event) { deliverKey(event); }
     void injectButton(const ButtonPress& event) { deliverButton(event); }
@@ -19,6 +20,7 @@ public:
     bool isMonitoring() const override { return monitoring; }
     bool canMonitorKeys() override { return keysMayBeWatched; }
     std::uint64_t heldModifiers() const override { return modifiers; }
+    bool pointerOverOwnWindow() override { return pointerOverOwn; }
 };
 
 }  // namespace vantrel

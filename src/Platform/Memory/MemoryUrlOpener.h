@@ -13,6 +13,7 @@ public:
     bool showSucceeds = true;
     std::vector<QUrl> openedUrls;
     std::vector<QString> shownFolders;
+    std::vector<QString> revealedItems;
 
     bool openUrl(const QUrl& url) override
     {
@@ -24,6 +25,7 @@ public:
         if (showSucceeds) shownFolders.push_back(path);
         return showSucceeds;
     }
+    void revealItem(const QString& path) override { revealedItems.push_back(path); }
 };
 
 }  // namespace vantrel

@@ -100,13 +100,32 @@ XInputRawEventService::XInputRawEventService(const QString& displayName)
 
     // Device changes invalidate what we know of scroll valuators.
     selectOnRoot(display, XIAllDevices, {XI_HierarchyChanged, XI_DeviceChanged});
-    monitoring_ = selectOnRoot(display, XIAllMasterDevices,
-                               {XI_RawKeyPress, XI_RawKeyRelease, XI_RawButtonPress, XI_RawMotion});
+    monitoring_ = selectPointerAndKeys(false);
     connection_->setEventHandler([this](const XEvent& event) { handle(event); });
     connection_->drainEvents();
 }
 
 XInputRawEventService::~XInputRawEventService() = default;
+
+bool XInputRawEventService::selectPointerAndKeys(bool withKeys)
+{
+    Display* display = connection_->display();
+    if (withKeys)
+        return selectOnRoot(display, XIAllMasterDevices,
+                            {XI_RawKeyPress, XI_RawKeyRelease, XI_RawButtonPress, XI_RawMotion});
+    return selectOnRoot(display, XIAllMasterDevices, {XI_RawButtonPress, XI_RawMotion});
+}
+
+void XInputRawEventService::wantedInterestsChanged()
+{
+    const bool wantKeys = (wantedInterests() & keys) != 0;
+    if (!monitoring_ || wantKeys == watchingKeys_) return;
+    if (!selectPointerAndKeys(wantKeys)) return;
+    watchingKeys_ = wantKeys;
+    // Releases missed while nobody watches would turn the next press of
+    // those keys into a repeat.
+    if (!wantKeys) keysDown_.clear();
+}
 
 bool XInputRawEventService::canMonitorKeys()
 {
@@ -170,6 +189,7 @@ void XInputRawEventService::handle(const XEvent& event)
 
 void XInputRawEventService::handleRawKey(int sourceDevice, int keycode, bool press)
 {
+    if (!watchingKeys_) return;  // still in flight when keys were given up
     const std::uint32_t key = keyOf(sourceDevice, keycode);
     if (!press) {
         keysDown_.erase(key);
@@ -178,21 +198,21 @@ void XInputRawEventService::handleRawKey(int sourceDevice, int keycode, bool pre
     const bool repeat = !keysDown_.insert(key).second;
     if (keycode < 0 || keycode > 255) return;
     const auto virtualKey = KeyMap::virtualFromXKeycode(static_cast<std::uint8_t>(keycode));
-    if (!virtualKey || !hasListeners()) return;  // a key without a position has no code in documents
+    if (!virtualKey) return;  // a key without a position has no code in documents
     deliverKey({*virtualKey, modifiers(), repeat});
 }
 
 void XInputRawEventService::handleRawButton(int sourceDevice, int xButton, int flags)
 {
-    if (!hasListeners()) return;
     if (const auto dy = X11ScrollAxes::deltaYOfButton(xButton)) {
+        if (!(wantedInterests() & scrolling)) return;
         // Presses emulated from a scroll valuator were counted as motion.
         if ((flags & XIPointerEmulated) || scrollAxisOf(sourceDevice)) return;
         deliverScroll({*dy, modifiers(), pointerOverOwnWindow()});
         return;
     }
     const auto number = buttonNumberOfXButton(xButton);
-    if (!number) return;
+    if (!number || !(wantedInterests() & buttons)) return;
     // Only the presses that can become triggers pay for the window lookup.
     const bool own = *number >= 2 && pointerOverOwnWindow();
     deliverButton({*number, modifiers(), own});
@@ -201,7 +221,7 @@ void XInputRawEventService::handleRawButton(int sourceDevice, int xButton, int f
 void XInputRawEventService::handleRawMotion(int sourceDevice, const unsigned char* mask, int maskLength,
                                             const double* values)
 {
-    if (!hasListeners()) return;
+    if (!(wantedInterests() & scrolling)) return;
     const auto axis = scrollAxisOf(sourceDevice);
     if (!axis || axis->valuator < 0 || axis->valuator >= maskLength * 8) return;
     if (!XIMaskIsSet(mask, axis->valuator)) return;

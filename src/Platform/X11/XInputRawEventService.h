@@ -19,7 +19,8 @@ class X11Connection;
 
 // Global input on an X11 display: XInput 2 raw key, button and motion events
 // of the master devices, selected on the root window of a connection of our
-// own that the main thread services. Raw events carry no modifier state; the
+// own that the main thread services. Key events are selected only while a
+// listener asks for keys. Raw events carry no modifier state; the
 // XKB state of the core keyboard, kept current by its state notifications,
 // supplies it. Scrolling comes from the vertical scroll valuator of a device
 // that has one, else from wheel buttons 4 and 5.
@@ -35,23 +36,29 @@ public:
     // root window.
     bool canMonitorKeys() override;
     std::uint64_t heldModifiers() const override { return modifiers(); }
+    // Walks the windows under the pointer (a round trip or more).
+    bool pointerOverOwnWindow() override;
+    // Are raw key events selected on the display now?
+    bool watchesKeys() const { return watchingKeys_; }
 
     // The documents' number of an X button; none for the wheel (4-7).
     static std::optional<int> buttonNumberOfXButton(int xButton);
 
 private:
+    void wantedInterestsChanged() override;
+    bool selectPointerAndKeys(bool withKeys);
     void handle(const _XEvent& event);
     void handleRawKey(int sourceDevice, int keycode, bool press);
     void handleRawButton(int sourceDevice, int xButton, int flags);
     void handleRawMotion(int sourceDevice, const unsigned char* mask, int maskLength, const double* values);
     std::optional<X11ScrollAxes::Axis> scrollAxisOf(int sourceDevice);
     std::uint64_t modifiers() const;
-    bool pointerOverOwnWindow();
     bool windowBelongsToThisProcess(unsigned long window);
 
     QString displayName_;
     std::unique_ptr<X11Connection> connection_;
     bool monitoring_ = false;
+    bool watchingKeys_ = false;
     int xiOpcode_ = -1;
     int xkbEventBase_ = -1;
     unsigned xkbModifiers_ = 0;

@@ -42,7 +42,18 @@ constexpr Entry table[] = {
     {"checkmark", 0xe5ca},                       // check
     {"paintbrush", 0xe3ae},                      // brush
     {"arrow.clockwise", 0xe5d5},                 // refresh
+    {"square.stack.3d.up", 0xe53b},              // layers
+    {"plus", 0xe145},                            // add
+    {"magnifyingglass", 0xe8b6},                 // search
+    {"circle.grid.2x2", 0xe5c3},                 // apps
+    {"arrow.right", 0xe5c8},                     // arrow_forward
+    {"bolt", 0xe3e7},                            // flash_on
+    {"play", 0xe037},                            // play_arrow
+    {"clock", 0xe8b5},                           // schedule
+    {"finder", 0xe2c8},                          // folder_open
 };
+
+constexpr double labelGap = 5;
 
 QString loadedFamily()
 {
@@ -81,6 +92,31 @@ void paint(QPainter& painter, const QRectF& rect, std::string_view symbolName, c
     painter.setFont(font(size));
     painter.setPen(color);
     painter.drawText(rect, Qt::AlignCenter, QString(g));
+    painter.restore();
+}
+
+double labelWidth(std::string_view symbolName, const QString& text, const QFont& font)
+{
+    const QFontMetricsF metrics(font);
+    const double symbol = symbolName.empty() ? 0 : metrics.height() + labelGap;
+    return symbol + metrics.horizontalAdvance(text);
+}
+
+void paintLabel(QPainter& painter, const QRectF& rect, std::string_view symbolName, const QString& text,
+                const QFont& font, const QColor& color)
+{
+    const QFontMetricsF metrics(font);
+    double left = rect.left() + (rect.width() - labelWidth(symbolName, text, font)) / 2;
+    if (!symbolName.empty()) {
+        const double size = metrics.height();
+        paint(painter, QRectF(left, rect.top(), size, rect.height()), symbolName, color, size);
+        left += size + labelGap;
+    }
+    painter.save();
+    painter.setFont(font);
+    painter.setPen(color);
+    painter.drawText(QRectF(left, rect.top(), rect.right() - left, rect.height()), Qt::AlignVCenter | Qt::AlignLeft,
+                     text);
     painter.restore();
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 class QPainter;
+class QString;
 class QRectF;
 
 namespace vantrel {
@@ -24,6 +25,13 @@ bool fontAvailable();
 QFont font(double size);
 // Draws the symbol centred in `rect`.
 void paint(QPainter& painter, const QRectF& rect, std::string_view symbolName, const QColor& color, double size);
+
+// A button's label: the symbol (at the text's height; none when the name is
+// empty) and the text after it, centred together in `rect`.
+void paintLabel(QPainter& painter, const QRectF& rect, std::string_view symbolName, const QString& text,
+                const QFont& font, const QColor& color);
+// The width of such a label.
+double labelWidth(std::string_view symbolName, const QString& text, const QFont& font);
 
 }  // namespace SymbolIcon
 

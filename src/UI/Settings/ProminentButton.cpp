@@ -1,5 +1,6 @@
 #include "UI/Settings/ProminentButton.h"
 
+#include "UI/Icons/SymbolIcon.h"
 #include "UI/VTTheme.h"
 
 #include <QPainter>
@@ -15,10 +16,23 @@ ProminentButton::ProminentButton(const QString& text, QWidget* parent) : QAbstra
     setFocusPolicy(Qt::StrongFocus);
 }
 
+void ProminentButton::setSymbol(std::string symbolName)
+{
+    symbol_ = std::move(symbolName);
+    updateGeometry();
+    update();
+}
+
+void ProminentButton::setDestructive(bool destructive)
+{
+    destructive_ = destructive;
+    update();
+}
+
 QSize ProminentButton::sizeHint() const
 {
     const QFontMetrics metrics(font());
-    return {metrics.horizontalAdvance(text()) + 32, metrics.height() + 12};
+    return {static_cast<int>(SymbolIcon::labelWidth(symbol_, text(), font()) + 0.5) + 32, metrics.height() + 12};
 }
 
 void ProminentButton::paintEvent(QPaintEvent*)
@@ -27,11 +41,13 @@ void ProminentButton::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath shape;
     shape.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
-    painter.fillPath(shape, isDown() ? VTTheme::withOpacity(VTTheme::accent(), 0.8) : VTTheme::accent());
+    const QColor fill = destructive_ ? VTTheme::error() : VTTheme::accent();
+    painter.fillPath(shape, !isEnabled() ? VTTheme::withOpacity(fill, 0.35)
+                            : isDown()   ? VTTheme::withOpacity(fill, 0.8)
+                                         : fill);
     if (hasFocus()) painter.strokePath(shape, QPen(VTTheme::withOpacity(Qt::white, 0.5), 1));
-    painter.setPen(Qt::white);
-    painter.setFont(font());
-    painter.drawText(rect(), Qt::AlignCenter, text());
+    const QColor ink = isEnabled() ? QColor(Qt::white) : VTTheme::withOpacity(Qt::white, 0.55);
+    SymbolIcon::paintLabel(painter, rect(), symbol_, text(), font(), ink);
 }
 
 }  // namespace vantrel

@@ -1,56 +1,25 @@
 #include "UI/Settings/ThemePickerButton.h"
 
-#include "UI/Icons/SymbolIcon.h"
 #include "UI/Theme/ThemeManager.h"
-#include "UI/ThemeObserver.h"
-#include "UI/VTTheme.h"
 
 #include <QMenu>
-#include <QPainter>
-#include <QPainterPath>
 
 namespace vantrel {
 
 ThemePickerButton::ThemePickerButton(ThemeManager& themeManager, QWidget* parent)
-    : QPushButton(parent), themeManager_(themeManager), menu_(new QMenu(this))
+    : MenuPickerButton(parent), themeManager_(themeManager)
 {
     setObjectName(QStringLiteral("Preset Theme"));
-    setAutoDefault(false);
-    setFont(VTTheme::systemFont(12));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    setMenu(menu_);
-    connect(menu_, &QMenu::aboutToShow, this, &ThemePickerButton::rebuildMenu);
+    connect(pickerMenu(), &QMenu::aboutToShow, this, &ThemePickerButton::rebuildMenu);
     connect(&themeManager_, &ThemeManager::currentThemeChanged, this, qOverload<>(&QWidget::update));
-    observeTheme(this);
 }
 
 QString ThemePickerButton::faceText() const { return QString::fromStdString(themeManager_.currentTheme().name); }
 
-QSize ThemePickerButton::sizeHint() const
-{
-    const QFontMetrics metrics(font());
-    return {metrics.horizontalAdvance(faceText()) + 40, metrics.height() + 12};
-}
-
-void ThemePickerButton::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath face;
-    face.addRoundedRect(QRectF(rect()), 6, 6);
-    painter.fillPath(face, isDown() ? VTTheme::withOpacity(VTTheme::panelSoft(), 0.8) : VTTheme::panelSoft());
-    const QRectF inner = QRectF(rect()).adjusted(8, 6, -8, -6);
-    painter.setPen(VTTheme::textMain());
-    painter.setFont(font());
-    painter.drawText(inner.adjusted(0, 0, -16, 0), Qt::AlignVCenter | Qt::AlignLeft,
-                     QFontMetrics(font()).elidedText(faceText(), Qt::ElideRight, static_cast<int>(inner.width()) - 16));
-    SymbolIcon::paint(painter, QRectF(inner.right() - 12, inner.top(), 12, inner.height()), "chevron.down",
-                      VTTheme::textMuted(), 12);
-}
-
 void ThemePickerButton::addHeader(const QString& title)
 {
-    QAction* header = menu_->addAction(title);
+    QAction* header = pickerMenu()->addAction(title);
     header->setEnabled(false);
     QFont bold = header->font();
     bold.setBold(true);
@@ -59,10 +28,10 @@ void ThemePickerButton::addHeader(const QString& title)
 
 void ThemePickerButton::rebuildMenu()
 {
-    menu_->clear();
+    pickerMenu()->clear();
     const std::string current = themeManager_.currentTheme().name;
     auto addRow = [this, &current](const ThemeConfig& theme) {
-        QAction* row = menu_->addAction(QString::fromStdString(theme.name));
+        QAction* row = pickerMenu()->addAction(QString::fromStdString(theme.name));
         row->setCheckable(true);
         // By name only: a stored theme named like a built-in one is checked too.
         row->setChecked(theme.name == current);
@@ -73,7 +42,7 @@ void ThemePickerButton::rebuildMenu()
     for (const ThemeConfig& theme : ThemeConfig::themes()) addRow(theme);
     const auto& stored = themeManager_.storedThemes();
     if (stored.isEmpty()) return;
-    menu_->addSeparator();
+    pickerMenu()->addSeparator();
     addHeader(QStringLiteral("My Themes"));
     for (const auto& entry : stored) addRow(entry.theme);
 }

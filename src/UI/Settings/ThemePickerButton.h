@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QPushButton>
-
-class QMenu;
+#include "UI/Settings/MenuPickerButton.h"
 
 namespace vantrel {
 
@@ -13,19 +11,14 @@ class ThemeManager;
 // folder holds any, the stored ones under "My Themes". A row carries a check
 // mark when its name is the current theme's name. Choosing a row applies
 // that theme (which also saves it).
-class ThemePickerButton : public QPushButton {
+class ThemePickerButton : public MenuPickerButton {
     Q_OBJECT
 
 public:
     explicit ThemePickerButton(ThemeManager& themeManager, QWidget* parent = nullptr);
 
-    QMenu* themeMenu() const { return menu_; }
-    QString faceText() const;
-
-    QSize sizeHint() const override;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
+    QMenu* themeMenu() const { return pickerMenu(); }
+    QString faceText() const override;
 
 private:
     // The menu is built each time it opens, so it always lists the manager's
@@ -34,7 +27,6 @@ private:
     void addHeader(const QString& title);
 
     ThemeManager& themeManager_;
-    QMenu* menu_;
 };
 
 }  // namespace vantrel

@@ -144,11 +144,12 @@ void MainToolbar::togglePresetBrowser()
         presetBrowser_->close();
         return;
     }
-    if (!presetBrowser_) {
-        QWidget* content = presetBrowserFactory_ ? presetBrowserFactory_(nullptr)
-                                                 : placeholder(QStringLiteral("Graph Presets"), {360, 420}, nullptr);
-        presetBrowser_ = new PopoverFrame(content, this);
-    }
+    // A new browser each time: it lists the folder afresh, with no search.
+    if (presetBrowser_) presetBrowser_->deleteLater();
+    QWidget* content = presetBrowserFactory_ ? presetBrowserFactory_(nullptr)
+                                             : placeholder(QStringLiteral("Graph Presets"), {360, 420}, nullptr);
+    presetBrowser_ = new PopoverFrame(content, this);
+    presetBrowser_->setAttribute(Qt::WA_DeleteOnClose);
     presetBrowser_->popUpBelow(button(QStringLiteral("Graph Presets")));
 }
 

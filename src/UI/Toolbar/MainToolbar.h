@@ -28,8 +28,9 @@ class MainToolbar : public QWidget {
     Q_OBJECT
 
 public:
-    // Builds the content of a popover or sheet that a later part of the
-    // application supplies (the preset browser, the settings sheet).
+    // Builds the content of a popover or sheet that another part of the
+    // application supplies (the preset browser, the settings sheet). The
+    // preset browser's is built anew each time its popover opens.
     using ContentFactory = std::function<QWidget*(QWidget* parent)>;
 
     MainToolbar(GraphEngine& engine, CanvasState& canvas, QWidget* parent = nullptr);
@@ -54,6 +55,8 @@ public:
 
     bool isInfoPopoverShown() const;
     bool isPresetBrowserShown() const;
+    // The open preset browser popover; none while closed.
+    PopoverFrame* presetBrowser() const { return presetBrowser_; }
     InfoPopover* infoPopover() const { return infoPopover_; }
     TitleButton* titleButton() const { return title_; }
     ZoomControl* zoomControl() const { return zoom_; }

@@ -6,12 +6,12 @@
 #include "Platform/Platform.h"
 #include "Platform/X11/XInputRawEventService.h"
 #include "Platform/X11/XTestInputPoster.h"
-#include "Support/WaitFor.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 
 #include <gtest/gtest.h>
+
+#include "Support/OtherXClient.h"  // after gtest: Xlib defines clashing names
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -25,75 +25,12 @@
 #include <thread>
 
 using namespace vantrel;
+using namespace vantrel::test;
 
 namespace {
 
 constexpr std::uint16_t keyK = 40;
 constexpr std::uint16_t keyZ = 6;  // the sentinel: everything posted before it has arrived with it
-
-QString testDisplay()
-{
-    const char* name = std::getenv("VANTREL_TEST_DISPLAY");
-    return name ? QString::fromLocal8Bit(name) : QString();
-}
-
-// Another X client: posts input through XTest and owns windows.
-class OtherClient {
-public:
-    explicit OtherClient(const QString& name) : display_(XOpenDisplay(name.toLocal8Bit().constData())) {}
-    ~OtherClient()
-    {
-        if (display_) XCloseDisplay(display_);
-    }
-    Display* display() const { return display_; }
-
-    void key(std::uint16_t virtualKey, bool down)
-    {
-        XTestFakeKeyEvent(display_, *KeyMap::xKeycodeFromVirtual(virtualKey), down, CurrentTime);
-        XSync(display_, False);
-    }
-    void tap(std::uint16_t virtualKey)
-    {
-        key(virtualKey, true);
-        key(virtualKey, false);
-    }
-    void tapKeysym(KeySym keysym)
-    {
-        const KeyCode code = XKeysymToKeycode(display_, keysym);
-        XTestFakeKeyEvent(display_, code, True, CurrentTime);
-        XTestFakeKeyEvent(display_, code, False, CurrentTime);
-        XSync(display_, False);
-    }
-    void click(unsigned button)
-    {
-        XTestFakeButtonEvent(display_, button, True, CurrentTime);
-        XTestFakeButtonEvent(display_, button, False, CurrentTime);
-        XSync(display_, False);
-    }
-    void moveTo(int x, int y)
-    {
-        XTestFakeMotionEvent(display_, -1, x, y, CurrentTime);
-        XSync(display_, False);
-    }
-    // A mapped top-level window; with `pid` it says which process it belongs to.
-    Window window(int x, int y, unsigned width, unsigned height, std::optional<long> pid)
-    {
-        Window window = XCreateSimpleWindow(display_, DefaultRootWindow(display_), x, y, width, height, 0, 0, 0);
-        if (pid) {
-            const Atom netWmPid = XInternAtom(display_, "_NET_WM_PID", False);
-            XChangeProperty(display_, window, netWmPid, XA_CARDINAL, 32, PropModeReplace,
-                            reinterpret_cast<const unsigned char*>(&*pid), 1);
-        }
-        XMapRaised(display_, window);
-        XSync(display_, False);
-        return window;
-    }
-
-private:
-    Display* display_;
-};
-
-using test::waitFor;
 
 // Runs against the Xvfb server of scripts/test.
 class X11InputTest : public ::testing::Test {
@@ -103,7 +40,7 @@ protected:
         if (testDisplay().isEmpty()) GTEST_SKIP() << "VANTREL_TEST_DISPLAY is not set";
         service = std::make_unique<XInputRawEventService>(testDisplay());
         ASSERT_TRUE(service->isMonitoring());
-        other = std::make_unique<OtherClient>(testDisplay());
+        other = std::make_unique<OtherXClient>(testDisplay());
         ASSERT_NE(other->display(), nullptr);
         // The whole screen belongs to another application unless a test says otherwise.
         other->window(0, 0, 1920, 1080, getpid() + 1);
@@ -127,7 +64,7 @@ protected:
 
     QObject owner;
     std::unique_ptr<XInputRawEventService> service;
-    std::unique_ptr<OtherClient> other;
+    std::unique_ptr<OtherXClient> other;
     std::unique_ptr<HIDEventMonitor> monitor;
     std::vector<TriggerDescriptor> triggers;
 };
@@ -252,6 +189,35 @@ TEST_F(X11InputTest, ModifiersOfScrollingComeFromTheKeyboardState)
     other->key(KeyMap::command, false);
     ASSERT_TRUE(waitFor([&] { return !values.empty(); }));
     EXPECT_EQ(values, (std::vector<std::pair<NodeID, int>>{{withCommand, 66}}));
+}
+
+TEST_F(X11InputTest, KeysAreWatchedOnlyWhileSomeListenerAsksForThem)
+{
+    EXPECT_TRUE(service->watchesKeys());
+    monitor->stop();
+    EXPECT_FALSE(service->watchesKeys());
+    ScrollToCCMonitor scroll;
+    scroll.start(*service);
+    EXPECT_FALSE(service->watchesKeys());
+
+    // Pressed while nobody watched, released once watched again: the next
+    // press is a press of its own, not a repeat.
+    other->key(keyK, true);
+    monitor->start();
+    EXPECT_TRUE(service->watchesKeys());
+    other->key(keyK, false);
+    other->tap(keyK);
+    EXPECT_EQ(triggersBeforeSentinel(), one(KeyCombo{keyK, 0}));
+
+    // And released while nobody watched.
+    other->key(keyK, true);
+    ASSERT_TRUE(waitFor([&] { return !triggers.empty(); }));
+    triggers.clear();
+    monitor->stop();
+    other->key(keyK, false);
+    monitor->start();
+    other->tap(keyK);
+    EXPECT_EQ(triggersBeforeSentinel(), one(KeyCombo{keyK, 0}));
 }
 
 TEST_F(X11InputTest, HeldModifiersFollowTheKeyboard)

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Core/KeyCombo.h"
+#include "Platform/GlobalInputSource.h"
+#include "UI/Inspector/ListeningButton.h"
+
+#include <cstdint>
+
+namespace vantrel {
+
+// Learns a key combination from the next key the user presses, in any of
+// our windows or, through the global input source, in another application
+// (so a shortcut can be learned while that application is in front).
+// While it listens, every key press inside the application goes to it and
+// no further: nothing is typed into a field and no shortcut fires. Modifier
+// and lock keys alone are never learned, and Escape is learned like any
+// other key. The combination keeps only the shift, control, option and
+// command flags (Ctrl is command). Learned keys are never logged.
+//
+// Embedding: connect `keyLearned`; the button never edits a document.
+class LearnKeyboardButton final : public ListeningButton, private GlobalInputSource::Listener {
+    Q_OBJECT
+
+public:
+    // The flags a learned combination keeps.
+    static constexpr std::uint64_t keptModifiers = 0x1E0000;
+
+    // Listens to the platform's global input.
+    explicit LearnKeyboardButton(QWidget* parent = nullptr);
+    LearnKeyboardButton(GlobalInputSource& source, QWidget* parent = nullptr);
+    ~LearnKeyboardButton() override;
+
+    // The modifier and lock keys (virtual codes 54 to 63), which only
+    // change the flags of other keys.
+    static bool isModifierKey(std::uint16_t keyCode) { return keyCode >= 54 && keyCode <= 63; }
+
+signals:
+    void keyLearned(const vantrel::KeyCombo& combo);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool beginListening() override;
+    void endListening() override;
+    void keyPressed(const GlobalInputSource::KeyPress& press) override;
+    void take(std::uint16_t keyCode, std::uint64_t modifiers);
+
+    GlobalInputSource* source_;  // none: the platform's, looked up when listening starts
+    bool filtering_ = false;
+};
+
+}  // namespace vantrel

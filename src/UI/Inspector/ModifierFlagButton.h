@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QAbstractButton>
+
+#include <cstdint>
+
+namespace vantrel {
+
+// One square toggle of a modifier flag row: its symbol ("⌘") on a 28 × 28
+// square, tinted with the accent colour when the flag is set. It shows
+// what it is told and never sets itself.
+class ModifierFlagButton final : public QAbstractButton {
+    Q_OBJECT
+
+public:
+    ModifierFlagButton(const QString& symbol, std::uint64_t flag, QWidget* parent = nullptr);
+
+    std::uint64_t flag() const { return flag_; }
+    bool isSet() const { return set_; }
+    void setSet(bool set);
+
+    QSize sizeHint() const override { return {28, 28}; }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::uint64_t flag_;
+    bool set_ = false;
+};
+
+}  // namespace vantrel

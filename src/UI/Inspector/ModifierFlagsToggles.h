@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+
+namespace vantrel {
+
+class ModifierFlagButton;
+
+// A row of four square toggles for the command, shift, option and control
+// flags of a modifier flag word ("⌘", "⇧", "⌥", "⌃"). It holds no flags of
+// its own: a click reports the flags with that one flag flipped, every
+// other bit (caps lock, function, device bits) passed through, and the row
+// shows the change only once the embedding view sets the new flags.
+//
+// Embedding: `setModifiers` shows flags (no signal); `modifiersEdited`
+// reports the flags a click asks for.
+class ModifierFlagsToggles final : public QWidget {
+    Q_OBJECT
+
+public:
+    struct Toggle {
+        const char* symbol;  // UTF-8
+        std::uint64_t flag;
+    };
+    // Left to right.
+    static const std::array<Toggle, 4> toggles;
+
+    explicit ModifierFlagsToggles(std::uint64_t modifiers = 0, QWidget* parent = nullptr);
+
+    std::uint64_t modifiers() const { return modifiers_; }
+    void setModifiers(std::uint64_t modifiers);
+
+    ModifierFlagButton* button(std::uint64_t flag) const;
+
+    // Set when all of the flag's bits are.
+    static bool isSet(std::uint64_t modifiers, std::uint64_t flag) { return (modifiers & flag) == flag; }
+    // The flags with `flag` cleared when set, else added; nothing else changes.
+    static std::uint64_t flipped(std::uint64_t modifiers, std::uint64_t flag)
+    {
+        return isSet(modifiers, flag) ? modifiers & ~flag : modifiers | flag;
+    }
+
+signals:
+    void modifiersEdited(std::uint64_t modifiers);
+
+private:
+    std::array<ModifierFlagButton*, 4> buttons_{};
+    std::uint64_t modifiers_ = 0;
+};
+
+}  // namespace vantrel

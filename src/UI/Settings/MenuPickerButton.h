@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QPushButton>
+
+class QMenu;
+
+namespace vantrel {
+
+// A pop-up menu button on the theme's colours: its face shows the current
+// choice (`faceText`) with a chevron on the right, on `panelSoft`; clicking
+// opens its menu.
+class MenuPickerButton : public QPushButton {
+    Q_OBJECT
+
+public:
+    explicit MenuPickerButton(QWidget* parent = nullptr);
+
+    QMenu* pickerMenu() const { return menu_; }
+    virtual QString faceText() const { return text(); }
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QMenu* menu_;
+};
+
+}  // namespace vantrel

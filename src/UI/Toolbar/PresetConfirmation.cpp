@@ -1,0 +1,20 @@
+#include "UI/Toolbar/PresetConfirmation.h"
+
+#include "UI/Settings/ProminentButton.h"
+#include "UI/Settings/ThemedLabel.h"
+
+namespace vantrel {
+
+PresetConfirmation::PresetConfirmation(const QString& title, const QString& message, const QString& actionTitle,
+                                       QWidget* parent)
+    : SheetCard(title, actionTitle, parent), message_(message)
+{
+    auto* text = new ThemedLabel(message, 12, QFont::Normal, ThemedLabel::Ink::muted);
+    text->setWordWrap(true);
+    addContent(text);
+    action()->setDestructive(true);
+    connect(action(), &QAbstractButton::clicked, this, &PresetConfirmation::confirmed);
+    setFocusProxy(cancelButton());
+}
+
+}  // namespace vantrel

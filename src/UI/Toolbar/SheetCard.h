@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QWidget>
+
+class QAbstractButton;
+class QVBoxLayout;
+
+namespace vantrel {
+
+class ProminentButton;
+class ReadableBorderedButton;
+
+// The content of a sheet over the preset browser: a title on top and, at
+// the bottom, "Cancel" beside the card's action button; what lies between
+// is the card's own. 340 wide.
+class SheetCard : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int cardWidth = 340;
+
+    SheetCard(const QString& title, const QString& actionTitle, QWidget* parent = nullptr);
+
+    const QString& title() const { return title_; }
+    QAbstractButton* actionButton() const;
+    QAbstractButton* cancelButton() const;
+
+    QSize sizeHint() const override;
+
+signals:
+    void cancelled();
+
+protected:
+    // Puts a widget between the title and the buttons.
+    void addContent(QWidget* content);
+    ProminentButton* action() const { return action_; }
+
+private:
+    QString title_;
+    QVBoxLayout* column_;
+    ProminentButton* action_;
+    ReadableBorderedButton* cancel_;
+};
+
+}  // namespace vantrel

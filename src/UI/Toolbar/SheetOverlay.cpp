@@ -1,0 +1,66 @@
+#include "UI/Toolbar/SheetOverlay.h"
+
+#include "UI/VTTheme.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace vantrel {
+
+namespace {
+constexpr double cardRadius = 12;
+}
+
+SheetOverlay::SheetOverlay(QWidget* card, QWidget* host) : QWidget(host), card_(card)
+{
+    card_->setParent(this);
+    setGeometry(host->rect());
+    host->installEventFilter(this);
+    setFocusPolicy(Qt::StrongFocus);
+    raise();
+    show();
+}
+
+bool SheetOverlay::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parent() && event->type() == QEvent::Resize) setGeometry(parentWidget()->rect());
+    return QWidget::eventFilter(watched, event);
+}
+
+void SheetOverlay::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        emit cancelRequested();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void SheetOverlay::resizeEvent(QResizeEvent*)
+{
+    const QSize size = card_->sizeHint().boundedTo(this->size());
+    card_->setGeometry(QRect(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size));
+}
+
+void SheetOverlay::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(rect(), QColor(0, 0, 0, 110));
+    const QRectF card = QRectF(card_->geometry()).adjusted(0.5, 0.5, -0.5, -0.5);
+    for (int i = 1; i <= 6; ++i) {  // a soft shadow under the card
+        QPainterPath ring;
+        ring.addRoundedRect(card.adjusted(-i, -i + 3, i, i + 3), cardRadius + i, cardRadius + i);
+        painter.fillPath(ring, QColor(0, 0, 0, 14));
+    }
+    QPainterPath shape;
+    shape.addRoundedRect(card, cardRadius, cardRadius);
+    painter.fillPath(shape, VTTheme::panel());
+    VTTheme::paintGlassBackground(painter, shape, false);
+    painter.strokePath(shape, QPen(VTTheme::withOpacity(VTTheme::borderSubtle(), 0.8), 1));
+}
+
+}  // namespace vantrel

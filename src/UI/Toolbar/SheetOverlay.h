@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QWidget>
+
+namespace vantrel {
+
+// A sheet over a view: it dims the view, takes all its mouse and key input
+// and holds a card (a dialog's content) in its middle, on the panel colour
+// with a rounded border. Escape asks the sheet to cancel.
+class SheetOverlay : public QWidget {
+    Q_OBJECT
+
+public:
+    // Covers `host` and follows its size; takes ownership of `card`.
+    SheetOverlay(QWidget* card, QWidget* host);
+
+    QWidget* card() const { return card_; }
+
+signals:
+    void cancelRequested();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QWidget* card_;
+};
+
+}  // namespace vantrel

@@ -1,0 +1,413 @@
+#include "UI/Toolbar/PresetBrowserView.h"
+
+#include "Core/ActionDefinition.h"
+#include "Core/TriggerDefinition.h"
+#include "Support/RenderToPng.h"
+#include "UI/Canvas/CanvasState.h"
+#include "UI/ContentUnavailableView.h"
+#include "UI/Settings/MenuPickerButton.h"
+#include "UI/Toolbar/GraphPresetRow.h"
+#include "UI/Toolbar/MainToolbar.h"
+#include "UI/Toolbar/MetricTile.h"
+#include "UI/Toolbar/PopoverFrame.h"
+#include "UI/Toolbar/PresetConfirmation.h"
+#include "UI/Toolbar/PresetDates.h"
+#include "UI/Toolbar/PresetDetailPane.h"
+#include "UI/Toolbar/PresetFixture.h"
+#include "UI/Toolbar/PresetListModel.h"
+#include "UI/Toolbar/SaveGraphPresetDialog.h"
+#include "UI/Toolbar/ToolbarButton.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QScopeGuard>
+#include <QTest>
+
+#include <gmock/gmock.h>
+
+using namespace vantrel;
+using testing::ElementsAre;
+
+namespace {
+
+class PresetBrowserViewTest : public test::PresetFixture {
+protected:
+    PresetBrowserView& browser()
+    {
+        if (!view) {
+            view = std::make_unique<PresetBrowserView>(*engine);
+            view->show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+        }
+        return *view;
+    }
+
+    std::vector<std::string> rows()
+    {
+        std::vector<std::string> out;
+        for (int i = 0; i < browser().listModel()->rowCount(); ++i)
+            out.push_back(browser().listModel()->rowAt(i).preset.name.toStdString());
+        return out;
+    }
+    QModelIndex rowIndex(const QString& name)
+    {
+        PresetListModel* model = browser().listModel();
+        for (int i = 0; i < model->rowCount(); ++i)
+            if (model->rowAt(i).preset.name == name) return model->index(i);
+        ADD_FAILURE() << "no row " << name.toStdString();
+        return {};
+    }
+    // Where the list shows the row, once it has laid its rows out.
+    QPoint rowCentre(const QString& name)
+    {
+        QListView* list = browser().list();
+        const QModelIndex index = rowIndex(name);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !list->visualRect(index).isEmpty(); }, 5000));
+        return list->visualRect(index).center();
+    }
+    void clickRow(const QString& name)
+    {
+        QListView* list = browser().list();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rowCentre(name));
+    }
+    QAction* menuAction(QMenu* menu, const QString& text)
+    {
+        for (QAction* a : menu->actions())
+            if (a->text() == text) return a;
+        ADD_FAILURE() << "no menu item " << text.toStdString();
+        return nullptr;
+    }
+    void typeName(SaveGraphPresetDialog* dialog, const QString& name)
+    {
+        dialog->nameField()->selectAll();
+        QTest::keyClicks(dialog->nameField(), name);
+    }
+
+    std::unique_ptr<PresetBrowserView> view;
+};
+
+}  // namespace
+
+TEST_F(PresetBrowserViewTest, TheToolbarPopoverSavesANewPresetAndOpensAnother)
+{
+    writePreset("Other.json", graph("Other graph", 3));
+    engine->setGraph(graph("Mine", 1));
+    CanvasState canvas;
+    MainToolbar toolbar(*engine, canvas);
+    toolbar.setPresetBrowserFactory([this](QWidget* parent) -> QWidget* { return new PresetBrowserView(*engine, parent); });
+    toolbar.resize(1280, toolbar.sizeHint().height());
+    toolbar.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&toolbar));
+
+    QTest::mouseClick(toolbar.button("Graph Presets"), Qt::LeftButton);
+    ASSERT_TRUE(toolbar.isPresetBrowserShown());
+    auto* shown = toolbar.presetBrowser()->findChild<PresetBrowserView*>();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->size(), QSize(680, 480));
+    EXPECT_EQ(shown->listModel()->rowCount(), 1);
+
+    // Save the current graph as a new preset.
+    QTest::mouseClick(shown->headerButton("Save Current Graph"), Qt::LeftButton);
+    SaveGraphPresetDialog* dialog = shown->saveDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->name(), "Mine");
+    dialog->nameField()->selectAll();
+    QTest::keyClicks(dialog->nameField(), "My Set");
+    QTest::keyClick(dialog->nameField(), Qt::Key_Return);
+    EXPECT_EQ(shown->saveDialog(), nullptr);
+    EXPECT_TRUE(QFileInfo::exists(presetFile("My Set.json")));
+    EXPECT_EQ(shown->messageText(), "Saved My Set");
+    EXPECT_TRUE(shown->detailPane()->showsActive());
+    EXPECT_EQ(shown->detailPane()->titleText(), "My Set");
+
+    // Open the other preset with a double click: the graph is replaced and the popover closes.
+    QListView* list = shown->list();
+    const PresetListModel* model = shown->listModel();
+    const int other = model->rowOf(GraphPresetInfo::standardized(presetFile("Other.json")));
+    ASSERT_GE(other, 0);
+    // The list lays its rows out once events run, as it would between two clicks.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !list->visualRect(model->index(other)).isEmpty(); }, 5000));
+    const QPoint at = list->visualRect(model->index(other)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(engine->graph().name, "Other graph");
+    EXPECT_EQ(engine->graph().nodes.size(), 3u);
+    EXPECT_EQ(engine->activePresetPath(), presetFile("Other.json"));
+    EXPECT_EQ(remembered(), presetFile("Other.json"));
+    EXPECT_TRUE(QTest::qWaitFor([&toolbar] { return !toolbar.isPresetBrowserShown(); }, 5000));
+
+    // Opening again makes a new browser: no report yet, the active preset selected.
+    toolbar.togglePresetBrowser();
+    ASSERT_TRUE(toolbar.isPresetBrowserShown());
+    auto* again = toolbar.presetBrowser()->findChild<PresetBrowserView*>();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->messageText(), "");
+    EXPECT_EQ(again->detailPane()->titleText(), "Other");
+    EXPECT_EQ(again->listModel()->rowCount(), 2);
+}
+
+TEST_F(PresetBrowserViewTest, AnEmptyFolderInvitesToSaveTheFirstPreset)
+{
+    engine->setGraph(graph("Live Rig"));
+    EXPECT_TRUE(browser().showsEmptyState());
+    EXPECT_EQ(browser().emptyState()->title(), "No Graph Presets");
+    EXPECT_EQ(browser().emptyState()->description(), "Save the current graph to create your first preset.");
+    EXPECT_EQ(browser().messageText(), "");
+    test::renderToPng(browser(), "preset-browser-empty");
+
+    // The empty state's button opens the dialog with the field as it was...
+    auto* save = browser().emptyState()->findChild<QAbstractButton*>();
+    ASSERT_NE(save, nullptr);
+    QTest::mouseClick(save, Qt::LeftButton);
+    ASSERT_NE(browser().saveDialog(), nullptr);
+    EXPECT_EQ(browser().saveDialog()->title(), "Save Current Graph");
+    EXPECT_EQ(browser().saveDialog()->name(), "");
+    QTest::keyClicks(browser().saveDialog()->nameField(), "Draft");
+    QTest::mouseClick(browser().saveDialog()->cancelButton(), Qt::LeftButton);
+    EXPECT_EQ(browser().saveDialog(), nullptr);
+    QTest::mouseClick(save, Qt::LeftButton);
+    EXPECT_EQ(browser().saveDialog()->name(), "Draft");
+
+    // ...the header's button proposes the graph's name.
+    QTest::mouseClick(browser().headerButton("Save Current Graph"), Qt::LeftButton);
+    EXPECT_EQ(browser().saveDialog()->name(), "Live Rig");
+    QTest::keyClick(browser().saveDialog()->nameField(), Qt::Key_Return);
+    EXPECT_FALSE(browser().showsEmptyState());
+    EXPECT_THAT(rows(), ElementsAre("Live Rig"));
+}
+
+TEST_F(PresetBrowserViewTest, ABlankNameCannotBeHandedIn)
+{
+    QTest::mouseClick(browser().headerButton("Save Current Graph"), Qt::LeftButton);
+    SaveGraphPresetDialog* dialog = browser().saveDialog();
+    ASSERT_NE(dialog, nullptr);
+    typeName(dialog, "   ");
+    EXPECT_FALSE(dialog->actionButton()->isEnabled());
+    QTest::keyClick(dialog->nameField(), Qt::Key_Return);
+    EXPECT_EQ(browser().saveDialog(), dialog);
+    EXPECT_EQ(browser().messageText(), "");
+    EXPECT_TRUE(QDir(presets()).isEmpty());
+    typeName(dialog, " x ");
+    EXPECT_TRUE(dialog->actionButton()->isEnabled());
+
+    // A name that is not one plain file name is refused in the report line;
+    // the dialog stays for another try.
+    typeName(dialog, "../outside");
+    QTest::mouseClick(dialog->actionButton(), Qt::LeftButton);
+    EXPECT_EQ(browser().saveDialog(), dialog);
+    EXPECT_EQ(browser().messageText(), "A preset name cannot start with \".\".");
+    test::renderToPng(browser(), "preset-browser-save-refused");
+    EXPECT_TRUE(QDir(presets()).isEmpty());
+
+    // Escape closes the sheet, not the browser.
+    QTest::keyClick(dialog->nameField(), Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return browser().saveDialog() == nullptr; }, 5000));
+    EXPECT_TRUE(browser().isVisible());
+}
+
+TEST_F(PresetBrowserViewTest, TheDetailPaneSummarisesTheSelectedPreset)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    Graph rig = graph("Live Rig", 2);
+    rig.connections.emplace_back(rig.nodes[0].id, rig.nodes[1].id);
+    setModified(writePreset("Set A.json", rig), now);
+    const QString same = writePreset("Same.json", graph("Same"));
+    setModified(same, now.addDays(-1));
+    ASSERT_TRUE(engine->loadFlow(same, false));
+
+    EXPECT_THAT(rows(), ElementsAre("Set A", "Same"));
+    EXPECT_EQ(browser().detailPane()->titleText(), "Same");  // the active preset is selected
+    EXPECT_EQ(browser().detailPane()->graphNameText(), "");
+    EXPECT_TRUE(browser().detailPane()->showsActive());
+    EXPECT_TRUE(browser().listModel()->rowAt(1).active);
+    EXPECT_FALSE(browser().listModel()->rowAt(0).active);
+
+    clickRow("Set A");
+    PresetDetailPane* detail = browser().detailPane();
+    EXPECT_EQ(detail->titleText(), "Set A");
+    EXPECT_EQ(detail->graphNameText(), "Live Rig");
+    EXPECT_FALSE(detail->showsActive());
+    EXPECT_EQ(detail->tile("Nodes")->value(), "2");
+    EXPECT_EQ(detail->tile("Connections")->value(), "1");
+    EXPECT_EQ(detail->tile("Triggers")->value(), "0");
+    EXPECT_EQ(detail->tile("Actions")->value(), "0");
+    EXPECT_EQ(detail->fileText(), "Set A.json");
+    EXPECT_EQ(detail->dateText(), PresetDates::dateAndTime(QFileInfo(presetFile("Set A.json")).lastModified()));
+    EXPECT_EQ(GraphPresetRow::figures(browser().listModel()->rowAt(0).preset), "2 nodes · 1 connections");
+}
+
+TEST_F(PresetBrowserViewTest, ASearchWithoutMatchesSaysSoInBothPanes)
+{
+    writePreset("Drums.json", graph("Drums"));
+    writePreset("Keys.json", graph("Keys"));
+    browser();
+    QTest::keyClicks(browser().searchField(), "dru");
+    EXPECT_THAT(rows(), ElementsAre("Drums"));
+    QTest::keyClicks(browser().searchField(), "mmm");
+    EXPECT_TRUE(browser().showsNoMatches());
+    EXPECT_EQ(browser().noMatches()->title(), "No Matching Graphs");
+    EXPECT_EQ(browser().noMatches()->description(), "Try a different search.");
+    EXPECT_FALSE(browser().detailPane()->showsPreset());
+    EXPECT_EQ(browser().detailPane()->placeholder()->title(), "Select a Graph Preset");
+    browser().searchField()->clear();
+    EXPECT_FALSE(browser().showsNoMatches());
+    EXPECT_TRUE(browser().detailPane()->showsPreset());
+}
+
+TEST_F(PresetBrowserViewTest, TheSortMenuOffersBothOrders)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    setModified(writePreset("beta.json", graph("beta")), now);
+    setModified(writePreset("Alpha.json", graph("Alpha")), now.addDays(-1));
+    MenuPickerButton* sort = browser().sortPicker();
+    EXPECT_EQ(sort->faceText(), "Recently Modified");
+    EXPECT_THAT(rows(), ElementsAre("beta", "Alpha"));
+    QStringList titles;
+    for (QAction* a : sort->pickerMenu()->actions()) titles << a->text();
+    EXPECT_EQ(titles, QStringList({"Recently Modified", "Name"}));
+    menuAction(sort->pickerMenu(), "Name")->trigger();
+    EXPECT_EQ(sort->faceText(), "Name");
+    EXPECT_THAT(rows(), ElementsAre("Alpha", "beta"));
+}
+
+TEST_F(PresetBrowserViewTest, SavingUnderAnExistingNameAsksFirst)
+{
+    const QString drums = writePreset("Drums.json", graph("Old drums", 1));
+    const QByteArray before = readFile(drums);
+    engine->setGraph(graph("New drums", 4));
+    QTest::mouseClick(browser().headerButton("Save Current Graph"), Qt::LeftButton);
+    SaveGraphPresetDialog* dialog = browser().saveDialog();
+    typeName(dialog, "Drums");
+    QTest::mouseClick(dialog->actionButton(), Qt::LeftButton);
+
+    PresetConfirmation* ask = browser().confirmation();
+    ASSERT_NE(ask, nullptr);
+    EXPECT_EQ(ask->title(), "Overwrite this graph preset?");
+    EXPECT_EQ(ask->message(), "The current graph will replace Drums.");
+    EXPECT_EQ(ask->actionButton()->text(), "Overwrite");
+    test::renderToPng(browser(), "preset-browser-overwrite");
+    QTest::mouseClick(ask->cancelButton(), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return browser().confirmation() == nullptr; }, 5000));
+    EXPECT_EQ(readFile(drums), before);
+    EXPECT_EQ(browser().saveDialog(), dialog);  // back to the name, for another one
+
+    QTest::mouseClick(dialog->actionButton(), Qt::LeftButton);
+    QTest::mouseClick(browser().confirmation()->actionButton(), Qt::LeftButton);
+    EXPECT_EQ(browser().messageText(), "Updated Drums");
+    EXPECT_EQ(browser().saveDialog(), nullptr);
+    EXPECT_EQ(browser().detailPane()->graphNameText(), "New drums");
+    EXPECT_TRUE(browser().detailPane()->showsActive());
+}
+
+TEST_F(PresetBrowserViewTest, RowMenuRenamesDuplicatesAndTrashes)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    setModified(writePreset("Loop.json", graph("Loop")), now);
+    setModified(writePreset("Pads.json", graph("Pads")), now.addDays(-1));
+    browser();
+    QMenu* menu = browser().rowMenu(browser().listModel()->rowAt(1).preset);
+    QStringList items;
+    for (QAction* a : menu->actions()) items << (a->isSeparator() ? QString("—") : a->text());
+    EXPECT_EQ(items, QStringList({"Open Graph", "Overwrite with Current Graph", "—", "Rename", "Duplicate",
+                                  "Reveal in File Manager", "Move to Trash"}));
+
+    // Rename Pads: the dialog starts with its name and stays open on a clash.
+    menuAction(menu, "Rename")->trigger();
+    EXPECT_EQ(browser().detailPane()->titleText(), "Pads");
+    SaveGraphPresetDialog* rename = browser().renameDialog();
+    ASSERT_NE(rename, nullptr);
+    EXPECT_EQ(rename->title(), "Rename Graph Preset");
+    EXPECT_EQ(rename->actionButton()->text(), "Rename");
+    EXPECT_EQ(rename->name(), "Pads");
+    typeName(rename, "Loop");
+    QTest::keyClick(rename->nameField(), Qt::Key_Return);
+    EXPECT_EQ(browser().messageText(), "A graph preset named Loop already exists.");
+    EXPECT_EQ(browser().renameDialog(), rename);
+    typeName(rename, "Pads 2");
+    QTest::keyClick(rename->nameField(), Qt::Key_Return);
+    EXPECT_EQ(browser().renameDialog(), nullptr);
+    EXPECT_EQ(browser().messageText(), "Renamed to Pads 2");
+    EXPECT_EQ(browser().detailPane()->titleText(), "Pads 2");
+    EXPECT_EQ(browser().detailPane()->graphNameText(), "Pads");
+
+    menu = browser().rowMenu(browser().listModel()->rowAt(0).preset);
+    menuAction(menu, "Duplicate")->trigger();
+    EXPECT_EQ(browser().messageText(), "Duplicated as Loop Copy");
+    EXPECT_EQ(browser().detailPane()->titleText(), "Loop Copy");
+
+    // Move to Trash asks first, then selects the first shown preset.
+    menu = browser().rowMenu(*browser().model().catalogue().selected());
+    menuAction(menu, "Move to Trash")->trigger();
+    PresetConfirmation* ask = browser().confirmation();
+    ASSERT_NE(ask, nullptr);
+    EXPECT_EQ(ask->title(), "Move this graph preset to the Trash?");
+    EXPECT_EQ(ask->message(), "Loop Copy can be recovered from the Trash.");
+    QTest::mouseClick(ask->actionButton(), Qt::LeftButton);
+    EXPECT_EQ(browser().messageText(), "Moved Loop Copy to the Trash");
+    EXPECT_FALSE(QFileInfo::exists(presetFile("Loop Copy.json")));
+    EXPECT_EQ(browser().detailPane()->titleText().toStdString(), rows().front());
+}
+
+TEST_F(PresetBrowserViewTest, APresetThatWillNotOpenKeepsTheBrowserOpen)
+{
+    engine->setGraph(graph("Current"));
+    const QString broken = writePreset("Broken.json", graph("Broken"));
+    browser();
+    writeFile(broken, "{}");
+    QAbstractButton* open = browser().detailPane()->button("Open Graph");
+    ASSERT_NE(open, nullptr);
+    int dismissed = 0;
+    QObject::connect(&browser(), &PresetBrowserView::dismissRequested, [&dismissed] { ++dismissed; });
+    QTest::mouseClick(open, Qt::LeftButton);
+    EXPECT_EQ(dismissed, 0);
+    EXPECT_TRUE(browser().messageText().startsWith("Could not open preset: Broken.json is neither a preset nor a graph"))
+        << browser().messageText().toStdString();
+    EXPECT_EQ(engine->graph().name, "Current");
+}
+
+TEST_F(PresetBrowserViewTest, DatesFollowTheLocale)
+{
+    const QDateTime when(QDate(2025, 5, 12), QTime(14, 3));
+    const QString us = PresetDates::dateAndTime(when, QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_TRUE(us.startsWith("May 12, 2025, 2:03")) << us.toStdString();
+    EXPECT_TRUE(us.endsWith("PM")) << us.toStdString();
+    EXPECT_EQ(PresetDates::dateAndTime(when, QLocale(QLocale::German, QLocale::Germany)), "12. Mai 2025, 14:03");
+    EXPECT_EQ(PresetDates::dateOnly(when, QLocale(QLocale::German, QLocale::Germany)), "12.05.25");
+    EXPECT_EQ(PresetDates::dateOnly(when, QLocale(QLocale::English, QLocale::UnitedStates)), "5/12/25");
+}
+
+TEST_F(PresetBrowserViewTest, Screenshot)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const auto restore = qScopeGuard([before] { QLocale::setDefault(before); });
+    const QDateTime now = QDateTime::currentDateTime();
+    const auto write = [&](const char* file, const char* graphName, int labels, int days) {
+        const QString path = writePreset(file, graph(graphName, labels));
+        setModified(path, now.addDays(-days).addSecs(-3600 * days));
+        return path;
+    };
+    Graph live("Live Rig");
+    for (int i = 0; i < 4; ++i)
+        live.nodes.emplace_back(TriggerDefinition{MidiDescriptor{0, 0x90, static_cast<std::uint8_t>(60 + i)}, "Pad", {}},
+                                Point{});
+    for (int i = 0; i < 5; ++i) live.nodes.emplace_back(ActionDefinition{OutputType::MouseClick{}, "Do", {}}, Point{});
+    live.nodes.emplace_back(DelayDefinition(0.2, "Wait"), Point{});
+    for (int i = 0; i < 4; ++i) live.connections.emplace_back(live.nodes[i].id, live.nodes[4 + i].id);
+    live.connections.emplace_back(live.nodes[3].id, live.nodes[9].id);
+    live.connections.emplace_back(live.nodes[9].id, live.nodes[8].id);
+    const QString stage = writePreset("Stage Set.json", live);
+    setModified(stage, now.addSecs(-1800));
+    write("Studio Mixing.json", "Studio Mixing", 6, 1);
+    write("Photo Editing.json", "Photo Editing", 9, 3);
+    write("Browser Gestures.json", "Browser Gestures", 4, 8);
+    write("Podcast.json", "Podcast", 2, 20);
+    browser();
+    ASSERT_TRUE(browser().model().open(*browser().model().catalogue().listedAt(stage)));
+    browser().repaint();
+    const QImage image = test::renderToPng(browser(), "preset-browser");
+    EXPECT_EQ(image.size(), QSize(680, 480) * browser().devicePixelRatio());
+    EXPECT_EQ(browser().detailPane()->titleText(), "Stage Set");
+}
