@@ -67,6 +67,11 @@ public:
         do XNextEvent(display_, &event);
         while (event.type != MapNotify);
         XSetInputFocus(display_, window_, RevertToParent, CurrentTime);
+        // Xlib loads its keyboard description on the first lookup and only
+        // then asks to hear of changes: loaded while keys are being remapped
+        // (typing has begun by the time the probe reads), a change falling
+        // between the two read as nothing. A loaded machine made that likely.
+        XKeysymToKeycode(display_, XK_space);
         XSync(display_, False);
     }
     ~ProbeWindow()
