@@ -1,5 +1,6 @@
 // Painting the graph canvas offscreen: one full frame (backdrop, grid, cables,
 // cards) into a 1920 × 1080 image, as the canvas widget paints it.
+#include "GuiBenchmarkMain.h"
 #include "UI/Canvas/CanvasLook.h"
 #include "UI/Canvas/CanvasNavigation.h"
 #include "UI/Canvas/CanvasPainter.h"
@@ -7,7 +8,6 @@
 #include "UI/Canvas/NodeCardPainter.h"
 #include "UI/Theme/ThemeConfig.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -139,13 +139,4 @@ BENCHMARK(BM_CanvasFrameAllInView)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchma
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return runGuiBenchmarks(argc, argv); }

@@ -20,6 +20,8 @@ const std::string virtualSourceName = "Vantrel Input";
 
 constexpr std::uint8_t dataMaximum = 127;
 
+MidiSender* createdSender = nullptr;  // main thread only
+
 MidiSender::VirtualInputHook& virtualInputHook()
 {
     static MidiSender::VirtualInputHook hook;
@@ -43,9 +45,11 @@ MidiSender::~MidiSender()
 MidiSender& MidiSender::shared()
 {
     // Never destroyed: the endpoints stay published until the process ends.
-    static MidiSender* sender = new MidiSender(Platform::midiOutput());
-    return *sender;
+    if (!createdSender) createdSender = new MidiSender(Platform::midiOutput());
+    return *createdSender;
 }
+
+MidiSender* MidiSender::existing() { return createdSender; }
 
 void MidiSender::setVirtualInputHook(VirtualInputHook hook)
 {

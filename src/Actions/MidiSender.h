@@ -38,9 +38,12 @@ public:
     explicit MidiSender(MidiOutputSystem& system, QObject* parent = nullptr);
     ~MidiSender() override;
 
-    // Created on the platform's MIDI system on first use; lives until the
-    // process ends.
+    // Created on the platform's MIDI system on first use (the first MIDI
+    // action or destination list); lives until the process ends. Until then
+    // neither the client nor the virtual endpoints exist.
     static MidiSender& shared();
+    // The shared sender if something has used it; never creates it.
+    static MidiSender* existing();
     // Where input arriving at "Vantrel Output" goes (the MIDI input service
     // sets it); without a hook it is dropped. Called on the main thread.
     static void setVirtualInputHook(VirtualInputHook hook);

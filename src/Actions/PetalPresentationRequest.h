@@ -15,6 +15,11 @@ struct PetalPresentationRequest {
     bool cancelExisting = true;
     bool allowNested = false;
     bool executeActions = true;
+    // Whether the frontmost application's workspace binding may put another
+    // Petal in the requested one's place. The Petal editor's test buttons
+    // turn it off: they show exactly the Petal being edited, whichever
+    // application is in front.
+    bool resolveWorkspace = true;
 
     friend bool operator==(const PetalPresentationRequest&, const PetalPresentationRequest&) = default;
 };

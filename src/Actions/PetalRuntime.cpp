@@ -9,11 +9,12 @@ namespace {
 
 class AbsentPetalRuntime final : public PetalRuntime {
 public:
-    void present(const PetalPresentationRequest& request) override
+    std::optional<std::string> present(const PetalPresentationRequest& request) override
     {
-        qWarning("Petal present failed: %s",
-                 qPrintable(QStringLiteral("no Petal runtime is available to show Petal %1")
-                                .arg(QString::fromStdString(request.petalID.toString()))));
+        const QString reason = QStringLiteral("no Petal runtime is available to show Petal %1")
+                                   .arg(QString::fromStdString(request.petalID.toString()));
+        qWarning("Petal present failed: %s", qPrintable(reason));
+        return reason.toStdString();
     }
     void handleTriggerEnded() override {}
 };

@@ -2,6 +2,9 @@
 
 #include "Actions/PetalPresentationRequest.h"
 
+#include <optional>
+#include <string>
+
 namespace vantrel {
 
 // What the services ask of the Petal runtime, which lives in the view layer:
@@ -11,8 +14,9 @@ public:
     virtual ~PetalRuntime() = default;
 
     // Closes an open Petal and shows the requested one; reports failures to
-    // the system log itself.
-    virtual void present(const PetalPresentationRequest& request) = 0;
+    // the system log itself, and answers why nothing could be shown (none
+    // when the Petal is shown), for callers that tell the user.
+    virtual std::optional<std::string> present(const PetalPresentationRequest& request) = 0;
     // The input holding an overlay open was released.
     virtual void handleTriggerEnded() = 0;
 

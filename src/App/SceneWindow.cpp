@@ -4,6 +4,7 @@
 #include "UI/VTTheme.h"
 
 #include <QPainter>
+#include <QVBoxLayout>
 
 namespace vantrel {
 
@@ -14,6 +15,20 @@ SceneWindow::SceneWindow(const QString& id, const QString& title, QSize defaultS
     setWindowTitle(title);
     resize(defaultSize);
     observeTheme(this);
+}
+
+void SceneWindow::setContent(QWidget* content)
+{
+    if (!layout()) {
+        auto* column = new QVBoxLayout(this);
+        column->setContentsMargins(0, 0, 0, 0);
+    }
+    if (content_) {
+        layout()->removeWidget(content_);
+        delete content_;
+    }
+    content_ = content;
+    layout()->addWidget(content_);
 }
 
 void SceneWindow::paintEvent(QPaintEvent*) { QPainter(this).fillRect(rect(), VTTheme::panel()); }

@@ -4,9 +4,9 @@
 
 namespace vantrel {
 
-// A window of the application whose content a later part supplies (the
-// Petal editor, the Petal graph window): its title, default size and the
-// theme's panel colour until then.
+// A single window of the application (the Petal editor, the Petal graph
+// window): its title, default size, the theme's panel colour and the
+// content it holds, edge to edge.
 class SceneWindow : public QWidget {
     Q_OBJECT
 
@@ -14,12 +14,16 @@ public:
     SceneWindow(const QString& id, const QString& title, QSize defaultSize, QWidget* parent = nullptr);
 
     const QString& id() const { return id_; }
+    // Takes the content; the window keeps at least the content's minimum size.
+    void setContent(QWidget* content);
+    QWidget* content() const { return content_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QString id_;
+    QWidget* content_ = nullptr;
 };
 
 }  // namespace vantrel

@@ -8,6 +8,8 @@
 #include "Infrastructure/NotificationHub.h"
 #include "Infrastructure/Time/Scheduler.h"
 #include "Infrastructure/UpdateChecker.h"
+#include "Petal/Editor/PetalEditorView.h"
+#include "Petal/Persistence/PetalStyleManager.h"
 #include "Platform/Platform.h"
 #include "Platform/Workspace.h"
 #include "UI/About/AboutView.h"
@@ -101,6 +103,9 @@ QWidget* VantrelApp::openWindow(const QString& id)
         if (!petalEditor_) {
             petalEditor_ = new SceneWindow(id, QStringLiteral("Petal Editor"), {1240, 780});
             petalEditor_->setAttribute(Qt::WA_DeleteOnClose);
+            petalEditor_->setContent(
+                new PetalEditorView(PetalEditorView::applicationServices(scheduler_), Platform::workspace(),
+                                    PetalStyleManager::shared()));
         }
         target = petalEditor_;
     } else if (id == petalGraphWindowId) {

@@ -187,7 +187,9 @@ bool GraphEngine::passesAppScope(const NodeKind& kind) const
     const auto& scope = appScopeOf(kind);
     if (!scope) return true;
     const auto frontmost = services_.frontmostApplicationId ? services_.frontmostApplicationId() : std::nullopt;
-    return !frontmost || *frontmost == *scope;
+    // A window without a class gives an application without an id: like no
+    // application in front, it holds no scoped node back.
+    return !frontmost || frontmost->empty() || *frontmost == *scope;
 }
 
 void GraphEngine::cancelSequencesByCancelTrigger(const std::function<bool(const TriggerDescriptor&)>& matches)

@@ -1,5 +1,7 @@
 #include "Input/GestureMonitor.h"
 
+#include "Platform/TouchpadPinchFeed.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -66,7 +68,11 @@ void GestureMonitor::handle(const TouchpadGestureSource::Event& event)
     switch (event.kind) {
     case Kind::swipe: processSwipeEvent(event.phase, event.dx, event.dy); break;
     case Kind::scroll: processScrollEvent(event.phase, event.dx, event.dy); break;
-    case Kind::pinch: processMagnifyEvent(event.phase, event.magnification); break;
+    case Kind::pinch:
+        processMagnifyEvent(event.phase, event.magnification);
+        // The canvas zooms with the same pinches.
+        TouchpadPinchFeed::shared().publish(event.phase, event.magnification);
+        break;
     }
 }
 

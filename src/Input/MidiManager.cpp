@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <regex>
+#include <utility>
 
 namespace vantrel {
 
@@ -31,8 +32,8 @@ bool isOwnVirtualSource(const std::optional<std::string>& name)
 
 }  // namespace
 
-MidiManager::MidiManager(MidiInputSystem& system, std::uint32_t ownSource, QObject* parent)
-    : QObject(parent), system_(system), ownSource_(ownSource)
+MidiManager::MidiManager(MidiInputSystem& system, OwnSource ownSource, QObject* parent)
+    : QObject(parent), system_(system), ownSource_(std::move(ownSource))
 {
     if (const MidiStatus status = system_.createClient("Vantrel"); status != 0) {
         log("❌ Failed to create MIDI client: " + std::to_string(status));
@@ -60,8 +61,12 @@ MidiManager::MidiManager(MidiInputSystem& system, std::uint32_t ownSource, QObje
 MidiManager& MidiManager::shared()
 {
     static MidiManager* manager = [] {
-        MidiSender& sender = MidiSender::shared();
-        auto* created = new MidiManager(Platform::midiInput(), sender.virtualSource());
+        // The output side, with our virtual source, exists only once MIDI
+        // output has been used; until then there is nothing of ours to skip.
+        auto* created = new MidiManager(Platform::midiInput(), [] {
+            const MidiSender* sender = MidiSender::existing();
+            return sender ? sender->virtualSource() : 0;
+        });
         MidiSender::setVirtualInputHook([](const std::vector<std::uint8_t>& packet) {
             MidiManager::shared().handleVirtualInput(packet);
         });
@@ -90,8 +95,9 @@ void MidiManager::refreshSources()
     std::vector<MidiSource> listed = system_.sources();
     // Our own virtual source mirrors everything we send; listening to it
     // would hear our output a second time.
-    std::erase_if(listed, [this](const MidiSource& s) {
-        return s.endpoint == 0 || s.endpoint == ownSource_ || isOwnVirtualSource(s.name);
+    const std::uint32_t own = ownSource_ ? ownSource_() : 0;
+    std::erase_if(listed, [own](const MidiSource& s) {
+        return s.endpoint == 0 || (own != 0 && s.endpoint == own) || isOwnVirtualSource(s.name);
     });
     log("🎹 Found " + std::to_string(listed.size()) + " MIDI sources");
 

@@ -6,6 +6,7 @@
 #include <QObject>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -27,12 +28,20 @@ class MidiManager : public QObject {
 public:
     static constexpr std::uint32_t allSourcesEndpoint = 0xFFFFFFFF;
 
+    // Our own virtual source, 0 while there is none; asked at every listing.
+    using OwnSource = std::function<std::uint32_t()>;
+
     // Sets up the client "Vantrel" with the input port "VantrelInput" and
     // lists the sources; connects nothing yet. `ownSource`: our own virtual
     // source, which mirrors what we send and is never listened to.
-    MidiManager(MidiInputSystem& system, std::uint32_t ownSource, QObject* parent = nullptr);
+    MidiManager(MidiInputSystem& system, OwnSource ownSource, QObject* parent = nullptr);
+    MidiManager(MidiInputSystem& system, std::uint32_t ownSource, QObject* parent = nullptr)
+        : MidiManager(system, OwnSource([ownSource] { return ownSource; }), parent)
+    {
+    }
     // On the platform's MIDI input, created on first use; also takes the
-    // input that reaches our own virtual destination.
+    // input that reaches our own virtual destination. It does not create the
+    // MIDI output: that waits for its own first use.
     static MidiManager& shared();
 
     void refreshSources();
@@ -66,7 +75,7 @@ private:
     std::string nameOf(std::uint32_t endpoint) const;
 
     MidiInputSystem& system_;
-    std::uint32_t ownSource_;
+    OwnSource ownSource_;
     std::vector<std::uint32_t> sources_;
     std::map<std::uint32_t, std::string> sourceNames_;
     std::map<std::uint32_t, std::int32_t> uniqueIDs_;

@@ -43,6 +43,22 @@ constexpr std::pair<std::uint16_t, std::uint16_t> table[] = {
     {63, 464},
 };
 
+// Keypad keys: decimal, multiply, plus, clear, divide, enter, minus, equals
+// and the digits.
+constexpr std::uint16_t keypadKeys[] = {65, 67, 69, 71, 75, 76, 78, 81, 82, 83, 84, 85, 86, 87, 88, 89, 91, 92};
+// F1-F20, then help, home, page up, forward delete, end, page down.
+constexpr std::uint16_t functionKeys[] = {122, 120, 99,  118, 96,  97,  98,  100, 101, 109, 103, 111, 105,
+                                          107, 113, 106, 64,  79,  80,  90,  114, 115, 116, 117, 119, 121};
+constexpr std::uint16_t arrowKeys[] = {123, 124, 125, 126};
+
+template <std::size_t N>
+constexpr bool among(std::uint16_t code, const std::uint16_t (&codes)[N])
+{
+    for (const std::uint16_t c : codes)
+        if (c == code) return true;
+    return false;
+}
+
 }  // namespace
 
 std::optional<std::uint16_t> KeyMap::evdevFromVirtual(std::uint16_t virtualKeyCode)
@@ -87,6 +103,14 @@ std::uint64_t KeyMap::modifierFlagOfKey(std::uint16_t virtualKeyCode)
     case function: return ModifierFlags::function;
     default: return 0;
     }
+}
+
+std::uint64_t KeyMap::flagsOfKey(std::uint16_t virtualKeyCode)
+{
+    if (among(virtualKeyCode, arrowKeys)) return ModifierFlags::numericPad | ModifierFlags::function;
+    if (among(virtualKeyCode, keypadKeys)) return ModifierFlags::numericPad;
+    if (among(virtualKeyCode, functionKeys)) return ModifierFlags::function;
+    return 0;
 }
 
 }  // namespace vantrel

@@ -35,6 +35,11 @@ public:
 
     // The modifier flag a modifier key holds (both sides alike); 0 for other keys.
     static std::uint64_t modifierFlagOfKey(std::uint16_t virtualKeyCode);
+    // The flags a key's own presses carry in documents, whatever modifier
+    // keys are held: the numeric-pad flag for the keypad, the function flag
+    // for F1-F20 and the navigation keys, both for the arrow keys. Triggers
+    // compare whole flag words, so a stored Left arrow matches only with them.
+    static std::uint64_t flagsOfKey(std::uint16_t virtualKeyCode);
 };
 
 }  // namespace vantrel

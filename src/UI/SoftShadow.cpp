@@ -65,9 +65,7 @@ QImage makeShadow(const QPainterPath& shape, const QRectF& bounds, const QColor&
         p.translate(margin - bounds.left(), margin - bounds.top());
         p.fillPath(shape, Qt::black);
     }
-    // Three box passes come close to a Gaussian of the same radius.
-    const int box = static_cast<int>(std::lround(radius / 2.0));
-    for (int i = 0; i < 3; ++i) boxBlur(image, box);
+    blurAlpha(image, radius);
     // Colour the blurred alpha.
     QImage tinted(image.size(), QImage::Format_ARGB32_Premultiplied);
     tinted.fill(color);
@@ -101,6 +99,13 @@ const QImage& cachedShadow(const QPainterPath& shape, const QRectF& bounds, cons
 }
 
 }  // namespace
+
+void blurAlpha(QImage& image, double radius)
+{
+    // Three box passes come close to a Gaussian of the same radius.
+    const int box = static_cast<int>(std::lround(radius / 2.0));
+    for (int i = 0; i < 3; ++i) boxBlur(image, box);
+}
 
 void paint(QPainter& painter, const QPainterPath& shape, const QColor& color, double radius, QPointF offset)
 {

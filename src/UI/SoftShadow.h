@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QPointF>
 
+class QImage;
 class QPainter;
 class QPainterPath;
 
@@ -12,6 +13,9 @@ namespace vantrel {
 // them: the shape filled with `color`, blurred by `radius`, moved by `offset`.
 namespace SoftShadow {
 void paint(QPainter& painter, const QPainterPath& shape, const QColor& color, double radius, QPointF offset);
+// Blurs the alpha channel of a 32-bit image in place by `radius`, as the
+// shadows are blurred: three box passes, close to a Gaussian.
+void blurAlpha(QImage& image, double radius);
 }
 
 }  // namespace vantrel

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+class QAbstractScrollArea;
 class QWidget;
 
 namespace vantrel {
@@ -10,5 +11,10 @@ namespace vantrel {
 // theme `restyle` runs (for palettes and fonts the widget set up front) and
 // the widget and all its children repaint. Ends with the widget.
 void observeTheme(QWidget* widget, std::function<void()> restyle = {});
+
+// Gives a scroll area a thin scroll bar in the theme's `borderSubtle` on a
+// clear track, in place of the platform's light one, and keeps it in the
+// current theme's colours.
+void themeScrollBars(QAbstractScrollArea* area);
 
 }  // namespace vantrel

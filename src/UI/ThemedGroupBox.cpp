@@ -20,6 +20,7 @@ ThemedGroupBox::ThemedGroupBox(const QString& title, QWidget* parent)
     column->setContentsMargins(12, 12, 12, 12);
     column->setSpacing(8);
     column->addWidget(title_);
+    title_->setVisible(!title.isEmpty());
     content_->setContentsMargins(0, 0, 0, 0);
     column->addLayout(content_);
     restyle();

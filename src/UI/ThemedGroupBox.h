@@ -10,7 +10,7 @@ namespace vantrel {
 // A titled box of the settings and theme-editor sheets: the title in
 // `textMain` above the content (8 apart), inset 12, on a diagonal
 // [panelSoft, panel] under an accent sheen, corner radius 8, outlined in
-// `borderSubtle` at 0.3.
+// `borderSubtle` at 0.3. A box with an empty title shows only its content.
 class ThemedGroupBox : public QWidget {
     Q_OBJECT
 

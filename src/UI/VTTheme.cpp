@@ -61,6 +61,31 @@ const QFont& fontHeader()
     return font;
 }
 
+QPalette palette()
+{
+    QPalette p;
+    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::AlternateBase, QPalette::ToolTipBase})
+        p.setColor(role, panel());
+    for (const QPalette::ColorRole role : {QPalette::Base, QPalette::Button}) p.setColor(role, panelSoft());
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::ToolTipText, QPalette::HighlightedText,
+          QPalette::BrightText})
+        p.setColor(role, textMain());
+    p.setColor(QPalette::PlaceholderText, textMuted());
+    p.setColor(QPalette::Highlight, accent());
+    p.setColor(QPalette::Link, accent());
+    p.setColor(QPalette::LinkVisited, accent());
+    // Bevels and frame lines.
+    p.setColor(QPalette::Light, panelSoft().lighter(130));
+    p.setColor(QPalette::Midlight, panelSoft());
+    p.setColor(QPalette::Mid, borderSubtle());
+    p.setColor(QPalette::Dark, panel().darker(150));
+    p.setColor(QPalette::Shadow, Qt::black);
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, role, textMuted());
+    return p;
+}
+
 QColor withOpacity(QColor color, double factor)
 {
     color.setAlphaF(static_cast<float>(std::clamp(color.alphaF() * factor, 0.0, 1.0)));

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 
 class QPainter;
 class QPainterPath;
@@ -32,6 +33,12 @@ const QFont& fontLabel();
 const QFont& fontHeader();
 // The system font at a size in points (logical pixels) and weight.
 QFont systemFont(double size, QFont::Weight weight = QFont::Normal);
+
+// The standard widgets' palette in the current theme's colours: windows in
+// `panel`, fields and buttons in `panelSoft`, text in `textMain` (muted when
+// disabled), selection and links in `accent`. Windows and menus that Qt
+// draws take it, so none stays in the platform's light look.
+QPalette palette();
 
 // A colour with its own opacity multiplied by `factor`.
 QColor withOpacity(QColor color, double factor);

@@ -147,7 +147,11 @@ TEST_F(ActionExecutorTest, KeyAndTextGoToTheirSenders)
 
 class RecordingPetalRuntime final : public PetalRuntime {
 public:
-    void present(const PetalPresentationRequest& request) override { requests.push_back(request); }
+    std::optional<std::string> present(const PetalPresentationRequest& request) override
+    {
+        requests.push_back(request);
+        return std::nullopt;
+    }
     void handleTriggerEnded() override {}
     std::vector<PetalPresentationRequest> requests;
 };

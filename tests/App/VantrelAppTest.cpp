@@ -1,9 +1,14 @@
 #include "App/VantrelApp.h"
 
 #include "App/MainWindow.h"
+#include "App/SceneWindow.h"
 #include "Engine/GraphEngine.h"
 #include "Infrastructure/NotificationHub.h"
 #include "Infrastructure/UpdateChecker.h"
+#include "Petal/Editor/PetalEditorController.h"
+#include "Petal/Editor/PetalEditorFlower.h"
+#include "Petal/Editor/PetalEditorView.h"
+#include "Petal/Persistence/PetalStore.h"
 #include "Support/LocalHttpResponder.h"
 #include "Support/ManualScheduler.h"
 #include "Support/RenderToPng.h"
@@ -157,6 +162,27 @@ TEST_F(VantrelAppTest, OpenPetalEditorSelectsThePetalTwoTenthsLater)
     EXPECT_NE(app->window(VantrelApp::petalEditorWindowId), nullptr);
     scheduler.advance(1);
     EXPECT_EQ(selected.size(), 1u);
+}
+
+TEST_F(VantrelAppTest, PetalEditorWindowShowsThePetalItWasOpenedFor)
+{
+    app->openMainWindow();
+    const PetalDefinition petal = PetalDefinition::empty("Opened from an action", 3);
+    PetalStore::shared().save(petal);
+    NotificationHub::shared().postOpenPetalEditor(petal.id);
+    auto* window = static_cast<SceneWindow*>(app->window(VantrelApp::petalEditorWindowId));
+    ASSERT_NE(window, nullptr);
+    auto* editor = qobject_cast<PetalEditorView*>(window->content());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_GE(window->minimumSizeHint().width(), PetalEditorView::minimumWidth);
+    scheduler.advance(0.2);
+    EXPECT_EQ(editor->controller().selectedID(), petal.id);
+
+    // Closing the window writes the draft it holds.
+    editor->controller().flower().setName("Renamed before closing");
+    window->close();
+    EXPECT_EQ(PetalStore::shared().load(petal.id).name, "Renamed before closing");
+    PetalStore::shared().remove(petal.id);
 }
 
 TEST_F(VantrelAppTest, EveryMainWindowRoutesTheNotificationsOnce)

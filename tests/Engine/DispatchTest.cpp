@@ -78,7 +78,9 @@ TEST_F(EngineTest, ApplicationScopeShowsTheNodeButRunsNothingElsewhere)
     fire();
     frontmost = std::nullopt;  // nothing known in front: the scope does not hold it back
     fire();
-    EXPECT_EQ(actions.names(), (Names{"A", "A"}));
+    frontmost = "";  // a window without a class: an application without an id
+    fire();
+    EXPECT_EQ(actions.names(), (Names{"A", "A", "A"}));
 }
 
 TEST_F(EngineTest, ValuesReachTheActions)

@@ -1,8 +1,14 @@
 #include "Core/ModifierFlags.h"
 #include "Input/GestureMonitor.h"
+#include "Platform/TouchpadPinchFeed.h"
 #include "Support/ManualScheduler.h"
 
+#include <QObject>
+
 #include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
 
 using namespace vantrel;
 using namespace vantrel::test;
@@ -228,10 +234,17 @@ TEST_F(GestureFixture, SourceEventsReachTheClassificationWhileStarted)
     monitor.start();
     ASSERT_TRUE(source.handler);
     using Kind = TouchpadGestureSource::Event::Kind;
+    // The same pinches reach the views that zoom with them.
+    QObject canvas;
+    std::vector<std::pair<P, double>> heard;
+    TouchpadPinchFeed::shared().listen(&canvas, [&](P phase, double m) { heard.emplace_back(phase, m); });
     source.handler({Kind::pinch, P::began, 0, 0, 0});
     source.handler({Kind::pinch, P::changed, 0, 0, -0.2});
     source.handler({Kind::pinch, P::ended, 0, 0, 0});
     EXPECT_EQ(types(), std::vector<G>{G::launchpad});
+    EXPECT_EQ(heard, (std::vector<std::pair<P, double>>{{P::began, 0}, {P::changed, -0.2}, {P::ended, 0}}));
+    source.handler({Kind::swipe, P::began, 0, 0, 0});
+    EXPECT_EQ(heard.size(), 3u) << "swipes are not pinches";
     monitor.stop();
     EXPECT_FALSE(source.handler);
 }

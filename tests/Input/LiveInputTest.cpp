@@ -1,3 +1,4 @@
+#include "Actions/MidiSender.h"
 #include "Core/ModifierFlags.h"
 #include "Engine/EngineFixture.h"
 #include "Input/LiveInput.h"
@@ -6,6 +7,7 @@
 #include "Platform/Memory/MemoryGlobalInputSource.h"
 #include "Platform/Memory/MemoryInputPoster.h"
 #include "Platform/Memory/MemoryMidiInputSystem.h"
+#include "Platform/Memory/MemoryMidiOutputSystem.h"
 #include "Platform/Platform.h"
 
 #include <QCoreApplication>
@@ -106,6 +108,28 @@ TEST_F(LiveInputTest, MidiFromEverySourceReachesTheLiveEngineOnce)
     QCoreApplication::processEvents();
     ASSERT_EQ(actions.names(), std::vector<std::string>{"note action"});
     EXPECT_EQ(actions.calls[0].value, 100);
+    MidiManager::shared().disconnectAllSources();
+}
+
+TEST_F(LiveInputTest, MidiOutputWaitsForItsFirstUse)
+{
+    // Each test runs in a process of its own: nothing has used MIDI output yet.
+    auto& output = dynamic_cast<MemoryMidiOutputSystem&>(Platform::midiOutput());
+    auto& midi = dynamic_cast<MemoryMidiInputSystem&>(Platform::midiInput());
+    GraphEngine engine(true, services());
+    LiveInput input(engine, source);
+    input.start();
+    EXPECT_EQ(MidiSender::existing(), nullptr);
+    EXPECT_TRUE(output.createdNames.empty());  // no client, no virtual endpoints
+
+    // The first use creates the client, its port and both endpoints; our own
+    // virtual source is then never listened to.
+    MidiSender& sender = MidiSender::shared();
+    EXPECT_EQ(output.createdNames,
+              (std::vector<std::string>{"VantrelOutput", "VantrelOutput", "Vantrel Output", "Vantrel Input"}));
+    midi.listedSources = {{7, std::string("Keys"), 0}, {sender.virtualSource(), std::string("Ours"), 0}};
+    MidiManager::shared().refreshSources();
+    EXPECT_EQ(MidiManager::shared().sources(), std::vector<std::uint32_t>{7});
     MidiManager::shared().disconnectAllSources();
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 class RecordingRuntime final : public PetalRuntime {
 public:
-    void present(const PetalPresentationRequest&) override {}
+    std::optional<std::string> present(const PetalPresentationRequest&) override { return std::nullopt; }
     void handleTriggerEnded() override { ++ended; }
     int ended = 0;
 };

@@ -45,6 +45,26 @@ TEST(KeyMap, ModifierKeysMapByRole)
     EXPECT_EQ(KeyMap::modifierFlagOfKey(0), 0u);
 }
 
+TEST(KeyMap, ArrowKeypadAndFunctionKeysCarryTheirOwnFlags)
+{
+    constexpr std::uint64_t pad = ModifierFlags::numericPad, fn = ModifierFlags::function;
+    struct Case {
+        const char* key;
+        std::uint16_t virtualCode;
+        std::uint64_t flags;
+    };
+    const Case cases[] = {
+        {"Left", 123, pad | fn}, {"Right", 124, pad | fn}, {"Down", 125, pad | fn}, {"Up", 126, pad | fn},
+        {"Keypad 0", 82, pad},   {"Keypad 9", 92, pad},    {"Keypad enter", 76, pad}, {"Keypad clear", 71, pad},
+        {"Keypad =", 81, pad},   {"F1", 122, fn},          {"F12", 111, fn},        {"F20", 90, fn},
+        {"Home", 115, fn},       {"End", 119, fn},         {"Page up", 116, fn},    {"Page down", 121, fn},
+        {"Forward delete", 117, fn}, {"Help", 114, fn},
+        {"K", 40, 0},            {"0", 29, 0},             {"Return", 36, 0},       {"Escape", 53, 0},
+        {"Backspace", 51, 0},    {"Space", 49, 0},         {"Command", KeyMap::command, 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(KeyMap::flagsOfKey(c.virtualCode), c.flags) << c.key;
+}
+
 TEST(KeyMap, TranslationIsOneToOneBothWays)
 {
     std::set<std::uint16_t> evdevSeen;

@@ -46,6 +46,9 @@ TEST(ColorHex, ReadsTheTextFormsTheLooksUse)
         const QColor color = colorFromHex(text);
         EXPECT_EQ(color, QColor(c.red, c.green, c.blue, c.alpha)) << text.toStdString();
         EXPECT_EQ(color.spec(), QColor::Rgb) << text.toStdString();
+        // The exact form: each component exactly its value / 255.
+        EXPECT_EQ(exactColorFromHex(text), (ExactColor{c.red / 255.0, c.green / 255.0, c.blue / 255.0, c.alpha / 255.0}))
+            << text.toStdString();
     }
 }
 
@@ -55,4 +58,9 @@ TEST(ColorHex, OpacityFactorsMultiply)
     EXPECT_NEAR(withOpacity(base, 0.5).alphaF(), 128.0 / 255.0 * 0.5, 1e-4);
     EXPECT_EQ(withOpacity(base, 0.5).red(), 255);
     EXPECT_NEAR(withOpacity(withOpacity(QColor(Qt::white), 0.9), 0.8).alphaF(), 0.72, 1e-4);
+
+    // Exact colours multiply in doubles: no 16-bit step in between.
+    EXPECT_EQ(exactColorFromHex(u"FFFFFF").at(0.88).opacity, 0.88);
+    EXPECT_EQ(exactColorFromHex(u"FFFFFF").at(0.9).at(0.8).opacity, 0.9 * 0.8);
+    EXPECT_EQ(ExactColor::fromQColor(QColor(0x33, 0x66, 0x99, 0xCC)), (ExactColor{0.2, 0.4, 0.6, 0.8}));
 }

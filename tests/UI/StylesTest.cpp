@@ -5,9 +5,15 @@
 #include "UI/VTNodeStyle.h"
 #include "UI/VTPanelStyle.h"
 #include "UI/VTTheme.h"
+#include "UI/Icons/AppIcon.h"
 #include "UI/Icons/SymbolIcon.h"
 
+#include <QDir>
+#include <QFile>
+#include <QIcon>
 #include <QLabel>
+#include <QPainter>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -75,6 +81,41 @@ TEST_F(StylesTest, NodeCardBorderAndGlow)
     EXPECT_EQ(VTNodeStyle::statusGlowColor(VTNodeStyle::NodeStatus::disabled), VTTheme::disabled());
 }
 
+TEST_F(StylesTest, NodeCardInnerShadingIsBlurredByItsRadius)
+{
+    // On a white card, what the shading darkens shows plainly.
+    ThemeConfig light = ThemeConfig::defaultTheme();
+    light.colors.panel = light.colors.panelSoft = {1, 1, 1, 1};
+    light.colors.accent.opacity = 0;
+    const QRectF card(40, 40, 220, 70);
+    const auto render = [&](double innerShadowRadius) {
+        ThemeConfig theme = light;
+        theme.name = "Shading " + std::to_string(innerShadowRadius);
+        theme.effects.innerShadowRadius = innerShadowRadius;
+        ThemeManager::shared().setCurrentTheme(theme);
+        QImage image(300, 150, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        VTNodeStyle{false, VTNodeStyle::NodeStatus::idle}.paintBackground(painter, card);
+        return image;
+    };
+    const QImage plain = render(0);
+    const QImage shaded = render(30);  // black up to 0.3 at the bottom, blurred by 30
+    const auto darkening = [&](double x, double y) {
+        const QPoint at(static_cast<int>(card.left() + x), static_cast<int>(card.top() + y));
+        return qRed(plain.pixel(at)) - qRed(shaded.pixel(at));
+    };
+    const double middle = card.width() / 2;
+    EXPECT_GT(darkening(middle, 55), darkening(middle, 20)) << "darker towards the bottom";
+    // Unblurred, the gradient would be darkest at the bottom edge and as dark
+    // at the sides as in the middle; the blur fades it towards every edge.
+    EXPECT_LT(darkening(middle, 69), darkening(middle, 55)) << "fades at the bottom edge";
+    EXPECT_LT(darkening(2, 45), 0.8 * darkening(middle, 45)) << "fades at the sides";
+    // A radius of 0 draws no shading at all.
+    EXPECT_EQ(plain.pixel(QPoint(static_cast<int>(card.center().x()), static_cast<int>(card.bottom()) - 2)),
+              qRgb(255, 255, 255));
+}
+
 TEST_F(StylesTest, PanelDefaults)
 {
     const VTPanelStyle panel;
@@ -112,6 +153,38 @@ TEST_F(StylesTest, RenderedSamples)
     EXPECT_GE(button->sizeHint().width(), QFontMetrics(button->font()).horizontalAdvance("Check Again") + 24);
     QImage image = sheet.grab().toImage();
     image.save(QStringLiteral(VANTREL_TEST_ARTIFACTS) + "/styles.png");
+}
+
+TEST(AppIcon, TheResourceFirstThenTheNamedIconThenNothing)
+{
+    // The resource "APPICON.png" comes with the views.
+    const QPixmap fromResource = AppIcon::pixmap(36);
+    ASSERT_FALSE(fromResource.isNull());
+    EXPECT_EQ(fromResource.toImage(), QImage(AppIcon::resource).convertToFormat(fromResource.toImage().format()));
+
+    // Without it, the icon theme's icon of that name; without that, none
+    // (the views draw the "flowchart" symbol).
+    QTemporaryDir themes;
+    ASSERT_TRUE(themes.isValid());
+    QDir(themes.path()).mkpath(QStringLiteral("check/48x48"));
+    QFile index(themes.path() + "/check/index.theme");
+    ASSERT_TRUE(index.open(QIODevice::WriteOnly));
+    index.write("[Icon Theme]\nName=check\nDirectories=48x48\n\n[48x48]\nSize=48\n");
+    index.close();
+    QImage named(48, 48, QImage::Format_ARGB32);
+    named.fill(Qt::red);
+    ASSERT_TRUE(named.save(themes.path() + "/check/48x48/vantrel-check.png"));
+    const QStringList paths = QIcon::themeSearchPaths();
+    const QString theme = QIcon::themeName();
+    QIcon::setThemeSearchPaths({themes.path()});
+    QIcon::setThemeName(QStringLiteral("check"));
+    const QPixmap fromTheme = AppIcon::pixmap(48, QStringLiteral(":/no-such-icon.png"), QStringLiteral("vantrel-check"));
+    const QPixmap none = AppIcon::pixmap(48, QStringLiteral(":/no-such-icon.png"), QStringLiteral("vantrel-missing"));
+    QIcon::setThemeSearchPaths(paths);
+    QIcon::setThemeName(theme);
+    ASSERT_FALSE(fromTheme.isNull());
+    EXPECT_EQ(fromTheme.toImage().pixelColor(24, 24), QColor(Qt::red));
+    EXPECT_TRUE(none.isNull());
 }
 
 TEST(SymbolIconTable, KnownNamesHaveGlyphsAndUnknownNamesNone)

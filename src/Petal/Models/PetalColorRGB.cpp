@@ -3,6 +3,7 @@
 #include "Core/HashCombine.h"
 #include "Core/Json/JsonReader.h"
 #include "Core/Json/JsonWriter.h"
+#include "TavlinTheme/Looks/ExactColor.h"
 
 #include <QColor>
 
@@ -19,12 +20,13 @@ float finiteOrZero(double component) { return std::isfinite(component) ? static_
 
 PetalColorRGB::PetalColorRGB(const QColor& color)
 {
-    // Extended sRGB already is sRGB; converting it with toRgb() would clip it.
-    const QColor srgb = (color.spec() == QColor::ExtendedRgb || !color.isValid()) ? color : color.toRgb();
-    red = srgb.redF();
-    green = srgb.greenF();
-    blue = srgb.blueF();
-    opacity = srgb.alphaF();
+    // The components as exactly as QColor holds them (a colour of 8-bit
+    // values gives exactly value / 255); extended sRGB is not clipped.
+    const tavlin::ExactColor exact = tavlin::ExactColor::fromQColor(color);
+    red = exact.red;
+    green = exact.green;
+    blue = exact.blue;
+    opacity = exact.opacity;
 }
 
 QColor PetalColorRGB::color() const

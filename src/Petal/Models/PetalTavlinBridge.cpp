@@ -58,11 +58,12 @@ const CatalogRow* row(std::string_view id)
     return nullptr;
 }
 
-// A look colour with its opacity multiplied by `factor`.
-PetalColorRGB atOpacity(QColor color, double factor)
+// A look colour, with its opacity multiplied by `factor`, in doubles all the
+// way: QColor's 16-bit components would turn 0.88 into 0.880003.
+PetalColorRGB fromLook(const tavlin::Look& look, tavlin::LookColor which, double factor = 1)
 {
-    color.setAlphaF(static_cast<float>(color.alphaF() * factor));
-    return PetalColorRGB(color);
+    const tavlin::ExactColor c = look.exactColor(which).at(factor);
+    return {c.red, c.green, c.blue, c.opacity};
 }
 
 }  // namespace
@@ -124,17 +125,18 @@ void apply(const tavlin::Theme& theme, std::string_view id, PetalAppearance& app
         a.animationIntensity = std::max(a.animationIntensity, 1.0);
     }
 
-    a.accentColor = PetalColorRGB(look.brandPrimary());
-    a.brandSecondary = PetalColorRGB(look.brandSecondary());
-    a.brandTertiary = PetalColorRGB(look.brandTertiary());
-    a.glowColor = PetalColorRGB(look.glowPrimary());
-    a.petalFill = atOpacity(look.surface(), 0.88);
-    a.petalStroke = PetalColorRGB(look.glassBorder());
-    a.selectedFill = atOpacity(look.brandPrimary(), 0.55);
-    a.selectedStroke = PetalColorRGB(look.glowPrimary());
-    a.centerFill = atOpacity(look.backgroundPrimary(), 0.92);
-    a.labelColor = PetalColorRGB(look.textPrimary());
-    a.mutedLabelColor = PetalColorRGB(look.textSecondary());
+    using tavlin::LookColor;
+    a.accentColor = fromLook(look, LookColor::brandPrimary);
+    a.brandSecondary = fromLook(look, LookColor::brandSecondary);
+    a.brandTertiary = fromLook(look, LookColor::brandTertiary);
+    a.glowColor = fromLook(look, LookColor::glowPrimary);
+    a.petalFill = fromLook(look, LookColor::surface, 0.88);
+    a.petalStroke = fromLook(look, LookColor::glassBorder);
+    a.selectedFill = fromLook(look, LookColor::brandPrimary, 0.55);
+    a.selectedStroke = fromLook(look, LookColor::glowPrimary);
+    a.centerFill = fromLook(look, LookColor::backgroundPrimary, 0.92);
+    a.labelColor = fromLook(look, LookColor::textPrimary);
+    a.mutedLabelColor = fromLook(look, LookColor::textSecondary);
 
     a.petalRoundness = std::clamp(feel.cornerRadius() / 20.0, 0.15, 1.0);
     const double border = feel.borderWidth();

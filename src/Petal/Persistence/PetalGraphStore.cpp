@@ -8,6 +8,7 @@
 #include "Petal/Persistence/PetalGraphStoreError.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -94,6 +95,27 @@ void PetalGraphStore::save(const Graph& graph, const Uuid& entryID) const
     const QByteArray bytes(encoded.data(), static_cast<qsizetype>(encoded.size()));
     if (auto failure = AtomicFile::write(path, bytes))
         throw PetalGraphStoreError::io("Cannot write the Petal graph file " + text(path) + ": " + text(*failure));
+}
+
+bool PetalGraphStore::copy(const Uuid& from, const Uuid& to) const
+{
+    const QString source = filePath(from);
+    if (!QFileInfo::exists(source)) return false;
+    const std::optional<QByteArray> bytes = AtomicFile::read(source);
+    if (!bytes) throw PetalGraphStoreError::io("Cannot read the Petal graph file " + text(source) + ".");
+    ensureDirectory();
+    const QString target = filePath(to);
+    if (auto failure = AtomicFile::write(target, *bytes))
+        throw PetalGraphStoreError::io("Cannot write the Petal graph file " + text(target) + ": " + text(*failure));
+    return true;
+}
+
+void PetalGraphStore::remove(const Uuid& entryID) const
+{
+    QFile file(filePath(entryID));
+    if (file.exists() && !file.remove())
+        throw PetalGraphStoreError::io("Cannot delete the Petal graph file " + text(file.fileName()) + ": "
+                                       + text(file.errorString()));
 }
 
 Graph PetalGraphStore::templateGraph(const std::string& name)

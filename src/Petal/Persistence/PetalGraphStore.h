@@ -37,6 +37,11 @@ public:
     Graph loadOrCreate(const Uuid& entryID, const std::string& name) const;
     // Writes atomically, replacing any earlier graph of the entry.
     void save(const Graph& graph, const Uuid& entryID) const;
+    // Gives entry `to` a copy of entry `from`'s graph file, byte for byte
+    // (one that does not decode stays as it is); false when `from` has none.
+    bool copy(const Uuid& from, const Uuid& to) const;
+    // Removes the entry's graph file; an entry without one is no failure.
+    void remove(const Uuid& entryID) const;
 
     // One enabled action node, "Petal Action", opening "~/Downloads" at (280, 180).
     static Graph templateGraph(const std::string& name);

@@ -18,13 +18,15 @@ PetalRuntimeController& PetalRuntimeController::shared()
     return controller;
 }
 
-void PetalRuntimeController::present(const PetalPresentationRequest& request)
+std::optional<std::string> PetalRuntimeController::present(const PetalPresentationRequest& request)
 {
     try {
         store_.load(request.petalID);
     } catch (const std::exception& error) {
         qWarning("Petal present failed: %s", error.what());
+        return std::string(error.what());
     }
+    return std::string("The Petal overlay is not available yet.");
 }
 
 void PetalRuntimeController::handleTriggerEnded() {}

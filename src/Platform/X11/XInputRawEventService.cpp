@@ -199,7 +199,7 @@ void XInputRawEventService::handleRawKey(int sourceDevice, int keycode, bool pre
     if (keycode < 0 || keycode > 255) return;
     const auto virtualKey = KeyMap::virtualFromXKeycode(static_cast<std::uint8_t>(keycode));
     if (!virtualKey) return;  // a key without a position has no code in documents
-    deliverKey({*virtualKey, modifiers(), repeat});
+    deliverKey({*virtualKey, modifiers() | KeyMap::flagsOfKey(*virtualKey), repeat});
 }
 
 void XInputRawEventService::handleRawButton(int sourceDevice, int xButton, int flags)

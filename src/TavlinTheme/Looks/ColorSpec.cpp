@@ -10,71 +10,56 @@ namespace tavlin {
 
 namespace {
 
-QColor standardColor(StandardColor color)
+ExactColor standardColor(StandardColor color)
 {
     switch (color) {
-    case StandardColor::white: return QColor::fromRgbF(1, 1, 1);
-    case StandardColor::black: return QColor::fromRgbF(0, 0, 0);
-    case StandardColor::gray: return QColor::fromRgbF(0.5, 0.5, 0.5);
+    case StandardColor::white: return {1, 1, 1, 1};
+    case StandardColor::black: return {0, 0, 0, 1};
+    case StandardColor::gray: return {0.5, 0.5, 0.5, 1};
     }
-    return QColor::fromRgbF(1, 1, 1);
+    return {1, 1, 1, 1};
 }
-
-// A colour and its opacity, the opacity kept at full precision until the end
-// so that factors applied in steps (0.9, then 0.8) give the same colour as
-// their product.
-struct Shade {
-    QColor color;
-    double opacity = 1;
-};
 
 class Resolver {
 public:
     explicit Resolver(const PaletteSpec& spec) : spec_(spec) {}
 
-    Shade shade(LookColor which)
+    ExactColor color(LookColor which)
     {
         const std::size_t index = indexOf(which);
-        if (state_[index] == State::done) return shades_[index];
+        if (state_[index] == State::done) return colors_[index];
         if (state_[index] == State::inProgress)
             throw std::logic_error("look colours refer to each other in a circle");
         state_[index] = State::inProgress;
         const ColorSpec& spec = spec_[index];
-        Shade base;
+        ExactColor base;
         switch (spec.source) {
-        case ColorSpec::Source::hex: {
-            const QColor parsed = colorFromHex(QString::fromLatin1(spec.hex.data(), static_cast<qsizetype>(spec.hex.size())));
-            base = {parsed, parsed.alphaF()};
+        case ColorSpec::Source::hex:
+            base = exactColorFromHex(QString::fromLatin1(spec.hex.data(), static_cast<qsizetype>(spec.hex.size())));
             break;
+        case ColorSpec::Source::standard: base = standardColor(spec.standard); break;
+        case ColorSpec::Source::rgb: base = {spec.red, spec.green, spec.blue, 1}; break;
+        case ColorSpec::Source::sameAs: base = color(spec.sameAs); break;
         }
-        case ColorSpec::Source::standard: base = {standardColor(spec.standard), 1}; break;
-        case ColorSpec::Source::rgb: base = {QColor::fromRgbF(spec.red, spec.green, spec.blue), 1}; break;
-        case ColorSpec::Source::sameAs: base = shade(spec.sameAs); break;
-        }
-        shades_[index] = {base.color, base.opacity * spec.opacity};
+        colors_[index] = base.at(spec.opacity);
         state_[index] = State::done;
-        return shades_[index];
+        return colors_[index];
     }
 
 private:
     enum class State { pending, inProgress, done };
     const PaletteSpec& spec_;
     std::array<State, lookColorCount> state_{};
-    std::array<Shade, lookColorCount> shades_{};
+    std::array<ExactColor, lookColorCount> colors_{};
 };
 
 }  // namespace
 
-Look::Palette resolvePalette(const PaletteSpec& spec)
+Look::ExactPalette resolvePalette(const PaletteSpec& spec)
 {
     Resolver resolver(spec);
-    Look::Palette palette;
-    for (std::size_t i = 0; i < lookColorCount; ++i) {
-        const Shade shade = resolver.shade(static_cast<LookColor>(i));
-        QColor color = shade.color;
-        color.setAlphaF(static_cast<float>(shade.opacity));
-        palette[i] = color;
-    }
+    Look::ExactPalette palette;
+    for (std::size_t i = 0; i < lookColorCount; ++i) palette[i] = resolver.color(static_cast<LookColor>(i));
     return palette;
 }
 

@@ -71,9 +71,10 @@ constexpr bool rowsInColorOrder(const std::array<PaletteEntry, N>& rows)
     return true;
 }
 
-// The colours of a table; a colour given as another colour of the same look
-// follows that colour wherever it stands in the table. A table whose colours
-// refer to each other in a circle is a programming error (std::logic_error).
-Look::Palette resolvePalette(const PaletteSpec& spec);
+// The colours of a table, exact; a colour given as another colour of the
+// same look follows that colour wherever it stands in the table. A table
+// whose colours refer to each other in a circle is a programming error
+// (std::logic_error).
+Look::ExactPalette resolvePalette(const PaletteSpec& spec);
 
 }  // namespace tavlin

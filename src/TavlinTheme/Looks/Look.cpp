@@ -5,6 +5,16 @@
 
 namespace tavlin {
 
+Look::Look(const ExactPalette& colors, Canvas canvas) : exact_(colors), canvas_(canvas)
+{
+    for (std::size_t i = 0; i < lookColorCount; ++i) colors_[i] = exact_[i].toQColor();
+}
+
+Look::Look(const Palette& colors, Canvas canvas) : colors_(colors), canvas_(canvas)
+{
+    for (std::size_t i = 0; i < lookColorCount; ++i) exact_[i] = ExactColor::fromQColor(colors_[i]);
+}
+
 QList<QColor> Look::canvasSoftGradientColors() const
 {
     return {backgroundPrimary(), withOpacity(backgroundSecondary(), CanvasBackdropRecipe::secondaryOpacity),

@@ -2,6 +2,7 @@
 
 #include "TavlinTheme/Looks/CanvasBackdropOverlay.h"
 #include "TavlinTheme/Looks/CanvasBackdropStyle.h"
+#include "TavlinTheme/Looks/ExactColor.h"
 #include "TavlinTheme/Looks/LookColor.h"
 
 #include <QColor>
@@ -14,10 +15,13 @@ namespace tavlin {
 
 // A named set of colours: everything a themed view may colour with, plus how
 // a canvas behind the content is filled. A look is a plain value; the
-// catalogue's looks (LookCatalogue.h) are built from data tables.
+// catalogue's looks (LookCatalogue.h) are built from data tables. Its
+// colours are kept exact (ExactColor) for whatever computes with them, and
+// as QColor for painting.
 class Look {
 public:
     using Palette = std::array<QColor, lookColorCount>;
+    using ExactPalette = std::array<ExactColor, lookColorCount>;
 
     // Canvas values a look gives itself. Whatever it leaves out follows from
     // its colours: the soft gradient style, `backgroundPrimary` as the solid
@@ -31,10 +35,14 @@ public:
         std::optional<QColor> stop4;
     };
 
-    explicit Look(const Palette& colors, Canvas canvas = {}) : colors_(colors), canvas_(canvas) {}
+    explicit Look(const ExactPalette& colors, Canvas canvas = {});
+    // From painting colours, taken as exactly as QColor holds them.
+    explicit Look(const Palette& colors, Canvas canvas = {});
 
     QColor color(LookColor which) const { return colors_[indexOf(which)]; }
     const Palette& palette() const { return colors_; }
+    ExactColor exactColor(LookColor which) const { return exact_[indexOf(which)]; }
+    const ExactPalette& exactPalette() const { return exact_; }
 
 #define TAVLIN_LOOK_ACCESSOR(name) \
     QColor name() const { return colors_[indexOf(LookColor::name)]; }
@@ -57,6 +65,7 @@ public:
     CanvasBackdropOverlay canvasBackdropRecipeOverlay() const;
 
 private:
+    ExactPalette exact_;
     Palette colors_;
     Canvas canvas_;
 };

@@ -45,9 +45,11 @@ std::uint64_t scanHex(QStringView text)
     return value;
 }
 
-}  // namespace
+struct Rgba8 {
+    int red, green, blue, alpha;
+};
 
-QColor colorFromHex(QStringView text)
+Rgba8 rgbaFromHex(QStringView text)
 {
     const QStringView digits = trimmed(text);
     const std::uint64_t v = scanHex(digits);
@@ -73,7 +75,21 @@ QColor colorFromHex(QStringView text)
         break;
     }
     // Every length above keeps each component within 0...255.
-    return QColor(static_cast<int>(red), static_cast<int>(green), static_cast<int>(blue), static_cast<int>(alpha));
+    return {static_cast<int>(red), static_cast<int>(green), static_cast<int>(blue), static_cast<int>(alpha)};
+}
+
+}  // namespace
+
+QColor colorFromHex(QStringView text)
+{
+    const Rgba8 c = rgbaFromHex(text);
+    return QColor(c.red, c.green, c.blue, c.alpha);
+}
+
+ExactColor exactColorFromHex(QStringView text)
+{
+    const Rgba8 c = rgbaFromHex(text);
+    return {c.red / 255.0, c.green / 255.0, c.blue / 255.0, c.alpha / 255.0};
 }
 
 QColor withOpacity(const QColor& color, double factor)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TavlinTheme/Looks/ExactColor.h"
+
 #include <QColor>
 #include <QStringView>
 
@@ -12,6 +14,8 @@ namespace tavlin {
 // opaque white. Text that holds no readable digits reads as 0 (black, or
 // transparent black for 8 characters).
 QColor colorFromHex(QStringView text);
+// The same colour with each component exactly its value / 255.
+ExactColor exactColorFromHex(QStringView text);
 
 // The colour with its opacity multiplied by `factor` ("c at x").
 QColor withOpacity(const QColor& color, double factor);

@@ -2,9 +2,11 @@
 
 #include "Infrastructure/UpdateChecker.h"
 #include "UI/DownloadLink.h"
+#include "UI/TextFitting.h"
+#include "UI/ThemeObserver.h"
+#include "UI/ThemedDivider.h"
 #include "UI/VTTheme.h"
 
-#include <QFrame>
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,7 +14,6 @@
 #include <QPainterPath>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTextLayout>
 #include <QVBoxLayout>
 
 namespace vantrel {
@@ -60,8 +61,10 @@ AboutView::AboutView(UpdateChecker& updates, BundleInfo bundle, QIcon icon, QWid
     setWindowTitle(QStringLiteral("About Vantrel"));
     setFixedSize(400, 400);
     setModal(false);
-
-    const QColor secondary = VTTheme::withOpacity(palette().color(QPalette::WindowText), 0.6);
+    // A window of the themed application like the others, not the
+    // platform's light dialog.
+    setAutoFillBackground(true);
+    setPalette(VTTheme::palette());
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(32, 32, 32, 32);
     column->setSpacing(24);
@@ -81,19 +84,15 @@ AboutView::AboutView(UpdateChecker& updates, BundleInfo bundle, QIcon icon, QWid
 
     auto* names = new QVBoxLayout;
     names->setSpacing(4);
-    names->addWidget(textLabel(QStringLiteral("Vantrel"), VTTheme::systemFont(24, QFont::Bold),
-                               palette().color(QPalette::WindowText), this));
+    name_ = textLabel(QStringLiteral("Vantrel"), VTTheme::systemFont(24, QFont::Bold), VTTheme::textMain(), this);
+    names->addWidget(name_);
     const QString line = versionLine(bundle);
     if (!line.isEmpty()) {
-        version_ = textLabel(line, VTTheme::systemFont(11), secondary, this);
+        version_ = textLabel(line, VTTheme::systemFont(11), VTTheme::textMuted(), this);
         names->addWidget(version_);
     }
     column->addLayout(names);
-
-    auto* divider = new QFrame(this);
-    divider->setFrameShape(QFrame::HLine);
-    divider->setFrameShadow(QFrame::Sunken);
-    column->addWidget(divider);
+    column->addWidget(themedDivider());
 
     // 80 high, or more when a long changelog needs it; the space below the
     // status goes to it too, so its content stays centred.
@@ -116,6 +115,20 @@ AboutView::AboutView(UpdateChecker& updates, BundleInfo bundle, QIcon icon, QWid
 
     connect(&updates_, &UpdateChecker::stateChanged, this, &AboutView::rebuildStatus);
     rebuildStatus();
+    observeTheme(this, [this] { restyle(); });
+}
+
+void AboutView::restyle()
+{
+    setPalette(VTTheme::palette());
+    const auto ink = [](QLabel* label, const QColor& color) {
+        QPalette p = label->palette();
+        p.setColor(QPalette::WindowText, color);
+        label->setPalette(p);
+    };
+    ink(name_, VTTheme::textMain());
+    if (version_) ink(version_, VTTheme::textMuted());
+    rebuildStatus();
 }
 
 QString AboutView::versionLine(const BundleInfo& bundle)
@@ -123,27 +136,6 @@ QString AboutView::versionLine(const BundleInfo& bundle)
     if (!bundle.shortVersion || !bundle.buildVersion) return {};
     return QStringLiteral("Version ") + *bundle.shortVersion + QStringLiteral(" (") + *bundle.buildVersion
         + QLatin1Char(')');
-}
-
-QString AboutView::clampToLines(const QString& text, const QFont& font, int width, int lines)
-{
-    QTextLayout layout(text, font);
-    layout.beginLayout();
-    QStringList kept;
-    int consumed = 0;
-    while (kept.size() < lines) {
-        QTextLine line = layout.createLine();
-        if (!line.isValid()) break;
-        line.setLineWidth(width);
-        kept << text.mid(line.textStart(), line.textLength());
-        consumed = line.textStart() + line.textLength();
-    }
-    layout.endLayout();
-    if (consumed >= text.size()) return text;
-    const QFontMetrics metrics(font);
-    QString last = kept.takeLast() + text.mid(consumed);
-    kept << metrics.elidedText(last.simplified(), Qt::ElideRight, width);
-    return kept.join(QString());
 }
 
 AboutView::Status AboutView::statusFor(bool isChecking, bool hasError, bool updateAvailable, bool hasManifest,
@@ -181,7 +173,7 @@ void AboutView::rebuildStatus()
         delete item;
     }
 
-    const QColor secondary = VTTheme::withOpacity(palette().color(QPalette::WindowText), 0.6);
+    const QColor secondary = VTTheme::textMuted();
     const QFont caption = VTTheme::systemFont(11);
     auto addLabel = [&](const QString& text, const QFont& font, const QColor& color) {
         QLabel* label = textLabel(text, font, color, statusArea_);
@@ -220,7 +212,7 @@ void AboutView::rebuildStatus()
                  VTTheme::systemFont(13, QFont::DemiBold), systemGreen);
         if (!manifest.changelog.empty()) {
             const QString changelog = QString::fromStdString(manifest.changelog);
-            QLabel* notes = addLabel(clampToLines(changelog, caption, contentWidth, 3), caption, secondary);
+            QLabel* notes = addLabel(TextFitting::clampToLines(changelog, caption, contentWidth, 3), caption, secondary);
             notes->setWordWrap(true);
             notes->setFixedWidth(contentWidth);
             notes->setMinimumHeight(notes->heightForWidth(contentWidth));

@@ -31,9 +31,6 @@ public:
     static Status statusFor(bool isChecking, bool hasError, bool updateAvailable, bool hasManifest, bool hasLastChecked);
     // The version line, empty when the build lacks either version text.
     static QString versionLine(const BundleInfo& bundle);
-    // Cuts `text` to at most `lines` lines of `width` in `font`, ending an
-    // overlong text with an ellipsis.
-    static QString clampToLines(const QString& text, const QFont& font, int width, int lines);
 
     QLabel* iconLabel() const { return icon_; }
     QLabel* versionLabel() const { return version_; }
@@ -45,10 +42,12 @@ public:
 
 private:
     void rebuildStatus();
+    void restyle();
 
     UpdateChecker& updates_;
     Status status_ = Status::neverChecked;
     QLabel* icon_ = nullptr;
+    QLabel* name_ = nullptr;
     QLabel* version_ = nullptr;
     QWidget* statusArea_;
     QVBoxLayout* statusLayout_;

@@ -10,6 +10,7 @@
 #include "UI/Theme/ThemeManager.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QEasingCurve>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -72,12 +73,26 @@ std::vector<QPointF> positions(const Graph& graph)
     return out;
 }
 
+// Set once the display server has delivered a pinch of its own (XInput 2.4
+// gesture events): from then on the gesture source's pinches are left to it.
+bool nativePinchesArrive = false;
+
 // The ease-in-out timing curve of view animations.
 QEasingCurve easeInOut()
 {
     QEasingCurve curve(QEasingCurve::BezierSpline);
     curve.addCubicBezierSegment(QPointF(0.42, 0), QPointF(0.58, 1), QPointF(1, 1));
     return curve;
+}
+
+// The spring of the view reset, over the time it takes to settle.
+constexpr double resetResponse = 0.25;
+constexpr double resetDamping = 0.85;
+const double resetSeconds = CanvasNavigation::springSettlingSeconds(resetResponse, resetDamping);
+
+qreal resetSpring(qreal progress)
+{
+    return CanvasNavigation::springProgress(progress * resetSeconds, resetResponse, resetDamping);
 }
 
 }  // namespace
@@ -94,6 +109,8 @@ CanvasScene::CanvasScene(GraphEngine& engine, CanvasState& canvas, FitAllTrigger
     scrollCatcher_ = std::make_unique<ScrollZoomCatcher>(
         this, [this](double dx, double dy, QPointF at, Qt::KeyboardModifiers mods) { handleScroll(dx, dy, at, mods); });
     contextClickCatcher_ = std::make_unique<ContextClickCatcher>(this, [this](QPointF at) { handleContextClick(at); });
+    TouchpadPinchFeed::shared().listen(
+        this, [this](TouchpadPinchFeed::Phase phase, double magnification) { handleFeedPinch(phase, magnification); });
 
     connect(&canvas_, &CanvasState::changed, this, qOverload<>(&QWidget::update));
     connect(&engine_, &GraphEngine::graphChanged, this, [this] {
@@ -238,23 +255,53 @@ void CanvasScene::handleScroll(double deltaX, double deltaY, QPointF location, Q
 
 void CanvasScene::handlePinch(QEvent* event)
 {
+    // The display server delivers pinches itself: the gesture source's
+    // copies of them would zoom twice.
+    nativePinchesArrive = true;
+    feedPinch_ = false;
     auto* gesture = static_cast<QNativeGestureEvent*>(event);
     switch (gesture->gestureType()) {
     case Qt::BeginNativeGesture: pinchMagnification_ = 1; break;
-    case Qt::ZoomNativeGesture: {
-        if (engine_.isLearningGesture()) break;
-        stopFitAnimation();
-        // Qt reports each step's change; the rule works on the pinch's total.
-        pinchMagnification_ += gesture->value();
-        const CanvasNavigation::ViewTransform next =
-            CanvasNavigation::pinchZoom({canvas_.zoom(), canvas_.pan()}, pinchMagnification_);
-        canvas_.assignZoom(next.zoom);
-        canvas_.assignPan(next.pan);
-        break;
-    }
+    case Qt::ZoomNativeGesture: pinchChanged(gesture->value()); break;
     default: break;
     }
     event->accept();
+}
+
+void CanvasScene::handleFeedPinch(TouchpadPinchFeed::Phase phase, double magnification)
+{
+    if (nativePinchesArrive) return;
+    switch (phase) {
+    case TouchpadPinchFeed::Phase::began:
+        // The pinch is this canvas's when the pointer is over it, as the
+        // display server would deliver it.
+        feedPinch_ = pointerIsOver();
+        pinchMagnification_ = 1;
+        break;
+    case TouchpadPinchFeed::Phase::changed:
+        if (feedPinch_) pinchChanged(magnification);
+        break;
+    default: feedPinch_ = false; break;
+    }
+}
+
+void CanvasScene::pinchChanged(double magnification)
+{
+    if (engine_.isLearningGesture()) return;
+    stopFitAnimation();
+    // Each step reports its own change; the rule works on the pinch's total.
+    pinchMagnification_ += magnification;
+    const CanvasNavigation::ViewTransform next =
+        CanvasNavigation::pinchZoom({canvas_.zoom(), canvas_.pan()}, pinchMagnification_);
+    canvas_.assignZoom(next.zoom);
+    canvas_.assignPan(next.pan);
+}
+
+bool CanvasScene::pointerIsOver() const
+{
+    if (!isVisible()) return false;
+    const QWidget* under = QApplication::widgetAt(QCursor::pos());
+    return under && (under == this || isAncestorOf(under));
 }
 
 void CanvasScene::fitAll(bool animated)
@@ -266,17 +313,35 @@ void CanvasScene::fitAll(bool animated)
         canvas_.assignPan(target.pan);
         return;
     }
+    animateView(target, fitAllMilliseconds, easeInOut());
+}
+
+void CanvasScene::resetView()
+{
+    QEasingCurve spring(QEasingCurve::Custom);
+    spring.setCustomType(resetSpring);
+    animateView({1.0, QPointF(0, 0)}, static_cast<int>(std::lround(resetSeconds * 1000)), spring);
+}
+
+void CanvasScene::animateView(CanvasNavigation::ViewTransform target, int milliseconds, const QEasingCurve& curve)
+{
+    stopFitAnimation();
     const double fromZoom = canvas_.zoom();
     const QPointF fromPan = canvas_.pan();
     auto* animation = new QVariantAnimation(this);
     animation->setStartValue(0.0);
     animation->setEndValue(1.0);
-    animation->setDuration(fitAllMilliseconds);
-    animation->setEasingCurve(easeInOut());
+    animation->setDuration(milliseconds);
+    animation->setEasingCurve(curve);
     connect(animation, &QVariantAnimation::valueChanged, this, [this, fromZoom, fromPan, target](const QVariant& v) {
         const double t = v.toDouble();
         canvas_.assignZoom(fromZoom + (target.zoom - fromZoom) * t);
         canvas_.assignPan(fromPan + (target.pan - fromPan) * t);
+    });
+    // A spring's curve ends a hair short of 1: the view lands exactly.
+    connect(animation, &QAbstractAnimation::finished, this, [this, target] {
+        canvas_.assignZoom(target.zoom);
+        canvas_.assignPan(target.pan);
     });
     fitAnimation_ = animation;
     animation->start(QAbstractAnimation::DeleteWhenStopped);

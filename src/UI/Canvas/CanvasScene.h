@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/GraphIdentifiers.h"
+#include "Platform/TouchpadPinchFeed.h"
 #include "UI/Canvas/CanvasNavigation.h"
 #include "UI/Canvas/CanvasPainter.h"
 #include "UI/Canvas/NodePulse.h"
@@ -17,6 +18,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+class QEasingCurve;
 class QVariantAnimation;
 
 namespace vantrel {
@@ -32,9 +34,10 @@ class ScrollZoomCatcher;
 // graph and the canvas state at every redraw and changes only the state's
 // view fields (zoom, pan, selection clearing, pointer locations).
 //
-// Input: Ctrl+wheel zooms about the pointer (on X11 a touchpad pinch arrives
-// so), a plain wheel pans, a native pinch zooms, a drag with the space bar
-// held pans, a double click fits the graph into view, a click on empty
+// Input: Ctrl+wheel zooms about the pointer, a plain wheel pans, a touchpad
+// pinch zooms (as the display server delivers it, else from the
+// application's own gesture source while the pointer is over the canvas), a
+// drag with the space bar held pans, a double click fits the graph into view, a click on empty
 // canvas clears the selection. Secondary clicks and pointer moves are
 // recorded for the context menu and for adding nodes under the pointer.
 class CanvasScene : public QWidget {
@@ -58,6 +61,9 @@ public:
     // Fits every node into view with 80 points of margin, animated over 0.3 s
     // unless `animated` is false; an empty graph returns to zoom 1, pan (0, 0).
     void fitAll(bool animated = true);
+    // Back to zoom 1 and pan (0, 0) in a spring of response 0.25 s and
+    // damping 0.85.
+    void resetView();
 
     // The topmost node whose card covers the view point, if any.
     std::optional<NodeID> cardAt(QPointF viewPoint);
@@ -97,9 +103,15 @@ private:
     void handleScroll(double deltaX, double deltaY, QPointF location, Qt::KeyboardModifiers modifiers);
     void handleContextClick(QPointF location);
     void handlePinch(QEvent* event);
+    void handleFeedPinch(TouchpadPinchFeed::Phase phase, double magnification);
+    void pinchChanged(double magnification);
+    bool pointerIsOver() const;
     void updateFiredNodes();
     void updateHoveredPort(QPointF location);
     void stopFitAnimation();
+    // Moves zoom and pan to `target` over `milliseconds` along `curve`,
+    // replacing any view animation under way; ends exactly at `target`.
+    void animateView(CanvasNavigation::ViewTransform target, int milliseconds, const QEasingCurve& curve);
     void beginLabelEdit(const NodeID& id);
     void placeLabelEditor();
     double now() const;
@@ -118,6 +130,7 @@ private:
     bool pressMoved_ = false;
     bool panCursorShown_ = false;
     double pinchMagnification_ = 1;
+    bool feedPinch_ = false;  // a pinch of the gesture source is zooming this canvas
 
     std::optional<PortHit> hoveredPort_;
     QPointer<QLineEdit> labelEditor_;

@@ -136,9 +136,9 @@ NodeCardLayout NodeCardLayout::measure(const GraphNode& node, const CanvasLook& 
 
 QPointF NodeCardLayout::topLeftFor(QPointF position) const
 {
-    const double top = position.y() - PortGeometry::nodeHeight / 2;
-    if (isLabel) return {position.x() - size.width() / 2, top};
-    return {position.x() - PortGeometry::nodeWidth / 2, top};
+    // A label block has no ports to line up: it sits centred on its position.
+    if (isLabel) return position - QPointF(size.width() / 2, size.height() / 2);
+    return {position.x() - PortGeometry::nodeWidth / 2, position.y() - PortGeometry::nodeHeight / 2};
 }
 
 }  // namespace vantrel

@@ -19,10 +19,11 @@ struct CanvasLook;
 // its origin at the card's top-left corner. A card is 220 wide and as tall as
 // its content; a label block takes the size of its text plus margins.
 //
-// Every card is placed with its top edge 35 above the node's position and
-// (for the 220-wide cards) its left edge 110 left of it, so that the ports
-// drawn 15 below the top edge lie exactly where cables end and where port
-// hits are tested, whatever the card's height.
+// Every card with ports is placed with its top edge 35 above the node's
+// position and its left edge 110 left of it, so that the ports drawn 15
+// below the top edge lie exactly where cables end and where port hits are
+// tested, whatever the card's height. A label block is centred on its
+// position.
 struct NodeCardLayout {
     static constexpr double cardWidth = 220;
     static constexpr double margin = 12;

@@ -34,6 +34,14 @@ constexpr Entry table[] = {
     {"keyboard.badge.exclamationmark", 0xe312},  // keyboard
     {"arrow.down.circle.fill", 0xf181},          // arrow_circle_down
     {"checkmark.circle.fill", 0xe86c},           // check_circle
+    {"checkmark.circle", 0xe92d},                // check_circle_outline
+    {"plus.circle", 0xe148},                     // add_circle_outline
+    {"plus.square.on.square", 0xe02e},           // library_add
+    {"camera.macro", 0xe545},                    // local_florist
+    {"sidebar.trailing", 0xf114},                // view_sidebar
+    {"play.circle", 0xe039},                     // play_circle_outline
+    {"play.circle.fill", 0xe038},                // play_circle_filled
+    {"arrow.triangle.2.circlepath", 0xe627},     // sync
     {"sidebar.left", 0xf114},                    // view_sidebar
     {"sidebar.right", 0xf114},                   // view_sidebar
     {"chevron.left", 0xe5cb},                    // chevron_left
@@ -51,6 +59,27 @@ constexpr Entry table[] = {
     {"play", 0xe037},                            // play_arrow
     {"clock", 0xe8b5},                           // schedule
     {"finder", 0xe2c8},                          // folder_open
+    // Petal leaves: the direction symbols of new Petals and the defaults of
+    // the flower view, and the symbols of the seeded Petals and screen tools.
+    {"arrow.up", 0xe5d8},            // arrow_upward
+    {"arrow.up.right", 0xf1e1},      // north_east
+    {"arrow.down.right", 0xf1e4},    // south_east
+    {"arrow.down", 0xe5db},          // arrow_downward
+    {"arrow.down.left", 0xf1e5},     // south_west
+    {"arrow.left", 0xe5c4},          // arrow_back
+    {"arrow.up.left", 0xf1e2},       // north_west
+    {"leaf.fill", 0xea35},           // eco
+    {"circle.fill", 0xef4a},         // circle
+    {"arrow.down.circle", 0xf181},   // arrow_circle_down
+    {"doc", 0xe873},                 // description
+    {"desktopcomputer", 0xe30c},     // desktop_windows
+    {"folder", 0xe2c7},              // folder
+    {"safari", 0xe87a},              // explore
+    {"waveform", 0xe1b8},            // graphic_eq
+    {"text.bubble", 0xe0cb},         // chat_bubble_outline
+    {"heart", 0xe87e},               // favorite_border
+    {"circle.dashed", 0xe57b},       // trip_origin
+    {"pencil.and.outline", 0xe3c9},  // edit
 };
 
 constexpr double labelGap = 5;

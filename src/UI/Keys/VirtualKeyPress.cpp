@@ -43,7 +43,7 @@ std::optional<VirtualKeyPress> VirtualKeyPress::from(const QKeyEvent& event)
         code = virtualFromQtKey(event);
     if (!code) return std::nullopt;
 
-    std::uint64_t flags = ModifierMapping::flagsFromQt(event.modifiers());
+    std::uint64_t flags = ModifierMapping::flagsFromQt(event.modifiers()) | KeyMap::flagsOfKey(*code);
     // Caps Lock reaches Qt only through the native X state.
     if (event.nativeModifiers() & ModifierMapping::xLock) flags |= ModifierFlags::capsLock;
     return VirtualKeyPress{*code, flags};

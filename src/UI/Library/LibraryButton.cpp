@@ -6,6 +6,9 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+#include <climits>
+
 namespace vantrel {
 
 namespace {
@@ -31,13 +34,30 @@ void paintCard(QPainter& painter, const QRectF& rect, double radius, bool presse
     painter.drawPath(shape);
 }
 
+// Room around a row's texts: 12 left and right, 8 above and below, and the
+// card's own inset of half a point (three at the bottom, for its shadow).
+constexpr int rowPaddingX = 12;
+constexpr int rowPaddingY = 8;
+constexpr int rowTitleSpacing = 2;
+
+QFont detailFont() { return LibraryPalette::font(11, QFont::Normal); }
+
+// The height of `text` wrapped at word boundaries within `width`.
+int wrappedHeight(const QString& text, const QFont& font, int width)
+{
+    return QFontMetrics(font).boundingRect(QRect(0, 0, std::max(1, width), INT_MAX), Qt::TextWordWrap, text).height();
+}
+
 }  // namespace
 
 LibraryButton::LibraryButton(Style style, QWidget* parent) : QAbstractButton(parent), style_(style)
 {
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::NoFocus);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // A row's title and detail wrap in a narrow panel rather than being cut.
+    QSizePolicy policy(QSizePolicy::Expanding, style == Style::row ? QSizePolicy::Preferred : QSizePolicy::Fixed);
+    policy.setHeightForWidth(style == Style::row);
+    setSizePolicy(policy);
     connect(&ThemeManager::shared(), &ThemeManager::currentThemeChanged, this, [this] { update(); });
 }
 
@@ -69,11 +89,24 @@ QSize LibraryButton::sizeHint() const
         const QFontMetrics label(LibraryPalette::label());
         return {16 + 14 + 8 + label.horizontalAdvance(title_) + 16, 10 + std::max(label.height(), 16) + 10};
     }
-    const QFontMetrics body(LibraryPalette::body());
-    const QFontMetrics small(LibraryPalette::font(11, QFont::Normal));
-    int height = 8 + body.height() + 8;
-    if (!detail_.isEmpty()) height += 2 + small.height();
-    return {12 + std::max(body.horizontalAdvance(title_), small.horizontalAdvance(detail_)) + 12, height};
+    const int width = 2 * rowPaddingX + 1 +
+                      std::max(QFontMetrics(LibraryPalette::body()).horizontalAdvance(title_),
+                               QFontMetrics(detailFont()).horizontalAdvance(detail_));
+    return {width, heightForWidth(width)};
+}
+
+QRect LibraryButton::rowTextRect(int width) const
+{
+    return QRect(rowPaddingX, rowPaddingY, std::max(1, width - 1 - 2 * rowPaddingX), 0);
+}
+
+int LibraryButton::heightForWidth(int width) const
+{
+    if (style_ != Style::row) return -1;
+    const int textWidth = rowTextRect(width).width();
+    int height = rowPaddingY + wrappedHeight(title_, LibraryPalette::body(), textWidth) + rowPaddingY + 3;
+    if (!detail_.isEmpty()) height += rowTitleSpacing + wrappedHeight(detail_, detailFont(), textWidth);
+    return height;
 }
 
 void LibraryButton::paintEvent(QPaintEvent*)
@@ -104,20 +137,19 @@ void LibraryButton::paintEvent(QPaintEvent*)
     }
 
     paintCard(painter, card, 10, isDown());
-    const QRectF text = card.adjusted(12, 8, -12, -8);
+    const QRect text = rowTextRect(width());
+    const int titleHeight = wrappedHeight(title_, body(), text.width());
     painter.setFont(body());
     painter.setPen(color(c.textMain));
-    const QFontMetrics bodyMetrics(body());
-    painter.drawText(QRectF(text.left(), text.top(), text.width(), bodyMetrics.height()),
-                     Qt::AlignLeft | Qt::AlignVCenter,
-                     bodyMetrics.elidedText(title_, Qt::ElideRight, static_cast<int>(text.width())));
+    painter.drawText(QRect(text.left(), text.top(), text.width(), titleHeight), Qt::AlignLeft | Qt::TextWordWrap,
+                     title_);
     if (!detail_.isEmpty()) {
-        const QFont small = LibraryPalette::font(11, QFont::Normal);
+        const QFont small = detailFont();
         painter.setFont(small);
         painter.setPen(color(c.textMuted));
-        painter.drawText(QRectF(text.left(), text.top() + bodyMetrics.height() + 2, text.width(), text.height()),
-                         Qt::AlignLeft | Qt::AlignTop,
-                         QFontMetrics(small).elidedText(detail_, Qt::ElideRight, static_cast<int>(text.width())));
+        painter.drawText(QRect(text.left(), text.top() + titleHeight + rowTitleSpacing, text.width(),
+                               wrappedHeight(detail_, small, text.width())),
+                         Qt::AlignLeft | Qt::TextWordWrap, detail_);
     }
 }
 

@@ -21,14 +21,22 @@ public:
     static LibraryButton* row(const QString& title, const QString& detail, QWidget* parent);
 
     QSize sizeHint() const override;
-    // Narrow panels elide the texts rather than clip the cards.
-    QSize minimumSizeHint() const override { return {48, sizeHint().height()}; }
+    // A row wraps its texts in a narrow panel, growing taller; a pill is one
+    // line.
+    bool hasHeightForWidth() const override { return style_ == Style::row; }
+    int heightForWidth(int width) const override;
+    QSize minimumSizeHint() const override
+    {
+        return {48, style_ == Style::row ? heightForWidth(sizeHint().width()) : sizeHint().height()};
+    }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     LibraryButton(Style style, QWidget* parent);
+    // Where a row's texts go in a row of `width` (its height unused).
+    QRect rowTextRect(int width) const;
 
     Style style_;
     QString glyph_;

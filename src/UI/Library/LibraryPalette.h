@@ -1,6 +1,7 @@
 #pragma once
 
 #include "UI/Theme/ThemeManager.h"
+#include "UI/VTTheme.h"
 
 #include <QColor>
 #include <QFont>
@@ -19,16 +20,11 @@ inline QColor color(const ThemeConfig::ColorSet::ColorRGB& c, double opacity = 1
 
 inline const ThemeConfig::ColorSet& colors() { return ThemeManager::shared().currentTheme().colors; }
 
-inline QFont font(double pointSize, QFont::Weight weight)
-{
-    QFont f;
-    f.setPointSizeF(pointSize);
-    f.setWeight(weight);
-    return f;
-}
-inline QFont header() { return font(15, QFont::Bold); }
-inline QFont label() { return font(11, QFont::DemiBold); }
-inline QFont body() { return font(13, QFont::Normal); }
+// The system font at a size in pixels, as every other view sets its text.
+inline QFont font(double size, QFont::Weight weight) { return VTTheme::systemFont(size, weight); }
+inline QFont header() { return VTTheme::fontHeader(); }
+inline QFont label() { return VTTheme::fontLabel(); }
+inline QFont body() { return VTTheme::fontBody(); }
 
 }  // namespace LibraryPalette
 

@@ -29,7 +29,7 @@ LibrarySearchRow::LibrarySearchRow(QWidget* parent) : QWidget(parent), field_(ne
     const auto restyle = [this, glass] {
         using namespace LibraryPalette;
         const auto& c = colors();
-        glass->setStyleSheet(QStringLiteral("color: %1; font-size: 11pt;").arg(color(c.textMuted).name(QColor::HexArgb)));
+        glass->setStyleSheet(QStringLiteral("color: %1; font-size: 11px;").arg(color(c.textMuted).name(QColor::HexArgb)));
         field_->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; color: %1; }")
                                   .arg(color(c.textMain).name(QColor::HexArgb)));
         update();

@@ -6,6 +6,7 @@
 #include "UI/Library/LibraryPalette.h"
 #include "UI/Library/LibrarySearchRow.h"
 #include "UI/Library/NodeLibraryTemplates.h"
+#include "UI/ThemeObserver.h"
 
 #include "Core/ModifierFlags.h"
 
@@ -132,9 +133,10 @@ NodeLibraryView::NodeLibraryView(GraphEngine& engine, std::function<void()> onCo
     scroll->setWidget(buildScrollContent());
     scroll->viewport()->setAutoFillBackground(false);
     scroll->widget()->setAutoFillBackground(false);
+    themeScrollBars(scroll);
     layout->addWidget(scroll, 1);
 
-    const auto restyle = [this, title, collapse, scroll] {
+    const auto restyle = [this, title, collapse] {
         using namespace LibraryPalette;
         const auto& c = colors();
         title->setStyleSheet(QStringLiteral("color: %1;").arg(color(c.textMain).name(QColor::HexArgb)));
@@ -146,13 +148,6 @@ NodeLibraryView::NodeLibraryView(GraphEngine& engine, std::function<void()> onCo
             label->setStyleSheet(QStringLiteral("color: %1;").arg(color(c.textMuted, 0.8).name(QColor::HexArgb)));
         for (auto* line : findChildren<QFrame*>(QStringLiteral("divider")))
             line->setStyleSheet(QStringLiteral("background: %1;").arg(color(c.borderSubtle).name(QColor::HexArgb)));
-        scroll->setStyleSheet(
-            QStringLiteral("QScrollArea { background: transparent; }"
-                           "QScrollBar:vertical { background: transparent; width: 8px; margin: 0; }"
-                           "QScrollBar::handle:vertical { background: %1; border-radius: 4px; min-height: 24px; }"
-                           "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
-                           "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }")
-                .arg(color(c.borderSubtle).name(QColor::HexArgb)));
         update();
     };
     restyle();

@@ -13,6 +13,8 @@ DividerHandle::DividerHandle(QWidget* parent) : QWidget(parent)
 {
     setFixedWidth(1);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    // Only a point wide: the cursor tells the user it is there to drag.
+    setCursor(Qt::SizeHorCursor);
 }
 
 void DividerHandle::paintEvent(QPaintEvent*) { QPainter(this).fillRect(rect(), VTTheme::borderSubtle()); }

@@ -24,6 +24,12 @@ QSize MenuPickerButton::sizeHint() const
     return {metrics.horizontalAdvance(faceText()) + 40, metrics.height() + 12};
 }
 
+QRectF MenuPickerButton::chevronRect() const
+{
+    const QRectF inner = QRectF(rect()).adjusted(8, 6, -8, -6);
+    return {inner.right() - 12, inner.top(), 12, inner.height()};
+}
+
 void MenuPickerButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -37,8 +43,7 @@ void MenuPickerButton::paintEvent(QPaintEvent*)
     painter.setFont(font());
     painter.drawText(inner.adjusted(0, 0, -16, 0), Qt::AlignVCenter | Qt::AlignLeft,
                      QFontMetrics(font()).elidedText(faceText(), Qt::ElideRight, static_cast<int>(inner.width()) - 16));
-    SymbolIcon::paint(painter, QRectF(inner.right() - 12, inner.top(), 12, inner.height()), "chevron.down",
-                      VTTheme::textMuted(), 12);
+    SymbolIcon::paint(painter, chevronRect(), "chevron.down", VTTheme::textMuted(), chevronSize);
 }
 
 }  // namespace vantrel

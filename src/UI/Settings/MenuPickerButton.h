@@ -20,6 +20,10 @@ public:
 
     QSize sizeHint() const override;
 
+    // The "chevron.down" symbol at the trailing edge of the face: 9 points.
+    static constexpr double chevronSize = 9;
+    QRectF chevronRect() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

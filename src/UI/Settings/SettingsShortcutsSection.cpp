@@ -1,5 +1,6 @@
 #include "UI/Settings/SettingsShortcutsSection.h"
 
+#include "UI/Settings/LineLimitedLabel.h"
 #include "UI/Settings/ThemedLabel.h"
 #include "UI/ThemeObserver.h"
 #include "UI/VTTheme.h"
@@ -74,8 +75,9 @@ SettingsShortcutsSection::SettingsShortcutsSection(QWidget* parent)
         auto* row = new QHBoxLayout;
         row->setSpacing(12);
         auto* key = new KeyCap(shortcut.key);
-        auto* description = new ThemedLabel(shortcut.description, 11);
-        description->setWordWrap(true);
+        // At most two lines, drawn down to 0.85 of the size before it is cut.
+        auto* description = new LineLimitedLabel(shortcut.description, 11, 2, 0.85);
+        description->setObjectName(QStringLiteral("description"));
         row->addWidget(key, 0, Qt::AlignVCenter);
         row->addWidget(description, 1, Qt::AlignVCenter);
         rows->addLayout(row);

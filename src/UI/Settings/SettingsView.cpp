@@ -54,6 +54,7 @@ SettingsView::SettingsView(ThemeManager& themeManager, GraphEngine& engine, Upda
     scroll->setWidget(sections);
     scroll->viewport()->setAutoFillBackground(false);
     sections->setAutoFillBackground(false);
+    themeScrollBars(scroll);
 
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(20, 20, 20, 20);
@@ -64,7 +65,10 @@ SettingsView::SettingsView(ThemeManager& themeManager, GraphEngine& engine, Upda
     root->addLayout(footerRow());
 
     connect(theme_, &SettingsThemeSection::customizeRequested, this, &SettingsView::showThemeEditor);
-    observeTheme(this);
+    // Its standard widgets (the update button among them) in the theme's
+    // colours, whatever window holds the sheet.
+    setPalette(VTTheme::palette());
+    observeTheme(this, [this] { setPalette(VTTheme::palette()); });
 }
 
 SettingsView::~SettingsView() { stopListeningForEscape(); }

@@ -80,6 +80,7 @@ ThemeEditorView::ThemeEditorView(ThemeManager& themeManager, QWidget* parent)
     scroll->setWidget(groups);
     scroll->viewport()->setAutoFillBackground(false);
     groups->setAutoFillBackground(false);
+    themeScrollBars(scroll);
 
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(20, 20, 20, 20);

@@ -67,8 +67,12 @@ InfoPopover::InfoPopover(QWidget* parent)
     auto* hints = new QVBoxLayout;
     hints->setSpacing(4);
     for (const char* hint : {"• Add nodes from the Library sidebar", "• Connect nodes by dragging from output to input ports",
-                             "• Press '0' to enable/disable selected nodes", "• Double-click canvas to fit view to nodes"})
-        hints->addWidget(label(QString::fromUtf8(hint), 11, QFont::Normal, false));
+                             "• Press '0' to enable/disable selected nodes", "• Double-click canvas to fit view to nodes"}) {
+        // A hint longer than the card wraps rather than running past its edge.
+        QLabel* line = label(QString::fromUtf8(hint), 11, QFont::Normal, false);
+        line->setWordWrap(true);
+        hints->addWidget(line);
+    }
     quickStart->addLayout(hints);
     column->addLayout(quickStart);
     column->addWidget(divider());

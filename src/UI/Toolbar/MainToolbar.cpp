@@ -218,9 +218,9 @@ void MainToolbar::showSettings()
     auto* layout = new QVBoxLayout(sheet);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(settingsFactory_ ? settingsFactory_(sheet) : placeholder(QStringLiteral("Settings"), {700, 620}, sheet));
-    QPalette p = sheet->palette();
-    p.setColor(QPalette::Window, VTTheme::panel());
-    sheet->setPalette(p);
+    // The sheet's standard widgets take the theme's colours too.
+    sheet->setPalette(VTTheme::palette());
+    observeTheme(sheet, [sheet] { sheet->setPalette(VTTheme::palette()); });
     sheet->setAutoFillBackground(true);
     sheet->show();
 }

@@ -26,6 +26,7 @@ void SymbolButton::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     QColor ink = ink_.isValid() ? ink_ : VTTheme::textMain();
     if (isDown()) ink = VTTheme::withOpacity(ink, 0.6);
+    if (!isEnabled()) ink = VTTheme::withOpacity(VTTheme::textMuted(), 0.45);
     SymbolIcon::paint(painter, QRectF(rect()), symbol_, ink, size_ * 1.3);
 }
 

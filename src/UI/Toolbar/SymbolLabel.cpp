@@ -40,6 +40,26 @@ void SymbolLabel::setText(const QString& text)
     update();
 }
 
+void SymbolLabel::setSymbol(std::string symbol)
+{
+    symbol_ = std::move(symbol);
+    update();
+}
+
+void SymbolLabel::setElidesText(bool elides)
+{
+    elides_ = elides;
+    setSizePolicy(elides ? QSizePolicy::Preferred : QSizePolicy::Fixed, QSizePolicy::Fixed);
+    updateGeometry();
+}
+
+QSize SymbolLabel::minimumSizeHint() const
+{
+    if (!elides_) return sizeHint();
+    const int symbol = static_cast<int>(QFontMetricsF(font()).height() + 0.5);
+    return {symbol, sizeHint().height()};
+}
+
 QSize SymbolLabel::sizeHint() const
 {
     const QFontMetricsF metrics(font());
@@ -55,7 +75,10 @@ void SymbolLabel::paintEvent(QPaintEvent*)
     SymbolIcon::paint(painter, QRectF(0, 0, size, height()), symbol_, colorOf(symbolInk_), size);
     painter.setPen(colorOf(textInk_));
     painter.setFont(font());
-    painter.drawText(QRectF(size + gap, 0, width() - size - gap, height()), Qt::AlignLeft | Qt::AlignVCenter, text_);
+    const QRectF textRect(size + gap, 0, width() - size - gap, height());
+    const QString shown =
+        elides_ ? QFontMetricsF(font()).elidedText(text_, Qt::ElideRight, textRect.width()) : text_;
+    painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, shown);
 }
 
 }  // namespace vantrel

@@ -20,9 +20,14 @@ public:
 
     void setText(const QString& text);
     const QString& text() const { return text_; }
+    void setSymbol(std::string symbol);
+    const std::string& symbol() const { return symbol_; }
+    // A label that may be squeezed: down to its symbol alone, its text cut
+    // with an ellipsis. Off by default: the label keeps its whole width.
+    void setElidesText(bool elides);
 
     QSize sizeHint() const override;
-    QSize minimumSizeHint() const override { return sizeHint(); }
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -32,6 +37,7 @@ private:
     QString text_;
     Ink textInk_;
     Ink symbolInk_;
+    bool elides_ = false;
 };
 
 }  // namespace vantrel

@@ -1,10 +1,9 @@
 #include "UI/Toolbar/TitleButton.h"
 
+#include "UI/Icons/AppIcon.h"
 #include "UI/Icons/SymbolIcon.h"
 #include "UI/VTTheme.h"
 
-#include <QGuiApplication>
-#include <QIcon>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -18,12 +17,7 @@ TitleButton::TitleButton(QWidget* parent) : QAbstractButton(parent)
     setFocusPolicy(Qt::TabFocus);
 }
 
-QPixmap TitleButton::appIcon()
-{
-    const QIcon icon = QGuiApplication::windowIcon();
-    if (icon.isNull()) return {};
-    return icon.pixmap(QSize(36, 36));
-}
+QPixmap TitleButton::appIcon() { return AppIcon::pixmap(36); }
 
 QSize TitleButton::sizeHint() const
 {

@@ -1,17 +1,16 @@
 #include "UI/Welcome/WelcomeSplashView.h"
 
 #include "Infrastructure/AppStorageKeys.h"
+#include "UI/Icons/AppIcon.h"
 #include "UI/Icons/SymbolIcon.h"
 #include "UI/Settings/ProminentButton.h"
 #include "UI/Settings/ThemedLabel.h"
 #include "UI/ThemeObserver.h"
 #include "UI/VTTheme.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -86,13 +85,11 @@ void WelcomeSplashView::setPresented(bool presented)
 
 bool WelcomeSplashView::dontShowAgain() const { return dontShowAgain_->isChecked(); }
 
-QPixmap WelcomeSplashView::iconImage()
+QPixmap WelcomeSplashView::iconImage() { return iconImage(AppIcon::pixmap(iconSize)); }
+
+QPixmap WelcomeSplashView::iconImage(const QPixmap& appIcon)
 {
-    // The icon the application was given, then the one of the icon theme.
-    QIcon icon = qApp ? QApplication::windowIcon() : QIcon();
-    if (icon.isNull()) icon = QIcon::fromTheme(QStringLiteral("vantrel"));
-    if (!icon.isNull()) return rounded(icon.pixmap(iconSize, iconSize));
-    return rounded(flowchartSymbol());
+    return rounded(appIcon.isNull() ? flowchartSymbol() : appIcon);
 }
 
 QWidget* WelcomeSplashView::header()

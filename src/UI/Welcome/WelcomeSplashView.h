@@ -27,9 +27,11 @@ public:
 
     bool dontShowAgain() const;
 
-    // The application's icon, else the "flowchart" symbol; 72 by 72 with
-    // rounded corners.
+    // The application's icon (AppIcon), else the "flowchart" symbol; 72 by
+    // 72 with rounded corners.
     static QPixmap iconImage();
+    // The same with the icon found given; a null one gives the symbol.
+    static QPixmap iconImage(const QPixmap& appIcon);
 
     void getStarted();
 

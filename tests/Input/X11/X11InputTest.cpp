@@ -116,13 +116,30 @@ TEST_F(X11InputTest, LockKeysCapsLockIsAFlagNumLockNever)
     other->tapKeysym(XK_Num_Lock);
     other->tap(keyK);
     other->tapKeysym(XK_Num_Lock);
-    EXPECT_EQ(triggersBeforeSentinel(),
-              (std::vector<TriggerDescriptor>{KeyCombo{keypadClear, 0}, KeyCombo{keyK, 0}, KeyCombo{keypadClear, 0}}));
+    const TriggerDescriptor clear = KeyCombo{keypadClear, ModifierFlags::numericPad};
+    EXPECT_EQ(triggersBeforeSentinel(), (std::vector<TriggerDescriptor>{clear, KeyCombo{keyK, 0}, clear}));
 
     other->tapKeysym(XK_Caps_Lock);
     other->tap(keyK);
     other->tapKeysym(XK_Caps_Lock);
     EXPECT_EQ(triggersBeforeSentinel(), one(KeyCombo{keyK, ModifierFlags::capsLock}));
+}
+
+TEST_F(X11InputTest, ArrowKeypadAndFunctionKeysCarryTheirOwnFlags)
+{
+    // As the documents store them, so presets made elsewhere match here.
+    constexpr std::uint16_t leftArrow = 123, keypad5 = 87, f5 = 96, home = 115;
+    other->key(KeyMap::command, true);
+    other->tap(leftArrow);
+    other->key(KeyMap::command, false);
+    other->tap(keypad5);
+    other->tap(f5);
+    other->tap(home);
+    EXPECT_EQ(triggersBeforeSentinel(),
+              (std::vector<TriggerDescriptor>{
+                  KeyCombo{leftArrow, ModifierFlags::command | ModifierFlags::numericPad | ModifierFlags::function},
+                  KeyCombo{keypad5, ModifierFlags::numericPad}, KeyCombo{f5, ModifierFlags::function},
+                  KeyCombo{home, ModifierFlags::function}}));
 }
 
 TEST_F(X11InputTest, MiddleAndExtraButtonsTriggerLeftRightAndWheelDoNot)

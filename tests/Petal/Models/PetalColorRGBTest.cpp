@@ -53,6 +53,13 @@ TEST(PetalColorRGB, ConvertsToAndFromQColor)
     EXPECT_NEAR(back.opacity, colour.opacity, qtStep);
 }
 
+TEST(PetalColorRGB, EightBitColoursConvertExactly)
+{
+    // A colour picked as 8-bit values is value / 255, not a 16-bit float step.
+    EXPECT_EQ(PetalColorRGB(QColor(0x33, 0x66, 0x99, 0xCC)), PetalColorRGB(0.2, 0.4, 0.6, 0.8));
+    EXPECT_EQ(PetalColorRGB(QColor(Qt::white)), PetalColorRGB(1, 1, 1, 1));
+}
+
 TEST(PetalColorRGB, ColoursOfOtherModelsAreTakenInSRGB)
 {
     const PetalColorRGB fromHsv(QColor::fromHsvF(0, 1, 1, 0.5));  // pure red

@@ -35,10 +35,11 @@ tavlin::Theme themeWith(const FixedFeel& feel)
     return tavlin::Theme(tavlin::Theme::darkPro().look(), std::make_shared<FixedFeel>(feel));
 }
 
-PetalColorRGB at(QColor color, double factor)
+// A look colour at an opacity factor, computed in doubles.
+PetalColorRGB at(const tavlin::Look& look, tavlin::LookColor which, double factor = 1)
 {
-    color.setAlphaF(static_cast<float>(color.alphaF() * factor));
-    return PetalColorRGB(color);
+    const tavlin::ExactColor c = look.exactColor(which).at(factor);
+    return {c.red, c.green, c.blue, c.opacity};
 }
 
 }  // namespace
@@ -112,17 +113,18 @@ TEST(PetalTavlinBridge, DarkProOnTheDefaultAppearance)
     EXPECT_TRUE(appearance.flowerLayers);
     EXPECT_EQ(appearance.tipRoundness, 0.55);
 
-    EXPECT_EQ(appearance.accentColor, PetalColorRGB(look.brandPrimary()));
-    EXPECT_EQ(appearance.brandSecondary, PetalColorRGB(look.brandSecondary()));
-    EXPECT_EQ(appearance.brandTertiary, PetalColorRGB(look.brandTertiary()));
-    EXPECT_EQ(appearance.glowColor, PetalColorRGB(look.glowPrimary()));
-    EXPECT_EQ(appearance.petalFill, at(look.surface(), 0.88));
-    EXPECT_EQ(appearance.petalStroke, PetalColorRGB(look.glassBorder()));
-    EXPECT_EQ(appearance.selectedFill, at(look.brandPrimary(), 0.55));
-    EXPECT_EQ(appearance.selectedStroke, PetalColorRGB(look.glowPrimary()));
-    EXPECT_EQ(appearance.centerFill, at(look.backgroundPrimary(), 0.92));
-    EXPECT_EQ(appearance.labelColor, PetalColorRGB(look.textPrimary()));
-    EXPECT_EQ(appearance.mutedLabelColor, PetalColorRGB(look.textSecondary()));
+    using tavlin::LookColor;
+    EXPECT_EQ(appearance.accentColor, at(look, LookColor::brandPrimary));
+    EXPECT_EQ(appearance.brandSecondary, at(look, LookColor::brandSecondary));
+    EXPECT_EQ(appearance.brandTertiary, at(look, LookColor::brandTertiary));
+    EXPECT_EQ(appearance.glowColor, at(look, LookColor::glowPrimary));
+    EXPECT_EQ(appearance.petalFill, at(look, LookColor::surface, 0.88));
+    EXPECT_EQ(appearance.petalStroke, at(look, LookColor::glassBorder));
+    EXPECT_EQ(appearance.selectedFill, at(look, LookColor::brandPrimary, 0.55));
+    EXPECT_EQ(appearance.selectedStroke, at(look, LookColor::glowPrimary));
+    EXPECT_EQ(appearance.centerFill, at(look, LookColor::backgroundPrimary, 0.92));
+    EXPECT_EQ(appearance.labelColor, at(look, LookColor::textPrimary));
+    EXPECT_EQ(appearance.mutedLabelColor, at(look, LookColor::textSecondary));
 
     const tavlin::Feel& feel = theme.feel();
     EXPECT_EQ(appearance.glowOpacity, feel.glowIntensity());
@@ -131,6 +133,28 @@ TEST(PetalTavlinBridge, DarkProOnTheDefaultAppearance)
     EXPECT_EQ(appearance.shadowRadius, std::max(feel.shadowRadius(), 4.0));
     EXPECT_EQ(appearance.shadowY, 4);
     EXPECT_EQ(appearance.usesMaterial, feel.glowIntensity() > 0.2);
+}
+
+TEST(PetalTavlinBridge, LookColoursArriveExactlyAsTheLookDefinesThem)
+{
+    // Dark Pro's accent is 00D4FF, its surface opaque, its glass border
+    // C0C0C0 at 0.3 and its glow 00D4FF at 0.8: the products of the opacity
+    // factors come out exact, not rounded to 16-bit steps on the way.
+    PetalAppearance appearance;
+    Bridge::apply("darkPro", appearance);
+    EXPECT_EQ(appearance.accentColor, PetalColorRGB(0x00 / 255.0, 0xD4 / 255.0, 0xFF / 255.0, 1.0));
+    EXPECT_EQ(appearance.petalFill->opacity, 0.88);
+    EXPECT_EQ(appearance.selectedFill->opacity, 0.55);
+    EXPECT_EQ(appearance.centerFill->opacity, 0.92);
+    EXPECT_EQ(appearance.petalStroke, PetalColorRGB(0xC0 / 255.0, 0xC0 / 255.0, 0xC0 / 255.0, 0.3));
+    EXPECT_EQ(appearance.glowColor->opacity, 0.8);
+
+    // A palette from one colour: its components as the colour's own values.
+    PetalAppearance fromColour;
+    Bridge::generatePalette(QColor(0x33, 0x66, 0x99), fromColour);
+    EXPECT_EQ(fromColour.accentColor, PetalColorRGB(0.2, 0.4, 0.6, 1.0));
+    EXPECT_EQ(fromColour.selectedFill, PetalColorRGB(0.2, 0.4, 0.6, 0.55));
+    EXPECT_EQ(fromColour.petalFill, PetalColorRGB(0.22 * 0.2, 0.22 * 0.4, 0.25 * 0.6, 0.82));
 }
 
 TEST(PetalTavlinBridge, NeonKeepsItsGlowFloors)

@@ -168,6 +168,28 @@ TEST_F(PetalGraphStoreTest, FileInPlaceOfTheFolder)
     EXPECT_EQ(bytesOf(root.filePath("plain")), "plain");
 }
 
+TEST_F(PetalGraphStoreTest, CopyGivesAnotherEntryItsOwnFileByteForByte)
+{
+    const Uuid other = Uuid::random();
+    EXPECT_FALSE(store.copy(entry, other));  // nothing to copy yet
+    EXPECT_FALSE(store.exists(other));
+
+    // Even a file that is not a graph is copied as it is, never "repaired".
+    const QByteArray broken("{\"nodes\": [1,");
+    writeFile(store.filePath(entry), broken);
+    EXPECT_TRUE(store.copy(entry, other));
+    EXPECT_EQ(bytesOf(store.filePath(other)), broken);
+
+    // The copy is a file of its own: changing one leaves the other alone.
+    store.save(Graph("Edited", {}), other);
+    EXPECT_EQ(bytesOf(store.filePath(entry)), broken);
+
+    store.remove(other);
+    EXPECT_FALSE(store.exists(other));
+    store.remove(other);  // already gone: no failure
+    EXPECT_TRUE(store.exists(entry));
+}
+
 TEST(PetalGraphStoreSharedTest, LivesInTheUsersDataFolder)
 {
     EXPECT_EQ(PetalGraphStore::shared().directoryPath(), AppPaths::supportSubdirectory("PetalGraphs"));

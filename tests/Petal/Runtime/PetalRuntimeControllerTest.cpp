@@ -29,13 +29,19 @@ TEST(PetalRuntimeController, ReportsAPetalItCannotLoadAndRegistersItself)
     lastWarning.clear();
     const PetalPresentationRequest missing{Uuid::random(), PetalPresentationMode::adaptive,
                                            PetalCursorAnchor::currentCursor, true, false, true};
-    controller.present(missing);
+    const std::optional<std::string> failure = controller.present(missing);
     EXPECT_EQ(lastWarning.rfind("Petal present failed: ", 0), 0u) << lastWarning;
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ("Petal present failed: " + *failure, lastWarning);
 
     const PetalDefinition petal = PetalDefinition::empty("Shown", 4);
     PetalStore::shared().save(petal);
     lastWarning.clear();
-    controller.present({petal.id, PetalPresentationMode::adaptive, PetalCursorAnchor::currentCursor, true, false, true});
+    // Until the overlay exists nothing is shown, and the caller hears so.
+    EXPECT_TRUE(controller
+                    .present({petal.id, PetalPresentationMode::adaptive, PetalCursorAnchor::currentCursor, true,
+                              false, true})
+                    .has_value());
     EXPECT_TRUE(lastWarning.empty()) << lastWarning;
     qInstallMessageHandler(previous);
 }

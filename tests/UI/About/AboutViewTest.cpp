@@ -1,4 +1,6 @@
 #include "UI/About/AboutView.h"
+#include "UI/TextFitting.h"
+#include "UI/VTTheme.h"
 
 #include "Platform/Memory/MemoryUrlOpener.h"
 #include "Platform/Platform.h"
@@ -174,12 +176,27 @@ TEST_F(AboutViewTest, ReturnClosesTheWindowInEveryState)
     EXPECT_FALSE(about.isVisible());
 }
 
+TEST_F(AboutViewTest, TheWindowFollowsTheTheme)
+{
+    AboutView about(*updates, bundle, icon());
+    about.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+    const QImage picture = about.grab().toImage();
+    // The theme's panel behind everything, not the platform's light grey.
+    EXPECT_EQ(picture.pixelColor(4, 4).rgb(), VTTheme::panel().rgb());
+    EXPECT_EQ(picture.pixelColor(396, 300).rgb(), VTTheme::panel().rgb());
+    EXPECT_EQ(about.versionLabel()->palette().color(QPalette::WindowText), VTTheme::textMuted());
+    EXPECT_EQ(about.closeButton()->palette().color(QPalette::Button), VTTheme::panelSoft());
+    EXPECT_EQ(about.closeButton()->palette().color(QPalette::ButtonText), VTTheme::textMain());
+}
+
 TEST(AboutViewText, ClampingKeepsShortTextAndCutsLongText)
 {
     const QFont font;
-    EXPECT_EQ(AboutView::clampToLines("Short.", font, 300, 3), "Short.");
+    EXPECT_EQ(TextFitting::clampToLines("Short.", font, 300, 3), "Short.");
     const QString longText = QString("word ").repeated(200);
-    const QString clamped = AboutView::clampToLines(longText, font, 300, 3);
+    const QString clamped = TextFitting::clampToLines(longText, font, 300, 3);
+    EXPECT_EQ(TextFitting::lineCount(clamped, font, 300), 3);
     EXPECT_LT(clamped.size(), longText.size());
     EXPECT_TRUE(clamped.endsWith(QChar(0x2026)));
 }

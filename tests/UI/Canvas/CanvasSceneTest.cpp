@@ -6,8 +6,12 @@
 #include "UI/Theme/ThemeManager.h"
 #include "Support/WaitFor.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QNativeGestureEvent>
+#include <QPointingDevice>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -282,6 +286,45 @@ TEST_F(CanvasSceneTest, WhileAGestureIsLearnedOnlyTheWheelNavigates)
     EXPECT_GT(world.state.zoom(), 1.0);
 }
 
+TEST_F(CanvasSceneTest, TouchpadPinchesOfTheGestureSourceZoomTheCanvasUnderThePointer)
+{
+    using Phase = TouchpadPinchFeed::Phase;
+    TouchpadPinchFeed& feed = TouchpadPinchFeed::shared();
+    const auto pinch = [&](double change) {
+        feed.publish(Phase::began, 0);
+        feed.publish(Phase::changed, change);
+        feed.publish(Phase::ended, 0);
+    };
+    world.state.assignPan({100, -50});
+
+    // The pointer over another part of the window: the canvas stays.
+    QCursor::setPos(window.mapToGlobal(QPoint(50, 200)));
+    pinch(0.2);
+    EXPECT_EQ(world.state.zoom(), 1.0);
+
+    // Over the canvas: spreading the fingers by 0.2 zooms by 1.1, the view's
+    // top-left corner staying on the same model point.
+    QCursor::setPos(scene->mapToGlobal(QPoint(200, 200)));
+    pinch(0.2);
+    EXPECT_DOUBLE_EQ(world.state.zoom(), 1.1);
+    EXPECT_NEAR(world.state.pan().x(), 110, 1e-9);
+    EXPECT_NEAR(world.state.pan().y(), -55, 1e-9);
+
+    // While a gesture is learned, pinching does not zoom.
+    world.engine.setLearnGestureCallback([](const GestureMessage&) {});
+    pinch(0.2);
+    EXPECT_DOUBLE_EQ(world.state.zoom(), 1.1);
+    world.engine.setLearnGestureCallback(nullptr);
+
+    // Once the display server delivers pinches itself, the source's copies
+    // are left alone: one pinch never zooms twice.
+    QNativeGestureEvent native(Qt::BeginNativeGesture, QPointingDevice::primaryPointingDevice(), 2, QPointF(200, 200),
+                               QPointF(200, 200), scene->mapToGlobal(QPointF(200, 200)), 0, QPointF());
+    QApplication::sendEvent(scene, &native);
+    pinch(0.2);
+    EXPECT_DOUBLE_EQ(world.state.zoom(), 1.1);
+}
+
 TEST_F(CanvasSceneTest, DoubleClickingALabelEditsItsTextInPlace)
 {
     const NodeID label = world.add(LabelDefinition("Drums", 16), {250, 200});
@@ -331,6 +374,20 @@ TEST_F(CanvasSceneTest, PortsAndCardsAreFoundAtTheirDrawnPlaces)
     EXPECT_FALSE(scene->portAt({160.01, 90}));
     EXPECT_EQ(scene->cardAt({200, 100}), node);  // top edge at view y 82.5
     EXPECT_FALSE(scene->cardAt({200, 80}));
+
+    // A label block stands centred on its position, as far above it as below.
+    world.state.setZoom(1);
+    world.state.setPan({0, 0});
+    const NodeID label = world.add(LabelDefinition("Section", 32), {250, 250});
+    int top = -1, bottom = -1;
+    for (int y = 100; y < 400; ++y)
+        if (scene->cardAt({250, static_cast<double>(y)}) == label) {
+            if (top < 0) top = y;
+            bottom = y;
+        }
+    ASSERT_GE(top, 0);
+    EXPECT_NEAR((top + bottom) / 2.0, 250, 1);
+    EXPECT_GT(bottom - 250, 20) << "a large label reaches well below its position";
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ TEST(NodeCardLayoutTest, PortsByKind)
     }
 }
 
-TEST(NodeCardLayoutTest, LabelBlocksTakeTheSizeOfTheirTextAndHangFromTheSameLine)
+TEST(NodeCardLayoutTest, LabelBlocksTakeTheSizeOfTheirTextAndAreCentredOnTheirPosition)
 {
     const CanvasLook look = CanvasLook::fromTheme(ThemeConfig::defaultTheme());
     const NodeCardLayout small = NodeCardLayout::measure(GraphNode(LabelDefinition("Hi", 12), Point{0, 0}), look);
@@ -67,7 +67,11 @@ TEST(NodeCardLayoutTest, LabelBlocksTakeTheSizeOfTheirTextAndHangFromTheSameLine
     EXPECT_TRUE(small.isLabel);
     EXPECT_GT(large.size.width(), small.size.width());
     EXPECT_GT(large.size.height(), small.size.height());
-    EXPECT_EQ(large.topLeftFor({50, 100}), QPointF(50 - large.size.width() / 2, 65));
+    for (const NodeCardLayout* block : {&small, &large}) {
+        EXPECT_EQ(block->topLeftFor({50, 100}),
+                  QPointF(50 - block->size.width() / 2, 100 - block->size.height() / 2));
+        EXPECT_EQ(block->modelRect({50, 100}).center(), QPointF(50, 100));
+    }
 }
 
 }  // namespace

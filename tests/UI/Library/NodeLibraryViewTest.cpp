@@ -5,9 +5,11 @@
 #include "Petal/Persistence/PetalStore.h"
 #include "UI/Library/LibraryButton.h"
 #include "UI/Library/NodeLibraryTemplates.h"
+#include "UI/VTTheme.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -135,6 +137,38 @@ TEST_F(NodeLibraryViewTest, TypingIntoSearchHidesNothing)
     EXPECT_EQ(view.searchField()->text(), QStringLiteral("zzz tad"));
     for (auto* button : view.findChildren<LibraryButton*>()) EXPECT_TRUE(button->isVisible());
     EXPECT_TRUE(engine.graph().nodes.empty()) << "letters typed into the field add no node";
+}
+
+TEST_F(NodeLibraryViewTest, TextIsSizedLikeTheRestOfTheWindowAndFitsTheDefaultWidth)
+{
+    NodeLibraryView view(engine, {}, nullptr, &petals);
+    // The fonts in pixels, as the toolbar and the cards set theirs.
+    auto* title = view.findChild<QLabel*>(QStringLiteral("libraryTitle"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->font().pixelSize(), VTTheme::fontHeader().pixelSize());
+    EXPECT_EQ(view.searchField()->font().pixelSize(), VTTheme::fontBody().pixelSize());
+    for (QLabel* caption : view.findChildren<QLabel*>(QStringLiteral("caption")))
+        EXPECT_EQ(caption->font().pixelSize(), VTTheme::fontLabel().pixelSize());
+
+    // At the main window's default width of 220 every row shows its whole
+    // title and detail ("Hold secondary click (configurable)" included):
+    // what does not fit on one line wraps onto the next, and the row grows.
+    view.resize(220, 900);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    QCoreApplication::processEvents();
+    for (LibraryButton* button : view.findChildren<LibraryButton*>()) {
+        const std::string name = button->objectName().toStdString();
+        if (name.starts_with("pill:")) {
+            EXPECT_LE(button->sizeHint().width(), button->width()) << name;
+            continue;
+        }
+        ASSERT_TRUE(button->hasHeightForWidth()) << name;
+        EXPECT_GE(button->height(), button->heightForWidth(button->width())) << name;
+    }
+    auto* hold = view.findChild<LibraryButton*>(QStringLiteral("row:Right-Click Hold"));
+    auto* midi = view.findChild<LibraryButton*>(QStringLiteral("row:MIDI Trigger"));
+    EXPECT_GT(hold->height(), midi->height()) << "its long detail takes a second line";
 }
 
 TEST_F(NodeLibraryViewTest, CollapseButtonOnlyWithACollapseAction)

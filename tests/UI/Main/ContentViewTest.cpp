@@ -114,6 +114,15 @@ TEST_F(ContentViewTest, HandlesResizeWithinTheirBounds)
     }
 }
 
+TEST_F(ContentViewTest, HandlesShowTheHorizontalResizeCursor)
+{
+    showView();
+    for (SidePanelSlot* slot : {view->librarySlot(), view->inspectorSlot()}) {
+        EXPECT_EQ(slot->handle()->cursor().shape(), Qt::SizeHorCursor);
+        EXPECT_TRUE(slot->handle()->testAttribute(Qt::WA_SetCursor));
+    }
+}
+
 TEST_F(ContentViewTest, CollapsingKeepsTheWidthForLater)
 {
     showView();

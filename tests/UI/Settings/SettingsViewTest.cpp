@@ -7,8 +7,11 @@
 #include "Support/ManualScheduler.h"
 #include "Support/RenderToPng.h"
 #include "UI/Inspector/EditableNumberTextField.h"
+#include "UI/Icons/SymbolIcon.h"
+#include "UI/Settings/LineLimitedLabel.h"
 #include "UI/Settings/PermissionStatusBadge.h"
 #include "UI/Settings/SettingsPermissionsSection.h"
+#include "UI/Settings/SettingsShortcutsSection.h"
 #include "UI/Settings/SettingsThemeSection.h"
 #include "UI/Settings/ThemeEditorView.h"
 #include "UI/Settings/ThemePickerButton.h"
@@ -17,6 +20,8 @@
 #include "UI/Theme/ThemeManager.h"
 #include "UI/Toolbar/MainToolbar.h"
 #include "UI/Toolbar/ToolbarButton.h"
+#include "UI/TextFitting.h"
+#include "UI/VTTheme.h"
 #include "Support/WaitFor.h"
 
 #include <QDialog>
@@ -26,8 +31,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
@@ -420,6 +427,92 @@ TEST_F(SettingsViewTest, TheToolbarsSettingsButtonPresentsTheSheetAndEscapeClose
     EXPECT_TRUE(shown.isNull());  // the sheet closed and went away
     QTest::keyClick(recorder, Qt::Key_Escape);
     EXPECT_EQ(recorder->escapes, 1);
+}
+
+TEST(SettingsShortcuts, DescriptionsTakeAtMostTwoLinesShrinkingBeforeTheyAreCut)
+{
+    SettingsShortcutsSection section;
+    const auto descriptions = section.findChildren<LineLimitedLabel*>(QStringLiteral("description"));
+    ASSERT_EQ(descriptions.size(), SettingsShortcutsSection::globalShortcuts().size());
+    const auto check = [&](int width, bool allWhole) {
+        section.resize(width, section.heightForWidth(width) > 0 ? section.heightForWidth(width) : 900);
+        section.show();
+        QCoreApplication::processEvents();
+        for (LineLimitedLabel* label : descriptions) {
+            const std::string name = label->fullText().toStdString();
+            const QFontMetrics metrics(label->font());
+            EXPECT_LE(label->height(), 2 * metrics.lineSpacing() + 2) << name << " at " << width;
+            EXPECT_GE(label->font().pixelSize(), 11 * 0.85) << name;
+            EXPECT_EQ(TextFitting::lineCount(label->text(), label->font(), label->contentsRect().width()) <= 2, true)
+                << name;
+            if (allWhole) {
+                EXPECT_EQ(label->text(), label->fullText()) << name;
+                EXPECT_EQ(label->font().pixelSize(), 11) << name;
+            } else if (label->text() != label->fullText()) {
+                EXPECT_TRUE(label->text().endsWith(QChar(0x2026))) << name;
+                EXPECT_LT(label->font().pixelSize(), 11) << "drawn smaller before it is cut: " << name;
+            }
+        }
+    };
+    check(660, true);   // the sheet's width: every description whole, at 11
+    check(240, false);  // narrow: at most two lines each
+}
+
+TEST(SettingsThemePicker, TheChevronIsNinePoints)
+{
+    ThemeManager::shared().setCurrentTheme(ThemeConfig::defaultTheme());
+    ThemePickerButton picker(ThemeManager::shared());
+    picker.resize(300, picker.sizeHint().height());
+    const QImage face = picker.grab().toImage();
+    const QRect area = picker.chevronRect().toAlignedRect();
+    // The columns the symbol's ink covers, against the same symbol drawn
+    // alone at 9 and at 12 on the face's colour.
+    const auto inkWidth = [&](const QImage& image) {
+        const QRgb background = image.pixel(area.left(), area.top());
+        int first = -1, last = -1;
+        for (int x = area.left(); x <= area.right(); ++x)
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                if (qGray(image.pixel(x, y)) - qGray(background) > 24) {
+                    if (first < 0) first = x;
+                    last = x;
+                }
+        return first < 0 ? 0 : last - first + 1;
+    };
+    const auto alone = [&](double size) {
+        QImage image(face.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(face.pixel(area.left(), area.top()));
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        SymbolIcon::paint(painter, picker.chevronRect(), "chevron.down", VTTheme::textMuted(), size);
+        return image;
+    };
+    ASSERT_GT(inkWidth(face), 0);
+    EXPECT_EQ(inkWidth(face), inkWidth(alone(9)));
+    EXPECT_LT(inkWidth(face), inkWidth(alone(12)));
+}
+
+TEST_F(SettingsViewTest, ScrollBarsAreTheThemesNotThePlatformsLightOnes)
+{
+    // Nothing of a scroll bar is lighter than the theme's colours: its
+    // handle is the subtle border colour over the dark panel.
+    const auto lightestOf = [](QWidget* window, QScrollArea* scroll) {
+        QScrollBar* bar = scroll->verticalScrollBar();
+        EXPECT_TRUE(bar->isVisible());
+        EXPECT_LE(bar->width(), 8);
+        const QImage picture = window->grab().toImage();
+        const QRect area(bar->mapTo(window, QPoint(0, 0)), bar->size());
+        int lightest = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) lightest = std::max(lightest, qGray(picture.pixel(x, y)));
+        return lightest;
+    };
+    openSheet();
+    QTest::qWait(20);
+    EXPECT_LT(lightestOf(sheet, sheet->findChild<QScrollArea*>(QStringLiteral("sections"))), 128) << "settings";
+    click(QStringLiteral("Customize Theme"));
+    ThemeEditorView* editor = sheet->themeEditor();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor));
+    EXPECT_LT(lightestOf(editor, editor->findChild<QScrollArea*>()), 128) << "theme editor";
 }
 
 TEST_F(SettingsViewTest, RendersToAPicture)

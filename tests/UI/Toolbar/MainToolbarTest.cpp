@@ -68,6 +68,8 @@ TEST_F(MainToolbarTest, ItemsStandInTheirOrder)
     EXPECT_LT(toolbar->button("Clear")->x(), toolbar->nameField()->x());
     EXPECT_LT(toolbar->nameField()->x(), toolbar->button("Settings")->x());
     EXPECT_EQ(toolbar->nameField()->width(), 150);
+    // The title shows the application's own icon, with no window icon set.
+    EXPECT_FALSE(TitleButton::appIcon().isNull());
     test::renderToPng(*toolbar, "main-toolbar");
 }
 
@@ -223,6 +225,23 @@ TEST_F(MainToolbarTest, TheInfoPopoverTogglesAndEscapeClosesItAlone)
     toolbar->titleButton()->click();
     toolbar->infoPopover()->closeButton()->click();
     EXPECT_FALSE(toolbar->isInfoPopoverShown());
+}
+
+TEST(InfoPopoverText, EveryLineStaysInsideTheCardAndShowsWhole)
+{
+    InfoPopover popover;
+    popover.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&popover));
+    const QRect content = popover.rect().adjusted(16, 16, -16, -16);
+    for (QLabel* label : popover.findChildren<QLabel*>()) {
+        const std::string text = label->text().toStdString();
+        EXPECT_TRUE(content.contains(label->geometry())) << text;
+        // A line too long for the card wraps instead of running past its edge.
+        if (label->wordWrap())
+            EXPECT_GE(label->height(), label->heightForWidth(label->width())) << text;
+        else
+            EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text())) << text;
+    }
 }
 
 TEST_F(MainToolbarTest, GraphPresetsTogglesItsPopover)

@@ -52,11 +52,15 @@ TEST_F(WelcomeSplashViewTest, ClosingTheCardAnotherWayStoresNothing)
     EXPECT_FALSE(defaults.contains(AppStorageKeys::hasSeenWelcome));
 }
 
-TEST_F(WelcomeSplashViewTest, WithoutAnApplicationIconTheSymbolShowsAt72)
+TEST_F(WelcomeSplashViewTest, TheApplicationIconOrElseTheSymbolShowsAt72)
 {
     const QPixmap icon = WelcomeSplashView::iconImage();
     EXPECT_EQ(icon.size(), QSize(72, 72));
     EXPECT_EQ(card.findChild<QLabel*>(QStringLiteral("icon"))->size(), QSize(72, 72));
+    // The application's icon, not the symbol that stands in for a missing one.
+    const QPixmap symbol = WelcomeSplashView::iconImage(QPixmap());
+    EXPECT_EQ(symbol.size(), QSize(72, 72));
+    EXPECT_NE(icon.toImage(), symbol.toImage());
 }
 
 TEST_F(WelcomeSplashViewTest, LongHowToLinesWrapBesideTheirBullet)

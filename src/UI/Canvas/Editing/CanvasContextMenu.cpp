@@ -4,11 +4,59 @@
 #include "UI/Canvas/CanvasState.h"
 #include "UI/Canvas/Editing/CanvasEditOperations.h"
 #include "UI/Canvas/Editing/QuickAdd.h"
+#include "UI/ThemedMenuPalette.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QStyleOptionMenuItem>
 
 namespace vantrel {
+
+namespace {
+
+const char* const destructiveProperty = "destructive";
+
+// Draws the menu items marked destructive in red, as a destructive command
+// reads on the desktop; everything else as the application's style does.
+class DestructiveMenuStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        const auto* menu = qobject_cast<const QMenu*>(widget);
+        if (element == CE_MenuItem && item && menu) {
+            const QAction* action = menu->actionAt(item->rect.center());
+            if (action && action->property(destructiveProperty).toBool()) {
+                QStyleOptionMenuItem red = *item;
+                const QColor destructive(255, 59, 48);
+                for (const QPalette::ColorRole role :
+                     {QPalette::Text, QPalette::WindowText, QPalette::ButtonText, QPalette::HighlightedText})
+                    red.palette.setColor(role, destructive);
+                QProxyStyle::drawControl(element, &red, painter, widget);
+                return;
+            }
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+
+    static DestructiveMenuStyle* shared()
+    {
+        static auto* style = [] {
+            auto* made = new DestructiveMenuStyle(QStyleFactory::create(QApplication::style()->name()));
+            made->setParent(qApp);
+            return made;
+        }();
+        return style;
+    }
+};
+
+}  // namespace
 
 CanvasContextMenu::CanvasContextMenu(CanvasScene& scene, CanvasEditOperations& operations)
     : QObject(&scene), scene_(scene), ops_(operations)
@@ -19,10 +67,16 @@ CanvasContextMenu::CanvasContextMenu(CanvasScene& scene, CanvasEditOperations& o
 QMenu* CanvasContextMenu::build()
 {
     auto* menu = new QMenu(&scene_);
+    menu->setStyle(DestructiveMenuStyle::shared());
+    menu->setPalette(themedMenuPalette(menu->palette()));  // in the theme, like the windows around it
+    // The divider stands above the add items also when nothing is selected,
+    // where Qt would drop it as a leading separator.
+    menu->setSeparatorsCollapsible(false);
     if (const auto selected = ops_.canvas().selectedNodeID()) {
         const NodeID id = *selected;
         QAction* remove = menu->addAction(QStringLiteral("Delete Node"), this, [this, id] { ops_.deleteNode(id); });
         remove->setObjectName(QStringLiteral("destructive"));
+        remove->setProperty(destructiveProperty, true);
         menu->addAction(QStringLiteral("Set as Default"), this, [this] { ops_.storeSelectedAsDefault(); });
     }
     menu->addSeparator();

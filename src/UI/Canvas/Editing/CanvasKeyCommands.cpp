@@ -71,8 +71,7 @@ bool CanvasKeyCommands::run(CanvasKeyCommand command)
     case CanvasKeyCommand::toggleEnabled: return toggleEnabled();
     case CanvasKeyCommand::save: save(); return true;
     case CanvasKeyCommand::resetView:
-        canvas.assignZoom(1.0);
-        canvas.assignPan(QPointF(0, 0));
+        scene_.resetView();
         return true;
     case CanvasKeyCommand::addTrigger: addUnderPointer(NodeKind::Type::trigger); return true;
     case CanvasKeyCommand::addAction: addUnderPointer(NodeKind::Type::action); return true;

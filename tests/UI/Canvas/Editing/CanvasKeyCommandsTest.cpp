@@ -1,8 +1,10 @@
 #include "CanvasEditorFixture.h"
 
 #include "Platform/ConsoleLog.h"
+#include "Support/RenderToPng.h"
 #include "UI/Canvas/Editing/CanvasContextMenu.h"
 #include "UI/Canvas/Editing/CanvasKeyCommands.h"
+#include "Support/WaitFor.h"
 
 #include <QContextMenuEvent>
 #include <QLineEdit>
@@ -246,8 +248,10 @@ TEST_F(CanvasKeysTest, CommandRResetsAndOptionGTogglesTheGridAndCommandASelectsA
     state.assignZoom(0.4);
     state.assignPan({30, -70});
     key(Qt::Key_R, Qt::ControlModifier);
-    EXPECT_EQ(state.zoom(), 1.0);
-    EXPECT_EQ(state.pan(), QPointF(0, 0));
+    // A spring of 0.25 s carries the view back: not there at once, there soon.
+    EXPECT_EQ(state.zoom(), 0.4);
+    EXPECT_EQ(state.pan(), QPointF(30, -70));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return state.zoom() == 1.0 && state.pan() == QPointF(0, 0); }, test::eventDeadlineMilliseconds));
 
     key(Qt::Key_G, Qt::AltModifier);
     EXPECT_TRUE(state.showGrid());
@@ -280,6 +284,36 @@ TEST_F(CanvasKeysTest, ContextMenuItemsFollowTheSelection)
     menu.reset(editor->contextMenu().build());
     EXPECT_EQ(menuTexts(*menu), (QStringList{"Delete Node", "Set as Default", "-", "Add Trigger\u2026",
                                              "Add Action\u2026", "Add Delay\u2026", "Add Label\u2026"}));
+}
+
+TEST_F(CanvasKeysTest, ContextMenuShowsItsDividerAndDeleteInRed)
+{
+    // With nothing selected the divider is the menu's first item; it shows.
+    std::unique_ptr<QMenu> menu(editor->contextMenu().build());
+    QAction* divider = menu->actions().front();
+    ASSERT_TRUE(divider->isSeparator());
+    EXPECT_GT(menu->actionGeometry(divider).height(), 0);
+
+    // "Delete Node" is drawn in red; the items below it are not.
+    state.setSelectedNodeID(addAction({0, 0}));
+    menu.reset(editor->contextMenu().build());
+    menu->popup(scene->mapToGlobal(QPoint(20, 20)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu.get()));
+    const QImage picture = renderToPng(*menu, QStringLiteral("canvas-context-menu"));
+    const auto redPixels = [&](const QString& text) {
+        const QRect row = menu->actionGeometry(menuAction(*menu, text));
+        int count = 0;
+        for (int y = row.top(); y <= row.bottom(); ++y)
+            for (int x = row.left(); x <= row.right(); ++x) {
+                const QColor c = picture.pixelColor(x, y);
+                if (c.red() > 150 && c.red() > c.green() + 80 && c.red() > c.blue() + 80) ++count;
+            }
+        return count;
+    };
+    EXPECT_GT(redPixels("Delete Node"), 10);
+    EXPECT_EQ(redPixels("Set as Default"), 0);
+    EXPECT_EQ(redPixels("Add Trigger\u2026"), 0);
+    menu->close();
 }
 
 TEST_F(CanvasKeysTest, MenuAddsAtTheSecondaryClickOrBesideTheCentre)

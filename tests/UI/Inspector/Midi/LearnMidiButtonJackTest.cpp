@@ -54,14 +54,14 @@ protected:
         // manager listens to ours only.
         manager->connect(endpoint);
         ASSERT_TRUE(manager->connectedSources().contains(endpoint));
-        if (*api == RtMidi::UNIX_JACK) JackCycleWaiter().waitCycles(3);
+        if (*api == RtMidi::UNIX_JACK) JackCycleWaiter().waitCycles(3, test::eventDeadline);
         QObject::connect(manager.get(), &MidiManager::messageReceived, manager.get(),
                          [this](const MidiMessage&) { ++arrived; });
         // A busy machine may take a while to route a new connection: the
         // cases start once a probe has come through, so their first message
         // is never lost on the way.
         play({0xB0, 0x77, 0x00});
-        ASSERT_TRUE(waitFor([&] { return arrived == 1; }, std::chrono::seconds(30))) << "the MIDI route never opened";
+        ASSERT_TRUE(waitFor([&] { return arrived == 1; })) << "the MIDI route never opened";
         arrived = 0;
 
         auto* layout = new QVBoxLayout(&window);

@@ -1,0 +1,405 @@
+#include "Petal/Editor/PetalEditorController.h"
+
+#include "Actions/PetalRuntime.h"
+#include "Infrastructure/NotificationHub.h"
+#include "Petal/Editor/PetalEditorBindings.h"
+#include "Petal/Editor/PetalEditorFlower.h"
+#include "Petal/Editor/PetalEditorLibrary.h"
+#include "Petal/Editor/PetalLibraryNames.h"
+#include "Petal/Editor/PetalPreviewSelection.h"
+#include "Petal/Persistence/PetalStore.h"
+
+#include <algorithm>
+#include <exception>
+
+namespace vantrel {
+
+namespace {
+
+const PetalDefinition* findPetal(const std::vector<PetalDefinition>& petals, const Uuid& id)
+{
+    const auto found = std::find_if(petals.begin(), petals.end(), [&id](const PetalDefinition& p) { return p.id == id; });
+    return found == petals.end() ? nullptr : &*found;
+}
+
+std::string duplicatesRemovedText(int count)
+{
+    return "Removed " + std::to_string(count) + " duplicate board" + (count == 1 ? "" : "s");
+}
+
+}  // namespace
+
+PetalEditorController::PetalEditorController(PetalEditorServices services, std::optional<Uuid> initialPetalID,
+                                             QObject* parent)
+    : QObject(parent),
+      services_(std::move(services)),
+      initialPetalID_(initialPetalID),
+      previewSelection_(PetalPreviewSelection::initial()),
+      library_(std::make_unique<PetalEditorLibrary>(*this)),
+      flower_(std::make_unique<PetalEditorFlower>(*this)),
+      bindings_(std::make_unique<PetalEditorBindings>(*this))
+{
+    if (NotificationHub* hub = services_.notifications) {
+        // Both ask the same: select this Petal. An open-editor request
+        // without a Petal selects nothing.
+        connect(hub, &NotificationHub::openPetalEditor, this, [this](std::optional<Uuid> petal) {
+            if (petal) selectPetal(*petal);
+        });
+        connect(hub, &NotificationHub::selectPetalInEditor, this, [this](const Uuid& petal) { selectPetal(petal); });
+    }
+}
+
+PetalEditorController::~PetalEditorController()
+{
+    if (autosaveTask_) autosaveTask_->cancel();
+}
+
+// Lifecycle -----------------------------------------------------------------
+
+void PetalEditorController::appear()
+{
+    reload();
+    if (initialPetalID_) selectPetal(*initialPetalID_);
+}
+
+void PetalEditorController::close()
+{
+    if (closed_) return;
+    if (autosaveTask_) autosaveTask_->cancel();
+    autosaveNow("Closed — saved");
+    closed_ = true;
+    if (services_.notifications) QObject::disconnect(services_.notifications, nullptr, this, nullptr);
+}
+
+// Loading and selecting -------------------------------------------------------
+
+void PetalEditorController::reload()
+{
+    // Edits not written yet go first, so that reading the store again never
+    // loses them; a draft that cannot be written is kept as it is.
+    bool keepDraft = false;
+    if (isDirty_ && draft_) keepDraft = !autosaveNow("Autosaved");
+
+    const DraftMark mark = markDraft();
+    int removed = 0;
+    std::vector<PetalDefinition> listed;
+    try {
+        removed = services_.store->deduplicateByName();
+        services_.store->ensureDefaultPetal();
+        listed = services_.store->listPetals();
+    } catch (const std::exception& error) {
+        setError(error.what());
+        return;
+    }
+
+    setPetals(std::move(listed));
+    if (!selectedID_ || !findPetal(petals_, *selectedID_))
+        setSelectedID(petals_.empty() ? std::nullopt : std::optional<Uuid>(petals_.front().id));
+    if (selectedID_ && !keepDraft) {
+        if (const PetalDefinition* selected = findPetal(petals_, *selectedID_)) {
+            replaceDraft(*selected);
+            setSelectedLeafID(firstOrderedLeafID());
+        }
+    }
+    if (!keepDraft) clearError();
+    if (removed > 0) setStatus(duplicatesRemovedText(removed));
+    draftReplaced(mark);
+}
+
+void PetalEditorController::selectPetal(const Uuid& id)
+{
+    // A Petal no one can supply changes nothing: the editor stays on what it shows.
+    std::optional<PetalDefinition> loaded;
+    if (!findPetal(petals_, id)) {
+        try {
+            loaded = services_.store->load(id);
+        } catch (const std::exception&) {
+            return;
+        }
+    }
+    if (isDirty_ && draft_ && !autosaveNow("Autosaved")) {
+        // The draft could not be written: it stays, and so does the
+        // selection; views that already moved theirs move it back.
+        emit selectedIDChanged();
+        return;
+    }
+
+    const DraftMark mark = markDraft();
+    if (renamingID_) setRenaming(std::nullopt, renameText_);
+    setSelectedID(id);
+    if (const PetalDefinition* listed = findPetal(petals_, id)) {
+        replaceDraft(*listed);
+    } else {
+        replaceDraft(*loaded);
+        petals_.push_back(*loaded);
+        emit petalsChanged();
+    }
+    setSelectedLeafID(firstOrderedLeafID());
+    setSelectedEntryID(std::nullopt);
+    setInspectorContext(PetalInspectorContext::flower);
+    setPreviewSelection(PetalPreviewSelection::initial());
+    setDirty(false);
+    draftReplaced(mark);
+}
+
+void PetalEditorController::clearDraftAndSelection()
+{
+    if (autosaveTask_) autosaveTask_->cancel();
+    replaceDraft(std::nullopt);
+    setSelectedID(std::nullopt);
+    setDirty(false);
+}
+
+// The draft -------------------------------------------------------------------
+
+void PetalEditorController::setDraft(PetalDefinition draft)
+{
+    if (!draft_ || *draft_ == draft) return;
+    const DraftMark mark = markDraft();
+    replaceDraft(std::move(draft));
+    draftReplaced(mark);
+}
+
+void PetalEditorController::editDraft(const std::function<void(PetalDefinition&)>& change)
+{
+    if (!draft_) return;
+    PetalDefinition edited = *draft_;
+    change(edited);
+    setDraft(std::move(edited));
+}
+
+void PetalEditorController::noteEdit()
+{
+    if (!draft_) return;
+    setDirty(true);
+    scheduleAutosave();
+}
+
+void PetalEditorController::replaceDraft(std::optional<PetalDefinition> draft)
+{
+    if (draft_ == draft) return;
+    draft_ = std::move(draft);
+    emit draftChanged();
+}
+
+void PetalEditorController::draftReplaced(const DraftMark& mark)
+{
+    // Any new value counts as a change, a Petal just loaded included: it is
+    // written back after the usual pause.
+    if (draft_ && draft_ != mark.before) noteEdit();
+}
+
+// Saving ----------------------------------------------------------------------
+
+void PetalEditorController::scheduleAutosave()
+{
+    if (autosaveTask_) autosaveTask_->cancel();
+    if (closed_) return;
+    autosaveTask_ = services_.scheduler->schedule(autosaveDelay, this, [this] {
+        autosaveTask_.reset();
+        if (isDirty_) autosaveNow("Autosaved");
+    });
+}
+
+bool PetalEditorController::autosaveNow(const std::string& reason)
+{
+    if (!draft_) return true;
+    try {
+        // The store keeps one Petal per name and prunes the others on the
+        // next reload, so a name that another Petal has is never written.
+        const std::vector<PetalDefinition> stored = services_.store->listPetals();
+        if (PetalLibraryNames::otherPetalNamed(draft_->name, stored, draft_->id)) {
+            setError(PetalLibraryNames::nameTakenMessage(draft_->name));
+            return false;
+        }
+        services_.store->save(*draft_);
+    } catch (const std::exception& error) {
+        setError(error.what());
+        return false;
+    }
+    setDirty(false);
+    storeSavedDraft();
+    setStatus(reason);
+    clearError();
+    return true;
+}
+
+void PetalEditorController::storeSavedDraft()
+{
+    const auto found = std::find_if(petals_.begin(), petals_.end(),
+                                    [this](const PetalDefinition& p) { return p.id == draft_->id; });
+    if (found != petals_.end()) {
+        if (*found == *draft_) return;
+        *found = *draft_;
+    } else {
+        petals_.push_back(*draft_);
+    }
+    emit petalsChanged();
+}
+
+void PetalEditorController::saveDraft()
+{
+    if (!draft_) return;
+    autosaveNow("Saved");
+}
+
+void PetalEditorController::save()
+{
+    if (autosaveTask_) autosaveTask_->cancel();
+    saveDraft();
+}
+
+void PetalEditorController::test(bool execute)
+{
+    saveDraft();
+    if (!draft_) return;
+    PetalPresentationRequest request{draft_->id,  PetalPresentationMode::latched, PetalCursorAnchor::currentCursor,
+                                     true,        false,                          execute};
+    request.resolveWorkspace = false;
+    if (const std::optional<std::string> failure = services_.runtime->present(request)) {
+        setError("The test overlay could not be shown: " + *failure);
+        return;
+    }
+    setStatus(execute ? "Opened with execution" : "Opened test overlay");
+}
+
+// Selection, inspector and preview ---------------------------------------------
+
+std::optional<Uuid> PetalEditorController::firstOrderedLeafID() const
+{
+    if (!draft_) return std::nullopt;
+    const std::vector<PetalLeaf> leaves = draft_->orderedLeaves();
+    return leaves.empty() ? std::nullopt : std::optional<Uuid>(leaves.front().id);
+}
+
+void PetalEditorController::setInspectorContext(PetalInspectorContext context)
+{
+    if (inspectorContext_ == context) return;
+    inspectorContext_ = context;
+    emit inspectorChanged();
+}
+
+void PetalEditorController::setShowInspector(bool show)
+{
+    if (showInspector_ == show) return;
+    showInspector_ = show;
+    emit inspectorChanged();
+}
+
+void PetalEditorController::setSelectedLeafID(std::optional<Uuid> leaf)
+{
+    if (selectedLeafID_ == leaf) return;
+    selectedLeafID_ = leaf;
+    emit leafSelectionChanged();
+}
+
+void PetalEditorController::setSelectedEntryID(std::optional<Uuid> entry)
+{
+    if (selectedEntryID_ == entry) return;
+    selectedEntryID_ = entry;
+    emit leafSelectionChanged();
+}
+
+std::optional<PetalLeaf> PetalEditorController::selectedLeaf() const
+{
+    if (!draft_) return std::nullopt;
+    if (selectedLeafID_) {
+        for (const PetalLeaf& leaf : draft_->leaves)
+            if (leaf.id == *selectedLeafID_) return leaf;
+    }
+    const std::vector<PetalLeaf> ordered = draft_->orderedLeaves();
+    return ordered.empty() ? std::nullopt : std::optional<PetalLeaf>(ordered.front());
+}
+
+void PetalEditorController::setPreviewSelection(const PetalSelectionSnapshot& selection)
+{
+    if (previewSelection_ == selection) return;
+    previewSelection_ = selection;
+    emit previewSelectionChanged();
+}
+
+void PetalEditorController::hoverLeaf(std::optional<int> index)
+{
+    if (!draft_) return;
+    const int count = static_cast<int>(draft_->orderedLeaves().size());
+    setPreviewSelection(PetalPreviewSelection::hovered(previewSelection_, index, count));
+}
+
+void PetalEditorController::clickLeaf(int index)
+{
+    if (!draft_) return;
+    const std::vector<PetalLeaf> leaves = draft_->orderedLeaves();
+    if (index < 0 || index >= static_cast<int>(leaves.size())) return;
+    const PetalLeaf& leaf = leaves[static_cast<std::size_t>(index)];
+    const std::vector<PetalEntry> entries = leaf.module.entries();
+    setSelectedLeafID(leaf.id);
+    setSelectedEntryID(entries.empty() ? std::nullopt : std::optional<Uuid>(entries.front().id));
+    setPreviewSelection(PetalPreviewSelection::clicked(index));
+    setInspectorContext(PetalInspectorContext::leaf);
+}
+
+std::pair<std::string, std::string> PetalEditorController::previewCenter() const
+{
+    return PetalPreviewSelection::center(draft_, previewSelection_);
+}
+
+// Reports and small state -------------------------------------------------------
+
+void PetalEditorController::setStatus(std::string status)
+{
+    if (statusMessage_ == status) return;
+    statusMessage_ = std::move(status);
+    emit messagesChanged();
+}
+
+void PetalEditorController::setError(std::string error)
+{
+    if (errorMessage_ == error) return;
+    errorMessage_ = std::move(error);
+    emit messagesChanged();
+}
+
+void PetalEditorController::clearError()
+{
+    if (!errorMessage_) return;
+    errorMessage_.reset();
+    emit messagesChanged();
+}
+
+void PetalEditorController::setDirty(bool dirty)
+{
+    if (isDirty_ == dirty) return;
+    isDirty_ = dirty;
+    emit messagesChanged();
+}
+
+void PetalEditorController::setPetals(std::vector<PetalDefinition> petals)
+{
+    if (petals_ == petals) return;
+    petals_ = std::move(petals);
+    emit petalsChanged();
+}
+
+void PetalEditorController::setSelectedID(std::optional<Uuid> id)
+{
+    if (selectedID_ == id) return;
+    selectedID_ = id;
+    emit selectedIDChanged();
+}
+
+void PetalEditorController::setRenaming(std::optional<Uuid> petal, std::string text)
+{
+    if (renamingID_ == petal && renameText_ == text) return;
+    renamingID_ = petal;
+    renameText_ = std::move(text);
+    emit renameChanged();
+}
+
+void PetalEditorController::setRenameText(std::string text)
+{
+    if (renameText_ == text) return;
+    renameText_ = std::move(text);
+    emit renameChanged();
+}
+
+}  // namespace vantrel

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+
+namespace vantrel {
+
+class PetalEditorController;
+class ReadableBorderedButton;
+class SymbolLabel;
+
+// The bar above the live preview: the Petal's name, the last status (with
+// a symbol that tells whether edits wait to be written), Save, Inspector,
+// Preview Test and Test + Execute.
+class PetalPreviewTopBar : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit PetalPreviewTopBar(PetalEditorController& editor, QWidget* parent = nullptr);
+
+    SymbolLabel* title() const { return title_; }
+    QLabel* noPetalTitle() const { return noPetal_; }
+    SymbolLabel* status() const { return status_; }
+    ReadableBorderedButton* saveButton() const { return save_; }
+    ReadableBorderedButton* inspectorButton() const { return inspector_; }
+    ReadableBorderedButton* previewTestButton() const { return previewTest_; }
+    ReadableBorderedButton* executeTestButton() const { return executeTest_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void refresh();
+    void fitStatus();
+
+    PetalEditorController& editor_;
+    SymbolLabel* title_;
+    QLabel* noPetal_;
+    SymbolLabel* status_;
+    ReadableBorderedButton* save_;
+    ReadableBorderedButton* inspector_;
+    ReadableBorderedButton* previewTest_;
+    ReadableBorderedButton* executeTest_;
+};
+
+}  // namespace vantrel

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace vantrel {
+
+class Workspace;
+
+// One running application an application picker offers.
+struct RunningAppChoice {
+    std::string name;
+    std::string bundleIdentifier;  // the application's id
+
+    friend bool operator==(const RunningAppChoice&, const RunningAppChoice&) = default;
+};
+
+// The running applications a picker offers at this moment: those with an
+// id and a name, by name (localized, letter case ignored; equal names keep
+// the desktop's order), one per running instance.
+std::vector<RunningAppChoice> runningAppChoices(Workspace& workspace);
+
+}  // namespace vantrel

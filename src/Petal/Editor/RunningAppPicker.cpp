@@ -1,0 +1,111 @@
+#include "Petal/Editor/RunningAppPicker.h"
+
+#include "Petal/Editor/PetalEditorStyle.h"
+#include "Petal/Editor/RunningAppChoices.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include <functional>
+
+namespace vantrel {
+
+namespace {
+
+// A menu whose rows are built again each time it opens.
+class RefreshingMenu final : public QComboBox {
+public:
+    explicit RefreshingMenu(std::function<void()> refresh) : refresh_(std::move(refresh)) {}
+
+    void showPopup() override
+    {
+        refresh_();
+        QComboBox::showPopup();
+    }
+
+private:
+    std::function<void()> refresh_;
+};
+
+void showText(QLineEdit* field, const QString& text)
+{
+    if (field->text() != text && !field->hasFocus()) field->setText(text);
+}
+
+}  // namespace
+
+RunningAppPicker::RunningAppPicker(Workspace& workspace, QWidget* parent) : QWidget(parent), workspace_(workspace)
+{
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(6);
+
+    auto* menuRow = new QHBoxLayout;
+    menuRow->setSpacing(8);
+    menuRow->addWidget(PetalEditorStyle::label(QStringLiteral("Open app"), PetalEditorStyle::body()));
+    menu_ = new RefreshingMenu([this] { refreshMenu(); });
+    menu_->setObjectName(QStringLiteral("Open app"));
+    menu_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    menu_->setMinimumContentsLength(12);
+    PetalEditorStyle::styleMenuPicker(menu_);
+    menuRow->addWidget(menu_, 1);
+    column->addLayout(menuRow);
+
+    bundleField_ = new QLineEdit;
+    bundleField_->setObjectName(QStringLiteral("Bundle ID"));
+    bundleField_->setPlaceholderText(QStringLiteral("Bundle ID"));
+    PetalEditorStyle::styleTextField(bundleField_);
+    column->addWidget(bundleField_);
+
+    nameField_ = new QLineEdit;
+    nameField_->setObjectName(QStringLiteral("App name"));
+    nameField_->setPlaceholderText(QStringLiteral("App name"));
+    PetalEditorStyle::styleTextField(nameField_);
+    column->addWidget(nameField_);
+
+    connect(menu_, &QComboBox::activated, this, &RunningAppPicker::choose);
+    connect(bundleField_, &QLineEdit::textEdited, this, &RunningAppPicker::bundleIdentifierEdited);
+    connect(nameField_, &QLineEdit::textEdited, this, &RunningAppPicker::appNameEdited);
+    refreshMenu();
+}
+
+void RunningAppPicker::setValues(const std::string& bundleIdentifier, const std::string& appName)
+{
+    const QString bundle = QString::fromStdString(bundleIdentifier);
+    showText(bundleField_, bundle);
+    showText(nameField_, QString::fromStdString(appName));
+    if (bundle != bundleIdentifier_) {
+        bundleIdentifier_ = bundle;
+        refreshMenu();
+    }
+}
+
+void RunningAppPicker::refreshMenu()
+{
+    const QSignalBlocker quiet(menu_);
+    menu_->clear();
+    menu_->addItem(QStringLiteral("Manual…"), bundleIdentifier_);
+    int current = 0;
+    for (const RunningAppChoice& choice : runningAppChoices(workspace_)) {
+        const QString bundle = QString::fromStdString(choice.bundleIdentifier);
+        menu_->addItem(QString::fromStdString(choice.name) + QStringLiteral(" (") + bundle + QLatin1Char(')'), bundle);
+        if (current == 0 && bundle == bundleIdentifier_ && !bundle.isEmpty()) current = menu_->count() - 1;
+    }
+    menu_->setCurrentIndex(current);
+}
+
+void RunningAppPicker::choose(int row)
+{
+    const QString bundle = menu_->itemData(row).toString();
+    emit bundleIdentifierEdited(bundle);
+    for (const RunningAppChoice& choice : runningAppChoices(workspace_)) {
+        if (QString::fromStdString(choice.bundleIdentifier) != bundle) continue;
+        emit appNameEdited(QString::fromStdString(choice.name));
+        return;
+    }
+}
+
+}  // namespace vantrel

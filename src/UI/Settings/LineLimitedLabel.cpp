@@ -1,0 +1,55 @@
+#include "UI/Settings/LineLimitedLabel.h"
+
+#include "UI/TextFitting.h"
+
+#include <QFontMetrics>
+
+#include <algorithm>
+#include <climits>
+
+namespace vantrel {
+
+LineLimitedLabel::LineLimitedLabel(const QString& text, double size, int maxLines, double minimumScale,
+                                   QFont::Weight weight, Ink ink, QWidget* parent)
+    : ThemedLabel(text, size, weight, ink, parent), fullText_(text), maxLines_(maxLines), minimumScale_(minimumScale)
+{
+    baseFont_ = font();
+    setWordWrap(true);
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+}
+
+LineLimitedLabel::Fit LineLimitedLabel::fitTo(int width) const
+{
+    const int room = std::max(1, width - contentsMargins().left() - contentsMargins().right());
+    const QFont font = TextFitting::shrinkToFit(fullText_, baseFont_, room, maxLines_, minimumScale_);
+    return {font, TextFitting::clampToLines(fullText_, font, room, maxLines_)};
+}
+
+int LineLimitedLabel::heightForWidth(int width) const
+{
+    const Fit fit = fitTo(width);
+    const int room = std::max(1, width - contentsMargins().left() - contentsMargins().right());
+    const QRect text = QFontMetrics(fit.font).boundingRect(QRect(0, 0, room, INT_MAX), Qt::TextWordWrap, fit.text);
+    return text.height() + contentsMargins().top() + contentsMargins().bottom();
+}
+
+QSize LineLimitedLabel::sizeHint() const
+{
+    const int width = QFontMetrics(baseFont_).horizontalAdvance(fullText_) + contentsMargins().left() +
+                      contentsMargins().right() + 1;
+    return {width, heightForWidth(width)};
+}
+
+QSize LineLimitedLabel::minimumSizeHint() const { return {0, heightForWidth(sizeHint().width())}; }
+
+void LineLimitedLabel::resizeEvent(QResizeEvent* event)
+{
+    const Fit fit = fitTo(width());
+    if (font() != fit.font) setFont(fit.font);
+    if (text() != fit.text) setText(fit.text);
+    ThemedLabel::resizeEvent(event);
+}
+
+}  // namespace vantrel

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "UI/Settings/ThemedLabel.h"
+
+namespace vantrel {
+
+// A themed label that wraps onto at most `maxLines` lines of its width: a
+// text too long for them is drawn smaller, down to `minimumScale` of the
+// size, and then cut with an ellipsis.
+class LineLimitedLabel : public ThemedLabel {
+    Q_OBJECT
+
+public:
+    LineLimitedLabel(const QString& text, double size, int maxLines, double minimumScale,
+                     QFont::Weight weight = QFont::Normal, Ink ink = Ink::main, QWidget* parent = nullptr);
+
+    // The whole text, whatever is shown of it.
+    const QString& fullText() const { return fullText_; }
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    struct Fit {
+        QFont font;
+        QString text;
+    };
+    Fit fitTo(int width) const;
+
+    QString fullText_;
+    QFont baseFont_;
+    int maxLines_;
+    double minimumScale_;
+};
+
+}  // namespace vantrel
