@@ -106,8 +106,9 @@ std::string compactWideNumbers(std::string_view text, const TextSurvey& found)
     for (const auto& [offset, length] : found.wideNumbers) {
         const std::string_view original = text.substr(offset, length);
         const auto number = convertNumber(original);
-        if (!number) continue;
-        std::string compact = compactNumberText(std::get<double>(*number));
+        const double* value = number ? std::get_if<double>(&*number) : nullptr;
+        if (!value) continue;
+        std::string compact = compactNumberText(*value);
         if (compact.size() < length) compact.resize(length, ' ');
         out.append(text.substr(copied, offset - copied));
         out += compact;
