@@ -24,7 +24,8 @@ void BM_WriteGraph(benchmark::State& state)
 }
 BENCHMARK(BM_WriteGraph)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-// Preset files are written pretty-printed with sorted keys.
+// Preset files are written pretty-printed with sorted keys (Ctrl+S), most
+// often again at about the size they had.
 void BM_WriteGraphPrettySorted(benchmark::State& state)
 {
     const Graph graph = largeGraph(static_cast<int>(state.range(0)));
@@ -34,6 +35,20 @@ void BM_WriteGraphPrettySorted(benchmark::State& state)
     }
 }
 BENCHMARK(BM_WriteGraphPrettySorted)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The same text from a writer that knows nothing of its size: the first save
+// of a session, growing its text as it goes.
+void BM_WriteGraphPrettySortedFirstSave(benchmark::State& state)
+{
+    const Graph graph = largeGraph(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        json::Writer writer({.pretty = true, .sortKeys = true});
+        writer.write(graph);
+        const std::string text = writer.take();
+        benchmark::DoNotOptimize(text.data());
+    }
+}
+BENCHMARK(BM_WriteGraphPrettySortedFirstSave)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void BM_ReadGraph(benchmark::State& state)
 {

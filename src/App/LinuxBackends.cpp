@@ -1,7 +1,10 @@
 #include "LinuxBackends.h"
 
+#include "Infrastructure/Time/Scheduler.h"
+#include "Input/LiveInput.h"
 #include "Platform/Evdev/EvdevTouchReader.h"
 #include "Platform/Evdev/LibinputGestureSource.h"
+#include "Platform/Freedesktop/DesktopClipboard.h"
 #include "Platform/Freedesktop/DesktopUrlOpener.h"
 #include "Platform/Freedesktop/FreedesktopWorkspace.h"
 #include "Platform/Freedesktop/QProcessLauncher.h"
@@ -12,6 +15,7 @@
 #include "Platform/Platform.h"
 #include "Platform/X11/EwmhWindowList.h"
 #include "Platform/X11/X11RightButtonTap.h"
+#include "Platform/X11/X11ScreenLayout.h"
 #include "Platform/X11/XInputRawEventService.h"
 #include "Platform/X11/XTestInputPoster.h"
 
@@ -29,6 +33,7 @@ void LinuxBackends::install()
         Platform::setInputPoster(std::make_unique<XTestInputPoster>());
         Platform::setGlobalInput(std::make_unique<XInputRawEventService>());
         Platform::setWorkspace(std::make_unique<FreedesktopWorkspace>(std::make_unique<EwmhWindowList>()));
+        Platform::setScreens(std::make_unique<X11ScreenLayout>());
     } else {
         // Nothing can be posted or watched: the permission checks say so.
         auto poster = std::make_unique<MemoryInputPoster>();
@@ -45,19 +50,27 @@ void LinuxBackends::install()
     Platform::setMidiInput(std::make_unique<RtMidiInputSystem>());
     Platform::setUrlOpener(std::make_unique<DesktopUrlOpener>());
     Platform::setProcessLauncher(std::make_unique<QProcessLauncher>());
+    Platform::setClipboard(std::make_unique<DesktopClipboard>());
 }
 
-LiveInputDevices LinuxBackends::makeInputDevices(QObject* owner)
+LiveInput* LinuxBackends::startLiveInput(GraphEngine& engine, QObject* owner)
 {
     LiveInputDevices devices;
-    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-        auto* tap = new X11RightButtonTap();
-        QObject::connect(owner, &QObject::destroyed, [tap] { delete tap; });
-        devices.rightButton = tap;
-    }
-    devices.touchpadGestures = new LibinputGestureSource({}, owner);
-    devices.touches = new EvdevTouchReader({}, owner);
-    return devices;
+    X11RightButtonTap* tap = nullptr;
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) devices.rightButton = tap = new X11RightButtonTap();
+    auto* gestures = new LibinputGestureSource();
+    auto* touches = new EvdevTouchReader();
+    devices.touchpadGestures = gestures;
+    devices.touches = touches;
+    auto* live = new LiveInput(engine, Platform::globalInput(), devices, Scheduler::system(), owner);
+    // The live input's monitors stop its devices as they go: its children
+    // are deleted after them, and so is the tap, when its destroyed signal
+    // comes.
+    gestures->setParent(live);
+    touches->setParent(live);
+    if (tap) QObject::connect(live, &QObject::destroyed, [tap] { delete tap; });
+    live->start();
+    return live;
 }
 
 }  // namespace vantrel

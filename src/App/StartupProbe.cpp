@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 namespace vantrel {
 
@@ -21,6 +22,14 @@ long residentKilobytes()
     for (const QByteArray& line : status.readAll().split('\n'))
         if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').front().toLong();
     return -1;
+}
+
+// CPU time of the whole process so far, all threads.
+long long processCpuNanoseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<long long>(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
 long long wallClockNanoseconds()
@@ -49,7 +58,8 @@ bool StartupProbe::eventFilter(QObject* watched, QEvent* event)
         fired_ = true;
         // Report after this paint has reached the window.
         QTimer::singleShot(0, this, [] {
-            std::printf("startup-probe shown_ns=%lld rss_kb=%ld\n", wallClockNanoseconds(), residentKilobytes());
+            std::printf("startup-probe shown_ns=%lld rss_kb=%ld cpu_ns=%lld\n", wallClockNanoseconds(),
+                        residentKilobytes(), processCpuNanoseconds());
             std::fflush(stdout);
             QTimer::singleShot(1000, [] {
                 std::printf("startup-probe settled_rss_kb=%ld\n", residentKilobytes());

@@ -1,5 +1,6 @@
 #include "App/VantrelApp.h"
 
+#include "App/DeferredStartUp.h"
 #include "App/MainWindow.h"
 #include "App/SceneWindow.h"
 #include "Engine/ExecutorActionRunner.h"
@@ -53,9 +54,16 @@ VantrelApp::VantrelApp(Setup setup, QObject* parent)
       engine_((InitialAppSetup::performIfNeeded(setup.ensureDefaultPetal),
                std::make_unique<GraphEngine>(true, liveServices(scheduler_, setup.petals, setup.addInputServices)))),
       themes_(ThemeManager::shared()),
-      updates_(setup.makeUpdateChecker ? setup.makeUpdateChecker(this) : new UpdateChecker(this))
+      updates_(setup.makeUpdateChecker ? setup.makeUpdateChecker(this) : new UpdateChecker(this)),
+      startUp_(new DeferredStartUp(scheduler_, this))
 {
-    if (setup.startLiveInput) setup.startLiveInput(*engine_, this);
+    // The launch check is under way from now on; its request (which loads
+    // the network and TLS libraries) and the input sources (X11 connections,
+    // MIDI clients, device scans) wait until the first window is on screen.
+    updates_->holdRequests();
+    startUp_->add([this] { updates_->releaseRequests(); });
+    if (setup.startLiveInput)
+        startUp_->add([this, start = std::move(setup.startLiveInput)] { start(*engine_, this); });
 }
 
 VantrelApp::~VantrelApp()
@@ -70,9 +78,12 @@ MainWindow* VantrelApp::openMainWindow()
 {
     auto* window = new MainWindow(*this);
     mainWindows_.append(window);
+    startUp_->waitFor(window);
     window->show();
     return window;
 }
+
+void VantrelApp::afterStartUp(std::function<void()> work) { startUp_->add(std::move(work)); }
 
 QList<MainWindow*> VantrelApp::mainWindows() const
 {

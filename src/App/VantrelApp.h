@@ -15,6 +15,7 @@
 namespace vantrel {
 
 class AboutView;
+class DeferredStartUp;
 class GraphEngine;
 struct GraphEngineServices;
 class MainWindow;
@@ -49,8 +50,9 @@ public:
         // Adds the input layer's services (permission probe, scroll and
         // rotate monitors) before the live engine is built.
         std::function<void(GraphEngineServices&)> addInputServices;
-        // Joins the built live engine to the input sources and starts them;
-        // whatever it makes is owned by `owner` (the application).
+        // Joins the built live engine to the input sources and starts them,
+        // once the first window is on screen; whatever it makes is owned by
+        // `owner` (the application).
         std::function<void(GraphEngine& engine, QObject* owner)> startLiveInput;
     };
 
@@ -65,6 +67,8 @@ public:
 
     // Opens a new main window; the first one opens at start-up.
     MainWindow* openMainWindow();
+    // Runs `work` once the first main window is on screen (DeferredStartUp).
+    void afterStartUp(std::function<void()> work);
     QList<MainWindow*> mainWindows() const;
     // Opens one of the single windows by its id, or brings it to the front.
     QWidget* openWindow(const QString& id);
@@ -86,6 +90,7 @@ private:
     std::unique_ptr<GraphEngine> engine_;
     ThemeManager& themes_;
     UpdateChecker* updates_;
+    DeferredStartUp* startUp_;
     QList<QPointer<MainWindow>> mainWindows_;
     QPointer<AboutView> about_;
     QPointer<SceneWindow> petalEditor_;

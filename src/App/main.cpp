@@ -62,7 +62,6 @@ int main(int argc, char** argv)
     QApplication::setOrganizationName(QStringLiteral("Vantrel"));
     QApplication::setApplicationVersion(vantrel::BundleInfo::main().currentVersion());
     QApplication::setDesktopFileName(QStringLiteral("vantrel"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/vantrel.png")));
     vantrel::LinuxBackends::install();
 
     vantrel::StoredPresetPetals petals(vantrel::PetalStore::shared());
@@ -73,11 +72,12 @@ int main(int argc, char** argv)
     setup.permissions = permissionActions();
     setup.addInputServices = &vantrel::LiveInput::addServices;
     setup.startLiveInput = [](vantrel::GraphEngine& engine, QObject* owner) {
-        (new vantrel::LiveInput(engine, vantrel::Platform::globalInput(),
-                                vantrel::LinuxBackends::makeInputDevices(owner), vantrel::Scheduler::system(), owner))
-            ->start();
+        vantrel::LinuxBackends::startLiveInput(engine, owner);
     };
     vantrel::VantrelApp vantrelApp(std::move(setup));
+    // The window manager's icon: decoding it and handing it over waits until
+    // the window is on screen (the toolbar shows its own).
+    vantrelApp.afterStartUp([] { QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/vantrel.png"))); });
     vantrel::PetalRuntimeController::shared();  // show-Petal actions reach it from now on
     vantrel::MainWindow* window = vantrelApp.openMainWindow();
     if (vantrel::StartupProbe::requested()) vantrel::StartupProbe::arm(window);

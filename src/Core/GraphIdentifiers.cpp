@@ -9,7 +9,8 @@ template <class Tag>
 void GraphIdentifier<Tag>::write(json::Writer& writer) const
 {
     writer.beginObject();
-    writer.member("raw", raw.toString());
+    const auto text = raw.text();
+    writer.member("raw", std::string_view(text.data(), text.size()));
     writer.endObject();
 }
 

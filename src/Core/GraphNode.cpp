@@ -3,6 +3,8 @@
 #include "Core/Json/JsonReader.h"
 #include "Core/Json/JsonWriter.h"
 
+#include <array>
+
 namespace vantrel {
 
 void GraphNode::write(json::Writer& writer) const
@@ -10,11 +12,7 @@ void GraphNode::write(json::Writer& writer) const
     writer.beginObject();
     writer.member("id", id);
     writer.member("kind", kind);
-    writer.key("position");
-    writer.beginArray();
-    writer.value(position.x);
-    writer.value(position.y);
-    writer.endArray();
+    writer.member("position", std::array<double, 2>{position.x, position.y});
     writer.member("enabled", enabled);
     writer.endObject();
 }

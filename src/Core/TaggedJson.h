@@ -7,6 +7,16 @@
 
 namespace vantrel {
 
+// The payload a tagged variant holds, written as a value of its own.
+template <class Variant>
+struct TaggedPayload {
+    const Variant* variant;
+    void write(json::Writer& writer) const
+    {
+        std::visit([&writer](const auto& payload) { payload.write(writer); }, *variant);
+    }
+};
+
 // Writes a tagged variant as {"type": name, name: payload}: the form of node
 // kinds and trigger descriptors.
 template <class Variant>
@@ -14,8 +24,7 @@ void writeTagged(json::Writer& writer, std::string_view name, const Variant& var
 {
     writer.beginObject();
     writer.member("type", name);
-    writer.key(name);
-    std::visit([&writer](const auto& payload) { payload.write(writer); }, variant);
+    writer.member(name, TaggedPayload<Variant>{&variant});
     writer.endObject();
 }
 

@@ -66,17 +66,23 @@ std::optional<Uuid> Uuid::parse(std::string_view text)
     return Uuid(bytes);
 }
 
-std::string Uuid::toString() const
+std::array<char, 36> Uuid::text() const
 {
     static constexpr char digits[] = "0123456789ABCDEF";
-    std::string text;
-    text.reserve(36);
+    std::array<char, 36> out{};
+    std::size_t at = 0;
     for (std::size_t i = 0; i < bytes_.size(); ++i) {
-        if (i == 4 || i == 6 || i == 8 || i == 10) text.push_back('-');
-        text.push_back(digits[bytes_[i] >> 4]);
-        text.push_back(digits[bytes_[i] & 0x0F]);
+        if (i == 4 || i == 6 || i == 8 || i == 10) out[at++] = '-';
+        out[at++] = digits[bytes_[i] >> 4];
+        out[at++] = digits[bytes_[i] & 0x0F];
     }
-    return text;
+    return out;
+}
+
+std::string Uuid::toString() const
+{
+    const auto chars = text();
+    return std::string(chars.data(), chars.size());
 }
 
 Uuid Uuid::fromJson(const json::Reader& reader)

@@ -26,6 +26,8 @@ public:
     static std::optional<Uuid> parse(std::string_view text);
 
     std::string toString() const;
+    // The text form without a heap allocation: for writers of many ids.
+    std::array<char, 36> text() const;
     const Bytes& bytes() const { return bytes_; }
     bool isNil() const;
 

@@ -35,10 +35,7 @@ UpdateChecker::UpdateChecker(QObject* parent)
 }
 
 UpdateChecker::UpdateChecker(QUrl manifestUrl, QString currentVersion, QObject* parent)
-    : QObject(parent),
-      manifestUrl_(std::move(manifestUrl)),
-      currentVersion_(std::move(currentVersion)),
-      network_(new QNetworkAccessManager(this))
+    : QObject(parent), manifestUrl_(std::move(manifestUrl)), currentVersion_(std::move(currentVersion))
 {
     checkForUpdates();
 }
@@ -63,8 +60,23 @@ void UpdateChecker::checkForUpdates()
     QTimer::singleShot(0, this, &UpdateChecker::sendRequest);
 }
 
+void UpdateChecker::holdRequests() { held_ = true; }
+
+void UpdateChecker::releaseRequests()
+{
+    held_ = false;
+    if (!requestWaiting_) return;
+    requestWaiting_ = false;
+    sendRequest();
+}
+
 void UpdateChecker::sendRequest()
 {
+    if (held_) {
+        requestWaiting_ = true;
+        return;
+    }
+    if (!network_) network_ = new QNetworkAccessManager(this);
     QNetworkRequest request(manifestUrl_);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);

@@ -52,6 +52,13 @@ public:
     // main thread.
     void checkForUpdates();
 
+    // While held, a check that starts waits with its request (the first one
+    // loads the network and TLS libraries) until the hold ends; the checker
+    // reports it as checking meanwhile. The application holds the launch
+    // check until its first window is on screen.
+    void holdRequests();
+    void releaseRequests();
+
 signals:
     void stateChanged();
 
@@ -62,7 +69,9 @@ private:
 
     QUrl manifestUrl_;
     QString currentVersion_;
-    QNetworkAccessManager* network_;
+    QNetworkAccessManager* network_ = nullptr;  // made with the first request
+    bool held_ = false;
+    bool requestWaiting_ = false;
 
     bool updateAvailable_ = false;
     std::optional<UpdateManifest> latestManifest_;

@@ -65,6 +65,16 @@ void GlobalInputSource::deliverButton(const ButtonPress& event)
     deliver(buttons, [&](Listener& listener) { listener.buttonPressed(event); });
 }
 
+void GlobalInputSource::deliverButtonRelease(const ButtonPress& event)
+{
+    deliver(buttonReleases, [&](Listener& listener) { listener.buttonReleased(event); });
+}
+
+void GlobalInputSource::deliverPointerMotion()
+{
+    deliver(pointerMotion, [](Listener& listener) { listener.pointerMoved(); });
+}
+
 void GlobalInputSource::deliverScroll(const Scroll& event)
 {
     deliver(scrolling, [&](Listener& listener) { listener.scrolled(event); });

@@ -5,7 +5,8 @@
 
 namespace vantrel {
 
-// Key presses, mouse button presses and scrolling anywhere on the desktop,
+// Key presses, mouse button presses and releases, pointer motion and
+// scrolling anywhere on the desktop,
 // in the model's terms: the documents' virtual key codes, the model's
 // modifier flag word and the documents' mouse button numbers. One source
 // serves every monitor; listeners are called on the main thread, in the
@@ -32,12 +33,15 @@ public:
     };
 
     // What a listener hears. Key presses are private: a source watches them
-    // only while some listener asks for them.
+    // only while some listener asks for them. Button releases and pointer
+    // motion are busy streams, also delivered only while asked for.
     enum Interest : unsigned {
         keys = 1u << 0,
         buttons = 1u << 1,
         scrolling = 1u << 2,
-        everything = keys | buttons | scrolling,
+        buttonReleases = 1u << 3,
+        pointerMotion = 1u << 4,  // that the pointer moved; its position is read where it is needed
+        everything = keys | buttons | scrolling | buttonReleases | pointerMotion,
     };
 
     // Listens to one source at a time. A listener that goes away leaves its
@@ -50,6 +54,8 @@ public:
         virtual ~Listener();
         virtual void keyPressed(const KeyPress&) {}
         virtual void buttonPressed(const ButtonPress&) {}
+        virtual void buttonReleased(const ButtonPress&) {}
+        virtual void pointerMoved() {}
         virtual void scrolled(const Scroll&) {}
 
         // The source listened to; none when not listening.
@@ -93,6 +99,8 @@ protected:
 
     void deliverKey(const KeyPress& event);
     void deliverButton(const ButtonPress& event);
+    void deliverButtonRelease(const ButtonPress& event);
+    void deliverPointerMotion();
     void deliverScroll(const Scroll& event);
 
 private:

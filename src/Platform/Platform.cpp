@@ -1,10 +1,12 @@
 #include "Platform/Platform.h"
 
+#include "Platform/Memory/MemoryClipboard.h"
 #include "Platform/Memory/MemoryGlobalInputSource.h"
 #include "Platform/Memory/MemoryInputPoster.h"
 #include "Platform/Memory/MemoryMidiInputSystem.h"
 #include "Platform/Memory/MemoryMidiOutputSystem.h"
 #include "Platform/Memory/MemoryProcessLauncher.h"
+#include "Platform/Memory/MemoryScreenLayout.h"
 #include "Platform/Memory/MemoryUrlOpener.h"
 #include "Platform/Memory/MemoryWorkspace.h"
 
@@ -36,6 +38,8 @@ MidiInputSystem& Platform::midiInput() { return *slot<MidiInputSystem, MemoryMid
 Workspace& Platform::workspace() { return *slot<Workspace, MemoryWorkspace>(); }
 UrlOpener& Platform::urlOpener() { return *slot<UrlOpener, MemoryUrlOpener>(); }
 ProcessLauncher& Platform::processLauncher() { return *slot<ProcessLauncher, MemoryProcessLauncher>(); }
+ScreenLayout& Platform::screens() { return *slot<ScreenLayout, MemoryScreenLayout>(); }
+Clipboard& Platform::clipboard() { return *slot<Clipboard, MemoryClipboard>(); }
 
 void Platform::setInputPoster(std::unique_ptr<InputEventPoster> backend)
 {
@@ -64,6 +68,14 @@ void Platform::setUrlOpener(std::unique_ptr<UrlOpener> backend)
 void Platform::setProcessLauncher(std::unique_ptr<ProcessLauncher> backend)
 {
     install<ProcessLauncher, MemoryProcessLauncher>(std::move(backend));
+}
+void Platform::setScreens(std::unique_ptr<ScreenLayout> backend)
+{
+    install<ScreenLayout, MemoryScreenLayout>(std::move(backend));
+}
+void Platform::setClipboard(std::unique_ptr<Clipboard> backend)
+{
+    install<Clipboard, MemoryClipboard>(std::move(backend));
 }
 
 }  // namespace vantrel

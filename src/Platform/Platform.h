@@ -4,11 +4,13 @@
 
 namespace vantrel {
 
+class Clipboard;
 class GlobalInputSource;
 class InputEventPoster;
 class MidiInputSystem;
 class MidiOutputSystem;
 class ProcessLauncher;
+class ScreenLayout;
 class UrlOpener;
 class Workspace;
 
@@ -24,6 +26,8 @@ public:
     static Workspace& workspace();
     static UrlOpener& urlOpener();
     static ProcessLauncher& processLauncher();
+    static ScreenLayout& screens();
+    static Clipboard& clipboard();
 
     static void setInputPoster(std::unique_ptr<InputEventPoster> backend);
     static void setGlobalInput(std::unique_ptr<GlobalInputSource> backend);
@@ -32,6 +36,8 @@ public:
     static void setWorkspace(std::unique_ptr<Workspace> backend);
     static void setUrlOpener(std::unique_ptr<UrlOpener> backend);
     static void setProcessLauncher(std::unique_ptr<ProcessLauncher> backend);
+    static void setScreens(std::unique_ptr<ScreenLayout> backend);
+    static void setClipboard(std::unique_ptr<Clipboard> backend);
 };
 
 }  // namespace vantrel

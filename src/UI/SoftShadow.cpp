@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 #include <list>
 #include <utility>
@@ -13,35 +14,55 @@ namespace vantrel::SoftShadow {
 
 namespace {
 
-// One horizontal and one vertical box pass over the alpha channel.
+// One horizontal and one vertical box pass over the alpha channel: each
+// alpha becomes the mean (rounded down) of the 2 × radius + 1 values around
+// it, values beyond the edge counting as 0. The passes run over a compact
+// copy of the alpha, row by row, with running sums: a panel as wide as a
+// window blurs in a few milliseconds instead of tens.
 void boxBlur(QImage& image, int radius)
 {
     if (radius < 1) return;
     const int w = image.width();
     const int h = image.height();
-    std::vector<int> line(static_cast<std::size_t>(std::max(w, h)));
-    auto pass = [&](bool horizontal) {
-        const int outer = horizontal ? h : w;
-        const int length = horizontal ? w : h;
-        for (int o = 0; o < outer; ++o) {
-            auto at = [&](int i) -> uchar& {
-                return horizontal ? image.scanLine(o)[i * 4 + 3] : image.scanLine(i)[o * 4 + 3];
-            };
-            for (int i = 0; i < length; ++i) line[static_cast<std::size_t>(i)] = at(i);
-            int sum = 0;
-            const int window = 2 * radius + 1;
-            for (int i = -radius; i <= radius; ++i) sum += (i >= 0 && i < length) ? line[static_cast<std::size_t>(i)] : 0;
-            for (int i = 0; i < length; ++i) {
-                at(i) = static_cast<uchar>(sum / window);
-                const int add = i + radius + 1;
-                const int drop = i - radius;
-                if (add < length) sum += line[static_cast<std::size_t>(add)];
-                if (drop >= 0) sum -= line[static_cast<std::size_t>(drop)];
-            }
+    if (w == 0 || h == 0) return;
+    const int window = 2 * radius + 1;
+    const auto width = static_cast<std::size_t>(w);
+    std::vector<uchar> alpha(width * static_cast<std::size_t>(h)), blurred(alpha.size());
+    for (int y = 0; y < h; ++y) {
+        const uchar* row = image.constScanLine(y) + 3;
+        uchar* out = alpha.data() + width * static_cast<std::size_t>(y);
+        for (int x = 0; x < w; ++x) out[x] = row[4 * x];
+    }
+    // Across: the window's sum slides along each row.
+    for (int y = 0; y < h; ++y) {
+        const uchar* in = alpha.data() + width * static_cast<std::size_t>(y);
+        uchar* out = blurred.data() + width * static_cast<std::size_t>(y);
+        int sum = 0;
+        for (int x = 0; x <= std::min(radius, w - 1); ++x) sum += in[x];
+        for (int x = 0; x < w; ++x) {
+            out[x] = static_cast<uchar>(sum / window);
+            if (x + radius + 1 < w) sum += in[x + radius + 1];
+            if (x - radius >= 0) sum -= in[x - radius];
         }
-    };
-    pass(true);
-    pass(false);
+    }
+    // Down: one running sum per column, all columns a row at a time.
+    std::vector<int> sums(width, 0);
+    for (int y = 0; y <= std::min(radius, h - 1); ++y) {
+        const uchar* in = blurred.data() + width * static_cast<std::size_t>(y);
+        for (int x = 0; x < w; ++x) sums[x] += in[x];
+    }
+    for (int y = 0; y < h; ++y) {
+        uchar* row = image.scanLine(y) + 3;
+        for (int x = 0; x < w; ++x) row[4 * x] = static_cast<uchar>(sums[x] / window);
+        if (y + radius + 1 < h) {
+            const uchar* add = blurred.data() + width * static_cast<std::size_t>(y + radius + 1);
+            for (int x = 0; x < w; ++x) sums[x] += add[x];
+        }
+        if (y - radius >= 0) {
+            const uchar* drop = blurred.data() + width * static_cast<std::size_t>(y - radius);
+            for (int x = 0; x < w; ++x) sums[x] -= drop[x];
+        }
+    }
 }
 
 // The shadow picture of a shape relative to its bounding box: the same shape

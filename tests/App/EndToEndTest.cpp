@@ -1,11 +1,12 @@
-// As a user would: a graph file holding a note-on trigger wired to a key
+// As a user would: a graph file holding a note-on trigger wired to an
 // action, the application started on the test display with the test MIDI
-// system, a note played by another MIDI program, and another X client that
-// sees the key combination arrive.
+// system, a note played by another MIDI program, and other X clients that
+// watch what arrives on the display.
 #include "Core/Graph.h"
 #include "Core/Json/JsonWriter.h"
 #include "Core/ModifierFlags.h"
 #include "Input/HIDEventMonitor.h"
+#include "Petal/Persistence/PetalStore.h"
 #include "Platform/Midi/JackCycleWaiter.h"
 #include "Platform/Midi/MidiApiSelector.h"
 #include "Platform/X11/XInputRawEventService.h"
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -23,91 +25,480 @@
 
 #include <rtmidi/RtMidi.h>
 
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/extensions/shape.h>
+
 #include <unistd.h>
+
+#include <cmath>
+#include <memory>
+#include <optional>
 
 using namespace vantrel;
 
 namespace {
+
+using test::waitFor;
+
+// The application on the test display (xcb), with the user's folders in `home`.
+QProcessEnvironment applicationEnvironment(const QString& display, const QTemporaryDir& home)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", display);
+    environment.insert("XDG_DATA_HOME", home.filePath("data"));
+    environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
+    environment.insert("XDG_CACHE_HOME", home.filePath("cache"));
+    environment.remove("QT_QPA_PLATFORM");
+    return environment;
+}
+
+const KeyCombo commandShiftK{40, ModifierFlags::command | ModifierFlags::shift};
 
 // The note-on of middle C on channel 1, from any source, types ⇧⌘K.
 Graph noteToKeyGraph()
 {
     Graph graph("End to end");
     GraphNode trigger(TriggerDefinition{MidiDescriptor{0, 0x90, 60}, "Note"}, {200, 160});
-    GraphNode key(ActionDefinition{OutputType::Key{KeyCombo{40, ModifierFlags::command | ModifierFlags::shift}}, "Key", {}},
-                  {460, 160});
+    GraphNode key(ActionDefinition{OutputType::Key{commandShiftK}, "Key", {}}, {460, 160});
     graph.connections.emplace_back(trigger.id, key.id);
     graph.nodes = {trigger, key};
     return graph;
+}
+
+// The note-on of D shows a Petal, latched at the pointer.
+Graph noteToPetalGraph(const Uuid& petal)
+{
+    Graph graph("Petal end to end");
+    GraphNode trigger(TriggerDefinition{MidiDescriptor{0, 0x90, 62}, "Note"}, {200, 160});
+    GraphNode show(ActionDefinition{OutputType::ShowPetal{petal, PetalPresentationMode::latched,
+                                                          PetalCursorAnchor::currentCursor, true, false},
+                                    "Show Petal", {}},
+                   {460, 160});
+    graph.connections.emplace_back(trigger.id, show.id);
+    graph.nodes = {trigger, show};
+    return graph;
+}
+
+// Holding the right button for 0.2 s shows a Petal for as long as it is held.
+Graph holdToPetalGraph(const Uuid& petal)
+{
+    Graph graph("Hold end to end");
+    GraphNode trigger(TriggerDefinition{MouseTrigger{1, 0, 0.2}, "Hold"}, {200, 160});
+    GraphNode show(ActionDefinition{OutputType::ShowPetal{petal, PetalPresentationMode::momentary,
+                                                          PetalCursorAnchor::currentCursor, true, false},
+                                    "Show Petal", {}},
+                   {460, 160});
+    graph.connections.emplace_back(trigger.id, show.id);
+    graph.nodes = {trigger, show};
+    return graph;
+}
+
+// Four leaves, the first (centre line 45 degrees, up and right) typing ⇧⌘K.
+PetalDefinition keysPetal()
+{
+    PetalDefinition petal = PetalDefinition::empty("Keys", 4);
+    petal.leaves[0].label = "Command K";
+    petal.leaves[0].module = PetalModule::SingleAction{
+        PetalEntry{.name = "Command Shift K", .symbolName = "command", .target = OutputType::Key{commandShiftK}}};
+    petal.leaves[1].label = "Copy";
+    petal.leaves[2].label = "Paste";
+    petal.leaves[3].label = "Undo";
+    return petal;
+}
+
+// The whole application on the test display and MIDI system, with a home
+// of its own that holds `graph` as the graph to load at start, and another
+// MIDI program connected to it.
+class RunningVantrel {
+public:
+    RunningVantrel(const QString& display, RtMidi::Api api, const Graph& graph,
+                   const std::vector<PetalDefinition>& petals = {})
+        : keyboard_(api, "e2e-keys-" + std::to_string(getpid()))
+    {
+        if (!home_.isValid() || !QDir().mkpath(home_.filePath("data/Vantrel"))) return;
+        QFile graphFile(home_.filePath("data/Vantrel/graph.json"));
+        if (!graphFile.open(QIODevice::WriteOnly)) return;
+        graphFile.write(QByteArray::fromStdString(json::writeDocument(graph)));
+        graphFile.close();
+        PetalStore store;
+        store.setDirectoryOverride(home_.filePath("data/Vantrel/Petals"));
+        for (const PetalDefinition& petal : petals) store.save(petal);
+
+        // Another MIDI program, there before the application starts.
+        keyboard_.openVirtualPort("out");
+
+        process_.setProcessEnvironment(applicationEnvironment(display, home_));
+        process_.setProcessChannelMode(QProcess::MergedChannels);
+        QObject::connect(&process_, &QProcess::readyRead, &owner_, [this] { output_ += process_.readAll(); });
+        process_.start(QStringLiteral(VANTREL_APP_BINARY), {});
+        started_ = process_.waitForStarted(test::eventDeadlineMilliseconds);
+        api_ = api;
+    }
+    ~RunningVantrel()
+    {
+        process_.terminate();
+        if (!process_.waitForFinished(test::eventDeadlineMilliseconds)) process_.kill();
+        process_.waitForFinished();
+    }
+
+    // Started and listening to the other MIDI program.
+    bool listening()
+    {
+        if (!started_) return false;
+        const bool listening = waitFor([&] { return output_.contains("✅ Listening to MIDI source: e2e-keys-"); });
+        if (listening && api_ == RtMidi::UNIX_JACK) JackCycleWaiter().waitCycles(3, test::eventDeadline);
+        return listening;
+    }
+    void playNote(unsigned char note)
+    {
+        std::vector<unsigned char> message{0x90, note, 100};
+        keyboard_.sendMessage(&message);
+    }
+    qint64 pid() const { return process_.processId(); }
+    std::string output() const { return output_.toStdString(); }
+
+private:
+    QTemporaryDir home_;
+    RtMidiOut keyboard_;
+    QProcess process_;
+    QObject owner_;
+    QByteArray output_;
+    bool started_ = false;
+    RtMidi::Api api_ = RtMidi::UNSPECIFIED;
+};
+
+// Another X client that watches the keyboard.
+class KeyProbe {
+public:
+    explicit KeyProbe(const QString& display) : service_(display), monitor_(service_)
+    {
+        monitor_.setDelegate(&owner_, [this](const TriggerDescriptor& trigger) { seen_.push_back(trigger); });
+        monitor_.start();
+    }
+    bool isWatching() const { return service_.isMonitoring(); }
+    bool saw(const TriggerDescriptor& trigger) const
+    {
+        return std::find(seen_.begin(), seen_.end(), trigger) != seen_.end();
+    }
+    // No modifier key is down: a key combination's releases, which come
+    // last, have all arrived.
+    bool modifiersUp() const { return service_.heldModifiers() == 0; }
+
+private:
+    XInputRawEventService service_;
+    HIDEventMonitor monitor_;
+    QObject owner_;
+    std::vector<TriggerDescriptor> seen_;
+};
+
+// Another X client that looks at the windows of the display.
+class WindowProbe {
+public:
+    struct TopLevel {
+        Window id = 0;
+        QRect frame;
+        bool overrideRedirect = false;
+        friend bool operator==(const TopLevel&, const TopLevel&) = default;
+    };
+
+    explicit WindowProbe(const QString& display) : display_(XOpenDisplay(display.toLocal8Bit().constData()))
+    {
+        if (display_) pidAtom_ = XInternAtom(display_, "_NET_WM_PID", False);
+    }
+    ~WindowProbe()
+    {
+        if (display_) XCloseDisplay(display_);
+    }
+    Display* display() const { return display_; }
+
+    // The mapped top-level windows of a process, bottom first.
+    std::vector<TopLevel> windowsOf(qint64 pid)
+    {
+        std::vector<TopLevel> found;
+        Window root = 0, parent = 0;
+        Window* children = nullptr;
+        unsigned count = 0;
+        XSync(display_, False);
+        if (!XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count)) return found;
+        for (unsigned i = 0; i < count; ++i) {
+            XWindowAttributes attributes{};
+            if (!XGetWindowAttributes(display_, children[i], &attributes) || attributes.map_state != IsViewable) continue;
+            if (pidOf(children[i]) != pid) continue;
+            found.push_back({children[i], QRect(attributes.x, attributes.y, attributes.width, attributes.height),
+                             attributes.override_redirect != 0});
+        }
+        if (children) XFree(children);
+        return found;
+    }
+    std::optional<TopLevel> overlayOf(qint64 pid)
+    {
+        for (const TopLevel& w : windowsOf(pid))
+            if (w.overrideRedirect) return w;
+        return std::nullopt;
+    }
+    std::optional<TopLevel> mainWindowOf(qint64 pid)
+    {
+        for (const TopLevel& w : windowsOf(pid))
+            if (!w.overrideRedirect && w.frame.width() > 600) return w;
+        return std::nullopt;
+    }
+    // The window's bounding shape: its rectangles (one, the whole window, when unshaped).
+    std::vector<QRect> shapeOf(Window window)
+    {
+        int count = 0;
+        int ordering = 0;
+        XRectangle* rectangles = XShapeGetRectangles(display_, window, ShapeBounding, &count, &ordering);
+        std::vector<QRect> shape;
+        for (int i = 0; i < count; ++i)
+            shape.emplace_back(rectangles[i].x, rectangles[i].y, rectangles[i].width, rectangles[i].height);
+        if (rectangles) XFree(rectangles);
+        return shape;
+    }
+    Window focus()
+    {
+        Window window = 0;
+        int revert = 0;
+        XGetInputFocus(display_, &window, &revert);
+        return window;
+    }
+    QImage screenshot(const QRect& area)
+    {
+        XImage* image = XGetImage(display_, DefaultRootWindow(display_), area.x(), area.y(),
+                                  static_cast<unsigned>(area.width()), static_cast<unsigned>(area.height()), AllPlanes,
+                                  ZPixmap);
+        if (!image) return {};
+        QImage copy(area.size(), QImage::Format_RGB32);
+        for (int y = 0; y < area.height(); ++y)
+            for (int x = 0; x < area.width(); ++x)
+                copy.setPixel(x, y, static_cast<QRgb>(XGetPixel(image, x, y)) | 0xFF000000u);
+        XDestroyImage(image);
+        return copy;
+    }
+    void moveTo(QPoint point)
+    {
+        XTestFakeMotionEvent(display_, -1, point.x(), point.y(), CurrentTime);
+        XSync(display_, False);
+    }
+    void click()
+    {
+        button(1, true);
+        button(1, false);
+    }
+    void button(unsigned number, bool down)
+    {
+        XTestFakeButtonEvent(display_, number, down, CurrentTime);
+        XSync(display_, False);
+    }
+
+private:
+    long pidOf(Window window)
+    {
+        Atom type = None;
+        int format = 0;
+        unsigned long items = 0, remaining = 0;
+        unsigned char* data = nullptr;
+        long pid = -1;
+        if (XGetWindowProperty(display_, window, pidAtom_, 0, 1, False, XA_CARDINAL, &type, &format, &items, &remaining,
+                               &data) == Success
+            && data && format == 32 && items == 1)
+            pid = static_cast<long>(*reinterpret_cast<unsigned long*>(data));
+        if (data) XFree(data);
+        return pid;
+    }
+
+    Display* display_;
+    Atom pidAtom_ = None;
+};
+
+// The test display and MIDI system, or why the test cannot run.
+struct TestSystems {
+    QString display;
+    std::optional<RtMidi::Api> api;
+};
+
+std::optional<TestSystems> testSystems(std::string& skipReason, bool& failInstead)
+{
+    const char* display = std::getenv("VANTREL_TEST_DISPLAY");
+    if (!display) {
+        skipReason = "VANTREL_TEST_DISPLAY is not set";
+        return std::nullopt;
+    }
+    const auto api = MidiApiSelector::preferredApi();
+    if (!api) {
+        failInstead = std::getenv("VANTREL_TEST_JACK") != nullptr;
+        skipReason = failInstead ? "neither ALSA nor the JACK server can be opened" : "no MIDI system";
+        return std::nullopt;
+    }
+    return TestSystems{QString::fromLocal8Bit(display), api};
 }
 
 }  // namespace
 
 TEST(EndToEnd, ANoteFromAnotherMidiProgramTypesTheKeyCombination)
 {
-    const char* display = std::getenv("VANTREL_TEST_DISPLAY");
-    if (!display) GTEST_SKIP() << "VANTREL_TEST_DISPLAY is not set";
-    const auto api = MidiApiSelector::preferredApi();
-    if (!api) {
-        if (std::getenv("VANTREL_TEST_JACK")) FAIL() << "neither ALSA nor the JACK server can be opened";
-        GTEST_SKIP() << "no MIDI system";
+    std::string skipReason;
+    bool failInstead = false;
+    const auto systems = testSystems(skipReason, failInstead);
+    if (!systems) {
+        if (failInstead) FAIL() << skipReason;
+        GTEST_SKIP() << skipReason;
     }
+    KeyProbe probe(systems->display);
+    ASSERT_TRUE(probe.isWatching());
+    RunningVantrel app(systems->display, *systems->api, noteToKeyGraph());
+    ASSERT_TRUE(app.listening()) << "the application did not connect to the test port:\n" << app.output();
 
-    // The user's folders, holding the graph to load at start.
-    QTemporaryDir home;
-    ASSERT_TRUE(home.isValid());
-    ASSERT_TRUE(QDir().mkpath(home.filePath("data/Vantrel")));
-    QFile graphFile(home.filePath("data/Vantrel/graph.json"));
-    ASSERT_TRUE(graphFile.open(QIODevice::WriteOnly));
-    graphFile.write(QByteArray::fromStdString(json::writeDocument(noteToKeyGraph())));
-    graphFile.close();
-
-    // Another MIDI program, there before the application starts.
-    RtMidiOut keyboard(*api, "e2e-keys-" + std::to_string(getpid()));
-    keyboard.openVirtualPort("out");
-
-    // Another X client watching the keyboard.
-    XInputRawEventService service{QString::fromLocal8Bit(display)};
-    ASSERT_TRUE(service.isMonitoring());
-    HIDEventMonitor probe(service);
-    QObject owner;
-    std::vector<TriggerDescriptor> seen;
-    probe.setDelegate(&owner, [&seen](const TriggerDescriptor& trigger) { seen.push_back(trigger); });
-    probe.start();
-
-    QProcess app;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("DISPLAY", QString::fromLocal8Bit(display));
-    environment.insert("XDG_DATA_HOME", home.filePath("data"));
-    environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
-    environment.insert("XDG_CACHE_HOME", home.filePath("cache"));
-    environment.remove("QT_QPA_PLATFORM");
-    app.setProcessEnvironment(environment);
-    app.setProcessChannelMode(QProcess::MergedChannels);
-    QByteArray output;
-    QObject::connect(&app, &QProcess::readyRead, &owner, [&] { output += app.readAll(); });
-    app.start(QStringLiteral(VANTREL_APP_BINARY), {});
-    ASSERT_TRUE(app.waitForStarted(test::eventDeadlineMilliseconds));
-
-    const bool listening = test::waitFor([&] { return output.contains("✅ Listening to MIDI source: e2e-keys-"); });
-    if (!listening) {
-        app.kill();
-        app.waitForFinished();
-        FAIL() << "the application did not connect to the test port:\n" << output.toStdString();
-    }
-    if (*api == RtMidi::UNIX_JACK) JackCycleWaiter().waitCycles(3, test::eventDeadline);
-
-    std::vector<unsigned char> note{0x90, 60, 100};
-    keyboard.sendMessage(&note);
-    const TriggerDescriptor expected = KeyCombo{40, ModifierFlags::command | ModifierFlags::shift};
-    const bool arrived = test::waitFor([&] { return std::find(seen.begin(), seen.end(), expected) != seen.end(); });
+    app.playNote(60);
+    const bool arrived = waitFor([&] { return probe.saw(commandShiftK); });
 
     // Let the key sender finish its releases: keys pressed through XTest stay
-    // down in the X server when their client goes away mid-combination. The
-    // modifiers go up last.
-    if (arrived) EXPECT_TRUE(test::waitFor([&] { return service.heldModifiers() == 0; }));
-    app.terminate();
-    if (!app.waitForFinished(test::eventDeadlineMilliseconds)) app.kill();
+    // down in the X server when their client goes away mid-combination.
+    if (arrived) EXPECT_TRUE(waitFor([&] { return probe.modifiersUp(); }));
     EXPECT_TRUE(arrived) << "the key combination never reached the other client; application output:\n"
-                         << output.toStdString();
+                         << app.output();
+}
+
+// The start-up benchmark's probe: the application reports its first painted
+// window, then (after a second) its settled memory, and quits cleanly, its
+// input sources stopping before the devices they use go.
+TEST(EndToEnd, StartsReportsItsFirstPaintAndQuitsCleanly)
+{
+    const char* display = std::getenv("VANTREL_TEST_DISPLAY");
+    if (!display) GTEST_SKIP() << "VANTREL_TEST_DISPLAY is not set";
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+
+    QProcess app;
+    QProcessEnvironment environment = applicationEnvironment(QString::fromLocal8Bit(display), home);
+    environment.insert("VANTREL_STARTUP_PROBE", "1");
+    app.setProcessEnvironment(environment);
+    app.setProcessChannelMode(QProcess::MergedChannels);
+    app.start(QStringLiteral(VANTREL_APP_BINARY), {});
+    ASSERT_TRUE(app.waitForStarted(test::eventDeadlineMilliseconds));
+    const bool finished = app.waitForFinished(60000);
+    const QByteArray output = app.readAll();
+    if (!finished) app.kill();
+    ASSERT_TRUE(finished) << output.toStdString();
+    EXPECT_EQ(app.exitStatus(), QProcess::NormalExit) << output.toStdString();
+    EXPECT_EQ(app.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("startup-probe shown_ns=")) << output.toStdString();
+    EXPECT_TRUE(output.contains("startup-probe settled_rss_kb=")) << output.toStdString();
+}
+
+// A Petal test: the probes, the application with a graph and the keys
+// Petal, and the pointer resting over its main window.
+class PetalEndToEnd : public ::testing::Test {
+protected:
+    void start(Graph (*graphFor)(const Uuid&))
+    {
+        std::string skipReason;
+        bool failInstead = false;
+        systems = testSystems(skipReason, failInstead);
+        if (!systems) {
+            if (failInstead) FAIL() << skipReason;
+            GTEST_SKIP() << skipReason;
+        }
+        probe = std::make_unique<KeyProbe>(systems->display);
+        ASSERT_TRUE(probe->isWatching());
+        windows = std::make_unique<WindowProbe>(systems->display);
+        ASSERT_TRUE(windows->display());
+        const PetalDefinition petal = keysPetal();
+        app = std::make_unique<RunningVantrel>(systems->display, *systems->api, graphFor(petal.id),
+                                               std::vector<PetalDefinition>{petal});
+        ASSERT_TRUE(app->listening()) << "the application did not start:\n" << app->output();
+        ASSERT_TRUE(waitFor([&] { return (main = windows->mainWindowOf(app->pid())).has_value(); }));
+        pointer = main->frame.center();
+        windows->moveTo(pointer);
+    }
+
+    bool overlayAppears()
+    {
+        return waitFor([&] { return (overlay = windows->overlayOf(app->pid())).has_value(); });
+    }
+    // Onto the ⇧⌘K leaf: it grows into its highlight, and the shape with it.
+    bool moveOntoTheKeyLeaf()
+    {
+        const std::vector<QRect> resting = windows->shapeOf(overlay->id);
+        windows->moveTo(pointer + QPoint(80, -80));
+        return waitFor([&] { return windows->shapeOf(overlay->id) != resting; });
+    }
+    bool overlayGoes()
+    {
+        return waitFor([&] { return !windows->overlayOf(app->pid()); });
+    }
+    bool keysArrive()
+    {
+        const bool arrived = waitFor([&] { return probe->saw(commandShiftK); });
+        if (arrived) EXPECT_TRUE(waitFor([&] { return probe->modifiersUp(); }));  // the key sender's releases
+        return arrived;
+    }
+
+    std::optional<TestSystems> systems;
+    std::unique_ptr<KeyProbe> probe;
+    std::unique_ptr<WindowProbe> windows;
+    std::unique_ptr<RunningVantrel> app;
+    std::optional<WindowProbe::TopLevel> main;
+    std::optional<WindowProbe::TopLevel> overlay;
+    QPoint pointer;
+};
+
+TEST_F(PetalEndToEnd, ANoteShowsAPetalAtThePointerAndClickingALeafTypesItsKeys)
+{
+    start(noteToPetalGraph);
+    if (IsSkipped() || HasFatalFailure()) return;
+    ASSERT_FALSE(windows->overlayOf(app->pid())) << "an overlay before any note";
+    const Window focusBefore = windows->focus();
+
+    // The note opens a new override-redirect window centred on the pointer.
+    app->playNote(62);
+    ASSERT_TRUE(overlayAppears()) << "no overlay appeared; application output:\n" << app->output();
+    QElapsedTimer sinceShown;
+    sinceShown.start();
+    EXPECT_NEAR(overlay->frame.center().x(), pointer.x(), 1);
+    EXPECT_NEAR(overlay->frame.center().y(), pointer.y(), 1);
+    EXPECT_EQ(windows->focus(), focusBefore) << "the overlay took the keyboard focus";
+    // Without a compositor the window is cut to the flower.
+    EXPECT_GT(windows->shapeOf(overlay->id).size(), 1u) << "the overlay is not shaped";
+
+    EXPECT_TRUE(moveOntoTheKeyLeaf()) << "the leaf under the pointer was never highlighted";
+    // Once the highlight has settled, a picture of the overlay over the main window.
+    std::vector<QRect> last = windows->shapeOf(overlay->id);
+    int steady = 0;
+    waitFor([&] {
+        const std::vector<QRect> now = windows->shapeOf(overlay->id);
+        steady = now == last ? steady + 1 : 0;
+        last = now;
+        return steady >= 20;
+    });
+    const QString artifacts = QStringLiteral(VANTREL_TEST_ARTIFACTS);
+    QDir().mkpath(artifacts);
+    windows->screenshot(main->frame).save(artifacts + "/petal-overlay-over-main-window.png");
+
+    // A press counts from 80 ms after the overlay opened.
+    waitFor([&] { return sinceShown.elapsed() > 200; });
+    windows->click();
+    EXPECT_TRUE(overlayGoes()) << "the overlay stayed";
+    EXPECT_TRUE(keysArrive()) << "the leaf's key combination never reached the other client; application output:\n"
+                              << app->output();
+}
+
+// While the hold is held the hold monitor has the pointer grabbed: the
+// overlay follows where the pointer is, and the release runs the leaf there.
+TEST_F(PetalEndToEnd, HoldingTheRightButtonShowsAPetalAndTheReleaseRunsTheLeafUnderThePointer)
+{
+    start(holdToPetalGraph);
+    if (IsSkipped() || HasFatalFailure()) return;
+    windows->button(3, true);
+    const bool shown = overlayAppears();
+    if (!shown) windows->button(3, false);
+    ASSERT_TRUE(shown) << "no overlay appeared; application output:\n" << app->output();
+
+    EXPECT_TRUE(moveOntoTheKeyLeaf()) << "the leaf under the pointer was never highlighted";
+    windows->button(3, false);
+    EXPECT_TRUE(overlayGoes()) << "the overlay stayed";
+    EXPECT_TRUE(keysArrive()) << "the leaf's key combination never reached the other client; application output:\n"
+                              << app->output();
 }

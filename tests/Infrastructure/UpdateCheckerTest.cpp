@@ -142,6 +142,25 @@ TEST_F(UpdateCheckerTest, ACheckWhileOneRunsStartsNoSecondRequest)
     EXPECT_EQ(server.requestCount(), 1);
 }
 
+TEST_F(UpdateCheckerTest, AHeldCheckIsUnderWayButSendsItsRequestOnlyWhenReleased)
+{
+    server.answer(200, manifest("9.0.0"));
+    UpdateChecker checker(server.url(), QStringLiteral("1.0.0"));
+    checker.holdRequests();
+    EXPECT_TRUE(checker.isChecking());
+    QTest::qWait(200);  // turns of the event loop in which nothing may be sent
+    EXPECT_EQ(server.requestCount(), 0);
+    checker.checkForUpdates();  // one check, still waiting
+    checker.releaseRequests();
+    ASSERT_TRUE(waitIdle(checker));
+    EXPECT_EQ(server.requestCount(), 1);
+    EXPECT_TRUE(checker.updateAvailable());
+    checker.releaseRequests();  // nothing waits: no second request
+    checker.checkForUpdates();
+    ASSERT_TRUE(waitIdle(checker));
+    EXPECT_EQ(server.requestCount(), 2);
+}
+
 TEST_F(UpdateCheckerTest, AFailedCheckKeepsTheLastSuccessfulTimeAndClearsItsErrorOnTheNextStart)
 {
     server.answer(200, manifest("1.0.0"));

@@ -10,9 +10,7 @@
 
 namespace vantrel::json {
 
-namespace {
-
-void appendEscaped(std::string& out, std::string_view s)
+void Writer::appendEscaped(std::string& out, std::string_view s)
 {
     static constexpr char hex[] = "0123456789abcdef";
     out += '"';
@@ -53,8 +51,6 @@ void appendEscaped(std::string& out, std::string_view s)
     out += '"';
 }
 
-}  // namespace
-
 Writer::Writer(WriteOptions options) : options_(options) { frames_.reserve(16); }
 
 void Writer::newline(std::size_t depth)
@@ -84,9 +80,17 @@ void Writer::key(std::string_view name)
 {
     if (frames_.empty() || !frames_.back().isObject || expectingValueAfterKey_)
         throw std::logic_error("JSON writer: a key outside an object");
+    // The value after this key is written straight away, so a sorted object
+    // falls back to putting its members' text in order when it ends.
+    if (options_.sortKeys && !frames_.back().movesText) startMovingText();
+    writeKey(name);
+}
+
+void Writer::writeKey(std::string_view name)
+{
     Frame& frame = frames_.back();
     if (frame.count++ > 0) out_ += ',';
-    if (options_.sortKeys) frame.memberStarts.push_back(out_.size());
+    if (frame.movesText) frame.memberStarts.push_back(out_.size());
     newline(frames_.size());
     frame.currentKey.assign(name);
     appendEscaped(out_, name);
@@ -94,11 +98,74 @@ void Writer::key(std::string_view name)
     expectingValueAfterKey_ = true;
 }
 
+bool Writer::holdsMembersBack() const
+{
+    return options_.sortKeys && !frames_.empty() && frames_.back().isObject && !frames_.back().movesText &&
+           !expectingValueAfterKey_;
+}
+
+Writer::Held& Writer::holdKey(std::string_view name)
+{
+    Held& held = held_.emplace_back();
+    held.keyBegin = text_.size();
+    held.keyLength = name.size();
+    text_.append(name);
+    appendEscaped(text_, name);
+    held.escapedKeyLength = text_.size() - held.keyBegin - name.size();
+    return held;
+}
+
+void Writer::writeText(Writer& writer, const Held& held)
+{
+    std::size_t range[2];
+    std::memcpy(range, held.bytes, sizeof range);
+    writer.beforeValue();
+    writer.out_.append(writer.text_, range[0], range[1]);
+}
+
+// Writes the members held back in [from, to) in that order. Writing one may
+// hold back the members of objects nested in it; they are written and
+// released before it returns, so the indices stay good.
+void Writer::writeHeld(std::size_t from, std::size_t to)
+{
+    for (std::size_t i = from; i < to; ++i) {
+        const Held held = held_[i];
+        Frame& frame = frames_.back();
+        if (frame.count++ > 0) out_ += ',';
+        if (frame.movesText) frame.memberStarts.push_back(out_.size());
+        newline(frames_.size());
+        frame.currentKey.assign(text_, held.keyBegin, held.keyLength);
+        out_.append(text_, held.keyBegin + held.keyLength, held.escapedKeyLength);
+        out_ += options_.pretty ? ": " : ":";
+        expectingValueAfterKey_ = true;
+        held.writeValue(*this, held);
+    }
+}
+
+void Writer::startMovingText()
+{
+    Frame& frame = frames_.back();
+    frame.movesText = true;
+    // Members held back so far come first, as they were given.
+    writeHeld(frame.heldBase, held_.size());
+    releaseHeld(frames_.back());
+}
+
+void Writer::releaseHeld(const Frame& frame)
+{
+    held_.resize(frame.heldBase);
+    text_.resize(frame.textBase);
+    owned_.resize(frame.ownedBase);
+}
+
 void Writer::beginObject()
 {
     beforeValue();
     out_ += '{';
-    frames_.push_back(Frame{true});
+    Frame& frame = frames_.emplace_back(Frame{true});
+    frame.heldBase = held_.size();
+    frame.textBase = text_.size();
+    frame.ownedBase = owned_.size();
 }
 
 void Writer::beginArray()
@@ -112,8 +179,27 @@ void Writer::endObject()
 {
     if (frames_.empty() || !frames_.back().isObject || expectingValueAfterKey_)
         throw std::logic_error("JSON writer: unbalanced object");
+    if (options_.sortKeys) {
+        const std::size_t base = frames_.back().heldBase, end = held_.size();
+        if (end - base > 1) {
+            // By the key as written (escaped, without its quotes); stable,
+            // so repeated keys keep their order.
+            const auto escapedKey = [this](const Held& h) {
+                return std::string_view(text_).substr(h.keyBegin + h.keyLength + 1, h.escapedKeyLength - 2);
+            };
+            for (std::size_t i = base + 1; i < end; ++i) {
+                if (!(escapedKey(held_[i]) < escapedKey(held_[i - 1]))) continue;
+                const Held moving = held_[i];
+                std::size_t j = i;
+                for (; j > base && escapedKey(moving) < escapedKey(held_[j - 1]); --j) held_[j] = held_[j - 1];
+                held_[j] = moving;
+            }
+        }
+        writeHeld(base, end);
+        releaseHeld(frames_.back());
+        if (frames_.back().memberStarts.size() > 1) sortMembers(frames_.back());
+    }
     Frame& frame = frames_.back();
-    if (options_.sortKeys && frame.memberStarts.size() > 1) sortMembers(frame);
     const bool empty = frame.count == 0;
     frames_.pop_back();
     if (!empty) newline(frames_.size());
@@ -231,7 +317,8 @@ std::string Writer::path() const
 
 std::string Writer::take()
 {
-    if (!frames_.empty() || out_.empty()) throw std::logic_error("JSON writer: the document is not complete");
+    if (!frames_.empty() || out_.empty() || !held_.empty())
+        throw std::logic_error("JSON writer: the document is not complete");
     if (options_.pretty) out_ += '\n';
     return std::move(out_);
 }

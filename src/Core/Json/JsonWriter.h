@@ -1,8 +1,12 @@
 #pragma once
 
+#include <atomic>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -54,11 +58,22 @@ public:
     void write(const T& v);
 
     // A member: the key, then its value.
+    //
+    // With sorted keys a member is held back until its object ends, and the
+    // object's members are then written once, in key order: no text is
+    // moved after it is written. Keys, strings and numbers are copied and a
+    // temporary is moved into the writer, but any other value is read only
+    // when its object ends, so it must live until then (members of the
+    // object being written always do).
     template <class T>
-    void member(std::string_view name, const T& v)
+    void member(std::string_view name, T&& v)
     {
-        key(name);
-        write(v);
+        if (holdsMembersBack())
+            holdBack(name, std::forward<T>(v));
+        else {
+            key(name);
+            write(v);
+        }
     }
     // A member that is left out when the optional holds nothing.
     template <class T>
@@ -67,6 +82,10 @@ public:
         if (v) member(name, *v);
     }
 
+    // Room for a text of about `bytes`, so that a large one is not copied
+    // into ever larger blocks (and fresh memory pages) as it grows.
+    void reserve(std::size_t bytes) { out_.reserve(bytes); }
+
     // The finished text; every object and array must be closed.
     std::string take();
 
@@ -74,10 +93,63 @@ private:
     struct Frame {
         bool isObject;
         std::size_t count = 0;
-        std::string currentKey;             // for error paths
-        std::vector<std::size_t> memberStarts;  // sorted objects: where each member's text begins
+        std::string currentKey;  // for error paths
+        // Sorted objects: where the members held back and their text begin.
+        std::size_t heldBase = 0;
+        std::size_t textBase = 0;
+        std::size_t ownedBase = 0;
+        // A sorted object written partly by key() (its values are written
+        // straight away): its members' text is put in order when it ends.
+        bool movesText = false;
+        std::vector<std::size_t> memberStarts;  // where each member's text begins, when moving text
     };
 
+    // A member of a sorted object that is not written yet. Its key (as given
+    // and escaped) and a string value (escaped) are kept in `text_`; a number
+    // or small plain value in `bytes`; anything else is referred to.
+    struct Held {
+        std::size_t keyBegin;
+        std::size_t keyLength;
+        std::size_t escapedKeyLength;  // follows the key in `text_`
+        void (*writeValue)(Writer&, const Held&);
+        const void* object;
+        alignas(std::max_align_t) unsigned char bytes[32];
+    };
+    struct OwnedBase {
+        virtual ~OwnedBase() = default;
+    };
+    template <class U>
+    struct Owned final : OwnedBase {
+        explicit Owned(U&& v) : value(std::move(v)) {}
+        U value;
+    };
+
+    template <class U>
+    static constexpr bool isText = std::is_convertible_v<const U&, std::string_view> && !std::is_same_v<U, bool>;
+
+    // Appends `text` as a JSON string, quotes included.
+    static void appendEscaped(std::string& out, std::string_view text);
+
+    bool holdsMembersBack() const;
+    Held& holdKey(std::string_view name);
+    template <class T>
+    void holdBack(std::string_view name, T&& v);
+    template <class U>
+    static void writeObject(Writer& writer, const Held& held)
+    {
+        writer.write(*static_cast<const U*>(held.object));
+    }
+    template <class U>
+    static void writeBytes(Writer& writer, const Held& held)
+    {
+        writer.write(*std::launder(reinterpret_cast<const U*>(held.bytes)));
+    }
+    static void writeText(Writer& writer, const Held& held);
+    void writeHeld(std::size_t from, std::size_t to);
+    void startMovingText();
+    void releaseHeld(const Frame& frame);
+
+    void writeKey(std::string_view name);
     void beforeValue();
     void newline(std::size_t depth);
     std::string path() const;
@@ -87,6 +159,10 @@ private:
     std::string out_;
     std::vector<Frame> frames_;
     bool expectingValueAfterKey_ = false;
+    // Members held back by the sorted objects still open, innermost last.
+    std::vector<Held> held_;
+    std::string text_;
+    std::vector<std::unique_ptr<OwnedBase>> owned_;
 };
 
 template <class T>
@@ -104,13 +180,52 @@ void Writer::write(const T& v)
     }
 }
 
+template <class T>
+void Writer::holdBack(std::string_view name, T&& v)
+{
+    using U = std::remove_cvref_t<T>;
+    Held& held = holdKey(name);
+    if constexpr (isText<U>) {
+        const std::size_t begin = text_.size();
+        appendEscaped(text_, std::string_view(v));
+        held.writeValue = &writeText;
+        const std::size_t range[2] = {begin, text_.size() - begin};
+        std::memcpy(held.bytes, range, sizeof range);
+    } else if constexpr ((std::is_arithmetic_v<U> || !std::is_lvalue_reference_v<T>) && std::is_trivially_copyable_v<U> &&
+                         sizeof(U) <= sizeof(Held::bytes) && alignof(U) <= alignof(std::max_align_t)) {
+        ::new (static_cast<void*>(held.bytes)) U(v);
+        held.writeValue = &writeBytes<U>;
+    } else if constexpr (std::is_lvalue_reference_v<T>) {
+        held.object = std::addressof(v);
+        held.writeValue = &writeObject<U>;
+    } else {
+        // A temporary: the writer keeps it until its object ends. (`held`
+        // stays valid: nothing was added to `held_` since it was made.)
+        auto owned = std::make_unique<Owned<U>>(std::move(v));
+        held.object = &owned->value;
+        held.writeValue = &writeObject<U>;
+        owned_.push_back(std::move(owned));
+    }
+}
+
 // The text of one value written on its own.
+//
+// A document is mostly saved again and again at about the same size, so each
+// type of document remembers the length of its last text in each form and
+// makes room for that much at once: growing a text of megabytes step by step
+// costs more than writing it.
 template <class T>
 std::string writeDocument(const T& value, WriteOptions options = {})
 {
+    static std::atomic<std::size_t> lastLength[2]{};
+    std::atomic<std::size_t>& last = lastLength[options.pretty ? 1 : 0];
     Writer writer(options);
+    const std::size_t expected = last.load(std::memory_order_relaxed);
+    writer.reserve(expected + expected / 16);
     writer.write(value);
-    return writer.take();
+    std::string text = writer.take();
+    last.store(text.size(), std::memory_order_relaxed);
+    return text;
 }
 
 }  // namespace vantrel::json

@@ -4,8 +4,8 @@
 
 namespace vantrel {
 
-// Global input in memory: a test injects presses and scrolling, and scripts
-// whether watching is possible.
+// Global input in memory: a test injects presses, releases, motion and
+// scrolling, and scripts whether watching is possible.
 class MemoryGlobalInputSource final : public GlobalInputSource {
 public:
     bool monitoring = true;
@@ -16,6 +16,8 @@ public:
     void injectKey(const KeyPress& event) { deliverKey(event); }
     void injectButton(const ButtonPress& event) { deliverButton(event); }
     void injectScroll(const Scroll& event) { deliverScroll(event); }
+    void injectButtonRelease(const ButtonPress& event) { deliverButtonRelease(event); }
+    void injectPointerMotion() { deliverPointerMotion(); }
 
     bool isMonitoring() const override { return monitoring; }
     bool canMonitorKeys() override { return keysMayBeWatched; }

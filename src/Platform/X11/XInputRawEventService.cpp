@@ -43,7 +43,7 @@ bool hasXInput22(Display* display, int* opcode)
     return XIQueryVersion(display, &major, &minor) == Success && (major > 2 || (major == 2 && minor >= 2));
 }
 
-bool selectOnRoot(Display* display, int device, std::initializer_list<int> events)
+bool selectOnRoot(Display* display, int device, const std::vector<int>& events)
 {
     unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
     for (int event : events) XISetMask(bits, event);
@@ -100,28 +100,29 @@ XInputRawEventService::XInputRawEventService(const QString& displayName)
 
     // Device changes invalidate what we know of scroll valuators.
     selectOnRoot(display, XIAllDevices, {XI_HierarchyChanged, XI_DeviceChanged});
-    monitoring_ = selectPointerAndKeys(false);
+    monitoring_ = selectEvents(false, false);
     connection_->setEventHandler([this](const XEvent& event) { handle(event); });
     connection_->drainEvents();
 }
 
 XInputRawEventService::~XInputRawEventService() = default;
 
-bool XInputRawEventService::selectPointerAndKeys(bool withKeys)
+bool XInputRawEventService::selectEvents(bool withKeys, bool withButtonReleases)
 {
-    Display* display = connection_->display();
-    if (withKeys)
-        return selectOnRoot(display, XIAllMasterDevices,
-                            {XI_RawKeyPress, XI_RawKeyRelease, XI_RawButtonPress, XI_RawMotion});
-    return selectOnRoot(display, XIAllMasterDevices, {XI_RawButtonPress, XI_RawMotion});
+    std::vector<int> events{XI_RawButtonPress, XI_RawMotion};
+    if (withKeys) events.insert(events.end(), {XI_RawKeyPress, XI_RawKeyRelease});
+    if (withButtonReleases) events.push_back(XI_RawButtonRelease);
+    return selectOnRoot(connection_->display(), XIAllMasterDevices, events);
 }
 
 void XInputRawEventService::wantedInterestsChanged()
 {
     const bool wantKeys = (wantedInterests() & keys) != 0;
-    if (!monitoring_ || wantKeys == watchingKeys_) return;
-    if (!selectPointerAndKeys(wantKeys)) return;
+    const bool wantReleases = (wantedInterests() & buttonReleases) != 0;
+    if (!monitoring_ || (wantKeys == watchingKeys_ && wantReleases == watchingButtonReleases_)) return;
+    if (!selectEvents(wantKeys, wantReleases)) return;
     watchingKeys_ = wantKeys;
+    watchingButtonReleases_ = wantReleases;
     // Releases missed while nobody watches would turn the next press of
     // those keys into a repeat.
     if (!wantKeys) keysDown_.clear();
@@ -175,6 +176,11 @@ void XInputRawEventService::handle(const XEvent& event)
         handleRawButton(raw->sourceid, raw->detail, raw->flags);
         break;
     }
+    case XI_RawButtonRelease: {
+        const auto* raw = static_cast<const XIRawEvent*>(cookie.data);
+        handleRawButtonRelease(raw->detail);
+        break;
+    }
     case XI_RawMotion: {
         const auto* raw = static_cast<const XIRawEvent*>(cookie.data);
         handleRawMotion(raw->sourceid, raw->valuators.mask, raw->valuators.mask_len, raw->valuators.values);
@@ -218,9 +224,20 @@ void XInputRawEventService::handleRawButton(int sourceDevice, int xButton, int f
     deliverButton({*number, modifiers(), own});
 }
 
+void XInputRawEventService::handleRawButtonRelease(int xButton)
+{
+    if (!watchingButtonReleases_ || !(wantedInterests() & buttonReleases)) return;
+    const auto number = buttonNumberOfXButton(xButton);
+    if (number) deliverButtonRelease({*number, modifiers(), false});
+}
+
 void XInputRawEventService::handleRawMotion(int sourceDevice, const unsigned char* mask, int maskLength,
                                             const double* values)
 {
+    // The first two axes of every pointer are x and y; the others (scroll
+    // valuators) do not move it.
+    const bool moved = maskLength > 0 && (XIMaskIsSet(mask, 0) || XIMaskIsSet(mask, 1));
+    if (moved && (wantedInterests() & pointerMotion)) deliverPointerMotion();
     if (!(wantedInterests() & scrolling)) return;
     const auto axis = scrollAxisOf(sourceDevice);
     if (!axis || axis->valuator < 0 || axis->valuator >= maskLength * 8) return;

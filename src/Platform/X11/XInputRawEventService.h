@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_set>
+#include <vector>
 
 union _XEvent;
 struct _XDisplay;
@@ -19,8 +20,9 @@ class X11Connection;
 
 // Global input on an X11 display: XInput 2 raw key, button and motion events
 // of the master devices, selected on the root window of a connection of our
-// own that the main thread services. Key events are selected only while a
-// listener asks for keys. Raw events carry no modifier state; the
+// own that the main thread services; they arrive whatever client has grabbed
+// the pointer or keyboard. Key events and button releases are selected only
+// while a listener asks for them. Raw events carry no modifier state; the
 // XKB state of the core keyboard, kept current by its state notifications,
 // supplies it. Scrolling comes from the vertical scroll valuator of a device
 // that has one, else from wheel buttons 4 and 5.
@@ -46,10 +48,11 @@ public:
 
 private:
     void wantedInterestsChanged() override;
-    bool selectPointerAndKeys(bool withKeys);
+    bool selectEvents(bool withKeys, bool withButtonReleases);
     void handle(const _XEvent& event);
     void handleRawKey(int sourceDevice, int keycode, bool press);
     void handleRawButton(int sourceDevice, int xButton, int flags);
+    void handleRawButtonRelease(int xButton);
     void handleRawMotion(int sourceDevice, const unsigned char* mask, int maskLength, const double* values);
     std::optional<X11ScrollAxes::Axis> scrollAxisOf(int sourceDevice);
     std::uint64_t modifiers() const;
@@ -59,6 +62,7 @@ private:
     std::unique_ptr<X11Connection> connection_;
     bool monitoring_ = false;
     bool watchingKeys_ = false;
+    bool watchingButtonReleases_ = false;
     int xiOpcode_ = -1;
     int xkbEventBase_ = -1;
     unsigned xkbModifiers_ = 0;

@@ -11,7 +11,9 @@
 #include <QRadialGradient>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <unordered_map>
 #include <vector>
 
@@ -105,7 +107,50 @@ bool sameLook(const CanvasLook& a, const CanvasLook& b)
            a.error == b.error && a.disabled == b.disabled && a.effects == b.effects;
 }
 
+// Mirrors the top-left quarter of `image` (the first ceil(w / 2) columns and
+// ceil(h / 2) rows) onto the other three.
+void mirrorQuarter(QImage& image)
+{
+    const int w = image.width(), h = image.height();
+    const int halfW = (w + 1) / 2, halfH = (h + 1) / 2;
+    for (int y = 0; y < halfH; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = halfW; x < w; ++x) row[x] = row[w - 1 - x];
+    }
+    for (int y = halfH; y < h; ++y) std::memcpy(image.scanLine(y), image.constScanLine(h - 1 - y), image.bytesPerLine());
+}
+
 }  // namespace
+
+void CanvasPainter::paintBackdropPicture(QImage& image, const CanvasLook& look)
+{
+    image.fill(Qt::black);
+    QPainter p(&image);
+    const QRectF rect(QPointF(0, 0), QSizeF(image.size()));
+    const double extent = std::max(rect.width(), rect.height());
+    // Radial gradients that start at a radius: the inner circle keeps the
+    // first colour. The glow is centred, so it is filled in one quarter and
+    // mirrored onto the others: the gradient costs a pixel more than the
+    // rest of the backdrop together.
+    QRadialGradient glow(rect.center(), std::max(extent, 50.0 + 1), rect.center(), 50);
+    glow.setColorAt(0, look.panelSoft);
+    glow.setColorAt(0.5, look.background);
+    glow.setColorAt(1, look.background);
+    p.fillRect(QRect(0, 0, (image.width() + 1) / 2, (image.height() + 1) / 2), glow);
+    p.end();
+    mirrorQuarter(image);
+    p.begin(&image);
+    // The corner's tint has faded out halfway: only the square around that
+    // circle changes.
+    const double cornerRadius = std::max(0.6 * extent, 100.0 + 1);
+    QRadialGradient corner(QPointF(0, 0), cornerRadius, QPointF(0, 0), 100);
+    corner.setColorAt(0, CanvasLook::faded(look.accent, 0.08));
+    corner.setColorAt(0.5, Qt::transparent);
+    corner.setColorAt(1, Qt::transparent);
+    const int tinted = static_cast<int>(std::ceil(100 + 0.5 * (cornerRadius - 100))) + 1;
+    p.fillRect(QRect(0, 0, tinted, tinted), corner);
+    p.fillRect(rect, QColor(0, 0, 0, qRound(0.08 * 255)));
+}
 
 void CanvasPainter::themeChanged()
 {
@@ -138,23 +183,7 @@ void CanvasPainter::paintBackdrop(QPainter& painter, const Frame& frame)
                        backdropKey_[1] != look.panelSoft || backdropKey_[2] != look.accent;
     if (stale && !size.isEmpty()) {
         backdrop_ = QImage(size, QImage::Format_RGB32);  // opaque: drawn as a plain copy
-        backdrop_.fill(Qt::black);
-        QPainter p(&backdrop_);
-        const QRectF rect(QPointF(0, 0), frame.size);
-        const double extent = std::max(frame.size.width(), frame.size.height());
-        // Radial gradients that start at a radius: the inner circle keeps
-        // the first colour.
-        QRadialGradient glow(rect.center(), std::max(extent, 50.0 + 1), rect.center(), 50);
-        glow.setColorAt(0, look.panelSoft);
-        glow.setColorAt(0.5, look.background);
-        glow.setColorAt(1, look.background);
-        p.fillRect(rect, glow);
-        QRadialGradient corner(QPointF(0, 0), std::max(0.6 * extent, 100.0 + 1), QPointF(0, 0), 100);
-        corner.setColorAt(0, CanvasLook::faded(look.accent, 0.08));
-        corner.setColorAt(0.5, Qt::transparent);
-        corner.setColorAt(1, Qt::transparent);
-        p.fillRect(rect, corner);
-        p.fillRect(rect, QColor(0, 0, 0, qRound(0.08 * 255)));
+        paintBackdropPicture(backdrop_, look);
         griddedValid_ = false;
         backdropKey_[0] = look.background;
         backdropKey_[1] = look.panelSoft;
@@ -166,9 +195,11 @@ void CanvasPainter::paintBackdrop(QPainter& painter, const Frame& frame)
         const double first[3] = {grid.spacing, grid.vertical.empty() ? 0 : grid.vertical.front().position,
                                  grid.horizontal.empty() ? 0 : grid.horizontal.front().position};
         if (!griddedValid_ || !std::equal(first, first + 3, gridKey_)) {
-            gridded_ = backdrop_.copy();
-            QPainter p(&gridded_);
-            paintGrid(p, grid, frame.size);
+            // The last gridded picture's memory is reused: a fresh one of a
+            // whole view costs page faults at every zoom step.
+            if (gridded_.size() != backdrop_.size() || gridded_.format() != backdrop_.format())
+                gridded_ = QImage(backdrop_.size(), backdrop_.format());
+            paintGrid(gridded_, backdrop_, grid);
             std::copy(first, first + 3, gridKey_);
             griddedValid_ = true;
         }
@@ -180,27 +211,52 @@ void CanvasPainter::paintBackdrop(QPainter& painter, const Frame& frame)
     painter.restore();
 }
 
-void CanvasPainter::paintGrid(QPainter& painter, const CanvasGrid::Lines& grid, QSizeF size)
+// The backdrop with the grid on it, into `image` (of the backdrop's size and
+// format). The lines are one pixel wide, their strength standing for their
+// width (an antialiased line 0.8 wide covers a pixel by 0.8), blended
+// straight into the opaque pixels row by row as the backdrop is copied:
+// hundreds of view-long lines drawn through QPainter cost more than the rest
+// of a frame, most of it in handing spans to threads.
+void CanvasPainter::paintGrid(QImage& image, const QImage& backdrop, const CanvasGrid::Lines& grid)
 {
-    // One-pixel lines whose strength stands for their width (an antialiased
-    // line 0.8 wide covers a pixel by 0.8): hundreds of view-long lines
-    // stroked at fractional widths cost more than the rest of a frame.
-    const double width = size.width(), height = size.height();
-    std::vector<QLineF> major, minor;
+    const int width = image.width(), height = image.height();
+    // White at a line's strength over an opaque pixel, as source-over
+    // blending does, one channel at a time from a table.
+    struct Blend {
+        std::array<std::uint8_t, 256> over{};
+        explicit Blend(double lineWidth)
+        {
+            const int alpha = CanvasLook::faded(Qt::white, 0.05 * lineWidth).alpha();
+            for (int c = 0; c < 256; ++c)
+                over[c] = static_cast<std::uint8_t>(alpha + (c * (255 - alpha) + 127) / 255);
+        }
+        void operator()(QRgb& pixel) const { pixel = qRgb(over[qRed(pixel)], over[qGreen(pixel)], over[qBlue(pixel)]); }
+    };
+    const Blend minor(CanvasGrid::minorLineWidth), major(CanvasGrid::majorLineWidth);
+    std::vector<int> minorColumns, majorColumns;
     for (const auto& line : grid.vertical) {
-        const double x = std::floor(line.position) + 0.5;
-        (line.major ? major : minor).emplace_back(x, 0, x, height);
+        const int x = static_cast<int>(std::floor(line.position));
+        if (x >= 0 && x < width) (line.major ? majorColumns : minorColumns).push_back(x);
     }
+    // 0: no line, 1: a minor line, 2: a major line, 3: both.
+    std::vector<std::uint8_t> rows(static_cast<std::size_t>(std::max(height, 0)), 0);
     for (const auto& line : grid.horizontal) {
-        const double y = std::floor(line.position) + 0.5;
-        (line.major ? major : minor).emplace_back(0, y, width, y);
+        const int y = static_cast<int>(std::floor(line.position));
+        if (y >= 0 && y < height) rows[y] |= line.major ? 2 : 1;
     }
-    QPen pen(CanvasLook::faded(Qt::white, 0.05 * CanvasGrid::minorLineWidth), 0);  // cosmetic: one pixel
-    painter.setPen(pen);
-    painter.drawLines(minor.data(), static_cast<int>(minor.size()));
-    pen.setColor(CanvasLook::faded(Qt::white, 0.05 * CanvasGrid::majorLineWidth));
-    painter.setPen(pen);
-    painter.drawLines(major.data(), static_cast<int>(major.size()));
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * sizeof(QRgb);
+    for (int y = 0; y < height; ++y) {
+        QRgb* const row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        std::memcpy(row, backdrop.constScanLine(y), rowBytes);
+        // Each pixel takes minor lines before major ones, vertical before
+        // horizontal, as when the lines were stroked in that order.
+        for (const int x : minorColumns) minor(row[x]);
+        if (rows[y] & 1)
+            for (int x = 0; x < width; ++x) minor(row[x]);
+        for (const int x : majorColumns) major(row[x]);
+        if (rows[y] & 2)
+            for (int x = 0; x < width; ++x) major(row[x]);
+    }
 }
 
 void CanvasPainter::paintCables(QPainter& painter, const Frame& frame)

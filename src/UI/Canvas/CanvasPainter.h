@@ -49,7 +49,8 @@ public:
 
 private:
     void paintBackdrop(QPainter& painter, const Frame& frame);
-    void paintGrid(QPainter& painter, const CanvasGrid::Lines& grid, QSizeF size);
+    static void paintBackdropPicture(QImage& image, const CanvasLook& look);
+    static void paintGrid(QImage& image, const QImage& backdrop, const CanvasGrid::Lines& grid);
     void paintCables(QPainter& painter, const Frame& frame);
     void paintCards(QPainter& painter, const Frame& frame);
     void paintGhost(QPainter& painter, const Frame& frame);

@@ -1,6 +1,7 @@
 #include "UI/Canvas/NodeCardLayout.h"
 
 #include "UI/Canvas/CanvasLook.h"
+#include "UI/Canvas/CardTextCache.h"
 #include "UI/Canvas/NodeCardContent.h"
 #include "UI/Canvas/NodeCardSummary.h"
 #include "UI/Canvas/PortGeometry.h"
@@ -8,8 +9,7 @@
 #include <QFontMetricsF>
 
 #include <algorithm>
-#include <map>
-#include <utility>
+#include <deque>
 
 namespace vantrel {
 
@@ -26,40 +26,24 @@ constexpr double pillPaddingX = 5;
 constexpr double pillPaddingY = 2;
 constexpr double pillInset = 6;
 
-// Text that wraps within `width` when it needs to; its laid-out size.
-QStaticText wrappedText(const QString& text, const QFont& font, double width)
-{
-    QStaticText out(text);
-    out.setTextFormat(Qt::PlainText);
-    out.setPerformanceHint(QStaticText::AggressiveCaching);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    out.setTextOption(option);
-    if (QFontMetricsF(font).horizontalAdvance(text) > width) out.setTextWidth(width);
-    out.prepare(QTransform(), font);
-    return out;
-}
-
-// The few header icons, laid out once: colour emoji glyphs are decoded
-// from images, far too slow to repeat for every card of a large graph.
-struct IconText {
-    QStaticText text;
+// The few header icons and kind badges, measured once: colour emoji glyphs
+// are decoded from images, far too slow to repeat for every card of a large
+// graph. The size is the text's advance and the font's line height.
+struct FixedText {
+    QString string;
+    QFont font;
+    NodeCardLayout::TextItem text;
     QSizeF size;
 };
 
-const IconText& iconText(const QString& icon, const QFont& font)
+const FixedText& fixedText(const QString& string, const QFont& font)
 {
-    static std::map<std::pair<QString, QString>, IconText> texts;
-    const auto key = std::make_pair(icon, font.key());
-    auto it = texts.find(key);
-    if (it == texts.end()) {
-        const QFontMetricsF metrics(font);
-        IconText made{QStaticText(icon), QSizeF(metrics.horizontalAdvance(icon), metrics.height())};
-        made.text.setTextFormat(Qt::PlainText);
-        made.text.prepare(QTransform(), font);
-        it = texts.emplace(key, std::move(made)).first;
-    }
-    return it->second;
+    static std::deque<FixedText> texts;  // a few dozen at most; main thread only
+    for (const FixedText& known : texts)
+        if (known.string == string && known.font == font) return known;
+    const QFontMetricsF metrics(font);
+    return texts.emplace_back(FixedText{string, font, CardTextCache::line(string, font),
+                                        QSizeF(metrics.horizontalAdvance(string), metrics.height())});
 }
 
 void measureLabel(NodeCardLayout& layout, const LabelDefinition& label, const CanvasLook& look)
@@ -78,6 +62,11 @@ void measureLabel(NodeCardLayout& layout, const LabelDefinition& label, const Ca
 
 NodeCardLayout NodeCardLayout::measure(const GraphNode& node, const CanvasLook& look)
 {
+    return measure(node, look, node.kind.get<LabelDefinition>() ? QStringList() : NodeCardSummary::rows(node.kind));
+}
+
+NodeCardLayout NodeCardLayout::measure(const GraphNode& node, const CanvasLook& look, const QStringList& rows)
+{
     static std::uint64_t measurements = 0;  // main thread only, like every view
     NodeCardLayout layout;
     layout.serial = ++measurements;
@@ -91,18 +80,18 @@ NodeCardLayout NodeCardLayout::measure(const GraphNode& node, const CanvasLook& 
 
     // Header row: icon, title (wrapping), a gap that pushes the disabled
     // badge to the trailing edge.
-    const IconText& icon = iconText(NodeCardContent::icon(node.kind), look.iconFont);
+    const FixedText& icon = fixedText(NodeCardContent::icon(node.kind), look.iconFont);
     const QSizeF iconSize = icon.size;
     const double badge = node.enabled ? 0 : headerSpacing + badgeSize;
     const double titleWidth = std::max(
         1.0, contentWidth - iconSize.width() - iconTrailingSpace - headerSpacing - minimumGap - badge);
-    QStaticText title = wrappedText(QString::fromStdString(node.kind.name()), look.fontBody, titleWidth);
-    const QSizeF titleSize = title.size();
+    TextItem title = CardTextCache::wrapped(QString::fromStdString(node.kind.name()), look.fontBody, titleWidth);
+    const QSizeF titleSize = title.size;
     const double headerHeight = std::max({iconSize.height(), titleSize.height(), node.enabled ? 0.0 : badgeSize});
 
-    layout.icon.text = icon.text;
+    layout.icon = icon.text;
     layout.icon.origin = QPointF(margin, margin + (headerHeight - iconSize.height()) / 2);
-    layout.title.text = std::move(title);
+    layout.title = std::move(title);
     layout.title.origin = QPointF(margin + iconSize.width() + iconTrailingSpace + headerSpacing,
                                   margin + (headerHeight - titleSize.height()) / 2);
     if (!node.enabled)
@@ -111,25 +100,23 @@ NodeCardLayout NodeCardLayout::measure(const GraphNode& node, const CanvasLook& 
 
     // Summary rows under the header.
     double y = margin + headerHeight + headerExtraBelow + stackSpacing;
-    const QStringList rows = NodeCardSummary::rows(node.kind);
     for (qsizetype i = 0; i < rows.size(); ++i) {
         if (i > 0) y += rowSpacing;
-        TextItem row{wrappedText(rows[i], look.summaryFont, contentWidth), QPointF(margin, y)};
-        y += row.text.size().height();
+        TextItem row = CardTextCache::wrapped(rows[i], look.summaryFont, contentWidth);
+        row.origin = QPointF(margin, y);
+        y += row.size.height();
         layout.rows.push_back(std::move(row));
     }
     layout.size = QSizeF(cardWidth, y + margin);
 
     // Kind badge in the bottom-right corner.
-    const QFontMetricsF pillMetrics(look.pillFont);
-    const QString pill = NodeCardContent::pill(node.kind);
-    const QSizeF pillText(pillMetrics.horizontalAdvance(pill), pillMetrics.height());
+    layout.pillText = NodeCardContent::pill(node.kind);
+    const FixedText& pill = fixedText(layout.pillText, look.pillFont);
+    const QSizeF pillText = pill.size;
     layout.pillRect = QRectF(cardWidth - pillInset - pillText.width() - 2 * pillPaddingX,
                              layout.size.height() - pillInset - pillText.height() - 2 * pillPaddingY,
                              pillText.width() + 2 * pillPaddingX, pillText.height() + 2 * pillPaddingY);
-    layout.pill.text = QStaticText(pill);
-    layout.pill.text.setTextFormat(Qt::PlainText);
-    layout.pill.text.prepare(QTransform(), look.pillFont);
+    layout.pill = pill.text;
     layout.pill.origin = layout.pillRect.topLeft() + QPointF(pillPaddingX, pillPaddingY);
     return layout;
 }

@@ -2,11 +2,13 @@
 
 #include "Core/GraphNode.h"
 
+#include <QGlyphRun>
+#include <QList>
 #include <QPointF>
 #include <QRectF>
 #include <QSizeF>
-#include <QStaticText>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <vector>
@@ -34,8 +36,11 @@ struct NodeCardLayout {
     static constexpr double glowCornerRadius = 16;
     static constexpr double labelCornerRadius = 8;
 
+    // Text laid out once, as positioned glyphs: a card is drawn at any zoom
+    // without laying its text out again.
     struct TextItem {
-        QStaticText text;
+        QList<QGlyphRun> glyphs;  // relative to the text's top-left corner
+        QSizeF size;
         QPointF origin;  // top-left of the text
     };
 
@@ -50,6 +55,7 @@ struct NodeCardLayout {
     TextItem title;
     std::vector<TextItem> rows;
     TextItem pill;
+    QString pillText;
     QRectF pillRect;
     QRectF disabledBadgeRect;  // empty for an enabled node
     bool hasInputPort = false;
@@ -61,6 +67,8 @@ struct NodeCardLayout {
     QRectF labelTextRect;
 
     static NodeCardLayout measure(const GraphNode& node, const CanvasLook& look);
+    // The same with the node's summary rows already made (NodeCardSummary).
+    static NodeCardLayout measure(const GraphNode& node, const CanvasLook& look, const QStringList& rows);
 
     // The card's top-left corner in model space for a node at `position`.
     QPointF topLeftFor(QPointF position) const;

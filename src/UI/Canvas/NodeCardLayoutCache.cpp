@@ -4,7 +4,12 @@
 
 namespace vantrel {
 
-QString NodeCardLayoutCache::fingerprint(const GraphNode& node)
+QStringList NodeCardLayoutCache::summaryRows(const GraphNode& node)
+{
+    return node.kind.get<LabelDefinition>() ? QStringList() : NodeCardSummary::rows(node.kind);
+}
+
+QString NodeCardLayoutCache::fingerprint(const GraphNode& node, const QStringList& rows)
 {
     QString out;
     out += QChar(u'0' + static_cast<int>(node.kind.type()));
@@ -16,7 +21,7 @@ QString NodeCardLayoutCache::fingerprint(const GraphNode& node)
         out += QChar(0);
         out += NodeCardSummary::fixed(label->fontSize, 3);
     } else {
-        out += NodeCardSummary::rows(node.kind).join(QChar(0));
+        out += rows.join(QChar(0));
     }
     return out;
 }
@@ -25,15 +30,17 @@ const NodeCardLayout& NodeCardLayoutCache::layout(const GraphNode& node, const C
 {
     auto it = entries_.find(node.id);
     if (it == entries_.end()) {
-        Entry entry{NodeCardLayout::measure(node, look), fingerprint(node), generation_, true};
+        const QStringList rows = summaryRows(node);
+        Entry entry{NodeCardLayout::measure(node, look, rows), fingerprint(node, rows), generation_, true};
         return entries_.emplace(node.id, std::move(entry)).first->second.layout;
     }
     Entry& entry = it->second;
     entry.used = true;
     if (entry.generation != generation_) {
-        QString now = fingerprint(node);
+        const QStringList rows = summaryRows(node);
+        QString now = fingerprint(node, rows);
         if (now != entry.fingerprint) {
-            entry.layout = NodeCardLayout::measure(node, look);
+            entry.layout = NodeCardLayout::measure(node, look, rows);
             entry.fingerprint = std::move(now);
         }
         entry.generation = generation_;

@@ -3,6 +3,7 @@
 #include "UI/Canvas/NodeCardLayout.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <unordered_map>
@@ -37,7 +38,8 @@ private:
         bool used = true;
     };
 
-    static QString fingerprint(const GraphNode& node);
+    static QStringList summaryRows(const GraphNode& node);
+    static QString fingerprint(const GraphNode& node, const QStringList& rows);
 
     std::unordered_map<NodeID, Entry> entries_;
     std::uint64_t generation_ = 1;

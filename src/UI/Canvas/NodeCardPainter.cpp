@@ -7,6 +7,7 @@
 #include "UI/VTNodeStyle.h"
 #include "UI/VTTheme.h"
 
+#include <QGlyphRun>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -85,11 +86,10 @@ void port(QPainter& p, QPointF centre, bool isInput, bool highlighted, const Can
     }
 }
 
-void drawText(QPainter& p, const NodeCardLayout::TextItem& item, const QFont& font, const QColor& colour)
+void drawText(QPainter& p, const NodeCardLayout::TextItem& item, const QColor& colour)
 {
-    p.setFont(font);
     p.setPen(colour);
-    p.drawStaticText(item.origin, item.text);
+    for (const QGlyphRun& run : item.glyphs) p.drawGlyphRun(item.origin, run);
 }
 
 void paintLabel(QPainter& p, const NodeCardLayout& layout, const NodeCardVisual& visual, const CanvasLook& look)
@@ -125,22 +125,33 @@ double glowOpacity(const NodeCardVisual& visual)
     return std::min(1.0, 0.8 * std::clamp(visual.pulse, 0.0, 1.0) + (visual.selected ? 0.6 : 0.0));
 }
 
-void paint(QPainter& p, const NodeCardLayout& layout, const NodeCardVisual& visual, const CanvasLook& look)
+void paintBase(QPainter& p, const NodeCardLayout& layout, const NodeCardVisual& visual, const CanvasLook&)
 {
-    if (layout.isLabel) {
-        paintLabel(p, layout, visual, look);
-        return;
-    }
     const QRectF rect(QPointF(0, 0), layout.size);
     const double baseOpacity = p.opacity();
     p.setOpacity(baseOpacity * (visual.enabled ? 1.0 : 0.6));
-
     const VTNodeStyle style{visual.selected, styleStatus(status(visual))};
     style.paintBackground(p, rect);
-    drawText(p, layout.icon, look.iconFont, look.textMain);
-    drawText(p, layout.title, look.fontBody, look.textMain);
+    p.setOpacity(baseOpacity);
+}
+
+void paintContent(QPainter& p, const NodeCardLayout& layout, const NodeCardVisual& visual, const CanvasLook& look)
+{
+    const double baseOpacity = p.opacity();
+    p.setOpacity(baseOpacity * (visual.enabled ? 1.0 : 0.6));
+    drawText(p, layout.icon, look.textMain);
+    drawText(p, layout.title, look.textMain);
     if (!layout.disabledBadgeRect.isEmpty()) disabledBadge(p, layout.disabledBadgeRect, look);
-    for (const auto& row : layout.rows) drawText(p, row, look.summaryFont, look.textMuted);
+    for (const auto& row : layout.rows) drawText(p, row, look.textMuted);
+    p.setOpacity(baseOpacity);
+}
+
+void paintFrame(QPainter& p, const NodeCardLayout& layout, const NodeCardVisual& visual, const CanvasLook& look)
+{
+    const QRectF rect(QPointF(0, 0), layout.size);
+    const double baseOpacity = p.opacity();
+    p.setOpacity(baseOpacity * (visual.enabled ? 1.0 : 0.6));
+    const VTNodeStyle style{visual.selected, styleStatus(status(visual))};
     style.paintBorder(p, rect);
 
     const double glow = glowOpacity(visual);
@@ -150,7 +161,7 @@ void paint(QPainter& p, const NodeCardLayout& layout, const NodeCardVisual& visu
     p.setPen(Qt::NoPen);
     p.setBrush(CanvasLook::faded(look.accentSoft, 0.15));
     p.drawRoundedRect(layout.pillRect, 4, 4);
-    drawText(p, layout.pill, look.pillFont, CanvasLook::faded(look.textMuted, 0.6));
+    drawText(p, layout.pill, CanvasLook::faded(look.textMuted, 0.6));
 
     // Ports never fade with a disabled node.
     p.setOpacity(baseOpacity);
@@ -158,6 +169,17 @@ void paint(QPainter& p, const NodeCardLayout& layout, const NodeCardVisual& visu
         port(p, NodeCardLayout::inputPortCentre(), true, visual.highlightInputPort || visual.hoveringInputPort, look);
     if (layout.hasOutputPort)
         port(p, NodeCardLayout::outputPortCentre(), false, visual.hoveringOutputPort, look);
+}
+
+void paint(QPainter& p, const NodeCardLayout& layout, const NodeCardVisual& visual, const CanvasLook& look)
+{
+    if (layout.isLabel) {
+        paintLabel(p, layout, visual, look);
+        return;
+    }
+    paintBase(p, layout, visual, look);
+    paintContent(p, layout, visual, look);
+    paintFrame(p, layout, visual, look);
 }
 
 }  // namespace vantrel::NodeCardPainter

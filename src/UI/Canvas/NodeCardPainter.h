@@ -31,6 +31,16 @@ double glowOpacity(const NodeCardVisual& visual);
 
 void paint(QPainter& painter, const NodeCardLayout& layout, const NodeCardVisual& visual, const CanvasLook& look);
 
+// The three layers `paint` draws a card (not a label block) in, bottom to
+// top. The base (shadow, glow and background) and the frame (border, fired
+// glow, kind badge and ports) depend only on the card's size, kind badge and
+// visual state, so cards that share those share their pictures; the content
+// (icon, title, disabled badge, summary rows) is the card's own.
+void paintBase(QPainter& painter, const NodeCardLayout& layout, const NodeCardVisual& visual, const CanvasLook& look);
+void paintContent(QPainter& painter, const NodeCardLayout& layout, const NodeCardVisual& visual,
+                  const CanvasLook& look);
+void paintFrame(QPainter& painter, const NodeCardLayout& layout, const NodeCardVisual& visual, const CanvasLook& look);
+
 }  // namespace NodeCardPainter
 
 }  // namespace vantrel

@@ -4,6 +4,8 @@
 
 #include <QImage>
 #include <QPointF>
+#include <QSizeF>
+#include <QString>
 
 #include <cstdint>
 #include <unordered_map>
@@ -22,6 +24,11 @@ struct NodeCardVisual;
 // when its card's layout, look, zoom or state changes. Only the cards drawn
 // in the last frame are kept, within a memory budget; beyond it cards are
 // painted directly.
+//
+// A card's picture is put together from a base and a frame picture shared
+// by every card of its size, kind badge and state, with its own text drawn
+// between them: the first frame of a large graph and the frame after a zoom
+// paint the shadows, gradients and ports of a few cards, not of all.
 class NodeCardSprites {
 public:
     // Room around a card for its shadow, glow and port halos, unscaled.
@@ -42,7 +49,8 @@ public:
 
 private:
     struct Sprite {
-        QImage image;
+        QImage image;  // may be larger than the picture, which fills its top-left `pixels`
+        QSize pixels;
         std::uint64_t layoutSerial = 0;
         std::uint32_t visualKey = 0;
         double zoom = 0;
@@ -50,9 +58,34 @@ private:
         bool used = true;
     };
 
+    // The shared base and frame of cards alike at one zoom.
+    struct Chrome {
+        QImage base;
+        QImage frame;
+        bool used = true;
+    };
+    struct ChromeKey {
+        QSizeF size;
+        QString pill;
+        bool hasInputPort;
+        bool hasOutputPort;
+        std::uint32_t visualKey;
+        double zoom;
+        qreal pixelRatio;
+        friend bool operator==(const ChromeKey&, const ChromeKey&) = default;
+    };
+    struct ChromeKeyHash {
+        std::size_t operator()(const ChromeKey& key) const noexcept;
+    };
+
     static std::uint32_t visualKey(const NodeCardVisual& visual);
+    const Chrome& chrome(const NodeCardLayout& layout, const NodeCardVisual& visual, const CanvasLook& look,
+                        double zoom, QSize pixels, qreal ratio);
+    void paintPicture(QImage& image, QSize pixels, const NodeCardLayout& layout, const NodeCardVisual& visual,
+                      const CanvasLook& look, double zoom);
 
     std::unordered_map<NodeID, Sprite> sprites_;
+    std::unordered_map<ChromeKey, Chrome, ChromeKeyHash> chromes_;
     std::size_t bytes_ = 0;
 };
 

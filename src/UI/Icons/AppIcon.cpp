@@ -3,13 +3,36 @@
 #include <QIcon>
 #include <QImage>
 
+#include <vector>
+
 namespace vantrel {
 
-QPixmap AppIcon::pixmap(int size, const QString& resourcePath, const QString& name)
+namespace {
+
+QPixmap find(int size, const QString& resourcePath, const QString& name)
 {
     if (const QImage image(resourcePath); !image.isNull()) return QPixmap::fromImage(image);
     if (const QIcon named = QIcon::fromTheme(name); !named.isNull()) return named.pixmap(size, size);
     return {};
+}
+
+}  // namespace
+
+QPixmap AppIcon::pixmap(int size, const QString& resourcePath, const QString& name)
+{
+    // Found once for each request: the toolbar paints the icon often, and
+    // decoding the image or searching the icon theme each time cost more
+    // than the rest of its paint. Main thread only, like every view.
+    struct Found {
+        int size;
+        QString resourcePath;
+        QString name;
+        QPixmap pixmap;
+    };
+    static std::vector<Found> found;
+    for (const Found& f : found)
+        if (f.size == size && f.resourcePath == resourcePath && f.name == name) return f.pixmap;
+    return found.emplace_back(Found{size, resourcePath, name, find(size, resourcePath, name)}).pixmap;
 }
 
 }  // namespace vantrel

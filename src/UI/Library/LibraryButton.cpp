@@ -2,6 +2,7 @@
 
 #include "UI/Library/LibraryPalette.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
@@ -58,7 +59,39 @@ LibraryButton::LibraryButton(Style style, QWidget* parent) : QAbstractButton(par
     QSizePolicy policy(QSizePolicy::Expanding, style == Style::row ? QSizePolicy::Preferred : QSizePolicy::Fixed);
     policy.setHeightForWidth(style == Style::row);
     setSizePolicy(policy);
-    connect(&ThemeManager::shared(), &ThemeManager::currentThemeChanged, this, [this] { update(); });
+    connect(&ThemeManager::shared(), &ThemeManager::currentThemeChanged, this, [this] {
+        forgetMeasures();
+        update();
+    });
+}
+
+void LibraryButton::forgetMeasures()
+{
+    sizeHint_ = QSize();
+    measured_.fill({});
+}
+
+bool LibraryButton::event(QEvent* event)
+{
+    // The texts' fonts follow the application's font.
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::ApplicationFontChange) {
+        forgetMeasures();
+        updateGeometry();
+    }
+    return QAbstractButton::event(event);
+}
+
+LibraryButton::RowTextHeights LibraryButton::rowTextHeights(int width) const
+{
+    for (const Measured& m : measured_)
+        if (m.width == width) return m.heights;
+    const int textWidth = rowTextRect(width).width();
+    Measured& m = measured_[nextMeasured_];
+    nextMeasured_ = (nextMeasured_ + 1) % measured_.size();
+    m.width = width;
+    m.heights.title = wrappedHeight(title_, LibraryPalette::body(), textWidth);
+    m.heights.detail = detail_.isEmpty() ? 0 : wrappedHeight(detail_, detailFont(), textWidth);
+    return m.heights;
 }
 
 LibraryButton* LibraryButton::pill(const QString& glyph, const QString& label, QColor (*iconColor)(), QWidget* parent)
@@ -85,14 +118,17 @@ LibraryButton* LibraryButton::row(const QString& title, const QString& detail, Q
 
 QSize LibraryButton::sizeHint() const
 {
+    if (sizeHint_.isValid()) return sizeHint_;
     if (style_ == Style::pill) {
         const QFontMetrics label(LibraryPalette::label());
-        return {16 + 14 + 8 + label.horizontalAdvance(title_) + 16, 10 + std::max(label.height(), 16) + 10};
+        sizeHint_ = {16 + 14 + 8 + label.horizontalAdvance(title_) + 16, 10 + std::max(label.height(), 16) + 10};
+        return sizeHint_;
     }
     const int width = 2 * rowPaddingX + 1 +
                       std::max(QFontMetrics(LibraryPalette::body()).horizontalAdvance(title_),
                                QFontMetrics(detailFont()).horizontalAdvance(detail_));
-    return {width, heightForWidth(width)};
+    sizeHint_ = {width, heightForWidth(width)};
+    return sizeHint_;
 }
 
 QRect LibraryButton::rowTextRect(int width) const
@@ -103,9 +139,9 @@ QRect LibraryButton::rowTextRect(int width) const
 int LibraryButton::heightForWidth(int width) const
 {
     if (style_ != Style::row) return -1;
-    const int textWidth = rowTextRect(width).width();
-    int height = rowPaddingY + wrappedHeight(title_, LibraryPalette::body(), textWidth) + rowPaddingY + 3;
-    if (!detail_.isEmpty()) height += rowTitleSpacing + wrappedHeight(detail_, detailFont(), textWidth);
+    const RowTextHeights heights = rowTextHeights(width);
+    int height = rowPaddingY + heights.title + rowPaddingY + 3;
+    if (!detail_.isEmpty()) height += rowTitleSpacing + heights.detail;
     return height;
 }
 
@@ -138,7 +174,8 @@ void LibraryButton::paintEvent(QPaintEvent*)
 
     paintCard(painter, card, 10, isDown());
     const QRect text = rowTextRect(width());
-    const int titleHeight = wrappedHeight(title_, body(), text.width());
+    const RowTextHeights heights = rowTextHeights(width());
+    const int titleHeight = heights.title;
     painter.setFont(body());
     painter.setPen(color(c.textMain));
     painter.drawText(QRect(text.left(), text.top(), text.width(), titleHeight), Qt::AlignLeft | Qt::TextWordWrap,
@@ -147,8 +184,7 @@ void LibraryButton::paintEvent(QPaintEvent*)
         const QFont small = detailFont();
         painter.setFont(small);
         painter.setPen(color(c.textMuted));
-        painter.drawText(QRect(text.left(), text.top() + titleHeight + rowTitleSpacing, text.width(),
-                               wrappedHeight(detail_, small, text.width())),
+        painter.drawText(QRect(text.left(), text.top() + titleHeight + rowTitleSpacing, text.width(), heights.detail),
                          Qt::AlignLeft | Qt::TextWordWrap, detail_);
     }
 }

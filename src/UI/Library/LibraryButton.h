@@ -4,6 +4,9 @@
 #include <QColor>
 #include <QString>
 
+#include <array>
+#include <cstddef>
+
 namespace vantrel {
 
 // One clickable card of the node library: a round-ended quick-add pill (an
@@ -32,17 +35,37 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
+    // The heights of a row's title and detail wrapped in a row of some width.
+    struct RowTextHeights {
+        int title = 0;
+        int detail = 0;
+    };
+
     LibraryButton(Style style, QWidget* parent);
     // Where a row's texts go in a row of `width` (its height unused).
     QRect rowTextRect(int width) const;
+    // Layouts ask for the measures again and again, and each answer lays the
+    // texts out: they are kept until the texts' look changes.
+    RowTextHeights rowTextHeights(int width) const;
+    void forgetMeasures();
 
     Style style_;
     QString glyph_;
     QString title_;
     QString detail_;
     QColor (*iconColor_)() = nullptr;
+    // The last few widths asked about: a layout tries the natural width and
+    // the width it can give, and asks for each more than once.
+    struct Measured {
+        int width = -1;
+        RowTextHeights heights;
+    };
+    mutable QSize sizeHint_;
+    mutable std::array<Measured, 4> measured_;
+    mutable std::size_t nextMeasured_ = 0;
 };
 
 }  // namespace vantrel

@@ -11,6 +11,22 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+
+// Hears what a shown Petal watches. Declared before Xlib, whose ButtonPress
+// macro would clash with the source's type.
+struct PointerWitness final : vantrel::GlobalInputSource::Listener {
+    using Press = vantrel::GlobalInputSource::ButtonPress;
+    void buttonPressed(const Press& press) override { presses.push_back(press.buttonNumber); }
+    void buttonReleased(const Press& release) override { releases.push_back(release.buttonNumber); }
+    void pointerMoved() override { ++moves; }
+    std::vector<int> presses;
+    std::vector<int> releases;
+    int moves = 0;
+};
+
+}  // namespace
+
 #include "Support/OtherXClient.h"  // after gtest: Xlib defines clashing names
 
 #include <X11/Xatom.h>
@@ -235,6 +251,40 @@ TEST_F(X11InputTest, KeysAreWatchedOnlyWhileSomeListenerAsksForThem)
     monitor->start();
     other->tap(keyK);
     EXPECT_EQ(triggersBeforeSentinel(), one(KeyCombo{keyK, 0}));
+}
+
+// What a shown Petal watches: that the pointer moved, and the left button
+// coming up. Both are busy streams, delivered only while asked for.
+TEST_F(X11InputTest, PointerMotionAndButtonReleasesArriveOnlyWhileAskedFor)
+{
+    PointerWitness witness;
+
+    service->addListener(&witness, GlobalInputSource::buttons);
+    other->moveTo(300, 300);
+    other->click(1);
+    ASSERT_TRUE(waitFor([&] { return witness.presses.size() == 1; }));
+    EXPECT_EQ(witness.moves, 0);
+    EXPECT_TRUE(witness.releases.empty());
+
+    service->addListener(&witness, GlobalInputSource::buttons | GlobalInputSource::buttonReleases
+                                       | GlobalInputSource::pointerMotion);
+    other->moveTo(340, 320);
+    EXPECT_TRUE(waitFor([&] { return witness.moves > 0; }));
+    other->click(1);
+    other->click(3);
+    EXPECT_TRUE(waitFor([&] { return witness.releases.size() == 2; }));
+    EXPECT_EQ(witness.releases, (std::vector<int>{0, 1}));
+
+    // Asked no more: nothing.
+    service->addListener(&witness, GlobalInputSource::buttons);
+    witness.moves = 0;
+    witness.presses.clear();
+    other->moveTo(400, 400);
+    other->click(1);
+    ASSERT_TRUE(waitFor([&] { return witness.presses.size() == 1; }));
+    EXPECT_EQ(witness.moves, 0);
+    EXPECT_EQ(witness.releases.size(), 2u);
+    service->removeListener(&witness);
 }
 
 TEST_F(X11InputTest, HeldModifiersFollowTheKeyboard)

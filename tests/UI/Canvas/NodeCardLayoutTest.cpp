@@ -33,7 +33,7 @@ TEST(NodeCardLayoutTest, PortsMeetTheCableEndsWhateverTheCardHeight)
     const NodeCardLayout tallCard = NodeCardLayout::measure(actionNode(longName), look);
     EXPECT_GT(tallCard.size.height(), shortCard.size.height());
     // The title wraps inside the card.
-    EXPECT_LE(tallCard.title.origin.x() + tallCard.title.text.size().width(), 220 - NodeCardLayout::margin + 0.5);
+    EXPECT_LE(tallCard.title.origin.x() + tallCard.title.size.width(), 220 - NodeCardLayout::margin + 0.5);
 }
 
 TEST(NodeCardLayoutTest, PortsByKind)

@@ -1,0 +1,58 @@
+#include "App/DeferredStartUp.h"
+
+#include "Infrastructure/Time/Scheduler.h"
+
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+
+namespace vantrel {
+
+DeferredStartUp::DeferredStartUp(Scheduler& scheduler, QObject* parent) : QObject(parent), scheduler_(scheduler)
+{
+    // A turn of the event loop that comes before any main window opened.
+    QTimer::singleShot(0, this, [this] {
+        if (!waiting_) end();
+    });
+}
+
+void DeferredStartUp::add(std::function<void()> work)
+{
+    if (ended_)
+        work();
+    else
+        work_.push_back(std::move(work));
+}
+
+void DeferredStartUp::waitFor(QWidget* window)
+{
+    if (ended_ || waiting_) return;
+    waiting_ = true;
+    window_ = window;
+    window->installEventFilter(this);
+    connect(window, &QObject::destroyed, this, &DeferredStartUp::end);
+    scheduler_.schedule(patienceSeconds, this, [this] { end(); });
+}
+
+bool DeferredStartUp::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == window_ && event->type() == QEvent::Paint) {
+        window_->removeEventFilter(this);
+        // After this paint has reached the window system.
+        QTimer::singleShot(0, this, &DeferredStartUp::end);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void DeferredStartUp::end()
+{
+    if (ended_) return;
+    ended_ = true;
+    if (window_) window_->removeEventFilter(this);
+    // Work may add more work; it runs at once now.
+    std::vector<std::function<void()>> work = std::move(work_);
+    work_.clear();
+    for (auto& task : work) task();
+}
+
+}  // namespace vantrel

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "Petal/Runtime/PetalFlowerContent.h"
+
+#include <QImage>
+#include <QRegion>
+#include <QWidget>
+
+#include <functional>
+
+namespace vantrel {
+
+class PetalRuntimeView;
+class Scheduler;
+
+// The window a Petal is shown in, above every other window: frameless, a
+// tool window that bypasses the window manager (override-redirect on X11),
+// never takes keyboard focus and never activates the application, so the
+// application the user works in keeps its focus. One flower view fills it.
+//
+// With a compositor the window is translucent. Without one, translucent
+// pixels would show black, so the window is cut (XShape) to what the flower
+// draws, and what lay below it when it opened is painted behind the flower
+// so that glass, glows and soft edges blend as they would over the desktop.
+class PetalOverlayPanel final : public QWidget {
+    Q_OBJECT
+
+public:
+    // `frame`: global coordinates. `shaped`: no compositor blends the window.
+    PetalOverlayPanel(Scheduler& scheduler, QRect frame, bool shaped);
+    ~PetalOverlayPanel() override;
+
+    // Shows new content in the one flower view, made at the first call.
+    void setRootView(PetalFlowerContent content);
+    PetalRuntimeView* hostingView() const { return view_; }
+
+    // Draws the first frame's pictures and orders the panel to the front
+    // without activating anything; a shaped panel first takes a picture of
+    // what it will cover and cuts itself to its first frame.
+    void orderFront();
+    // Moves the panel; a shaped panel's picture of what lay below no longer
+    // fits and is dropped.
+    void moveTo(QPoint origin);
+
+    bool isShaped() const { return shaped_; }
+    // The shape of a shaped panel, in its own coordinates.
+    const QRegion& shape() const { return shape_; }
+
+    // Called after every frame the flower view paints on screen.
+    void setFramePainted(std::function<void()> callback) { framePainted_ = std::move(callback); }
+
+    // The pixels of `image` that a shaped window keeps: those covered enough
+    // that blending them over black would show.
+    static QRegion shapeOf(const QImage& image);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    class FlowerView;
+
+    void viewPainted();
+    void updateShape();
+
+    Scheduler& scheduler_;
+    bool shaped_;
+    PetalRuntimeView* view_ = nullptr;
+    QImage backdrop_;
+    QRegion shape_;
+    bool shapePending_ = false;
+    bool renderingShape_ = false;
+    std::function<void()> framePainted_;
+};
+
+}  // namespace vantrel
