@@ -13,6 +13,7 @@
 #include "Platform/Midi/RtMidiInputSystem.h"
 #include "Platform/Midi/RtMidiOutputSystem.h"
 #include "Platform/Platform.h"
+#include "Platform/SilentHapticPerformer.h"
 #include "Platform/X11/EwmhWindowList.h"
 #include "Platform/X11/X11RightButtonTap.h"
 #include "Platform/X11/X11ScreenLayout.h"
@@ -51,6 +52,7 @@ void LinuxBackends::install()
     Platform::setUrlOpener(std::make_unique<DesktopUrlOpener>());
     Platform::setProcessLauncher(std::make_unique<QProcessLauncher>());
     Platform::setClipboard(std::make_unique<DesktopClipboard>());
+    Platform::setHaptics(std::make_unique<SilentHapticPerformer>());
 }
 
 LiveInput* LinuxBackends::startLiveInput(GraphEngine& engine, QObject* owner)

@@ -2,6 +2,7 @@
 
 #include "Platform/Memory/MemoryClipboard.h"
 #include "Platform/Memory/MemoryGlobalInputSource.h"
+#include "Platform/Memory/MemoryHapticPerformer.h"
 #include "Platform/Memory/MemoryInputPoster.h"
 #include "Platform/Memory/MemoryMidiInputSystem.h"
 #include "Platform/Memory/MemoryMidiOutputSystem.h"
@@ -40,6 +41,7 @@ UrlOpener& Platform::urlOpener() { return *slot<UrlOpener, MemoryUrlOpener>(); }
 ProcessLauncher& Platform::processLauncher() { return *slot<ProcessLauncher, MemoryProcessLauncher>(); }
 ScreenLayout& Platform::screens() { return *slot<ScreenLayout, MemoryScreenLayout>(); }
 Clipboard& Platform::clipboard() { return *slot<Clipboard, MemoryClipboard>(); }
+HapticPerformer& Platform::haptics() { return *slot<HapticPerformer, MemoryHapticPerformer>(); }
 
 void Platform::setInputPoster(std::unique_ptr<InputEventPoster> backend)
 {
@@ -76,6 +78,10 @@ void Platform::setScreens(std::unique_ptr<ScreenLayout> backend)
 void Platform::setClipboard(std::unique_ptr<Clipboard> backend)
 {
     install<Clipboard, MemoryClipboard>(std::move(backend));
+}
+void Platform::setHaptics(std::unique_ptr<HapticPerformer> backend)
+{
+    install<HapticPerformer, MemoryHapticPerformer>(std::move(backend));
 }
 
 }  // namespace vantrel

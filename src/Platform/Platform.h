@@ -6,6 +6,7 @@ namespace vantrel {
 
 class Clipboard;
 class GlobalInputSource;
+class HapticPerformer;
 class InputEventPoster;
 class MidiInputSystem;
 class MidiOutputSystem;
@@ -28,6 +29,7 @@ public:
     static ProcessLauncher& processLauncher();
     static ScreenLayout& screens();
     static Clipboard& clipboard();
+    static HapticPerformer& haptics();
 
     static void setInputPoster(std::unique_ptr<InputEventPoster> backend);
     static void setGlobalInput(std::unique_ptr<GlobalInputSource> backend);
@@ -38,6 +40,7 @@ public:
     static void setProcessLauncher(std::unique_ptr<ProcessLauncher> backend);
     static void setScreens(std::unique_ptr<ScreenLayout> backend);
     static void setClipboard(std::unique_ptr<Clipboard> backend);
+    static void setHaptics(std::unique_ptr<HapticPerformer> backend);
 };
 
 }  // namespace vantrel

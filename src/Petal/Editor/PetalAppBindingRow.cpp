@@ -3,7 +3,7 @@
 #include "Petal/Editor/PetalEditorBindings.h"
 #include "Petal/Editor/PetalEditorStyle.h"
 #include "Petal/Editor/RunningAppPicker.h"
-#include "UI/Toolbar/SymbolButton.h"
+#include "UI/Icons/SymbolButton.h"
 #include "UI/VTTheme.h"
 
 #include <QComboBox>

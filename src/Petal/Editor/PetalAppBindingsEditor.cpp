@@ -5,7 +5,7 @@
 #include "Petal/Editor/PetalEditorController.h"
 #include "Petal/Editor/PetalEditorLibrary.h"
 #include "Petal/Editor/PetalEditorStyle.h"
-#include "UI/Toolbar/SymbolButton.h"
+#include "UI/Icons/SymbolButton.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

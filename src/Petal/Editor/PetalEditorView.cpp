@@ -6,6 +6,7 @@
 #include "Petal/Editor/PetalIdentitySection.h"
 #include "Petal/Editor/PetalInspectorPane.h"
 #include "Petal/Editor/PetalLibraryPane.h"
+#include "Petal/Editor/PetalLookSection.h"
 #include "Petal/Editor/PetalPreviewFlower.h"
 #include "Petal/Editor/PetalPreviewPane.h"
 #include "Petal/Runtime/PetalRuntimeView.h"
@@ -42,7 +43,7 @@ PetalEditorView::PetalEditorView(PetalEditorServices services, Workspace& worksp
     preview_ = new PetalPreviewPane(
         *controller_, PetalPreviewFlower::make(*controller_, styles, *controller_->services().scheduler));
     inspector_ = new PetalInspectorPane(*controller_);
-    installFlowerSections(workspace);
+    installFlowerSections(workspace, styles);
 
     library_->setMinimumWidth(180);
     preview_->setMinimumWidth(500);
@@ -82,10 +83,11 @@ PetalEditorView::~PetalEditorView()
     controller_->close();
 }
 
-void PetalEditorView::installFlowerSections(Workspace& workspace)
+void PetalEditorView::installFlowerSections(Workspace& workspace, PetalStyleManager& styles)
 {
     PetalFlowerPage* page = inspector_->flowerPage();
     page->addSection(PetalFlowerPage::identity, new PetalIdentitySection(*controller_));
+    page->addSection(PetalFlowerPage::look, new PetalLookSection(*controller_, styles));
     page->addSection(PetalFlowerPage::sizeAndScroll, new PetalSizeSection(*controller_));
     page->addSection(PetalFlowerPage::appWorkspaces, new PetalWorkspacesSection(*controller_, workspace));
 }

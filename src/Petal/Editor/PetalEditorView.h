@@ -52,7 +52,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void installFlowerSections(Workspace& workspace);
+    void installFlowerSections(Workspace& workspace, PetalStyleManager& styles);
     void showInspector();
 
     PetalEditorController* controller_;

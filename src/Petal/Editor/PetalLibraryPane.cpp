@@ -4,7 +4,7 @@
 #include "Petal/Editor/PetalEditorLibrary.h"
 #include "Petal/Editor/PetalEditorStyle.h"
 #include "UI/ThemeObserver.h"
-#include "UI/Toolbar/SymbolButton.h"
+#include "UI/Icons/SymbolButton.h"
 #include "UI/VTTheme.h"
 
 #include <QHBoxLayout>

@@ -153,7 +153,11 @@ void apply(const tavlin::Theme& theme, std::string_view id, PetalAppearance& app
 
 void generatePalette(const QColor& color, PetalAppearance& appearance)
 {
-    const PetalColorRGB c(color);
+    generatePalette(PetalColorRGB(color), appearance);
+}
+
+void generatePalette(const PetalColorRGB& c, PetalAppearance& appearance)
+{
     const auto upTo1 = [](double v) { return std::min(v, 1.0); };
     const auto atLeast0 = [](double v) { return std::max(v, 0.0); };
     PetalAppearance& a = appearance;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Petal/Models/PetalColorRGB.h"
 #include "Petal/Models/PetalShapeFamily.h"
 #include "Petal/Models/PetalSurfaceStyle.h"
 #include "Petal/Models/PetalTavlinThemeEntry.h"
@@ -57,6 +58,9 @@ void apply(const tavlin::Theme& theme, std::string_view id, PetalAppearance& app
 // identifier and raises the glow opacity to at least 0.4. The style name,
 // skin, outline, shadow colour and other numbers stay.
 void generatePalette(const QColor& color, PetalAppearance& appearance);
+// The same from a stored colour, taken exactly (a QColor would round its
+// components to 16 bits).
+void generatePalette(const PetalColorRGB& color, PetalAppearance& appearance);
 
 // The theme's surface and brand colours; gray and blue outside the catalog.
 Swatch swatchColors(std::string_view id);

@@ -37,7 +37,9 @@ QRectF curveBounds(const CablePath& c)
 {
     const double left = std::min(c.start.x(), c.end.x()), right = std::max(c.start.x(), c.end.x());
     const double top = std::min(c.start.y(), c.end.y()), bottom = std::max(c.start.y(), c.end.y());
-    return QRectF(QPointF(left, top), QPointF(right, bottom));
+    // Grown by the stroke: a level or upright cable has a flat box, which
+    // intersects nothing and would never be drawn.
+    return QRectF(QPointF(left, top), QPointF(right, bottom)).adjusted(-2, -2, 2, 2);
 }
 
 void strokeCable(QPainter& p, const QPainterPath& path, const QColor& colour, double width)

@@ -50,6 +50,23 @@ constexpr Entry table[] = {
     {"checkmark", 0xe5ca},                       // check
     {"paintbrush", 0xe3ae},                      // brush
     {"arrow.clockwise", 0xe5d5},                 // refresh
+    {"music.note", 0xe405},                      // music_note
+    {"keyboard", 0xe312},                        // keyboard
+    {"cursorarrow.click", 0xe762},               // ads_click
+    {"hand.draw", 0xe155},                       // gesture
+    {"arrow.triangle.2.circlepath", 0xe627},     // sync
+    {"forward.end", 0xe044},                     // skip_next
+    {"command", 0xeae7},                         // keyboard_command_key
+    {"app", 0xe5c3},                             // apps
+    {"folder", 0xe2c7},                          // folder
+    {"slider.horizontal.3", 0xe429},             // tune
+    {"circle.grid.cross", 0xe1a0},               // workspaces
+    {"clock", 0xe8b5},                           // schedule
+    {"textformat", 0xe262},                      // text_fields
+    {"square.stack.3d.up.fill", 0xe53b},         // layers
+    {"info.circle", 0xe88f},                     // info_outline
+    {"bolt.fill", 0xea0b},                       // bolt
+    {"line.3.horizontal", 0xe5d2},               // menu
     {"square.stack.3d.up", 0xe53b},              // layers
     {"plus", 0xe145},                            // add
     {"magnifyingglass", 0xe8b6},                 // search
@@ -57,7 +74,6 @@ constexpr Entry table[] = {
     {"arrow.right", 0xe5c8},                     // arrow_forward
     {"bolt", 0xe3e7},                            // flash_on
     {"play", 0xe037},                            // play_arrow
-    {"clock", 0xe8b5},                           // schedule
     {"finder", 0xe2c8},                          // folder_open
     // Petal leaves: the direction symbols of new Petals and the defaults of
     // the flower view, and the symbols of the seeded Petals and screen tools.

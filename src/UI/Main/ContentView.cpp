@@ -6,8 +6,8 @@
 #include "UI/Main/BannerStrip.h"
 #include "UI/Canvas/Editing/CanvasEditor.h"
 #include "UI/Canvas/NodeCanvasView.h"
+#include "UI/Inspector/InspectorView.h"
 #include "UI/Library/NodeLibraryView.h"
-#include "UI/Main/PanePlaceholder.h"
 #include "UI/Main/SaveToastView.h"
 #include "UI/Main/SidePanelSlot.h"
 #include "UI/ThemeObserver.h"
@@ -43,11 +43,9 @@ ContentView::ContentView(GraphEngine& engine, UpdateChecker& updates, Scheduler&
     new CanvasEditor(canvasView->scene());
     canvasArea_ = canvasView;
 
-    auto* inspectorPanel = new PanePlaceholder(QStringLiteral("Inspector"), "sidebar.right");
+    inspectorView_ = new InspectorView(engine, *canvas_, [this] { inspector_->setCollapsed(true); });
     inspector_ = new SidePanelSlot({QStringLiteral("Inspector"), "sidebar.right", Qt::LeftEdge, 300, 200, 500},
-                                   inspectorPanel, this);
-    connect(inspectorPanel, &PanePlaceholder::collapseRequested, inspector_,
-            [this] { inspector_->setCollapsed(true); });
+                                   inspectorView_, this);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

@@ -17,6 +17,7 @@ namespace vantrel {
 class BannerStrip;
 class CanvasState;
 class GraphEngine;
+class InspectorView;
 class MainToolbar;
 class SaveToastView;
 class Scheduler;
@@ -45,6 +46,7 @@ public:
     MainToolbar* toolbar() const { return toolbar_; }
     SidePanelSlot* librarySlot() const { return library_; }
     SidePanelSlot* inspectorSlot() const { return inspector_; }
+    InspectorView* inspector() const { return inspectorView_; }
     QWidget* canvasArea() const { return canvasArea_; }
     SaveToastView* saveToastView() const { return toastView_; }
     // The notice the toast shows; none while it is hidden.
@@ -73,6 +75,7 @@ private:
     SidePanelSlot* library_;
     QWidget* canvasArea_;
     SidePanelSlot* inspector_;
+    InspectorView* inspectorView_;
     SaveToastView* toastView_;
     QPropertyAnimation* toastFade_;
     QPropertyAnimation* toastSlide_;

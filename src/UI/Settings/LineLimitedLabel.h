@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UI/Settings/ThemedLabel.h"
+#include "UI/ThemedLabel.h"
 
 namespace vantrel {
 

@@ -3,7 +3,7 @@
 #include "Engine/GraphEngine.h"
 #include "UI/ReadableBorderedButton.h"
 #include "UI/Settings/PermissionStatusBadge.h"
-#include "UI/Settings/ThemedLabel.h"
+#include "UI/ThemedLabel.h"
 #include "UI/VTTheme.h"
 
 #include <QHBoxLayout>

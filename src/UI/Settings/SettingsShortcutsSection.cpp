@@ -1,7 +1,7 @@
 #include "UI/Settings/SettingsShortcutsSection.h"
 
 #include "UI/Settings/LineLimitedLabel.h"
-#include "UI/Settings/ThemedLabel.h"
+#include "UI/ThemedLabel.h"
 #include "UI/ThemeObserver.h"
 #include "UI/VTTheme.h"
 

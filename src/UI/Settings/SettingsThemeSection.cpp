@@ -4,7 +4,7 @@
 #include "UI/FilePanels/ProposedFileName.h"
 #include "UI/ReadableBorderedButton.h"
 #include "UI/Settings/ThemePickerButton.h"
-#include "UI/Settings/ThemedLabel.h"
+#include "UI/ThemedLabel.h"
 #include "UI/Theme/ThemeManager.h"
 #include "UI/VTTheme.h"
 

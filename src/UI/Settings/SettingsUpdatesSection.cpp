@@ -1,7 +1,7 @@
 #include "UI/Settings/SettingsUpdatesSection.h"
 
 #include "Infrastructure/UpdateChecker.h"
-#include "UI/Settings/ThemedLabel.h"
+#include "UI/ThemedLabel.h"
 #include "UI/VTTheme.h"
 
 #include <QHBoxLayout>

@@ -7,11 +7,11 @@
 #include "UI/Settings/SettingsThemeSection.h"
 #include "UI/Settings/SettingsUpdatesSection.h"
 #include "UI/Settings/ThemeEditorView.h"
-#include "UI/Settings/ThemedLabel.h"
+#include "UI/ThemedLabel.h"
 #include "UI/Theme/ThemeManager.h"
 #include "UI/ThemeObserver.h"
 #include "UI/ThemedDivider.h"
-#include "UI/Toolbar/SymbolButton.h"
+#include "UI/Icons/SymbolButton.h"
 #include "UI/VTTheme.h"
 
 #include <QApplication>

@@ -4,7 +4,7 @@
 #include "UI/Settings/ColorPickerButton.h"
 #include "UI/Settings/ColorSwatch.h"
 #include "UI/Settings/ThemeColorComponents.h"
-#include "UI/Settings/ThemedLabel.h"
+#include "UI/ThemedLabel.h"
 #include "UI/Theme/ThemeManager.h"
 #include "UI/ThemeObserver.h"
 #include "UI/VTTheme.h"

@@ -4,7 +4,7 @@
 #include "UI/ReadableBorderedButton.h"
 #include "UI/Settings/ProminentButton.h"
 #include "UI/Settings/ThemeColorSection.h"
-#include "UI/Settings/ThemedLabel.h"
+#include "UI/ThemedLabel.h"
 #include "UI/Theme/ThemeManager.h"
 #include "UI/ThemeObserver.h"
 #include "UI/ThemedDivider.h"

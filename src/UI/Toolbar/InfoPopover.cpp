@@ -1,6 +1,6 @@
 #include "UI/Toolbar/InfoPopover.h"
 
-#include "UI/Toolbar/SymbolButton.h"
+#include "UI/Icons/SymbolButton.h"
 #include "UI/VTTheme.h"
 
 #include <QHBoxLayout>

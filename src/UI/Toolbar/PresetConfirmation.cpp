@@ -1,7 +1,7 @@
 #include "UI/Toolbar/PresetConfirmation.h"
 
 #include "UI/Settings/ProminentButton.h"
-#include "UI/Settings/ThemedLabel.h"
+#include "UI/ThemedLabel.h"
 
 namespace vantrel {
 

@@ -3,7 +3,7 @@
 #include "UI/ContentUnavailableView.h"
 #include "UI/ReadableBorderedButton.h"
 #include "UI/Settings/ProminentButton.h"
-#include "UI/Settings/ThemedLabel.h"
+#include "UI/ThemedLabel.h"
 #include "UI/Toolbar/MetricTile.h"
 #include "UI/Toolbar/PresetDates.h"
 #include "UI/Toolbar/SymbolLabel.h"

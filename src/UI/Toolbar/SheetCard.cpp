@@ -2,7 +2,7 @@
 
 #include "UI/ReadableBorderedButton.h"
 #include "UI/Settings/ProminentButton.h"
-#include "UI/Settings/ThemedLabel.h"
+#include "UI/ThemedLabel.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

@@ -2,7 +2,7 @@
 
 #include "UI/Canvas/CanvasState.h"
 #include "UI/ThemeObserver.h"
-#include "UI/Toolbar/SymbolButton.h"
+#include "UI/Icons/SymbolButton.h"
 #include "UI/VTTheme.h"
 
 #include <QHBoxLayout>

@@ -4,7 +4,7 @@
 #include "UI/Icons/AppIcon.h"
 #include "UI/Icons/SymbolIcon.h"
 #include "UI/Settings/ProminentButton.h"
-#include "UI/Settings/ThemedLabel.h"
+#include "UI/ThemedLabel.h"
 #include "UI/ThemeObserver.h"
 #include "UI/VTTheme.h"
 

@@ -1,6 +1,9 @@
 #include "EditorViewFixture.h"
 
 #include "Petal/Editor/DisclosureGroup.h"
+#include "Petal/Editor/LookTile.h"
+#include "Petal/Editor/LookTileGrid.h"
+#include "Petal/Editor/PetalLookSection.h"
 #include "Petal/Editor/PetalInspectorPane.h"
 #include "Petal/Editor/PetalPreviewPane.h"
 #include "Petal/Editor/PetalWorkspacesSection.h"
@@ -70,6 +73,14 @@ protected:
         for (int i = 0; i < 120; ++i) scheduler.advance(1.0 / 60);
         QApplication::processEvents();
     }
+
+    // Scrolls the inspector so that `widget` stands `margin` below its top.
+    void scrollInspectorTo(QWidget* widget, int margin = 12)
+    {
+        QScrollArea* scroll = view().inspectorPane()->scrollArea();
+        scroll->verticalScrollBar()->setValue(widget->mapTo(scroll->widget(), QPoint(0, 0)).y() - margin);
+        QApplication::processEvents();
+    }
 };
 
 TEST_F(PetalEditorScreenshotTest, EditorWithAPetalOnTheFlowerPage)
@@ -91,6 +102,29 @@ TEST_F(PetalEditorScreenshotTest, EditorWithAPetalOnTheFlowerPage)
     scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
     QApplication::processEvents();
     test::renderToPng(v, QStringLiteral("petal-editor-workspaces"));
+}
+
+TEST_F(PetalEditorScreenshotTest, LookSectionWithAThemeApplied)
+{
+    stockLibrary();
+    PetalEditorView& v = settledView();
+    auto* look = v.findChild<PetalLookSection*>();
+    ASSERT_NE(look, nullptr);
+    LookTile* theme = nullptr;
+    for (LookTile* tile : look->themeGrid()->tiles())
+        if (tile->objectName() == "Neon") theme = tile;
+    ASSERT_NE(theme, nullptr);
+    theme->click();
+    ASSERT_EQ(controller().draft()->appearance.tavlinThemeID, "neon");
+    hover(2);
+
+    // The leaf shapes and surface styles, the themes and schemes, the colours.
+    scrollInspectorTo(look);
+    test::renderToPng(v, QStringLiteral("petal-editor-look"));
+    scrollInspectorTo(look->themeGrid(), 56);  // with its header and note
+    test::renderToPng(v, QStringLiteral("petal-editor-look-themes"));
+    scrollInspectorTo(look->schemeGrid());
+    test::renderToPng(v, QStringLiteral("petal-editor-look-colors"));
 }
 
 }  // namespace

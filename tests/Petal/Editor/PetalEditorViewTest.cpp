@@ -20,7 +20,7 @@
 #include "Petal/Runtime/PetalRuntimeView.h"
 #include "Support/RenderToPng.h"
 #include "UI/ReadableBorderedButton.h"
-#include "UI/Toolbar/SymbolButton.h"
+#include "UI/Icons/SymbolButton.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -363,14 +363,15 @@ TEST_F(PetalEditorViewTest, FlowerPageSectionsComeInTheirSlotOrder)
     view();
     QStringList names;
     for (QWidget* section : inspector()->flowerPage()->sections()) names.append(section->objectName());
-    EXPECT_EQ(names, QStringList({"Identity", "Size & scroll", "App Workspaces"}));
+    EXPECT_EQ(names, QStringList({"Identity", "Look", "Size & scroll", "App Workspaces"}));
 
-    auto* look = new QWidget;
-    look->setObjectName("Look");
-    inspector()->flowerPage()->addSection(PetalFlowerPage::look, look);
+    // A later section of a slot comes after the ones already there.
+    auto* more = new QWidget;
+    more->setObjectName("More looks");
+    inspector()->flowerPage()->addSection(PetalFlowerPage::look, more);
     names.clear();
     for (QWidget* section : inspector()->flowerPage()->sections()) names.append(section->objectName());
-    EXPECT_EQ(names, QStringList({"Identity", "Look", "Size & scroll", "App Workspaces"}));
+    EXPECT_EQ(names, QStringList({"Identity", "Look", "More looks", "Size & scroll", "App Workspaces"}));
 }
 
 TEST_F(PetalEditorViewTest, TypingTheNameEditsTheDraftWithoutResettingTheField)

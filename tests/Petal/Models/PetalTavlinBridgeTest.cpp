@@ -155,6 +155,15 @@ TEST(PetalTavlinBridge, LookColoursArriveExactlyAsTheLookDefinesThem)
     EXPECT_EQ(fromColour.accentColor, PetalColorRGB(0.2, 0.4, 0.6, 1.0));
     EXPECT_EQ(fromColour.selectedFill, PetalColorRGB(0.2, 0.4, 0.6, 0.55));
     EXPECT_EQ(fromColour.petalFill, PetalColorRGB(0.22 * 0.2, 0.22 * 0.4, 0.25 * 0.6, 0.82));
+
+    // From a stored colour the components are taken as they are, where a
+    // QColor would have rounded them to 16-bit steps.
+    const PetalColorRGB stored(0.123456789, 0.3, 0.7, 0.61);
+    PetalAppearance fromStored;
+    Bridge::generatePalette(stored, fromStored);
+    EXPECT_EQ(fromStored.accentColor, stored);
+    EXPECT_EQ(fromStored.selectedFill, PetalColorRGB(0.123456789, 0.3, 0.7, 0.55));
+    EXPECT_NE(PetalColorRGB(stored.color()), stored);
 }
 
 TEST(PetalTavlinBridge, NeonKeepsItsGlowFloors)

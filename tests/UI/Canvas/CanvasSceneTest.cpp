@@ -358,6 +358,20 @@ TEST_F(CanvasSceneTest, AnotherColourThemeRestylesTheCanvasAtOnce)
     EXPECT_NE(first.pixel(250, 180), second.pixel(250, 180));  // card
 }
 
+TEST_F(CanvasSceneTest, ACableBetweenNodesAtTheSameHeightIsDrawn)
+{
+    // Level ends (snapping makes them common) give the cable a flat box.
+    const NodeID a = world.add(TriggerDefinition{KeyCombo{}, "A", std::nullopt}, {120, 200});
+    const NodeID b = world.add(ActionDefinition{OutputType::MouseClick{}, "B", {}}, {420, 200});
+    const QImage without = scene->grab().toImage();
+    Graph graph = world.engine.graph();
+    graph.connections.emplace_back(a, b);
+    world.engine.setGraph(graph);
+    const QImage with = scene->grab().toImage();
+    const QPoint midway((120 + 102 + 420 - 102) / 2, 200 - 20);  // between the two ports
+    EXPECT_NE(without.pixel(midway), with.pixel(midway));
+}
+
 TEST_F(CanvasSceneTest, PortsAndCardsAreFoundAtTheirDrawnPlaces)
 {
     world.state.setZoom(0.5);

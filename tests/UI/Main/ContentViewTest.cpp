@@ -6,7 +6,6 @@
 #include "UI/Main/BannerView.h"
 #include "UI/Main/CollapsedSidebarButton.h"
 #include "UI/Main/DividerHandle.h"
-#include "UI/Main/PanePlaceholder.h"
 #include "UI/Main/SaveToastView.h"
 #include "UI/Main/ShellFixture.h"
 #include "UI/Main/SidePanelSlot.h"

@@ -2,6 +2,7 @@
 
 #include "Engine/GraphEngine.h"
 #include "Platform/ConsoleLog.h"
+#include "Platform/HapticFeedback.h"
 #include "UI/Canvas/CanvasScene.h"
 #include "UI/Canvas/CanvasState.h"
 #include "UI/Canvas/Editing/CanvasEditOperations.h"
@@ -99,12 +100,15 @@ bool CanvasKeyCommands::deleteSelection()
     return false;
 }
 
+// The window's one "0" handler: the inspector beside the canvas has no key
+// handler of its own, so one press switches the node exactly once.
 bool CanvasKeyCommands::toggleEnabled()
 {
     const CanvasState& canvas = ops_.canvas();
     GraphEngine& engine = ops_.engine();
     std::optional<Graph> changed;
     if (const auto node = canvas.selectedNodeID()) changed = CanvasGraphEdits::togglingNode(engine.graph(), *node);
+    if (changed) HapticFeedback::levelChange();
     if (!changed)
         if (const auto cable = canvas.selectedConnectionID())
             changed = CanvasGraphEdits::togglingConnection(engine.graph(), *cable);

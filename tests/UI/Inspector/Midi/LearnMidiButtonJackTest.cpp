@@ -54,14 +54,28 @@ protected:
         // manager listens to ours only.
         manager->connect(endpoint);
         ASSERT_TRUE(manager->connectedSources().contains(endpoint));
-        if (*api == RtMidi::UNIX_JACK) JackCycleWaiter().waitCycles(3, test::eventDeadline);
+        if (*api == RtMidi::UNIX_JACK) JackCycleWaiter().waitCycles(3);
         QObject::connect(manager.get(), &MidiManager::messageReceived, manager.get(),
                          [this](const MidiMessage&) { ++arrived; });
         // A busy machine may take a while to route a new connection: the
         // cases start once a probe has come through, so their first message
         // is never lost on the way.
-        play({0xB0, 0x77, 0x00});
-        ASSERT_TRUE(waitFor([&] { return arrived == 1; })) << "the MIDI route never opened";
+        // A message sent before the server has wired the connection into
+        // its graph is dropped, so the probe is repeated until one arrives.
+        auto lastProbe = std::chrono::steady_clock::time_point{};
+        ASSERT_TRUE(waitFor(
+            [&] {
+                const auto now = std::chrono::steady_clock::now();
+                if (arrived == 0 && now - lastProbe > std::chrono::milliseconds(250)) {
+                    play({0xB0, 0x77, 0x00});
+                    lastProbe = now;
+                }
+                return arrived > 0;
+            },
+            std::chrono::seconds(30)))
+            << "the MIDI route never opened";
+        // A probe still on its way is let through before the cases count.
+        waitFor([&] { return false; }, std::chrono::milliseconds(300));
         arrived = 0;
 
         auto* layout = new QVBoxLayout(&window);

@@ -1,4 +1,4 @@
-#include "UI/Toolbar/SymbolButton.h"
+#include "UI/Icons/SymbolButton.h"
 
 #include "UI/Icons/SymbolIcon.h"
 #include "UI/VTTheme.h"

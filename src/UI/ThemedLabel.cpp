@@ -1,4 +1,4 @@
-#include "UI/Settings/ThemedLabel.h"
+#include "UI/ThemedLabel.h"
 
 #include "UI/ThemeObserver.h"
 #include "UI/VTTheme.h"
@@ -14,12 +14,19 @@ ThemedLabel::ThemedLabel(const QString& text, double size, QFont::Weight weight,
     observeTheme(this, [this] { restyle(); });
 }
 
+void ThemedLabel::setInkOpacity(double opacity)
+{
+    inkOpacity_ = opacity;
+    restyle();
+}
+
 void ThemedLabel::restyle()
 {
     QPalette p = palette();
-    p.setColor(QPalette::WindowText, ink_ == Ink::main    ? VTTheme::textMain()
-                                     : ink_ == Ink::muted ? VTTheme::textMuted()
-                                                          : VTTheme::accent());
+    const QColor ink = ink_ == Ink::main    ? VTTheme::textMain()
+                       : ink_ == Ink::muted ? VTTheme::textMuted()
+                                            : VTTheme::accent();
+    p.setColor(QPalette::WindowText, VTTheme::withOpacity(ink, inkOpacity_));
     setPalette(p);
 }
 

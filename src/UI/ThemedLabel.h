@@ -5,7 +5,8 @@
 namespace vantrel {
 
 // A plain-text label in the system font, drawn in one of the theme's text
-// colours and following theme changes.
+// colours (at an opacity of its own, 1 by default) and following theme
+// changes.
 class ThemedLabel : public QLabel {
     Q_OBJECT
 
@@ -16,11 +17,14 @@ public:
                 QWidget* parent = nullptr);
 
     Ink ink() const { return ink_; }
+    // The ink's own opacity multiplied by `opacity`.
+    void setInkOpacity(double opacity);
 
 private:
     void restyle();
 
     Ink ink_;
+    double inkOpacity_ = 1.0;
 };
 
 }  // namespace vantrel

@@ -1,0 +1,61 @@
+#include "UI/Inspector/BasicSection.h"
+
+#include "Core/GraphNode.h"
+#include "Platform/HapticFeedback.h"
+#include "UI/Inspector/EnabledSwitch.h"
+#include "UI/Inspector/InspectorEditing.h"
+#include "UI/Inspector/InspectorStyle.h"
+#include "UI/ThemedLabel.h"
+
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace vantrel {
+
+BasicSection::BasicSection(InspectorEditing& editing, QWidget* parent)
+    : QWidget(parent), editing_(editing), name_(new QLineEdit(this)), enabled_(new EnabledSwitch(this))
+{
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(12);
+
+    auto* nameBlock = new QVBoxLayout;
+    nameBlock->setSpacing(4);
+    auto* caption = new ThemedLabel(QStringLiteral("Name"), 11, QFont::DemiBold, ThemedLabel::Ink::muted, this);
+    caption->setAccessibleName(QStringLiteral("Node name"));
+    nameBlock->addWidget(caption);
+    name_->setObjectName(QStringLiteral("nodeName"));
+    name_->setPlaceholderText(QStringLiteral("Node name"));
+    name_->setAccessibleName(QStringLiteral("Node name field"));
+    name_->setAccessibleDescription(QStringLiteral("Enter a name for this node"));
+    InspectorStyle::styleTextField(name_);
+    nameBlock->addWidget(name_);
+    column->addLayout(nameBlock);
+    column->addWidget(enabled_);
+
+    connect(name_, &QLineEdit::returnPressed, this, &BasicSection::commitName);
+    connect(enabled_, &QAbstractButton::clicked, this, [this](bool on) {
+        if (!node_) return;
+        HapticFeedback::levelChange();
+        editing_.updateEnabled(*node_, on);
+    });
+}
+
+void BasicSection::showNode(const GraphNode& node)
+{
+    node_ = node.id;
+    if (enabled_->isChecked() != node.enabled) enabled_->setChecked(node.enabled);
+}
+
+void BasicSection::loadName(const QString& name)
+{
+    if (name_->text() != name) name_->setText(name);
+}
+
+void BasicSection::commitName()
+{
+    if (!node_) return;
+    if (const auto shown = editing_.validateAndRename(*node_, name_->text())) loadName(*shown);
+}
+
+}  // namespace vantrel

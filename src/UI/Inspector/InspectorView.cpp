@@ -1,0 +1,211 @@
+#include "UI/Inspector/InspectorView.h"
+
+#include "Core/Storage/UserDefaults.h"
+#include "Engine/GraphEngine.h"
+#include "Platform/HapticFeedback.h"
+#include "UI/Canvas/CanvasState.h"
+#include "UI/Inspector/ActionsSection.h"
+#include "UI/Inspector/BasicSection.h"
+#include "UI/Inspector/InspectorEditing.h"
+#include "UI/Inspector/InspectorHeaderBar.h"
+#include "UI/Inspector/InspectorPlaceholderState.h"
+#include "UI/Inspector/InspectorSectionStack.h"
+#include "UI/Inspector/InspectorSectionView.h"
+#include "UI/Inspector/PropertiesEditor.h"
+#include "UI/Inspector/PropertiesEditorFactory.h"
+#include "UI/ThemeObserver.h"
+#include "UI/ThemedDivider.h"
+#include "UI/VTTheme.h"
+
+#include <QLayout>
+#include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace vantrel {
+
+namespace {
+
+QString sectionTitle(InspectorSection section) { return QString::fromUtf8(InspectorSections::rawValue(section).data()); }
+
+void styleScrollArea(QScrollArea* scroll)
+{
+    auto restyle = [scroll] {
+        scroll->setStyleSheet(
+            QStringLiteral("QScrollArea { background: transparent; border: none; }"
+                           "QScrollBar:vertical { background: transparent; width: 8px; margin: 0; }"
+                           "QScrollBar::handle:vertical { background: %1; border-radius: 4px; min-height: 24px; }"
+                           "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
+                           "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }")
+                .arg(VTTheme::borderSubtle().name(QColor::HexArgb)));
+    };
+    restyle();
+    observeTheme(scroll, restyle);
+}
+
+}  // namespace
+
+InspectorView::InspectorView(GraphEngine& engine, CanvasState& canvas, std::function<void()> onCollapse,
+                             QWidget* parent, QSettings* userDefaults)
+    : QWidget(parent),
+      engine_(engine),
+      canvas_(canvas),
+      editing_(std::make_unique<InspectorEditing>(engine, canvas, userDefaults ? *userDefaults : UserDefaults::shared())),
+      header_(new InspectorHeaderBar(std::move(onCollapse))),
+      scroll_(new QScrollArea),
+      empty_(new InspectorPlaceholderState({"cursorarrow.click", 0.5, false, 0.8}, QStringLiteral("No Selection"),
+                                           QStringLiteral("Select a node to edit its properties"))),
+      multiple_(new InspectorPlaceholderState(
+          {"square.stack.3d.up.fill", 0.6, true, 0.9}, QString(),
+          QStringLiteral("Editing multiple nodes isn't available yet. Move them together by dragging one of the "
+                         "selected nodes."))),
+      stack_(new InspectorSectionStack([this](int from, int to) { moveSection(from, to); })),
+      basic_(new BasicSection(*editing_)),
+      actions_(new ActionsSection(*editing_)),
+      sectionOrder_(InspectorSections::allCases().begin(), InspectorSections::allCases().end())
+{
+    setObjectName(QStringLiteral("InspectorView"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(header_);
+    column->addWidget(themedDivider());
+
+    scroll_->setObjectName(QStringLiteral("inspectorScroll"));
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(true);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    styleScrollArea(scroll_);
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("inspectorContent"));
+    auto* pages = new QVBoxLayout(content);
+    pages->setContentsMargins(0, 0, 0, 0);
+    pages->setSpacing(0);
+    empty_->layout()->setContentsMargins(16, 16, 16, 16);
+    multiple_->layout()->setContentsMargins(16, 28, 16, 28);
+    pages->addWidget(empty_);
+    pages->addWidget(multiple_);
+    pages->addWidget(stack_, 0, Qt::AlignTop);
+    scroll_->setWidget(content);
+    scroll_->viewport()->setAutoFillBackground(false);
+    content->setAutoFillBackground(false);
+    column->addWidget(scroll_, 1);
+
+    // The node given is only a stand-in until the first refresh shows the selection.
+    const GraphNode standIn(LabelDefinition{}, Point{});
+    properties_ = PropertiesEditorFactory::create(standIn, *editing_);
+    stack_->addCard(new InspectorSectionView(InspectorSection::basic, sectionTitle(InspectorSection::basic),
+                                             "info.circle", basic_));
+    stack_->addCard(new InspectorSectionView(InspectorSection::properties,
+                                             sectionTitle(InspectorSection::properties), "slider.horizontal.3",
+                                             properties_));
+    stack_->addCard(new InspectorSectionView(InspectorSection::actions, sectionTitle(InspectorSection::actions),
+                                             "bolt.fill", actions_));
+
+    connect(&engine_, &GraphEngine::graphChanged, this, &InspectorView::refresh);
+    connect(&engine_, &GraphEngine::runningSequencesChanged, this, &InspectorView::refresh);
+    connect(&engine_, &GraphEngine::cycleIndicesChanged, this, &InspectorView::refresh);
+    connect(&canvas_, &CanvasState::changed, this, [this] {
+        followSelection();
+        refresh();
+    });
+    observeTheme(this);
+
+    // A node selected before the panel exists shows with its name loaded.
+    const InspectorSelection selection =
+        InspectorSelection::resolve(engine_.graph(), canvas_.selectedNodeID(), canvas_.selectedNodeIDs());
+    followedNodeID_ = canvas_.selectedNodeID();
+    if (selection.kind == InspectorSelection::Kind::node)
+        basic_->loadName(QString::fromStdString(InspectorNodeInfo::displayName(*selection.node)));
+    rebuildProperties();
+    refresh();
+}
+
+InspectorView::~InspectorView()
+{
+    // The cards and editors go first: they hold on to the edits object.
+    qDeleteAll(findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
+}
+
+void InspectorView::moveSection(int from, int to)
+{
+    HapticFeedback::alignment();
+    sectionOrder_ = InspectorSections::moving(sectionOrder_, from, to);
+    stack_->setOrder(sectionOrder_);
+}
+
+void InspectorView::followSelection()
+{
+    const std::optional<NodeID>& selected = canvas_.selectedNodeID();
+    if (selected == followedNodeID_) return;
+    followedNodeID_ = selected;
+    if (selected)
+        if (const GraphNode* node = engine_.index().node(*selected)) {
+            basic_->loadName(QString::fromStdString(InspectorNodeInfo::displayName(*node)));
+            HapticFeedback::alignment();
+            return;
+        }
+    basic_->loadName(QString());
+}
+
+void InspectorView::refresh()
+{
+    showSelection(InspectorSelection::resolve(engine_.graph(), canvas_.selectedNodeID(), canvas_.selectedNodeIDs()));
+}
+
+void InspectorView::showSelection(const InspectorSelection& selection)
+{
+    using Kind = InspectorSelection::Kind;
+    shown_ = selection.kind;
+    switch (selection.kind) {
+    case Kind::nothing: header_->showSymbol({}, QString()); break;
+    case Kind::multiple:
+        header_->showSymbol("square.stack.3d.up.fill", QStringLiteral("Multiple nodes selected"));
+        multiple_->setTitle(QStringLiteral("%1 Nodes Selected").arg(selection.count));
+        break;
+    case Kind::node: {
+        const GraphNode& node = *selection.node;
+        header_->showSymbol(std::string(InspectorNodeInfo::nodeIcon(node)), QStringLiteral("Node type icon"));
+        basic_->showNode(node);
+        actions_->showNode(node.id);
+        if (properties_->fits(node))
+            properties_->refresh(node);
+        else
+            scheduleRebuild();
+        break;
+    }
+    }
+    empty_->setVisible(selection.kind == Kind::nothing);
+    multiple_->setVisible(selection.kind == Kind::multiple);
+    stack_->setVisible(selection.kind == Kind::node);
+}
+
+void InspectorView::scheduleRebuild()
+{
+    if (rebuildPending_) return;
+    rebuildPending_ = true;
+    // Never while a control of the old editor is still inside its own signal.
+    QMetaObject::invokeMethod(this, &InspectorView::rebuildProperties, Qt::QueuedConnection);
+}
+
+void InspectorView::rebuildProperties()
+{
+    rebuildPending_ = false;
+    const InspectorSelection selection =
+        InspectorSelection::resolve(engine_.graph(), canvas_.selectedNodeID(), canvas_.selectedNodeIDs());
+    if (selection.kind != InspectorSelection::Kind::node || properties_->fits(*selection.node)) return;
+    PropertiesEditor* editor = PropertiesEditorFactory::create(*selection.node, *editing_);
+    stack_->card(InspectorSection::properties)->setContent(editor);
+    properties_ = editor;
+    properties_->refresh(*selection.node);
+}
+
+void InspectorView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), VTTheme::panel());
+    painter.fillRect(QRect(0, 0, 1, height()), VTTheme::borderSubtle());
+}
+
+}  // namespace vantrel

@@ -1,0 +1,30 @@
+#include "UI/Inspector/NodeRewrite.h"
+
+namespace vantrel::NodeRewrite {
+
+namespace {
+
+template <class Change>
+std::optional<Graph> changingNode(Graph graph, const NodeID& id, Change change)
+{
+    for (GraphNode& node : graph.nodes) {
+        if (node.id != id) continue;
+        change(node);
+        return graph;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Graph> renaming(Graph graph, const NodeID& id, std::string name)
+{
+    return changingNode(std::move(graph), id, [&name](GraphNode& node) { node.kind.setName(std::move(name)); });
+}
+
+std::optional<Graph> settingEnabled(Graph graph, const NodeID& id, bool enabled)
+{
+    return changingNode(std::move(graph), id, [enabled](GraphNode& node) { node.enabled = enabled; });
+}
+
+}  // namespace vantrel::NodeRewrite

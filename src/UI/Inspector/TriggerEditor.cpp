@@ -1,0 +1,44 @@
+#include "UI/Inspector/TriggerEditor.h"
+
+#include "UI/Inspector/InspectorEditing.h"
+#include "UI/Inspector/PropertiesEditorFactory.h"
+#include "UI/Inspector/TriggerTypePicker.h"
+#include "UI/ThemedLabel.h"
+
+#include <QVBoxLayout>
+
+namespace vantrel {
+
+TriggerEditor::TriggerEditor(const GraphNode& node, InspectorEditing& editing, QWidget* parent)
+    : PropertiesEditor(node, editing, parent),
+      picker_(new TriggerTypePicker),
+      input_(PropertiesEditorFactory::createTriggerInput(node, editing))
+{
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+
+    auto* typeBlock = new QVBoxLayout;
+    typeBlock->setSpacing(4);
+    auto* caption = new ThemedLabel(QStringLiteral("Type"), 11, QFont::DemiBold);
+    caption->setAccessibleName(QStringLiteral("Trigger type label"));
+    typeBlock->addWidget(caption);
+    picker_->setObjectName(QStringLiteral("triggerType"));
+    picker_->setAccessibleName(QStringLiteral("Trigger type"));
+    typeBlock->addWidget(picker_, 0, Qt::AlignLeft);
+    column->addLayout(typeBlock);
+    column->addWidget(input_);
+
+    connect(picker_, &TriggerTypePicker::typeChosen, this,
+            [this](TriggerUIType type) { this->editing().chooseTriggerType(nodeID(), type); });
+    refresh(node);
+}
+
+void TriggerEditor::refresh(const GraphNode& node)
+{
+    if (const auto* definition = node.kind.get<TriggerDefinition>())
+        picker_->setType(TriggerUITypes::of(definition->trigger));
+    input_->refresh(node);
+}
+
+}  // namespace vantrel

@@ -1,0 +1,650 @@
+#include "Engine/EngineFixture.h"
+#include "Engine/UndoManager.h"
+#include "Platform/Memory/MemoryHapticPerformer.h"
+#include "Platform/Platform.h"
+#include "UI/Canvas/CanvasScene.h"
+#include "UI/Canvas/CanvasState.h"
+#include "UI/Canvas/Editing/CanvasEditor.h"
+#include "UI/Icons/SymbolButton.h"
+#include "UI/Icons/SymbolView.h"
+#include "UI/Inspector/ActionsSection.h"
+#include "UI/Inspector/BasicSection.h"
+#include "UI/Inspector/DestructiveButton.h"
+#include "UI/Inspector/EnabledSwitch.h"
+#include "UI/Inspector/InspectorEditing.h"
+#include "UI/Inspector/InspectorHeaderBar.h"
+#include "UI/Inspector/InspectorPlaceholderState.h"
+#include "UI/Inspector/InspectorSectionStack.h"
+#include "UI/Inspector/InspectorSectionView.h"
+#include "UI/Inspector/InspectorView.h"
+#include "UI/Inspector/PlaceholderEditor.h"
+#include "UI/Inspector/ReorderableSection.h"
+#include "UI/Inspector/TriggerEditor.h"
+#include "UI/Inspector/TriggerTypePicker.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace vantrel::test {
+namespace {
+
+using Played = MemoryHapticPerformer::Played;
+constexpr Played alignment{HapticPattern::alignment, HapticPerformanceTime::defaultTime};
+constexpr Played generic{HapticPattern::generic, HapticPerformanceTime::defaultTime};
+
+// A graph editor window as its hosts build one: the canvas with its editing
+// and key commands beside the inspector, on one engine and canvas state.
+struct GraphWindow {
+    GraphWindow(GraphEngine& engine, QSettings& defaults, std::function<void()> onCollapse = [] {})
+    {
+        auto* row = new QHBoxLayout(&window);
+        scene = new CanvasScene(engine, canvas);
+        new CanvasEditor(*scene);
+        inspector = new InspectorView(engine, canvas, std::move(onCollapse), nullptr, &defaults);
+        inspector->setFixedWidth(320);
+        row->addWidget(scene, 1);
+        row->addWidget(inspector);
+        window.resize(1100, 760);
+    }
+    void activate()
+    {
+        window.show();
+        QApplication::setActiveWindow(&window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    QWidget window;
+    CanvasState canvas;
+    CanvasScene* scene;
+    InspectorView* inspector;
+};
+
+class InspectorViewTest : public EngineTest {
+protected:
+    void SetUp() override
+    {
+        auto recorder = std::make_unique<MemoryHapticPerformer>();
+        haptics = recorder.get();
+        Platform::setHaptics(std::move(recorder));
+        engine.setUndoManager(&undo);
+        main = std::make_unique<GraphWindow>(engine, defaults, [this] { ++collapses; });
+        main->activate();
+    }
+    void TearDown() override { Platform::setHaptics(nullptr); }
+
+    InspectorView& inspector() { return *main->inspector; }
+    CanvasState& canvas() { return main->canvas; }
+
+    NodeID add(NodeKind kind, bool enabled = true)
+    {
+        Graph graph = engine.graph();
+        graph.nodes.emplace_back(std::move(kind), Point{200.0 + 260 * graph.nodes.size(), 240}, enabled);
+        const NodeID id = graph.nodes.back().id;
+        engine.setGraph(std::move(graph));
+        return id;
+    }
+    void connect(const NodeID& from, const NodeID& to)
+    {
+        Graph graph = engine.graph();
+        graph.connections.emplace_back(from, to);
+        engine.setGraph(std::move(graph));
+    }
+    const GraphNode& node(const NodeID& id) const { return *engine.index().node(id); }
+    void select(std::optional<NodeID> id)
+    {
+        canvas().setSelectedNodeIDs(id ? std::unordered_set<NodeID>{*id} : std::unordered_set<NodeID>{});
+        canvas().setSelectedNodeID(id);
+        settle();
+    }
+    // Lets the inspector finish what it deferred (a new Properties editor).
+    static void settle() { QCoreApplication::processEvents(); }
+
+    QLineEdit* nameField() { return inspector().basicSection()->nameField(); }
+    void typeName(const char* text)
+    {
+        nameField()->setFocus();
+        nameField()->selectAll();
+        QTest::keyClicks(nameField(), text);
+    }
+    // Replaces the field's text at once, as a paste does (Tab would move the focus).
+    void pasteName(const char* text)
+    {
+        nameField()->setFocus();
+        nameField()->selectAll();
+        nameField()->insert(QString::fromUtf8(text));
+    }
+    std::vector<Played> played() const { return haptics->played; }
+
+    QTemporaryDir folder;
+    QSettings defaults{folder.filePath("defaults.conf"), QSettings::IniFormat};
+    MemoryHapticPerformer* haptics = nullptr;
+    UndoManager undo;
+    int collapses = 0;
+    std::unique_ptr<GraphWindow> main;
+};
+
+TEST_F(InspectorViewTest, NothingSelectedShowsTheEmptyState)
+{
+    EXPECT_EQ(inspector().shown(), InspectorSelection::Kind::nothing);
+    EXPECT_TRUE(inspector().emptyState()->isVisible());
+    EXPECT_FALSE(inspector().sections()->isVisible());
+    EXPECT_EQ(inspector().emptyState()->title(), QStringLiteral("No Selection"));
+    EXPECT_EQ(inspector().emptyState()->message(), QStringLiteral("Select a node to edit its properties"));
+    EXPECT_FALSE(inspector().headerBar()->icon()->isVisible());
+
+    // An id whose node is gone shows the same.
+    const NodeID gone = add(DelayDefinition(1, "D"));
+    select(gone);
+    engine.setGraph(Graph(engine.graph().name));
+    EXPECT_EQ(inspector().shown(), InspectorSelection::Kind::nothing);
+    EXPECT_TRUE(inspector().emptyState()->isVisible());
+}
+
+TEST_F(InspectorViewTest, SeveralSelectedNodesShowACountAndNoEditing)
+{
+    const NodeID a = add(DelayDefinition(1, "A")), b = add(DelayDefinition(1, "B"));
+    canvas().setSelectedNodeIDs({a, b});
+    canvas().setSelectedNodeID(a);  // the single selection does not count then
+    EXPECT_EQ(inspector().shown(), InspectorSelection::Kind::multiple);
+    EXPECT_TRUE(inspector().multiSelectionState()->isVisible());
+    EXPECT_FALSE(inspector().sections()->isVisible());
+    EXPECT_EQ(inspector().multiSelectionState()->title(), QStringLiteral("2 Nodes Selected"));
+    EXPECT_EQ(inspector().multiSelectionState()->message(),
+              QStringLiteral("Editing multiple nodes isn't available yet. Move them together by dragging one of "
+                             "the selected nodes."));
+    EXPECT_TRUE(inspector().headerBar()->icon()->isVisible());
+    EXPECT_EQ(inspector().headerBar()->icon()->symbol(), "square.stack.3d.up.fill");
+    EXPECT_EQ(inspector().headerBar()->icon()->accessibleName(), QStringLiteral("Multiple nodes selected"));
+
+    canvas().setSelectedNodeIDs({a});
+    canvas().setSelectedNodeID(std::nullopt);
+    EXPECT_EQ(inspector().shown(), InspectorSelection::Kind::nothing);
+}
+
+TEST_F(InspectorViewTest, SelectingANodeShowsItsCardsAndLoadsItsName)
+{
+    const NodeID kick = add(TriggerDefinition{KeyCombo{40, 0}, "Kick", std::nullopt});
+    select(kick);
+    EXPECT_EQ(inspector().shown(), InspectorSelection::Kind::node);
+    EXPECT_TRUE(inspector().sections()->isVisible());
+    EXPECT_EQ(nameField()->text(), QStringLiteral("Kick"));
+    EXPECT_EQ(played(), std::vector{alignment});
+    EXPECT_EQ(inspector().headerBar()->icon()->symbol(), "keyboard");
+    EXPECT_EQ(inspector().headerBar()->icon()->accessibleName(), QStringLiteral("Node type icon"));
+    EXPECT_TRUE(inspector().basicSection()->enabledSwitch()->isChecked());
+    auto* editor = dynamic_cast<TriggerEditor*>(inspector().propertiesEditor());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->typePicker()->currentText(), QStringLiteral("Keyboard"));
+
+    std::vector<QString> titles;
+    for (InspectorSection s : inspector().sectionOrder()) titles.push_back(inspector().sections()->card(s)->title());
+    EXPECT_EQ(titles, (std::vector<QString>{"Basic", "Properties", "Actions"}));
+
+    // Clearing the selection empties the name without feedback.
+    select(std::nullopt);
+    EXPECT_EQ(nameField()->text(), QString());
+    EXPECT_EQ(played().size(), 1u);
+}
+
+TEST_F(InspectorViewTest, EachKindGetsItsOwnEditorOrAPlaceholder)
+{
+    struct Case {
+        NodeKind kind;
+        const char* placeholder;  // none: the trigger editor
+    };
+    const Case cases[] = {
+        {TriggerDefinition{MidiDescriptor{0, 0x90, 60}, "T", {}}, nullptr},
+        {CycleTriggerDefinition{KeyCombo{}, "C"}, "No editor for cycle triggers yet."},
+        {SequenceTriggerDefinition(KeyCombo{}, "S"), "No editor for sequence triggers yet."},
+        {ActionDefinition{OutputType::MidiCC{}, "A", {}}, "No editor for action nodes yet."},
+        {DelayDefinition(1, "D"), "No editor for delay nodes yet."},
+        {LabelDefinition{}, "No editor for label nodes yet."},
+    };
+    for (const auto& c : cases) {
+        select(add(c.kind));
+        PropertiesEditor* editor = inspector().propertiesEditor();
+        ASSERT_EQ(editor->nodeID(), *canvas().selectedNodeID());
+        if (!c.placeholder) {
+            auto* trigger = dynamic_cast<TriggerEditor*>(editor);
+            ASSERT_NE(trigger, nullptr);
+            auto* input = dynamic_cast<PlaceholderEditor*>(trigger->inputEditor());
+            ASSERT_NE(input, nullptr);
+            EXPECT_EQ(input->note(), QStringLiteral("No editor for MIDI triggers yet."));
+            continue;
+        }
+        auto* placeholder = dynamic_cast<PlaceholderEditor*>(editor);
+        ASSERT_NE(placeholder, nullptr) << c.placeholder;
+        EXPECT_EQ(placeholder->note(), QString::fromLatin1(c.placeholder));
+    }
+}
+
+TEST_F(InspectorViewTest, APanelOpenedOnASelectedNodeShowsItsName)
+{
+    const NodeID pad = add(DelayDefinition(1, "Pad"));
+    canvas().setSelectedNodeIDs({pad});
+    canvas().setSelectedNodeID(pad);
+    InspectorView late(engine, canvas(), {}, nullptr, &defaults);
+    EXPECT_EQ(late.shown(), InspectorSelection::Kind::node);
+    EXPECT_EQ(late.basicSection()->nameField()->text(), QStringLiteral("Pad"));
+    EXPECT_EQ(late.propertiesEditor()->nodeID(), pad);
+    EXPECT_EQ(late.headerBar()->collapseButton(), nullptr) << "no collapse function, no button";
+}
+
+TEST_F(InspectorViewTest, ReturnRenamesWithTheTextTrimmed)
+{
+    const NodeID a = add(TriggerDefinition{KeyCombo{}, "Old", std::string("org.example.app")});
+    select(a);
+    undo.removeAllSteps();  // adding the node was a step of its own
+    haptics->played.clear();
+    QSignalSpy changes(&engine, &GraphEngine::graphChanged);
+
+    pasteName("  Kick Drum \t");
+    EXPECT_EQ(changes.size(), 0) << "typing writes nothing";
+    QTest::keyClick(nameField(), Qt::Key_Return);
+    EXPECT_EQ(changes.size(), 1);
+    EXPECT_EQ(node(a).kind.name(), "Kick Drum");
+    EXPECT_EQ(node(a).kind.get<TriggerDefinition>()->appScope, "org.example.app");
+    EXPECT_EQ(nameField()->text(), QStringLiteral("Kick Drum"));
+    EXPECT_EQ(played(), std::vector{alignment});
+    EXPECT_FALSE(undo.canUndo()) << "a rename is no structural change";
+
+    // The same name again still writes once.
+    QTest::keyClick(nameField(), Qt::Key_Return);
+    EXPECT_EQ(changes.size(), 2);
+}
+
+TEST_F(InspectorViewTest, BlankNamesAreNeverWrittenAndShowTheNameAgain)
+{
+    const NodeID a = add(DelayDefinition(1, "Wait"));
+    select(a);
+    QSignalSpy changes(&engine, &GraphEngine::graphChanged);
+    for (const char* blank : {"", "   ", "\t "}) {
+        haptics->played.clear();
+        pasteName(blank);
+        QTest::keyClick(nameField(), Qt::Key_Return);
+        EXPECT_EQ(node(a).kind.name(), "Wait");
+        EXPECT_EQ(nameField()->text(), QStringLiteral("Wait"));
+        EXPECT_EQ(played(), std::vector{alignment}) << "the feedback plays all the same";
+    }
+    EXPECT_EQ(changes.size(), 0);
+
+    // Leaving the field without Return writes nothing; the text stays until
+    // another node is selected.
+    typeName("Draft");
+    main->scene->setFocus();
+    EXPECT_EQ(node(a).kind.name(), "Wait");
+    EXPECT_EQ(nameField()->text(), QStringLiteral("Draft"));
+    const NodeID b = add(DelayDefinition(1, "Other"));
+    select(b);
+    EXPECT_EQ(nameField()->text(), QStringLiteral("Other"));
+}
+
+TEST_F(InspectorViewTest, ARenameForANodeThatIsNotSelectedWritesNothing)
+{
+    const NodeID a = add(DelayDefinition(1, "A")), b = add(DelayDefinition(1, "B"));
+    select(a);
+    QSignalSpy changes(&engine, &GraphEngine::graphChanged);
+    EXPECT_EQ(inspector().editing().validateAndRename(b, QStringLiteral("New")), std::nullopt);
+    select(std::nullopt);
+    EXPECT_EQ(inspector().editing().validateAndRename(a, QStringLiteral("New")), std::nullopt);
+    EXPECT_EQ(changes.size(), 0);
+    EXPECT_EQ(node(a).kind.name(), "A");
+    EXPECT_EQ(node(b).kind.name(), "B");
+    // A gone node: nothing written, nothing to show.
+    EXPECT_EQ(inspector().editing().validateAndRename(NodeID(), QString()), std::nullopt);
+}
+
+TEST_F(InspectorViewTest, RenamingALabelKeepsItsText)
+{
+    const NodeID label = add(LabelDefinition("Hello", 20, "Note"));
+    select(label);
+    typeName("Remark");
+    QTest::keyClick(nameField(), Qt::Key_Return);
+    const auto* definition = node(label).kind.get<LabelDefinition>();
+    EXPECT_EQ(definition->name, "Remark");
+    EXPECT_EQ(definition->text, "Hello");
+    EXPECT_EQ(definition->fontSize, 20);
+}
+
+TEST_F(InspectorViewTest, TheSwitchTurnsTheNodeOffAndOnWithGenericFeedback)
+{
+    const NodeID a = add(DelayDefinition(1, "A"));
+    select(a);
+    undo.removeAllSteps();
+    haptics->played.clear();
+    EnabledSwitch* toggle = inspector().basicSection()->enabledSwitch();
+    EXPECT_EQ(toggle->accessibleDescription(), QStringLiteral("Node is enabled"));
+    QTest::mouseClick(toggle, Qt::LeftButton);
+    EXPECT_FALSE(node(a).enabled);
+    EXPECT_FALSE(toggle->isChecked());
+    EXPECT_EQ(toggle->accessibleDescription(), QStringLiteral("Node is disabled"));
+    EXPECT_EQ(played(), std::vector{generic});
+    QTest::mouseClick(toggle, Qt::LeftButton);
+    EXPECT_TRUE(node(a).enabled);
+    EXPECT_EQ(toggle->accessibleDescription(), QStringLiteral("Node is enabled"));
+    EXPECT_FALSE(undo.canUndo());
+
+    // The switch follows a change made elsewhere.
+    Graph graph = engine.graph();
+    graph.nodes[0].enabled = false;
+    engine.setGraph(graph);
+    EXPECT_FALSE(toggle->isChecked());
+}
+
+TEST_F(InspectorViewTest, DeleteRemovesTheNodeWithItsConnectionsInOneStepThatUndoTakesBack)
+{
+    const NodeID in1 = add(DelayDefinition(1, "in1")), in2 = add(DelayDefinition(1, "in2"));
+    const NodeID victim = add(DelayDefinition(1, "victim")), out = add(DelayDefinition(1, "out"));
+    const NodeID other = add(DelayDefinition(1, "other"));
+    connect(in1, victim);
+    connect(other, out);
+    connect(in2, victim);
+    connect(victim, out);
+    const Graph before = engine.graph();
+    select(victim);
+    haptics->played.clear();
+    QSignalSpy changes(&engine, &GraphEngine::graphChanged);
+
+    QTest::mouseClick(inspector().actionsSection()->deleteButton(), Qt::LeftButton);
+    EXPECT_EQ(changes.size(), 1);
+    EXPECT_EQ(played(), std::vector{alignment});
+    ASSERT_EQ(engine.graph().nodes.size(), 4u);
+    std::vector<std::string> names;
+    for (const auto& n : engine.graph().nodes) names.push_back(n.kind.name());
+    EXPECT_EQ(names, (std::vector<std::string>{"in1", "in2", "out", "other"}));
+    ASSERT_EQ(engine.graph().connections.size(), 1u);
+    EXPECT_EQ(engine.graph().connections[0].fromNode, other);
+    EXPECT_FALSE(canvas().selectedNodeID());
+    EXPECT_EQ(inspector().shown(), InspectorSelection::Kind::nothing);
+
+    ASSERT_TRUE(undo.canUndo());
+    undo.undo();
+    EXPECT_EQ(engine.graph().nodes.size(), before.nodes.size());
+    EXPECT_EQ(engine.graph().connections.size(), 4u);
+    EXPECT_EQ(engine.graph().nodes[2].id, victim);
+}
+
+TEST_F(InspectorViewTest, DeletingARunningSequenceStopsIt)
+{
+    const NodeID sequence = add(SequenceTriggerDefinition(KeyCombo{1, 0}, "Seq", 5, 1.0));
+    const NodeID step = add(ActionDefinition{OutputType::MouseClick{}, "step", {}});
+    connect(sequence, step);
+    fire(KeyCombo{1, 0}, 0);
+    scheduler.runPending();
+    ASSERT_TRUE(engine.runningSequenceNodeIDs().contains(sequence));
+    select(sequence);
+
+    QTest::mouseClick(inspector().actionsSection()->deleteButton(), Qt::LeftButton);
+    EXPECT_TRUE(engine.runningSequenceNodeIDs().empty());
+    scheduler.advance(10);
+    EXPECT_EQ(actions.names().size(), 1u) << "no further iteration after the delete";
+}
+
+TEST_F(InspectorViewTest, ChoosingATriggerKindWritesItsDefaultAndKeepsNameAndScope)
+{
+    const NodeID pad =
+        add(TriggerDefinition{MidiDescriptor{1234, 0xB3, 21, 10, 90}, "Pad", std::string("org.example.app")});
+    select(pad);
+    undo.removeAllSteps();
+    haptics->played.clear();
+    struct Step {
+        TriggerUIType chosen;
+        TriggerDescriptor expected;
+    };
+    const Step steps[] = {
+        {TriggerUIType::keyboard, KeyCombo{0, 0}},
+        {TriggerUIType::keyboard, KeyCombo{0, 0}},  // the same kind again still writes
+        {TriggerUIType::midi, MidiDescriptor{0, 0x90, 60, {}, {}}},
+        {TriggerUIType::mouse, MouseTrigger{1, 0, 0.7}},
+        {TriggerUIType::gesture, MagicMouseGesture{MagicMouseGestureType::swipeDown, 0, {}, {}}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(TriggerUITypes::label(step.chosen).data());
+        // Left as a key combination would be after learning one.
+        if (step.chosen == TriggerUIType::keyboard)
+            inspector().editing().updateTrigger(pad, [] { return TriggerDescriptor(KeyCombo{5, 0x100000}); });
+        auto* editor = dynamic_cast<TriggerEditor*>(inspector().propertiesEditor());
+        ASSERT_NE(editor, nullptr);
+        TriggerTypePicker* picker = editor->typePicker();
+        const int index = picker->findText(QString::fromUtf8(TriggerUITypes::label(step.chosen).data()));
+        picker->setCurrentIndex(index);
+        emit picker->activated(index);
+        const auto* definition = node(pad).kind.get<TriggerDefinition>();
+        EXPECT_EQ(definition->trigger, step.expected);
+        if (const auto* mouse = definition->trigger.mouse()) EXPECT_EQ(mouse->holdSeconds, 0.7);
+        EXPECT_EQ(definition->name, "Pad");
+        EXPECT_EQ(definition->appScope, "org.example.app");
+        settle();
+        auto* shown = dynamic_cast<TriggerEditor*>(inspector().propertiesEditor());
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->typePicker()->type(), step.chosen);
+    }
+    EXPECT_EQ(played(), std::vector<Played>(5, alignment));
+    EXPECT_FALSE(undo.canUndo()) << "trigger edits add no undo step";
+}
+
+TEST_F(InspectorViewTest, CycleAndSequenceNodesKeepTheirOwnSettingsThroughAKindSwitch)
+{
+    CycleTriggerDefinition cycle{KeyCombo{3, 0}, "Cycle", CycleTriggerDefinition::CycleDirection::alternate,
+                                 std::string("org.example.app")};
+    const NodeID c = add(cycle);
+    const NodeID s = add(SequenceTriggerDefinition(KeyCombo{4, 0}, "Seq", 7, 2.5, std::nullopt, MidiDescriptor{0, 0xB0, 1}));
+    InspectorEditing& editing = inspector().editing();
+
+    editing.chooseTriggerType(c, TriggerUIType::mouse);
+    const auto* cd = node(c).kind.get<CycleTriggerDefinition>();
+    EXPECT_EQ(cd->trigger, TriggerDescriptor(MouseTrigger{1, 0, 0.7}));
+    EXPECT_EQ(cd->direction, CycleTriggerDefinition::CycleDirection::alternate);
+    EXPECT_EQ(cd->name, "Cycle");
+    EXPECT_EQ(cd->appScope, "org.example.app");
+
+    editing.chooseTriggerType(s, TriggerUIType::midi);
+    const auto* sd = node(s).kind.get<SequenceTriggerDefinition>();
+    EXPECT_EQ(sd->trigger, TriggerDescriptor(MidiDescriptor{0, 0x90, 60}));
+    EXPECT_EQ(sd->iterations, 7);
+    EXPECT_EQ(sd->repeatDelay, 2.5);
+    EXPECT_EQ(sd->cancelTrigger, TriggerDescriptor(MidiDescriptor{0, 0xB0, 1}));
+
+    // Aimed at a node that is gone: the feedback plays, nothing is written.
+    QSignalSpy changes(&engine, &GraphEngine::graphChanged);
+    haptics->played.clear();
+    editing.chooseTriggerType(NodeID(), TriggerUIType::keyboard);
+    editing.updateTrigger(NodeID(), [] { return TriggerDescriptor(KeyCombo{}); });
+    EXPECT_EQ(changes.size(), 0);
+    EXPECT_EQ(played(), std::vector{alignment});
+    // Aimed at a node of another kind: the node stays, the graph is assigned once.
+    const NodeID d = add(DelayDefinition(1, "D"));
+    changes.clear();
+    editing.updateTrigger(d, [] { return TriggerDescriptor(KeyCombo{}); });
+    EXPECT_EQ(changes.size(), 1);
+    EXPECT_EQ(node(d).kind.name(), "D");
+}
+
+TEST_F(InspectorViewTest, EditsInPlaceKeepTheEditorAndANewKindBuildsOneAfterTheEvent)
+{
+    const NodeID pad = add(TriggerDefinition{KeyCombo{7, 0}, "Pad", std::nullopt});
+    select(pad);
+    PropertiesEditor* editor = inspector().propertiesEditor();
+    nameField()->setFocus();
+
+    inspector().editing().updateEnabled(pad, false);
+    inspector().editing().updateTrigger(pad, [] { return TriggerDescriptor(KeyCombo{9, 0x20000}); });
+    settle();
+    EXPECT_EQ(inspector().propertiesEditor(), editor) << "the same editor, refreshed in place";
+    EXPECT_TRUE(nameField()->hasFocus());
+
+    inspector().editing().chooseTriggerType(pad, TriggerUIType::midi);
+    EXPECT_EQ(inspector().propertiesEditor(), editor) << "not inside the choice's own signal";
+    settle();
+    EXPECT_NE(inspector().propertiesEditor(), editor);
+    EXPECT_EQ(inspector().headerBar()->icon()->symbol(), "music.note");
+}
+
+// Presses on a card's header and drags it by the given vertical offsets.
+void drag(QWidget* card, std::initializer_list<double> offsets)
+{
+    const QPointF local(40, 8);
+    const QPointF global = card->mapToGlobal(local);
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(card, &press);
+    for (double dy : offsets) {
+        QMouseEvent move(QEvent::MouseMove, local + QPointF(0, dy), global + QPointF(0, dy), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(card, &move);
+    }
+    const QPointF end = global + QPointF(0, offsets.size() ? *(offsets.end() - 1) : 0);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, end, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(card, &release);
+}
+
+TEST_F(InspectorViewTest, DraggingACardReordersTheSections)
+{
+    select(add(DelayDefinition(1, "D")));
+    InspectorSectionStack* stack = inspector().sections();
+    using enum InspectorSection;
+
+    haptics->played.clear();
+    drag(stack->card(basic), {3});  // shorter than 5 points: no drag at all
+    EXPECT_TRUE(played().empty());
+
+    drag(stack->card(basic), {20, 60, 100, 110, 130, 150});
+    EXPECT_EQ(inspector().sectionOrder(), (std::vector{properties, basic, actions}));
+    EXPECT_EQ(stack->order(), inspector().sectionOrder());
+    // Lifted, moved one place, dropped.
+    EXPECT_EQ(played(), std::vector<Played>(3, alignment));
+
+    drag(stack->card(actions), {-90, -210});
+    EXPECT_EQ(inspector().sectionOrder(), (std::vector{actions, properties, basic}));
+
+    haptics->played.clear();
+    drag(stack->card(actions), {-50, 40});  // a drag that moves nothing still gives feedback at its end
+    EXPECT_EQ(inspector().sectionOrder(), (std::vector{actions, properties, basic}));
+    EXPECT_EQ(played(), std::vector<Played>(2, alignment));
+    EXPECT_FALSE(stack->reorder(actions)->isDragging());
+}
+
+TEST_F(InspectorViewTest, TheCollapseButtonCallsTheHost)
+{
+    SymbolButton* button = inspector().headerBar()->collapseButton();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->toolTip(), QStringLiteral("Collapse Inspector"));
+    haptics->played.clear();
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(collapses, 1);
+    EXPECT_EQ(played(), std::vector{alignment});
+}
+
+TEST_F(InspectorViewTest, RecentFoldersStartWithFiveDefaultsAndKeepFiveNewestFirst)
+{
+    InspectorEditing& editing = inspector().editing();
+    EXPECT_EQ(editing.recentPaths(), (QStringList{"~/Documents", "~/Desktop", "~/Downloads", "/Applications",
+                                                  "~/Music"}));
+    editing.addToRecents(QStringLiteral("/srv/media"));
+    editing.addToRecents(QStringLiteral("~/Desktop"));
+    EXPECT_EQ(editing.recentPaths(), (QStringList{"~/Desktop", "/srv/media", "~/Documents", "~/Downloads",
+                                                  "/Applications"}));
+    defaults.sync();
+    InspectorView again(engine, canvas(), {}, nullptr, &defaults);
+    EXPECT_EQ(again.editing().recentPaths(), editing.recentPaths());
+}
+
+class EnabledKeyTest : public InspectorViewTest {
+protected:
+    void SetUp() override
+    {
+        InspectorViewTest::SetUp();
+        GraphEngineServices s = services();
+        s.scrollRotateMonitors.clear();
+        otherEngine = std::make_unique<GraphEngine>(false, s);
+        other = std::make_unique<GraphWindow>(*otherEngine, defaults);
+        other->window.move(1200, 0);
+        other->window.show();
+
+        a = add(DelayDefinition(1, "A"));
+        select(a);
+        Graph g = otherEngine->graph();
+        g.nodes.emplace_back(DelayDefinition(1, "B"), Point{200, 200});
+        b = g.nodes.back().id;
+        otherEngine->setGraph(g);
+        other->canvas.setSelectedNodeIDs({b});
+        other->canvas.setSelectedNodeID(b);
+        main->activate();
+        undo.removeAllSteps();
+        haptics->played.clear();
+    }
+    const GraphNode& otherNode() const { return *otherEngine->index().node(b); }
+
+    std::unique_ptr<GraphEngine> otherEngine;
+    std::unique_ptr<GraphWindow> other;
+    NodeID a, b;
+};
+
+TEST_F(EnabledKeyTest, ZeroFlipsTheSelectedNodeOncePerPress)
+{
+    QSignalSpy changes(&engine, &GraphEngine::graphChanged);
+    // Wherever the focus is in the window, except a text field.
+    for (QWidget* target : {static_cast<QWidget*>(main->scene),
+                            static_cast<QWidget*>(inspector().basicSection()->enabledSwitch())}) {
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_0);
+        EXPECT_FALSE(node(a).enabled);
+        QTest::keyClick(target, Qt::Key_0, Qt::ShiftModifier);
+        EXPECT_TRUE(node(a).enabled);
+    }
+    EXPECT_EQ(changes.size(), 4);
+    EXPECT_EQ(played(), std::vector<Played>(4, generic));
+    EXPECT_TRUE(inspector().basicSection()->enabledSwitch()->isChecked());
+    EXPECT_FALSE(undo.canUndo());
+    EXPECT_TRUE(otherNode().enabled) << "the other window's graph is untouched";
+}
+
+TEST_F(EnabledKeyTest, ZeroTypesIntoAFocusedTextField)
+{
+    typeName("Take");
+    QTest::keyClick(nameField(), Qt::Key_0);
+    EXPECT_EQ(nameField()->text(), QStringLiteral("Take0"));
+    EXPECT_TRUE(node(a).enabled);
+    EXPECT_TRUE(played().empty());
+}
+
+TEST_F(EnabledKeyTest, EachWindowFlipsOnlyItsOwnSelection)
+{
+    other->activate();
+    QTest::keyClick(other->scene, Qt::Key_0);
+    EXPECT_FALSE(otherNode().enabled);
+    EXPECT_TRUE(node(a).enabled);
+
+    // A key sent to a window that is not the active one flips nothing.
+    QTest::keyClick(main->scene, Qt::Key_0);
+    EXPECT_TRUE(node(a).enabled);
+    EXPECT_FALSE(otherNode().enabled);
+
+    // Closing one window leaves the other's key working once per press.
+    other.reset();
+    main->activate();
+    QTest::keyClick(main->scene, Qt::Key_0);
+    EXPECT_FALSE(node(a).enabled);
+}
+
+TEST_F(EnabledKeyTest, ZeroWithSeveralNodesSelectedChangesNothing)
+{
+    const NodeID c = add(DelayDefinition(1, "C"));
+    canvas().setSelectedNodeID(std::nullopt);
+    canvas().setSelectedNodeIDs({a, c});
+    QSignalSpy changes(&engine, &GraphEngine::graphChanged);
+    QTest::keyClick(main->scene, Qt::Key_0);
+    EXPECT_EQ(changes.size(), 0);
+    EXPECT_TRUE(node(a).enabled);
+    EXPECT_TRUE(node(c).enabled);
+}
+
+}  // namespace
+}  // namespace vantrel::test
