@@ -7,9 +7,9 @@
 #include "Core/ModifierFlags.h"
 #include "Input/HIDEventMonitor.h"
 #include "Petal/Persistence/PetalStore.h"
-#include "Platform/Midi/JackCycleWaiter.h"
 #include "Platform/Midi/MidiApiSelector.h"
 #include "Platform/X11/XInputRawEventService.h"
+#include "Support/MidiRoute.h"
 #include "Support/WaitFor.h"
 
 #include <QCoreApplication>
@@ -116,7 +116,7 @@ class RunningVantrel {
 public:
     RunningVantrel(const QString& display, RtMidi::Api api, const Graph& graph,
                    const std::vector<PetalDefinition>& petals = {})
-        : keyboard_(api, "e2e-keys-" + std::to_string(getpid()))
+        : keyboard_(api, "e2e-keys-" + std::to_string(getpid()), "out")
     {
         if (!home_.isValid() || !QDir().mkpath(home_.filePath("data/Vantrel"))) return;
         QFile graphFile(home_.filePath("data/Vantrel/graph.json"));
@@ -127,15 +127,11 @@ public:
         store.setDirectoryOverride(home_.filePath("data/Vantrel/Petals"));
         for (const PetalDefinition& petal : petals) store.save(petal);
 
-        // Another MIDI program, there before the application starts.
-        keyboard_.openVirtualPort("out");
-
         process_.setProcessEnvironment(applicationEnvironment(display, home_));
         process_.setProcessChannelMode(QProcess::MergedChannels);
         QObject::connect(&process_, &QProcess::readyRead, &owner_, [this] { output_ += process_.readAll(); });
         process_.start(QStringLiteral(VANTREL_APP_BINARY), {});
         started_ = process_.waitForStarted(test::eventDeadlineMilliseconds);
-        api_ = api;
     }
     ~RunningVantrel()
     {
@@ -149,25 +145,23 @@ public:
     {
         if (!started_) return false;
         const bool listening = waitFor([&] { return output_.contains("✅ Listening to MIDI source: e2e-keys-"); });
-        if (listening && api_ == RtMidi::UNIX_JACK) JackCycleWaiter().waitCycles(3, test::eventDeadline);
-        return listening;
+        return listening && keyboard_.waitForListener();
     }
     void playNote(unsigned char note)
     {
-        std::vector<unsigned char> message{0x90, note, 100};
-        keyboard_.sendMessage(&message);
+        keyboard_.play({0x90, note, 100});
     }
     qint64 pid() const { return process_.processId(); }
     std::string output() const { return output_.toStdString(); }
 
 private:
     QTemporaryDir home_;
-    RtMidiOut keyboard_;
+    // Another MIDI program, there before the application starts.
+    test::OtherMidiProgram keyboard_;
     QProcess process_;
     QObject owner_;
     QByteArray output_;
     bool started_ = false;
-    RtMidi::Api api_ = RtMidi::UNSPECIFIED;
 };
 
 // Another X client that watches the keyboard.
@@ -356,7 +350,9 @@ TEST(EndToEnd, ANoteFromAnotherMidiProgramTypesTheKeyCombination)
 
     // Let the key sender finish its releases: keys pressed through XTest stay
     // down in the X server when their client goes away mid-combination.
-    if (arrived) EXPECT_TRUE(waitFor([&] { return probe.modifiersUp(); }));
+    if (arrived) {
+        EXPECT_TRUE(waitFor([&] { return probe.modifiersUp(); }));
+    }
     EXPECT_TRUE(arrived) << "the key combination never reached the other client; application output:\n"
                          << app.output();
 }
@@ -432,7 +428,9 @@ protected:
     bool keysArrive()
     {
         const bool arrived = waitFor([&] { return probe->saw(commandShiftK); });
-        if (arrived) EXPECT_TRUE(waitFor([&] { return probe->modifiersUp(); }));  // the key sender's releases
+        if (arrived) {
+            EXPECT_TRUE(waitFor([&] { return probe->modifiersUp(); }));  // the key sender's releases
+        }
         return arrived;
     }
 

@@ -37,4 +37,44 @@ void JackCycleWaiter::waitCycles(int cycles, std::chrono::milliseconds timeout)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
+bool JackCycleWaiter::waitForConnection(const std::string& port,
+                                        const std::function<bool(const std::string&)>& other,
+                                        std::chrono::milliseconds timeout)
+{
+    if (!client_) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return false;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        // Connections are read from the graph the server runs, not from the
+        // one it will switch to.
+        bool found = false;
+        if (jack_port_t* handle = jack_port_by_name(client_, port.c_str())) {
+            if (const char** connections = jack_port_get_all_connections(client_, handle)) {
+                for (const char** name = connections; *name && !found; ++name) found = other(*name);
+                jack_free(connections);
+            }
+        }
+        if (found) return true;
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+void JackCycleWaiter::settle(std::chrono::milliseconds timeout)
+{
+    waitCycles(3, timeout);
+    if (!client_) return;
+    // Any request answered by the server will do; this one changes nothing.
+    if (char* uuid = jack_get_uuid_for_client_name(client_, jack_get_client_name(client_))) jack_free(uuid);
+}
+
+void JackCycleWaiter::settleBeforeClosing(std::unique_ptr<JackCycleWaiter>& waiter, bool jack)
+{
+    if (!jack) return;
+    if (!waiter) waiter = std::make_unique<JackCycleWaiter>();
+    waiter->settle();
+}
+
 }  // namespace vantrel

@@ -1,5 +1,6 @@
 #include "Platform/Midi/RtMidiInputSystem.h"
 
+#include "Platform/Midi/JackCycleWaiter.h"
 #include "Platform/Midi/MidiApiSelector.h"
 #include "Platform/Midi/MidiPortName.h"
 
@@ -22,7 +23,15 @@ RtMidiInputSystem::RtMidiInputSystem() = default;
 RtMidiInputSystem::~RtMidiInputSystem()
 {
     // Close every input (and so stop its thread) before the handler goes.
-    connections_.clear();
+    while (!connections_.empty()) close(std::move(connections_.extract(connections_.begin()).mapped()));
+}
+
+void RtMidiInputSystem::close(std::unique_ptr<Connection> connection)
+{
+    // Closing a port changes the JACK graph, and the server then has each of
+    // our other inputs look at its ports: every close waits for that.
+    JackCycleWaiter::settleBeforeClosing(jackCycles_, api_ == RtMidi::UNIX_JACK);
+    connection.reset();
 }
 
 void RtMidiInputSystem::onPacket(double, std::vector<unsigned char>* message, void* connection)
@@ -94,6 +103,11 @@ MidiStatus RtMidiInputSystem::connect(std::uint32_t endpoint, std::int32_t sourc
     return sourceGone;
 }
 
-void RtMidiInputSystem::disconnect(std::uint32_t endpoint) { connections_.erase(endpoint); }
+void RtMidiInputSystem::disconnect(std::uint32_t endpoint)
+{
+    auto found = connections_.find(endpoint);
+    if (found == connections_.end()) return;
+    close(std::move(connections_.extract(found).mapped()));
+}
 
 }  // namespace vantrel

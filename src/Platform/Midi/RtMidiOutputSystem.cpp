@@ -43,8 +43,18 @@ RtMidiOutputSystem::RtMidiOutputSystem() = default;
 RtMidiOutputSystem::~RtMidiOutputSystem()
 {
     // Stop RtMidi's input thread before the relay it queues to goes away.
-    virtualDestination_.reset();
+    close(virtualDestination_);
     relay_.reset();
+    close(virtualSource_);
+    for (auto& [id, connection] : connections_) close(connection.out);
+}
+
+template <class Port>
+void RtMidiOutputSystem::close(std::unique_ptr<Port>& port)
+{
+    if (!port) return;
+    JackCycleWaiter::settleBeforeClosing(jackCycles_, api_ == RtMidi::UNIX_JACK);
+    port.reset();
 }
 
 void RtMidiOutputSystem::onVirtualInput(double, std::vector<unsigned char>* message, void* relay)
@@ -139,10 +149,15 @@ std::vector<MidiDestination> RtMidiOutputSystem::destinations()
         current.emplace(id, reported);
     }
     // A connection to a port that went away or came back elsewhere is stale.
-    std::erase_if(connections_, [&](const auto& entry) {
-        const auto found = current.find(entry.first);
-        return found == current.end() || found->second != entry.second.reportedName;
-    });
+    for (auto entry = connections_.begin(); entry != connections_.end();) {
+        const auto found = current.find(entry->first);
+        if (found != current.end() && found->second == entry->second.reportedName) {
+            ++entry;
+            continue;
+        }
+        close(entry->second.out);
+        entry = connections_.erase(entry);
+    }
     return list;
 }
 
@@ -163,11 +178,13 @@ MidiStatus RtMidiOutputSystem::send(std::uint32_t destination, std::span<const s
             out->openPort(index, portName_);
             connection.out = std::move(out);
             connection.reportedName = names[index];
-            // JACK takes a new connection into its graph a cycle or two later;
-            // a message written before that would be lost.
+            // JACK takes a new connection into the graph it runs a cycle or
+            // more later; a message written before that would be lost.
             if (*api_ == RtMidi::UNIX_JACK) {
                 if (!jackCycles_) jackCycles_ = std::make_unique<JackCycleWaiter>();
-                jackCycles_->waitCycles(3);
+                jackCycles_->waitForConnection(names[index], [this](const std::string& other) {
+                    return other.starts_with(clientName_) && MidiPortName::portPart(other) == portName_;
+                });
             }
         } catch (const RtMidiError& error) {
             connections_.erase(destination);
@@ -196,11 +213,11 @@ MidiStatus RtMidiOutputSystem::publish(std::uint32_t source, std::span<const std
 void RtMidiOutputSystem::disposeEndpoint(std::uint32_t endpoint)
 {
     if (virtualDestination_ && endpoint == virtualDestinationId_) {
-        virtualDestination_.reset();
+        close(virtualDestination_);
         relay_.reset();
         virtualDestinationId_ = 0;
     } else if (virtualSource_ && endpoint == virtualSourceId_) {
-        virtualSource_.reset();
+        close(virtualSource_);
         virtualSourceId_ = 0;
     }
 }

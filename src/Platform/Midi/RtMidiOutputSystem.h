@@ -47,6 +47,9 @@ private:
     };
 
     static void onVirtualInput(double deltaSeconds, std::vector<unsigned char>* message, void* relay);
+    // Closes a port once the JACK graph has settled (see JackCycleWaiter).
+    template <class Port>
+    void close(std::unique_ptr<Port>& port);
     std::vector<std::string> reportedDestinationNames();
 
     std::optional<RtMidi::Api> api_;

@@ -3,6 +3,7 @@
 #include "Platform/Midi/MidiApiSelector.h"
 #include "Platform/Midi/MidiPortName.h"
 #include "Platform/Midi/RtMidiOutputSystem.h"
+#include "Support/MidiRoute.h"
 #include "Support/WaitFor.h"
 
 #include <QCoreApplication>
@@ -21,10 +22,11 @@ using Bytes = std::vector<std::uint8_t>;
 
 namespace {
 
-// Collects what an RtMidi input port receives, on RtMidi's thread.
+// Collects what an RtMidi input port receives, on RtMidi's thread. Its
+// port is closed once the graph has settled.
 class Listener {
 public:
-    explicit Listener(RtMidi::Api api, const std::string& client) : input_(api, client)
+    Listener(RtMidi::Api api, const std::string& client) : api_(api), input_(api, client)
     {
         input_.setCallback(
             [](double, std::vector<unsigned char>* message, void* self) {
@@ -34,6 +36,9 @@ public:
             },
             this);
     }
+    ~Listener() { test::settleMidiGraph(api_); }
+    Listener(const Listener&) = delete;
+    Listener& operator=(const Listener&) = delete;
     RtMidiIn& input() { return input_; }
     std::vector<Bytes> received()
     {
@@ -42,6 +47,7 @@ public:
     }
 
 private:
+    RtMidi::Api api_;
     RtMidiIn input_;
     std::mutex mutex_;
     std::vector<Bytes> received_;
@@ -121,9 +127,14 @@ TEST_F(RtMidiOutputSystemTest, WithNoChoiceEveryDestinationGetsItOursIncludedAnd
            MidiPortName::portPart(monitor.input().getPortName(source)) != "Vantrel Input")
         ++source;
     ASSERT_LT(source, monitor.input().getPortCount());
+    const std::string sourceName = monitor.input().getPortName(source);
     monitor.input().openPort(source, "Monitor");
-    // Its connection carries data once the server has switched graphs.
-    if (api == RtMidi::UNIX_JACK) JackCycleWaiter().waitCycles(3, test::eventDeadline);
+    // Its connection carries data once the server runs it.
+    if (api == RtMidi::UNIX_JACK) {
+        ASSERT_TRUE(JackCycleWaiter().waitForConnection(
+            sourceName, [](const std::string& other) { return MidiPortName::portPart(other) == "Monitor"; },
+            test::eventDeadline));
+    }
 
     sender.sendNoteOn(2, 60, 90);
     const Bytes expected{0x91, 60, 90};

@@ -3,10 +3,10 @@
 
 #include "Input/MidiManager.h"
 #include "Platform/ConsoleLog.h"
-#include "Platform/Midi/JackCycleWaiter.h"
 #include "Platform/Midi/MidiApiSelector.h"
 #include "Platform/Midi/MidiPortName.h"
 #include "Platform/Midi/RtMidiInputSystem.h"
+#include "Support/MidiRoute.h"
 #include "Support/WaitFor.h"
 
 #include <QApplication>
@@ -40,8 +40,7 @@ protected:
         }
         previousSink = ConsoleLog::setSink([](const std::string&) {});
         client = "learn-" + std::to_string(getpid());
-        keyboard = std::make_unique<RtMidiOut>(*api, client);
-        keyboard->openVirtualPort("out");
+        keyboard = std::make_unique<test::OtherMidiProgram>(*api, client, "out");
 
         system = std::make_unique<RtMidiInputSystem>();
         manager = std::make_unique<MidiManager>(*system, 0);
@@ -54,28 +53,15 @@ protected:
         // manager listens to ours only.
         manager->connect(endpoint);
         ASSERT_TRUE(manager->connectedSources().contains(endpoint));
-        if (*api == RtMidi::UNIX_JACK) JackCycleWaiter().waitCycles(3);
-        QObject::connect(manager.get(), &MidiManager::messageReceived, manager.get(),
-                         [this](const MidiMessage&) { ++arrived; });
-        // A busy machine may take a while to route a new connection: the
-        // cases start once a probe has come through, so their first message
-        // is never lost on the way.
-        // A message sent before the server has wired the connection into
-        // its graph is dropped, so the probe is repeated until one arrives.
-        auto lastProbe = std::chrono::steady_clock::time_point{};
-        ASSERT_TRUE(waitFor(
-            [&] {
-                const auto now = std::chrono::steady_clock::now();
-                if (arrived == 0 && now - lastProbe > std::chrono::milliseconds(250)) {
-                    play({0xB0, 0x77, 0x00});
-                    lastProbe = now;
-                }
-                return arrived > 0;
-            },
-            std::chrono::seconds(30)))
+        QObject::connect(manager.get(), &MidiManager::messageReceived, manager.get(), [this](const MidiMessage& m) {
+            ++arrived;
+            heard.push_back(m);
+        });
+        ASSERT_TRUE(test::openMidiRoute([this](const std::vector<unsigned char>& bytes) { play(bytes); },
+                                        [this](const std::vector<unsigned char>& bytes) {
+                                            return test::heardMessage(heard, bytes);
+                                        }))
             << "the MIDI route never opened";
-        // A probe still on its way is let through before the cases count.
-        waitFor([&] { return false; }, std::chrono::milliseconds(300));
         arrived = 0;
 
         auto* layout = new QVBoxLayout(&window);
@@ -90,16 +76,17 @@ protected:
         if (api) ConsoleLog::setSink(previousSink);
     }
 
-    void play(std::vector<unsigned char> bytes) { keyboard->sendMessage(&bytes); }
+    void play(std::vector<unsigned char> bytes) { keyboard->play(std::move(bytes)); }
 
     std::optional<RtMidi::Api> api;
     ConsoleLog::Sink previousSink;
     std::string client;
-    std::unique_ptr<RtMidiOut> keyboard;
+    std::unique_ptr<test::OtherMidiProgram> keyboard;
     std::unique_ptr<RtMidiInputSystem> system;
     std::unique_ptr<MidiManager> manager;
     std::uint32_t endpoint = 0;
     int arrived = 0;
+    std::vector<MidiMessage> heard;
     QWidget window;
     LearnMidiButton* button = nullptr;
     test::LearnedInput recorded;
