@@ -1,22 +1,14 @@
 #include "Platform/Midi/JackCycleWaiter.h"
 
+#include "Platform/Midi/JackHelperClient.h"
+
 #include <jack/jack.h>
 
 #include <thread>
 
 namespace vantrel {
 
-namespace {
-void quietJackMessage(const char*) {}
-}  // namespace
-
-JackCycleWaiter::JackCycleWaiter()
-{
-    jack_status_t status{};
-    jack_set_error_function(&quietJackMessage);
-    client_ = jack_client_open("VantrelOutputSync", JackNoStartServer, &status);
-    jack_set_error_function(nullptr);
-}
+JackCycleWaiter::JackCycleWaiter() : client_(openJackHelperClient("VantrelSync")) {}
 
 JackCycleWaiter::~JackCycleWaiter()
 {

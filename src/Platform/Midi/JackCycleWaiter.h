@@ -31,12 +31,14 @@ public:
                            std::chrono::milliseconds timeout = std::chrono::milliseconds(500));
 
     // Returns once every client has taken in the connection changes made so
-    // far. After switching graphs the server has each client recompute its
-    // ports' latencies on that client's own thread, which walks the client's
-    // list of ports; libjack does not guard that list, so a port closed
-    // meanwhile can crash the process. Call this before closing a port:
-    // the switch comes within the next cycles, and a request answered after
-    // them is answered once the server has heard back from every client.
+    // far: the server switches graphs within the next cycles, and a request
+    // answered after them is answered once the server has heard back from
+    // every client. After a switch each client recomputes its ports'
+    // latencies on its own thread, walking its list of ports unguarded, and
+    // a port of it closed meanwhile can crash the process. A client that can
+    // be deactivated first is safe (see RtMidiJack.h); RtMidi's outputs
+    // cannot, and waiting for this before closing one leaves only the
+    // change the close itself makes.
     void settle(std::chrono::milliseconds timeout = std::chrono::milliseconds(500));
 
     // Settles through `waiter`, opened on first use, when `jack` holds; the

@@ -1,8 +1,8 @@
 #include "Platform/Midi/RtMidiInputSystem.h"
 
-#include "Platform/Midi/JackCycleWaiter.h"
 #include "Platform/Midi/MidiApiSelector.h"
 #include "Platform/Midi/MidiPortName.h"
+#include "Platform/Midi/RtMidiJack.h"
 
 namespace vantrel {
 
@@ -23,15 +23,8 @@ RtMidiInputSystem::RtMidiInputSystem() = default;
 RtMidiInputSystem::~RtMidiInputSystem()
 {
     // Close every input (and so stop its thread) before the handler goes.
-    while (!connections_.empty()) close(std::move(connections_.extract(connections_.begin()).mapped()));
-}
-
-void RtMidiInputSystem::close(std::unique_ptr<Connection> connection)
-{
-    // Closing a port changes the JACK graph, and the server then has each of
-    // our other inputs look at its ports: every close waits for that.
-    JackCycleWaiter::settleBeforeClosing(jackCycles_, api_ == RtMidi::UNIX_JACK);
-    connection.reset();
+    for (auto& [endpoint, connection] : connections_) deactivateBeforeClosing(*connection->input);
+    connections_.clear();
 }
 
 void RtMidiInputSystem::onPacket(double, std::vector<unsigned char>* message, void* connection)
@@ -105,9 +98,10 @@ MidiStatus RtMidiInputSystem::connect(std::uint32_t endpoint, std::int32_t sourc
 
 void RtMidiInputSystem::disconnect(std::uint32_t endpoint)
 {
-    auto found = connections_.find(endpoint);
+    const auto found = connections_.find(endpoint);
     if (found == connections_.end()) return;
-    close(std::move(connections_.extract(found).mapped()));
+    deactivateBeforeClosing(*found->second->input);
+    connections_.erase(found);
 }
 
 }  // namespace vantrel

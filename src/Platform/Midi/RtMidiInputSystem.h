@@ -11,8 +11,6 @@
 
 namespace vantrel {
 
-class JackCycleWaiter;
-
 // MIDI input on RtMidi: one RtMidi input per connected source (RtMidi opens
 // one port per object). Packets are handed to the port's handler on RtMidi's
 // thread. Create and use it on the main thread.
@@ -33,7 +31,6 @@ public:
 private:
     struct Connection;
     static void onPacket(double deltaSeconds, std::vector<unsigned char>* message, void* connection);
-    void close(std::unique_ptr<Connection> connection);
 
     std::optional<RtMidi::Api> api_;
     std::string clientName_;
@@ -41,7 +38,6 @@ private:
     std::unique_ptr<RtMidiIn> lister_;
     std::shared_ptr<PacketHandler> handler_;
     std::map<std::uint32_t, std::unique_ptr<Connection>> connections_;
-    std::unique_ptr<JackCycleWaiter> jackCycles_;
 };
 
 }  // namespace vantrel

@@ -4,6 +4,7 @@
 #include "Platform/Midi/JackCycleWaiter.h"
 #include "Platform/Midi/MidiApiSelector.h"
 #include "Platform/Midi/MidiPortName.h"
+#include "Platform/Midi/RtMidiJack.h"
 
 #include <QMetaObject>
 #include <QObject>
@@ -49,12 +50,21 @@ RtMidiOutputSystem::~RtMidiOutputSystem()
     for (auto& [id, connection] : connections_) close(connection.out);
 }
 
-template <class Port>
-void RtMidiOutputSystem::close(std::unique_ptr<Port>& port)
+void RtMidiOutputSystem::close(std::unique_ptr<RtMidiIn>& input)
 {
-    if (!port) return;
+    if (!input) return;
+    deactivateBeforeClosing(*input);
+    input.reset();
+}
+
+void RtMidiOutputSystem::close(std::unique_ptr<RtMidiOut>& output)
+{
+    // RtMidi's output waits for its client's next cycle as it closes, so its
+    // client cannot be taken out of the graph first: the close waits for the
+    // graph to settle instead.
+    if (!output) return;
     JackCycleWaiter::settleBeforeClosing(jackCycles_, api_ == RtMidi::UNIX_JACK);
-    port.reset();
+    output.reset();
 }
 
 void RtMidiOutputSystem::onVirtualInput(double, std::vector<unsigned char>* message, void* relay)

@@ -47,9 +47,10 @@ private:
     };
 
     static void onVirtualInput(double deltaSeconds, std::vector<unsigned char>* message, void* relay);
-    // Closes a port once the JACK graph has settled (see JackCycleWaiter).
-    template <class Port>
-    void close(std::unique_ptr<Port>& port);
+    // Close a port the way that is safe on JACK (see RtMidiJack.h and
+    // JackCycleWaiter::settle).
+    void close(std::unique_ptr<RtMidiIn>& input);
+    void close(std::unique_ptr<RtMidiOut>& output);
     std::vector<std::string> reportedDestinationNames();
 
     std::optional<RtMidi::Api> api_;

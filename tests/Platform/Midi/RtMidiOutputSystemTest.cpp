@@ -2,6 +2,7 @@
 #include "Platform/Midi/JackCycleWaiter.h"
 #include "Platform/Midi/MidiApiSelector.h"
 #include "Platform/Midi/MidiPortName.h"
+#include "Platform/Midi/RtMidiJack.h"
 #include "Platform/Midi/RtMidiOutputSystem.h"
 #include "Support/MidiRoute.h"
 #include "Support/WaitFor.h"
@@ -23,10 +24,10 @@ using Bytes = std::vector<std::uint8_t>;
 namespace {
 
 // Collects what an RtMidi input port receives, on RtMidi's thread. Its
-// port is closed once the graph has settled.
+// port is closed the way that is safe on JACK (see RtMidiJack.h).
 class Listener {
 public:
-    Listener(RtMidi::Api api, const std::string& client) : api_(api), input_(api, client)
+    Listener(RtMidi::Api api, const std::string& client) : input_(api, client)
     {
         input_.setCallback(
             [](double, std::vector<unsigned char>* message, void* self) {
@@ -36,7 +37,7 @@ public:
             },
             this);
     }
-    ~Listener() { test::settleMidiGraph(api_); }
+    ~Listener() { deactivateBeforeClosing(input_); }
     Listener(const Listener&) = delete;
     Listener& operator=(const Listener&) = delete;
     RtMidiIn& input() { return input_; }
@@ -47,7 +48,6 @@ public:
     }
 
 private:
-    RtMidi::Api api_;
     RtMidiIn input_;
     std::mutex mutex_;
     std::vector<Bytes> received_;
