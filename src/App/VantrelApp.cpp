@@ -2,6 +2,7 @@
 
 #include "App/DeferredStartUp.h"
 #include "App/MainWindow.h"
+#include "App/PetalGraphWindowHost.h"
 #include "App/SceneWindow.h"
 #include "Engine/ExecutorActionRunner.h"
 #include "Engine/GraphEngine.h"
@@ -10,6 +11,7 @@
 #include "Infrastructure/Time/Scheduler.h"
 #include "Infrastructure/UpdateChecker.h"
 #include "Petal/Editor/PetalEditorView.h"
+#include "Petal/Persistence/PetalGraphStore.h"
 #include "Petal/Persistence/PetalStyleManager.h"
 #include "Platform/Platform.h"
 #include "Platform/Workspace.h"
@@ -55,7 +57,8 @@ VantrelApp::VantrelApp(Setup setup, QObject* parent)
                std::make_unique<GraphEngine>(true, liveServices(scheduler_, setup.petals, setup.addInputServices)))),
       themes_(ThemeManager::shared()),
       updates_(setup.makeUpdateChecker ? setup.makeUpdateChecker(this) : new UpdateChecker(this)),
-      startUp_(new DeferredStartUp(scheduler_, this))
+      startUp_(new DeferredStartUp(scheduler_, this)),
+      makeUpdateChecker_(std::move(setup.makeUpdateChecker))
 {
     // The launch check is under way from now on; its request (which loads
     // the network and TLS libraries) and the input sources (X11 connections,
@@ -123,6 +126,14 @@ QWidget* VantrelApp::openWindow(const QString& id)
         if (!petalGraph_) {
             petalGraph_ = new SceneWindow(id, QStringLiteral("Petal Graph"), {1180, 760});
             petalGraph_->setAttribute(Qt::WA_DeleteOnClose);
+            PetalGraphEditorServices services;
+            services.scheduler = &scheduler_;
+            services.graphs = &PetalGraphStore::shared();
+            // Each entry's editor checks for updates once, with a checker of its own.
+            services.makeUpdateChecker = makeUpdateChecker_ ? makeUpdateChecker_ : [](QObject* parent) {
+                return new UpdateChecker(parent);
+            };
+            petalGraph_->setContent(new PetalGraphWindowHost(std::move(services), NotificationHub::shared()));
         }
         target = petalGraph_;
     }

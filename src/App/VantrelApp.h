@@ -95,6 +95,7 @@ private:
     QPointer<AboutView> about_;
     QPointer<SceneWindow> petalEditor_;
     QPointer<SceneWindow> petalGraph_;
+    std::function<UpdateChecker*(QObject* parent)> makeUpdateChecker_;
 };
 
 }  // namespace vantrel

@@ -73,6 +73,17 @@ std::variant<VantrelPresetDocument, Graph, QString> decodeFlow(const QByteArray&
     }
 }
 
+// Whether `path` names a file in the folder of Petal entry graphs, which
+// holds bare graphs that the Petal runtime reads and never presets.
+bool inPetalGraphsFolder(const QString& path)
+{
+    const QString folder = AppPaths::supportSubdirectory(QStringLiteral("PetalGraphs"));
+    const QFileInfo parent(QFileInfo(path).absolutePath());
+    if (standardized(parent.absoluteFilePath()) == standardized(folder)) return true;
+    const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
+    return !canonicalFolder.isEmpty() && parent.canonicalFilePath() == canonicalFolder;
+}
+
 }  // namespace
 
 FlowPersistence::FlowPersistence(GraphEngine& engine) : engine_(engine) {}
@@ -151,6 +162,12 @@ FlowFileResult FlowPersistence::saveFlow(const QString& path)
     if (isSameFile(path, defaultGraphFile())) return saveBareGraph(path);
 
     const QString fileName = QFileInfo(path).fileName();
+    if (inPetalGraphsFolder(path)) {
+        const QString reason = QStringLiteral("%1 is the graph of a Petal entry; save it from its Petal Graph window")
+                                   .arg(fileName);
+        saveFailed(QStringLiteral("Failed to save flow to %1: %2").arg(fileName, reason));
+        return FlowFileResult::failed(reason);
+    }
     VantrelPresetDocument document;
     document.graph = engine_.graph();
     if (PresetPetalStore* store = engine_.services_.petals)

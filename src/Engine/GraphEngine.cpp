@@ -291,6 +291,7 @@ void GraphEngine::processGestureMessage(const GestureMessage& message)
         auto callback = std::move(learnGestureCallback_);
         learnGestureCallback_ = nullptr;
         callback(message);
+        emit learnGestureChanged();
     }
 
     const std::vector<GraphNode> fired = takeFired(index_.matchingTriggers(message));
@@ -338,9 +339,19 @@ void GraphEngine::runScrollRotateEntry(const NodeID& nodeID, std::uint8_t curren
     });
 }
 
-void GraphEngine::setLearnGestureCallback(std::function<void(const GestureMessage&)> callback)
+std::uint64_t GraphEngine::setLearnGestureCallback(std::function<void(const GestureMessage&)> callback)
 {
     learnGestureCallback_ = std::move(callback);
+    ++learnGestureTicket_;
+    emit learnGestureChanged();
+    return learnGestureTicket_;
+}
+
+void GraphEngine::cancelLearnGesture(std::uint64_t ticket)
+{
+    if (ticket == 0 || ticket != learnGestureTicket()) return;
+    learnGestureCallback_ = nullptr;
+    emit learnGestureChanged();
 }
 
 // --- Cycles and sequences --------------------------------------------------

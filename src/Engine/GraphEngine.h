@@ -110,10 +110,17 @@ public:
     // node with the stream's current value.
     void runScrollRotateEntry(const NodeID& nodeID, std::uint8_t currentValue);
 
-    // The next gesture goes to `callback` first (and still fires its nodes).
-    void setLearnGestureCallback(std::function<void(const GestureMessage&)> callback);
+    // The one pending gesture-learn request: the next gesture goes to
+    // `callback` first (and still fires its nodes). Replaces any earlier
+    // request; the result names this one.
+    std::uint64_t setLearnGestureCallback(std::function<void(const GestureMessage&)> callback);
+    // Withdraws the request named `ticket` while it is still the pending one;
+    // a request that was served or replaced meanwhile is left alone.
+    void cancelLearnGesture(std::uint64_t ticket);
     // True while a gesture-learn request waits for its gesture.
     bool isLearningGesture() const { return static_cast<bool>(learnGestureCallback_); }
+    // The pending request's ticket; 0 for none.
+    std::uint64_t learnGestureTicket() const { return learnGestureCallback_ ? learnGestureTicket_ : 0; }
 
     // --- Cycles and sequences ----------------------------------------------
     std::int64_t getCycleIndex(const NodeID& node, std::int64_t totalActions) const;
@@ -131,6 +138,8 @@ signals:
     void currentMagnitudesChanged();
     void permissionIssuesChanged();
     void suppressTriggerProcessingChanged();
+    // A gesture-learn request was set, served, replaced or withdrawn.
+    void learnGestureChanged();
     void activePresetChanged();
     void persistenceErrorChanged();
     void saveConfirmationChanged();
@@ -171,6 +180,7 @@ private:
     std::unordered_map<NodeID, double> keySwipeGestureCooldowns_;
     std::set<SystemPermissionIssue> permissionIssues_;
     std::function<void(const GestureMessage&)> learnGestureCallback_;
+    std::uint64_t learnGestureTicket_ = 0;  // of the last request set
 
     QString activePresetPath_;
     std::optional<QString> persistenceErrorMessage_;

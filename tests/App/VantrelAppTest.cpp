@@ -1,18 +1,31 @@
 #include "App/VantrelApp.h"
 
 #include "App/MainWindow.h"
+#include "App/PetalGraphWindowHost.h"
 #include "App/SceneWindow.h"
 #include "Engine/GraphEngine.h"
 #include "Infrastructure/NotificationHub.h"
 #include "Infrastructure/UpdateChecker.h"
 #include "Petal/Editor/PetalEditorController.h"
 #include "Petal/Editor/PetalEditorFlower.h"
+#include "Petal/Editor/PetalEditorEntries.h"
 #include "Petal/Editor/PetalEditorView.h"
+#include "Petal/Editor/PetalGraphEditorView.h"
+#include "Petal/Editor/PetalGraphFile.h"
+#include "Petal/Editor/PetalGraphToolbar.h"
+#include "Petal/Persistence/PetalGraphStore.h"
 #include "Petal/Persistence/PetalStore.h"
+#include "Petal/Runtime/PetalScreenTools.h"
+#include "Petal/Runtime/PetalTargetRunner.h"
+#include "Platform/Memory/MemoryClipboard.h"
+#include "Platform/Memory/MemoryUrlOpener.h"
+#include "Platform/Platform.h"
 #include "Support/LocalHttpResponder.h"
 #include "Support/ManualScheduler.h"
 #include "Support/RenderToPng.h"
 #include "UI/About/AboutView.h"
+#include "UI/Library/LibraryButton.h"
+#include "UI/Library/NodeLibraryView.h"
 #include "UI/Main/ContentView.h"
 #include "UI/Main/SidePanelSlot.h"
 #include "UI/Theme/ThemeManager.h"
@@ -21,10 +34,13 @@
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenuBar>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 using namespace vantrel;
@@ -199,6 +215,82 @@ TEST_F(VantrelAppTest, EveryMainWindowRoutesTheNotificationsOnce)
     ASSERT_NE(graph, nullptr);
     EXPECT_EQ(graph->windowTitle(), "Petal Graph");
     EXPECT_EQ(graph->size(), QSize(1180, 760));
+}
+
+namespace {
+
+// The screen tools play no part in running a flow.
+class NoScreenTools final : public PetalScreenTools {
+public:
+    void toggleCursorHighlight(const PetalCursorHighlightConfig&) override {}
+    void toggleZoomToCursor(const PetalZoomToCursorConfig&) override {}
+    void toggleAnnotation(const PetalAnnotateConfig&) override {}
+    void showCursorHighlight(const PetalCursorHighlightConfig&) override {}
+    void showAnnotation(const PetalAnnotateConfig&) override {}
+};
+
+}  // namespace
+
+TEST_F(VantrelAppTest, AnEntrysGraphOpenedFromThePetalEditorIsSavedToItsFileAndRunWhenTheEntryIsChosen)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QString samples = home.filePath("Samples");
+    ASSERT_TRUE(QDir().mkpath(samples));
+    app->openMainWindow();
+    PetalDefinition petal = PetalDefinition::empty("Graph owner", 3);
+    const PetalEntry entry{.name = "Drums", .target = PetalTarget::Folder{"~/Documents"}};
+    petal.leaves[0].module = PetalModule::SingleAction{entry};
+    PetalStore::shared().save(petal);
+
+    // The Petal editor opens the entry's graph...
+    NotificationHub::shared().postOpenPetalEditor(petal.id);
+    auto* petalWindow = static_cast<SceneWindow*>(app->window(VantrelApp::petalEditorWindowId));
+    ASSERT_NE(petalWindow, nullptr);
+    auto* petalEditor = qobject_cast<PetalEditorView*>(petalWindow->content());
+    ASSERT_NE(petalEditor, nullptr);
+    scheduler.advance(0.2);
+    ASSERT_EQ(petalEditor->controller().selectedID(), petal.id);
+    petalEditor->controller().entries().openPetalGraph(petal.leaves[0].id, entry.id);
+
+    // ...and the graph window shows it.
+    auto* graphWindow = static_cast<SceneWindow*>(app->window(VantrelApp::petalGraphWindowId));
+    ASSERT_NE(graphWindow, nullptr);
+    EXPECT_TRUE(graphWindow->isVisible());
+    auto* host = qobject_cast<PetalGraphWindowHost*>(graphWindow->content());
+    ASSERT_NE(host, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return host->editor() && host->editor()->file().statusMessage(); }, test::eventDeadlineMilliseconds));
+    PetalGraphEditorView* graph = host->editor();
+    EXPECT_EQ(graph->entryID(), entry.id);
+    EXPECT_EQ(graph->toolbar()->entryNameLabel()->text(), "Drums");
+    EXPECT_EQ(graph->engine().graph().name, "Drums Graph");
+    EXPECT_EQ(graph->engine().graph(), PetalGraphStore::shared().load(entry.id));
+
+    // A node added there, pointed at a folder as its inspector would, and saved.
+    QTest::mouseClick(graph->library()->button(QStringLiteral("Open Finder")), Qt::LeftButton);
+    Graph edited = graph->engine().graph();
+    ASSERT_EQ(edited.nodes.size(), 2u);
+    edited.nodes.back().kind = ActionDefinition{OutputType::OpenFinderPath{samples.toStdString()}, "Samples", {}};
+    graph->engine().setGraph(edited);
+    QTest::mouseClick(graph->toolbar()->saveButton(), Qt::LeftButton);
+    EXPECT_EQ(PetalGraphStore::shared().load(entry.id), edited);
+
+    // Choosing the entry runs the saved graph.
+    auto opener = std::make_unique<MemoryUrlOpener>();
+    MemoryUrlOpener* urls = opener.get();
+    Platform::setUrlOpener(std::move(opener));
+    const std::vector<PetalEntry> stored = PetalStore::shared().load(petal.id).leaves[0].module.entries();
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].target.kind(), PetalTarget::Kind::flow);
+    MemoryClipboard clipboard;
+    NoScreenTools tools;
+    PetalTargetRunner(PetalGraphStore::shared(), clipboard, tools).run(stored[0]);
+    EXPECT_THAT(urls->openedUrls, ::testing::Contains(QUrl::fromLocalFile(samples)));
+
+    graphWindow->close();
+    petalWindow->close();
+    PetalStore::shared().remove(petal.id);
+    PetalGraphStore::shared().remove(entry.id);
 }
 
 TEST_F(VantrelAppTest, WithoutAMainWindowTheNotificationsOpenNothing)

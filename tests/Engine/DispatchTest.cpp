@@ -214,6 +214,32 @@ TEST_F(EngineTest, GestureLearnTakesTheNextGestureOnce)
     EXPECT_EQ(actions.calls.size(), 2u);  // the learned gesture also fired its node
 }
 
+TEST_F(EngineTest, AGestureLearnRequestIsWithdrawnOnlyByItsOwner)
+{
+    std::vector<char> served;
+    int changes = 0;
+    QObject::connect(&engine, &GraphEngine::learnGestureChanged, [&changes] { ++changes; });
+    const std::uint64_t first = engine.setLearnGestureCallback([&served](const GestureMessage&) { served.push_back('1'); });
+    const std::uint64_t second = engine.setLearnGestureCallback([&served](const GestureMessage&) { served.push_back('2'); });
+    EXPECT_NE(first, second);
+    EXPECT_EQ(engine.learnGestureTicket(), second);
+    engine.cancelLearnGesture(first);  // replaced already: the second stays
+    EXPECT_TRUE(engine.isLearningGesture());
+    const GestureMessage swipe{MagicMouseGesture{MagicMouseGestureType::swipeUp, 0, {}, {}}, 1};
+    engine.processGestureMessage(swipe);
+    EXPECT_EQ(served, std::vector<char>{'2'});
+    EXPECT_EQ(engine.learnGestureTicket(), 0u);
+
+    const std::uint64_t third = engine.setLearnGestureCallback([&served](const GestureMessage&) { served.push_back('3'); });
+    engine.cancelLearnGesture(second);  // served long ago
+    EXPECT_EQ(engine.learnGestureTicket(), third);
+    engine.cancelLearnGesture(third);
+    EXPECT_FALSE(engine.isLearningGesture());
+    engine.processGestureMessage(swipe);
+    EXPECT_EQ(served, std::vector<char>{'2'});
+    EXPECT_EQ(changes, 5) << "set, set, served, set, withdrawn";
+}
+
 TEST_F(EngineTest, HighlightsEndTwoHundredMillisecondsAfterADispatch)
 {
     GraphBuilder g;

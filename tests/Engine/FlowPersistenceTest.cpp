@@ -323,6 +323,32 @@ TEST_F(FlowPersistenceTest, AGraphFileThatIsNotAFileIsNeitherReadNorReplaced)
     EXPECT_FALSE(QDir(support("Backups")).exists() && !QDir(support("Backups")).isEmpty());
 }
 
+TEST_F(FlowPersistenceTest, NoPresetIsEverWrittenIntoThePetalEntryGraphsFolder)
+{
+    // A Petal entry's graph: the bare graph its Petal runs.
+    const QString entryFile = support("PetalGraphs/6F1C2B3A-0000-4000-8000-000000000001.json");
+    const QByteArray bare = json::writeDocument(Graph("Entry Graph")).c_str();
+    writeFile(entryFile, bare);
+
+    for (const bool live : {true, false}) {
+        SCOPED_TRACE(live ? "the live engine" : "an editing engine");
+        auto engine = makeEngine(live);
+        ASSERT_TRUE(engine->loadFlow(entryFile, false));
+        ASSERT_EQ(engine->activePresetPath(), entryFile);
+        const FlowFileResult saved = engine->saveFlow(entryFile);
+        ASSERT_FALSE(saved);
+        EXPECT_TRUE(saved.failure->contains("Petal Graph window")) << saved.failure->toStdString();
+        EXPECT_TRUE(engine->persistenceErrorMessage());
+        // An editing engine's save goes to its active file: refused the same way.
+        engine->save();
+        EXPECT_EQ(readFile(entryFile), bare);
+        // Another name in that folder, or a path that walks into it, is no way round.
+        engine->saveFlow(support("PetalGraphs/New.json"));
+        engine->saveFlow(support("Presets/../PetalGraphs/Other.json"));
+        EXPECT_EQ(QDir(support("PetalGraphs")).entryList(QDir::Files).size(), 1);
+    }
+}
+
 TEST_F(FlowPersistenceTest, EmptyNameSavesAsUntitledFlow)
 {
     auto engine = makeEngine();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/KeyMap.h"
+#include "Support/TestDisplay.h"
 #include "Support/WaitFor.h"
 
 #include <QString>
@@ -14,13 +15,6 @@
 #include <optional>
 
 namespace vantrel::test {
-
-// The display of scripts/test's Xvfb; empty when there is none.
-inline QString testDisplay()
-{
-    const char* name = std::getenv("VANTREL_TEST_DISPLAY");
-    return name ? QString::fromLocal8Bit(name) : QString();
-}
 
 // Another X client: posts input through XTest and owns windows.
 class OtherXClient {

@@ -3,7 +3,9 @@
 #include "Actions/PetalRuntime.h"
 #include "Infrastructure/NotificationHub.h"
 #include "Petal/Editor/PetalEditorBindings.h"
+#include "Petal/Editor/PetalEditorEntries.h"
 #include "Petal/Editor/PetalEditorFlower.h"
+#include "Petal/Editor/PetalEditorLeaves.h"
 #include "Petal/Editor/PetalEditorLibrary.h"
 #include "Petal/Editor/PetalLibraryNames.h"
 #include "Petal/Editor/PetalPreviewSelection.h"
@@ -37,7 +39,9 @@ PetalEditorController::PetalEditorController(PetalEditorServices services, std::
       previewSelection_(PetalPreviewSelection::initial()),
       library_(std::make_unique<PetalEditorLibrary>(*this)),
       flower_(std::make_unique<PetalEditorFlower>(*this)),
-      bindings_(std::make_unique<PetalEditorBindings>(*this))
+      bindings_(std::make_unique<PetalEditorBindings>(*this)),
+      leaves_(std::make_unique<PetalEditorLeaves>(*this)),
+      entries_(std::make_unique<PetalEditorEntries>(*this))
 {
     if (NotificationHub* hub = services_.notifications) {
         // Both ask the same: select this Petal. An open-editor request
@@ -237,10 +241,10 @@ void PetalEditorController::storeSavedDraft()
     emit petalsChanged();
 }
 
-void PetalEditorController::saveDraft()
+bool PetalEditorController::saveDraft()
 {
-    if (!draft_) return;
-    autosaveNow("Saved");
+    if (!draft_) return true;
+    return autosaveNow("Saved");
 }
 
 void PetalEditorController::save()

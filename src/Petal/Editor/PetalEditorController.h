@@ -19,7 +19,9 @@ namespace vantrel {
 
 class NotificationHub;
 class PetalEditorBindings;
+class PetalEditorEntries;
 class PetalEditorFlower;
+class PetalEditorLeaves;
 class PetalEditorLibrary;
 class PetalGraphStore;
 class PetalRuntime;
@@ -47,8 +49,9 @@ struct PetalEditorServices {
 //
 // The views only show this state and call its operations; each change is
 // announced by the signal of the part that changed, so views refresh in
-// place. The operations of the library, the flower page and the workspace
-// bindings live in `library()`, `flower()` and `bindings()`.
+// place. The operations of the library, the flower page, the workspace
+// bindings, the leaf page and its entries live in `library()`, `flower()`,
+// `bindings()`, `leaves()` and `entries()`.
 //
 // Main thread only.
 class PetalEditorController : public QObject {
@@ -80,6 +83,8 @@ public:
     PetalEditorLibrary& library() { return *library_; }
     PetalEditorFlower& flower() { return *flower_; }
     PetalEditorBindings& bindings() { return *bindings_; }
+    PetalEditorLeaves& leaves() { return *leaves_; }
+    PetalEditorEntries& entries() { return *entries_; }
     const PetalEditorServices& services() const { return services_; }
 
     // Lifecycle: the window came on screen (reads the store, then selects the
@@ -113,8 +118,9 @@ public:
     // Writes the draft now; on success `reason` becomes the status. A name
     // another Petal has is refused like any failed write. False on failure.
     bool autosaveNow(const std::string& reason);
-    // Writes the draft now with the status "Saved" (nothing without a draft).
-    void saveDraft();
+    // Writes the draft now with the status "Saved" (nothing without a draft);
+    // false when it could not be written.
+    bool saveDraft();
     // The Save button and Ctrl+S: the pending autosave is dropped, then saveDraft().
     void save();
     // The test buttons: saves, then asks the runtime to show exactly this
@@ -195,6 +201,8 @@ private:
     std::unique_ptr<PetalEditorLibrary> library_;
     std::unique_ptr<PetalEditorFlower> flower_;
     std::unique_ptr<PetalEditorBindings> bindings_;
+    std::unique_ptr<PetalEditorLeaves> leaves_;
+    std::unique_ptr<PetalEditorEntries> entries_;
 };
 
 }  // namespace vantrel

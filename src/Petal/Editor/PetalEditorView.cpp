@@ -5,6 +5,7 @@
 #include "Petal/Editor/PetalFlowerPage.h"
 #include "Petal/Editor/PetalIdentitySection.h"
 #include "Petal/Editor/PetalInspectorPane.h"
+#include "Petal/Editor/PetalLeafInspector.h"
 #include "Petal/Editor/PetalLibraryPane.h"
 #include "Petal/Editor/PetalLookSection.h"
 #include "Petal/Editor/PetalPreviewFlower.h"
@@ -44,6 +45,7 @@ PetalEditorView::PetalEditorView(PetalEditorServices services, Workspace& worksp
         *controller_, PetalPreviewFlower::make(*controller_, styles, *controller_->services().scheduler));
     inspector_ = new PetalInspectorPane(*controller_);
     installFlowerSections(workspace, styles);
+    inspector_->setLeafPage(new PetalLeafInspector(*controller_, workspace));
 
     library_->setMinimumWidth(180);
     preview_->setMinimumWidth(500);

@@ -55,17 +55,19 @@ void applyLayoutMode(PetalDefinition& petal, PetalLayoutMode mode)
     petal.appearance.layoutMode = mode;
     if (mode != PetalLayoutMode::custom) return;
 
-    const double step = 360.0 / static_cast<double>(enabled.empty() ? 1 : enabled.size());
-    const double rotation = petal.appearance.rotationDegrees;
-    for (PetalLeaf& leaf : petal.leaves) {
-        if (leaf.bearingDegrees) continue;
-        const auto found = std::find_if(enabled.begin(), enabled.end(),
-                                        [&leaf](const PetalLeaf& other) { return other.id == leaf.id; });
-        // A disabled leaf has no place on the ring; its order stands in.
-        const double index =
-            found != enabled.end() ? static_cast<double>(found - enabled.begin()) : static_cast<double>(leaf.order);
-        leaf.bearingDegrees = evenBearing(index, step, rotation);
-    }
+    for (PetalLeaf& leaf : petal.leaves)
+        if (!leaf.bearingDegrees) leaf.bearingDegrees = automaticBearing(petal, enabled, leaf);
+}
+
+double automaticBearing(const PetalDefinition& petal, const std::vector<PetalLeaf>& ordered, const PetalLeaf& leaf)
+{
+    const double step = 360.0 / static_cast<double>(ordered.empty() ? 1 : ordered.size());
+    const auto found =
+        std::find_if(ordered.begin(), ordered.end(), [&leaf](const PetalLeaf& other) { return other.id == leaf.id; });
+    // A disabled leaf has no place on the ring; its order stands in.
+    const double index =
+        found != ordered.end() ? static_cast<double>(found - ordered.begin()) : static_cast<double>(leaf.order);
+    return evenBearing(index, step, petal.appearance.rotationDegrees);
 }
 
 double rotationToStore(double sliderValue) { return std::fmod(sliderValue, 360.0); }

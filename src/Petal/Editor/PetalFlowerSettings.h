@@ -26,6 +26,11 @@ void setLeafCount(PetalDefinition& petal, std::int64_t count);
 // bearing one spread evenly over the circle, turned by the rotation.
 void applyLayoutMode(PetalDefinition& petal, PetalLayoutMode mode);
 
+// Where a leaf without a bearing of its own sits on the even ring: its
+// place among the Petal's ordered leaves (`ordered`; its own order when it
+// is not among them), spread over the circle and turned by the rotation.
+double automaticBearing(const PetalDefinition& petal, const std::vector<PetalLeaf>& ordered, const PetalLeaf& leaf);
+
 // A compass bearing in [0, 360).
 double normalizedBearing(double degrees);
 

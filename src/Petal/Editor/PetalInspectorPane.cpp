@@ -4,7 +4,7 @@
 #include "Petal/Editor/PetalEditorController.h"
 #include "Petal/Editor/PetalEditorStyle.h"
 #include "Petal/Editor/PetalFlowerPage.h"
-#include "Petal/Editor/SegmentedPicker.h"
+#include "UI/SegmentedPicker.h"
 #include "UI/VTTheme.h"
 
 #include <QLabel>
@@ -14,47 +14,6 @@
 #include <QVBoxLayout>
 
 namespace vantrel {
-
-namespace {
-
-// What the "Selected Leaf" page shows until a leaf inspector is installed:
-// the leaf's label and how many entries it offers.
-class LeafSummaryPage final : public QWidget {
-public:
-    explicit LeafSummaryPage(PetalEditorController& editor) : editor_(editor)
-    {
-        setObjectName(QStringLiteral("Selected Leaf"));
-        auto* column = new QVBoxLayout(this);
-        column->setContentsMargins(0, 0, 0, 0);
-        column->setSpacing(6);
-        title_ = PetalEditorStyle::label(QString(), PetalEditorStyle::title3());
-        title_->setObjectName(QStringLiteral("leaf title"));
-        entries_ = PetalEditorStyle::mutedLabel(QString(), PetalEditorStyle::caption());
-        column->addWidget(title_);
-        column->addWidget(entries_);
-        connect(&editor_, &PetalEditorController::draftChanged, this, [this] { refresh(); });
-        connect(&editor_, &PetalEditorController::leafSelectionChanged, this, [this] { refresh(); });
-        refresh();
-    }
-
-private:
-    void refresh()
-    {
-        const std::optional<PetalLeaf> leaf = editor_.selectedLeaf();
-        if (!leaf) return;
-        title_->setText(QString::fromStdString(leaf->label));
-        const std::size_t count = leaf->module.entries().size();
-        entries_->setText(count == 0   ? QStringLiteral("No entries")
-                          : count == 1 ? QStringLiteral("1 entry")
-                                       : QStringLiteral("%1 entries").arg(count));
-    }
-
-    PetalEditorController& editor_;
-    QLabel* title_;
-    QLabel* entries_;
-};
-
-}  // namespace
 
 PetalInspectorPane::PetalInspectorPane(PetalEditorController& editor, QWidget* parent)
     : QWidget(parent), editor_(editor)
@@ -99,8 +58,6 @@ PetalInspectorPane::PetalInspectorPane(PetalEditorController& editor, QWidget* p
     pages->setAutoFillBackground(false);  // setWidget turns it on; the pane's panel shows through
     column->addWidget(scroll_, 1);
     stack_->addWidget(content);
-
-    setLeafPage(new LeafSummaryPage(editor_));
 
     connect(picker_, &SegmentedPicker::chosen, this, [this](int index) {
         editor_.setInspectorContext(PetalInspectorContexts::allCases[static_cast<std::size_t>(index)]);

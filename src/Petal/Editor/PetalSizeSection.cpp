@@ -5,7 +5,7 @@
 #include "Petal/Editor/PetalEditorFlower.h"
 #include "Petal/Editor/PetalEditorStyle.h"
 #include "Petal/Editor/PetalFlowerSettings.h"
-#include "Petal/Editor/SegmentedPicker.h"
+#include "UI/SegmentedPicker.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

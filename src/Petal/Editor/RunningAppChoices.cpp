@@ -22,4 +22,13 @@ std::vector<RunningAppChoice> runningAppChoices(Workspace& workspace)
     return choices;
 }
 
+std::optional<std::string> runningAppName(Workspace& workspace, const std::string& bundleIdentifier)
+{
+    for (const RunningApplication& app : workspace.runningApplications()) {
+        if (app.applicationId.empty() || app.applicationId != bundleIdentifier) continue;
+        return app.name.empty() ? std::nullopt : std::optional<std::string>(app.name);
+    }
+    return std::nullopt;
+}
+
 }  // namespace vantrel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,5 +20,11 @@ struct RunningAppChoice {
 // id and a name, by name (localized, letter case ignored; equal names keep
 // the desktop's order), one per running instance.
 std::vector<RunningAppChoice> runningAppChoices(Workspace& workspace);
+
+// The name of the running application whose id is exactly `bundleIdentifier`
+// (letter case counts): the first one the desktop lists with that id, among
+// those that have an id. None when no application has it, or when the first
+// that has it reports no name.
+std::optional<std::string> runningAppName(Workspace& workspace, const std::string& bundleIdentifier);
 
 }  // namespace vantrel

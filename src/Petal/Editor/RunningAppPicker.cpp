@@ -1,5 +1,6 @@
 #include "Petal/Editor/RunningAppPicker.h"
 
+#include "Petal/Editor/EditorFields.h"
 #include "Petal/Editor/PetalEditorStyle.h"
 #include "Petal/Editor/RunningAppChoices.h"
 
@@ -30,11 +31,6 @@ private:
     std::function<void()> refresh_;
 };
 
-void showText(QLineEdit* field, const QString& text)
-{
-    if (field->text() != text && !field->hasFocus()) field->setText(text);
-}
-
 }  // namespace
 
 RunningAppPicker::RunningAppPicker(Workspace& workspace, QWidget* parent) : QWidget(parent), workspace_(workspace)
@@ -54,16 +50,9 @@ RunningAppPicker::RunningAppPicker(Workspace& workspace, QWidget* parent) : QWid
     menuRow->addWidget(menu_, 1);
     column->addLayout(menuRow);
 
-    bundleField_ = new QLineEdit;
-    bundleField_->setObjectName(QStringLiteral("Bundle ID"));
-    bundleField_->setPlaceholderText(QStringLiteral("Bundle ID"));
-    PetalEditorStyle::styleTextField(bundleField_);
+    bundleField_ = EditorFields::textField(QStringLiteral("Bundle ID"));
     column->addWidget(bundleField_);
-
-    nameField_ = new QLineEdit;
-    nameField_->setObjectName(QStringLiteral("App name"));
-    nameField_->setPlaceholderText(QStringLiteral("App name"));
-    PetalEditorStyle::styleTextField(nameField_);
+    nameField_ = EditorFields::textField(QStringLiteral("App name"));
     column->addWidget(nameField_);
 
     connect(menu_, &QComboBox::activated, this, &RunningAppPicker::choose);
@@ -75,8 +64,8 @@ RunningAppPicker::RunningAppPicker(Workspace& workspace, QWidget* parent) : QWid
 void RunningAppPicker::setValues(const std::string& bundleIdentifier, const std::string& appName)
 {
     const QString bundle = QString::fromStdString(bundleIdentifier);
-    showText(bundleField_, bundle);
-    showText(nameField_, QString::fromStdString(appName));
+    EditorFields::showText(bundleField_, bundle);
+    EditorFields::showText(nameField_, QString::fromStdString(appName));
     if (bundle != bundleIdentifier_) {
         bundleIdentifier_ = bundle;
         refreshMenu();

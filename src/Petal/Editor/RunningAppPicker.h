@@ -23,7 +23,7 @@ class RunningAppPicker : public QWidget {
 public:
     explicit RunningAppPicker(Workspace& workspace, QWidget* parent = nullptr);
 
-    // The owner's texts; a field being typed in keeps what the user typed.
+    // The owner's texts (a field typed in already shows them).
     void setValues(const std::string& bundleIdentifier, const std::string& appName);
 
     QComboBox* menu() const { return menu_; }

@@ -117,6 +117,23 @@ bool PetalModule::wraps() const
         payload_);
 }
 
+std::vector<PetalEntry>* PetalModule::collectionEntries()
+{
+    return std::visit(
+        [](auto& payload) -> std::vector<PetalEntry>* {
+            if constexpr (IsCollection<std::decay_t<decltype(payload)>>::value)
+                return &payload.entries;
+            else
+                return nullptr;
+        },
+        payload_);
+}
+
+const std::vector<PetalEntry>* PetalModule::collectionEntries() const
+{
+    return const_cast<PetalModule*>(this)->collectionEntries();
+}
+
 void PetalModule::write(json::Writer& writer) const
 {
     writer.beginObject();

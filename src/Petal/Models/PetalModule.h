@@ -90,6 +90,10 @@ public:
     std::vector<PetalEntry> entries() const;
     // A collection's `wrap` flag; true for every other case.
     bool wraps() const;
+    // A collection's stored entries, the disabled ones included; none for
+    // every other case.
+    const std::vector<PetalEntry>* collectionEntries() const;
+    std::vector<PetalEntry>* collectionEntries();
 
     // JSON: {"type": case name, ...payload keys}.
     void write(json::Writer& writer) const;

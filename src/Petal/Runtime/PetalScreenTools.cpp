@@ -11,6 +11,8 @@ public:
     void toggleCursorHighlight(const PetalCursorHighlightConfig&) override { unavailable("cursor highlight"); }
     void toggleZoomToCursor(const PetalZoomToCursorConfig&) override { unavailable("magnifying lens"); }
     void toggleAnnotation(const PetalAnnotateConfig&) override { unavailable("screen annotation"); }
+    void showCursorHighlight(const PetalCursorHighlightConfig&) override { unavailable("cursor highlight"); }
+    void showAnnotation(const PetalAnnotateConfig&) override { unavailable("screen annotation"); }
 
 private:
     static void unavailable(const char* tool)

@@ -18,6 +18,11 @@ public:
     virtual void toggleZoomToCursor(const PetalZoomToCursorConfig& config) = 0;
     virtual void toggleAnnotation(const PetalAnnotateConfig& config) = 0;
 
+    // The Petal editor's "Preview" buttons: the tool at once with these
+    // settings, replacing one that is shown (a second press shows it anew).
+    virtual void showCursorHighlight(const PetalCursorHighlightConfig& config) = 0;
+    virtual void showAnnotation(const PetalAnnotateConfig& config) = 0;
+
     // The registered tools; before any are registered, a stand-in that
     // shows nothing and says so on the console.
     static PetalScreenTools& shared();

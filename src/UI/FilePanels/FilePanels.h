@@ -25,6 +25,8 @@ public:
     // name (see ProposedFileName).
     virtual void chooseSaveLocation(QWidget* parent, const QString& title, const QString& nameFilter,
                                     const QString& proposedName, Completion completion) = 0;
+    // One existing folder; `prompt` is the confirm button's title.
+    virtual void chooseFolder(QWidget* parent, const QString& prompt, Completion completion) = 0;
 };
 
 }  // namespace vantrel

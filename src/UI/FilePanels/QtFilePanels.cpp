@@ -45,4 +45,14 @@ void QtFilePanels::chooseSaveLocation(QWidget* parent, const QString& title, con
     present(dialog, std::move(completion));
 }
 
+void QtFilePanels::chooseFolder(QWidget* parent, const QString& prompt, Completion completion)
+{
+    auto* dialog = new QFileDialog(parent);
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::Directory);
+    dialog->setOption(QFileDialog::ShowDirsOnly);
+    dialog->setLabelText(QFileDialog::Accept, prompt);
+    present(dialog, std::move(completion));
+}
+
 }  // namespace vantrel

@@ -14,6 +14,7 @@ public:
                           Completion completion) override;
     void chooseSaveLocation(QWidget* parent, const QString& title, const QString& nameFilter,
                             const QString& proposedName, Completion completion) override;
+    void chooseFolder(QWidget* parent, const QString& prompt, Completion completion) override;
 };
 
 }  // namespace vantrel

@@ -28,7 +28,11 @@ constexpr Entry table[] = {
     {"trash", 0xe872},                           // delete
     {"gearshape", 0xe8b8},                       // settings
     {"flowchart", 0xe97a},                       // account_tree
+    {"point.3.connected.trianglepath.dotted", 0xe80d},  // share
     {"xmark.circle.fill", 0xe5c9},               // cancel
+    {"plus.circle", 0xe148},                     // add_circle_outline
+    {"stop.circle", 0xef71},                     // stop_circle
+    {"waveform", 0xe1b8},                        // graphic_eq
     {"exclamationmark.triangle.fill", 0xe002},   // warning
     {"hand.raised.fill", 0xe925},                // pan_tool
     {"keyboard.badge.exclamationmark", 0xe312},  // keyboard
@@ -96,6 +100,122 @@ constexpr Entry table[] = {
     {"heart", 0xe87e},               // favorite_border
     {"circle.dashed", 0xe57b},       // trip_origin
     {"pencil.and.outline", 0xe3c9},  // edit
+    // The symbols the leaf inspector's symbol picker offers.
+    {"scope", 0xe1b3},                       // gps_fixed
+    {"cursorarrow", 0xe569},                 // near_me
+    {"cursorarrow.rays", 0xef52},            // highlight_alt
+    {"cursorarrow.click", 0xe762},           // ads_click
+    {"macwindow", 0xe069},                   // web_asset
+    {"macwindow.on.rectangle", 0xe8d8},      // tab
+    {"rectangle.on.rectangle", 0xe3e0},      // filter_none
+    {"app.badge", 0xef40},                   // app_registration
+    {"switch.2", 0xe9f6},                    // toggle_on
+    {"command", 0xeae7},                     // keyboard_command_key
+    {"option", 0xeae8},                      // keyboard_option_key
+    {"shift", 0xe318},                       // keyboard_capslock
+    {"play.fill", 0xe037},                   // play_arrow
+    {"pause.fill", 0xe034},                  // pause
+    {"stop.fill", 0xe047},                   // stop
+    {"backward.fill", 0xe020},               // fast_rewind
+    {"forward.fill", 0xe01f},                // fast_forward
+    {"gobackward", 0xe059},                  // replay_10
+    {"goforward", 0xe056},                   // forward_10
+    {"record.circle", 0xe837},               // radio_button_checked
+    {"repeat", 0xe040},                      // repeat
+    {"shuffle", 0xe043},                     // shuffle
+    {"speaker.wave.2.fill", 0xe050},         // volume_up
+    {"speaker.slash.fill", 0xe04f},          // volume_off
+    {"mic.fill", 0xe029},                    // mic
+    {"mic.slash.fill", 0xe02b},              // mic_off
+    {"music.note", 0xe405},                  // music_note
+    {"music.quarternote.3", 0xe03d},         // queue_music
+    {"metronome.fill", 0xe01b},              // av_timer
+    {"piano.keys", 0xe521},                  // piano
+    {"guitars", 0xe030},                     // library_music
+    {"hifispeaker.fill", 0xe32d},            // speaker
+    {"folder.fill", 0xe2c7},                 // folder
+    {"doc.fill", 0xe873},                    // description
+    {"tray.full.fill", 0xe156},              // inbox
+    {"archivebox.fill", 0xe149},             // archive
+    {"externaldrive.fill", 0xe1db},          // storage
+    {"opticaldisc", 0xe019},                 // album
+    {"sdcard.fill", 0xe623},                 // sd_card
+    {"globe", 0xe80b},                       // public
+    {"link", 0xe157},                        // link
+    {"paperplane.fill", 0xe163},             // send
+    {"envelope.fill", 0xe0be},               // email
+    {"message.fill", 0xe0b7},                // chat
+    {"phone.fill", 0xe0cd},                  // phone
+    {"video.fill", 0xe04b},                  // videocam
+    {"laptopcomputer", 0xe31e},              // laptop
+    {"ipad", 0xe331},                        // tablet_mac
+    {"iphone", 0xe325},                      // phone_iphone
+    {"applewatch", 0xe334},                  // watch
+    {"keyboard", 0xe312},                    // keyboard
+    {"computermouse", 0xe323},               // mouse
+    {"headphones", 0xf01f},                  // headphones
+    {"gearshape.fill", 0xe8b8},              // settings
+    {"slider.horizontal.3", 0xe429},         // tune
+    {"dial.low.fill", 0xe9e4},               // speed
+    {"hammer.fill", 0xea3c},                 // construction
+    {"wrench.and.screwdriver.fill", 0xe869}, // build
+    {"paintbrush.fill", 0xe3ae},             // brush
+    {"wand.and.stars", 0xe663},              // auto_fix_high
+    {"sparkles", 0xe65f},                    // auto_awesome
+    {"star.fill", 0xe838},                   // star
+    {"heart.fill", 0xe87d},                  // favorite
+    {"bolt.fill", 0xea0b},                   // bolt
+    {"flame.fill", 0xef55},                  // local_fire_department
+    {"drop.fill", 0xe798},                   // water_drop
+    {"sun.max.fill", 0xe430},                // wb_sunny
+    {"moon.fill", 0xe51c},                   // dark_mode
+    {"cloud.fill", 0xe2bd},                  // cloud
+    {"snowflake", 0xeb3b},                   // ac_unit
+    {"eye.fill", 0xe8f4},                    // visibility
+    {"hand.tap.fill", 0xe913},               // touch_app
+    {"hand.point.up.left.fill", 0xe764},     // back_hand
+    {"minus", 0xe15b},                       // remove
+    {"xmark", 0xe5cd},                       // close
+    {"trash.fill", 0xe872},                  // delete
+    {"clipboard", 0xe14f},                   // content_paste
+    {"list.bullet", 0xe241},                 // format_list_bulleted
+    {"rectangle.split.3x1", 0xe8ec},         // view_column
+    {"square.grid.2x2.fill", 0xe9b0},        // grid_view
+    {"circle.grid.3x3.fill", 0xe5c3},        // apps
+    {"app.fill", 0xe1bd},                    // widgets
+    {"puzzlepiece.fill", 0xe87b},            // extension
+    {"shippingbox.fill", 0xe1a1},            // inventory_2
+    {"cart.fill", 0xe8cc},                   // shopping_cart
+    {"creditcard.fill", 0xe870},             // credit_card
+    {"banknote.fill", 0xef63},               // payments
+    {"person.fill", 0xe7fd},                 // person
+    {"person.2.fill", 0xe7fb},               // people
+    {"figure.walk", 0xe536},                 // directions_walk
+    {"map.fill", 0xe55b},                    // map
+    {"mappin.and.ellipse", 0xe55f},          // place
+    {"location.fill", 0xe55d},               // navigation
+    {"clock.fill", 0xe8b5},                  // schedule
+    {"timer", 0xe425},                       // timer
+    {"alarm.fill", 0xe855},                  // alarm
+    {"calendar", 0xe935},                    // calendar_today
+    {"flag.fill", 0xe153},                   // flag
+    {"bookmark.fill", 0xe866},               // bookmark
+    {"tag.fill", 0xf05b},                    // sell
+    {"bell.fill", 0xe7f4},                   // notifications
+    {"lock.fill", 0xe897},                   // lock
+    {"lock.open.fill", 0xe898},              // lock_open
+    {"key.fill", 0xe0da},                    // vpn_key
+    {"gamecontroller.fill", 0xea28},         // sports_esports
+    {"tv.fill", 0xe333},                     // tv
+    {"film.fill", 0xe02c},                   // movie
+    {"photo.fill", 0xe410},                  // photo
+    {"camera.fill", 0xe412},                 // photo_camera
+    {"scissors", 0xe14e},                    // content_cut
+    {"quote.bubble.fill", 0xe244},           // format_quote
+    {"note.text", 0xf1fc},                   // sticky_note_2
+    {"questionmark.circle", 0xe8fd},         // help_outline
+    {"info.circle", 0xe88f},                 // info_outline
+    {"circle", 0xe836},                      // radio_button_unchecked
 };
 
 constexpr double labelGap = 5;

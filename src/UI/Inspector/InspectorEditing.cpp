@@ -4,6 +4,7 @@
 #include "Platform/HapticFeedback.h"
 #include "UI/Canvas/CanvasState.h"
 #include "UI/Canvas/Editing/CanvasGraphEdits.h"
+#include "UI/FilePanels/QtFilePanels.h"
 
 #include <QSettings>
 
@@ -123,6 +124,11 @@ void InspectorEditing::addToRecents(const QString& path)
     recentPaths_.prepend(path);
     while (recentPaths_.size() > maxRecentPaths) recentPaths_.removeLast();
     userDefaults_.setValue(QString::fromLatin1(recentPathsKey), recentPaths_);
+}
+
+FilePanels& InspectorEditing::filePanels() const
+{
+    return filePanels_ ? *filePanels_ : QtFilePanels::shared();
 }
 
 }  // namespace vantrel

@@ -15,6 +15,7 @@ class QSettings;
 namespace vantrel {
 
 class CanvasState;
+class FilePanels;
 class GraphEngine;
 
 // The edits of one inspector panel, on the engine and canvas state of the
@@ -76,6 +77,10 @@ public:
     const QStringList& recentPaths() const { return recentPaths_; }
     // Puts the path first (without repeats), keeps five, stores the list.
     void addToRecents(const QString& path);
+    // Where the open-folder editor asks for a folder: window-modal dialogs
+    // unless other panels are set (tests answer in place of the user).
+    FilePanels& filePanels() const;
+    void setFilePanels(FilePanels* panels) { filePanels_ = panels; }
 
 private:
     Graph graph() const;
@@ -86,6 +91,7 @@ private:
     CanvasState& canvas_;
     QSettings& userDefaults_;
     QStringList recentPaths_;
+    FilePanels* filePanels_ = nullptr;
 };
 
 }  // namespace vantrel

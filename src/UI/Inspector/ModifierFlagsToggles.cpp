@@ -15,17 +15,31 @@ const std::array<ModifierFlagsToggles::Toggle, 4> ModifierFlagsToggles::toggles{
     {"\u2303", ModifierFlags::control},
 }};
 
-ModifierFlagsToggles::ModifierFlagsToggles(std::uint64_t modifiers, QWidget* parent) : QWidget(parent)
+const std::array<ModifierFlagsToggles::Toggle, 5> ModifierFlagsToggles::togglesWithFunction{{
+    {"\u2318", ModifierFlags::command},
+    {"\u21E7", ModifierFlags::shift},
+    {"\u2325", ModifierFlags::option},
+    {"\u2303", ModifierFlags::control},
+    {"fn", ModifierFlags::function},
+}};
+
+ModifierFlagsToggles::ModifierFlagsToggles(std::uint64_t modifiers, QWidget* parent)
+    : ModifierFlagsToggles(toggles, modifiers, parent)
+{
+}
+
+ModifierFlagsToggles::ModifierFlagsToggles(std::span<const Toggle> shown, std::uint64_t modifiers, QWidget* parent)
+    : QWidget(parent)
 {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
-    for (std::size_t i = 0; i < toggles.size(); ++i) {
-        auto* button = new ModifierFlagButton(QString::fromUtf8(toggles[i].symbol), toggles[i].flag, this);
+    for (const Toggle& toggle : shown) {
+        auto* button = new ModifierFlagButton(QString::fromUtf8(toggle.symbol), toggle.flag, this);
         connect(button, &QAbstractButton::clicked, this,
-                [this, flag = toggles[i].flag] { emit modifiersEdited(flipped(modifiers_, flag)); });
+                [this, flag = toggle.flag] { emit modifiersEdited(flipped(modifiers_, flag)); });
         row->addWidget(button, 0, Qt::AlignVCenter);
-        buttons_[i] = button;
+        buttons_.push_back(button);
     }
     row->addStretch(1);
     setModifiers(modifiers);

@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
+#include <vector>
 
 namespace vantrel {
 
@@ -27,8 +29,12 @@ public:
     };
     // Left to right.
     static const std::array<Toggle, 4> toggles;
+    // The same, then "fn" for the function flag (the trigger editors' set).
+    static const std::array<Toggle, 5> togglesWithFunction;
 
     explicit ModifierFlagsToggles(std::uint64_t modifiers = 0, QWidget* parent = nullptr);
+    // A row of the given toggles, left to right.
+    ModifierFlagsToggles(std::span<const Toggle> shown, std::uint64_t modifiers, QWidget* parent = nullptr);
 
     std::uint64_t modifiers() const { return modifiers_; }
     void setModifiers(std::uint64_t modifiers);
@@ -47,7 +53,7 @@ signals:
     void modifiersEdited(std::uint64_t modifiers);
 
 private:
-    std::array<ModifierFlagButton*, 4> buttons_{};
+    std::vector<ModifierFlagButton*> buttons_;
     std::uint64_t modifiers_ = 0;
 };
 

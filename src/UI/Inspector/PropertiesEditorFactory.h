@@ -1,5 +1,7 @@
 #pragma once
 
+#include "UI/Inspector/TriggerSlot.h"
+
 namespace vantrel {
 
 class InspectorEditing;
@@ -13,9 +15,13 @@ namespace PropertiesEditorFactory {
 
 // The whole content of the "Properties" card for the node.
 PropertiesEditor* create(const GraphNode& node, InspectorEditing& editing);
-// The editor of a plain trigger node's input (MIDI, keyboard, mouse or
-// gesture), shown by the trigger editor below its type picker.
-PropertiesEditor* createTriggerInput(const GraphNode& node, InspectorEditing& editing);
+// The editor of the input (MIDI, keyboard, mouse or gesture) in one slot of
+// a trigger node: a plain trigger's, shown by the trigger editor below its
+// type picker, a cycle or sequence trigger's, or a sequence's cancel
+// trigger. None where the slot is empty or its input has no editor (a mouse
+// cancel trigger).
+PropertiesEditor* createTriggerInput(const GraphNode& node, InspectorEditing& editing,
+                                     TriggerSlot slot = TriggerSlot::plain);
 
 }  // namespace PropertiesEditorFactory
 

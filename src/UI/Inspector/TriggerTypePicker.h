@@ -1,8 +1,7 @@
 #pragma once
 
+#include "UI/Inspector/InspectorMenuPicker.h"
 #include "UI/Inspector/TriggerUIType.h"
-
-#include <QComboBox>
 
 namespace vantrel {
 
@@ -10,7 +9,7 @@ namespace vantrel {
 // "MIDI", "Keyboard", "Mouse". It shows the kind it is given and reports
 // every choice the user makes, also of the kind already shown (choosing a
 // kind writes that kind's default).
-class TriggerTypePicker : public QComboBox {
+class TriggerTypePicker : public InspectorMenuPicker {
     Q_OBJECT
 
 public:
@@ -22,9 +21,6 @@ public:
 
 signals:
     void typeChosen(TriggerUIType type);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
 };
 
 }  // namespace vantrel

@@ -8,13 +8,22 @@
 
 namespace vantrel {
 
+namespace {
+
+QAbstractButton* collapsedFace(const SidePanelSlot::Config& config, QWidget* parent)
+{
+    if (config.makeCollapsedFace) return config.makeCollapsedFace(parent);
+    return new CollapsedSidebarButton(config.icon, config.label, config.innerEdge, parent);
+}
+
+}  // namespace
+
 SidePanelSlot::SidePanelSlot(Config config, QWidget* panel, QWidget* parent)
     : QWidget(parent),
       config_(std::move(config)),
       panel_(panel),
       handle_(new DividerHandle(this)),
-      collapsedButton_(new CollapsedSidebarButton(config_.icon, config_.label,
-                                                  config_.innerEdge, this)),
+      collapsedButton_(collapsedFace(config_, this)),
       width_(config_.defaultWidth)
 {
     panel_->setParent(this);
@@ -54,7 +63,7 @@ void SidePanelSlot::setCollapsed(bool collapsed)
 
 void SidePanelSlot::applyWidth()
 {
-    setFixedWidth(collapsed_ ? CollapsedSidebarButton::columnWidth : static_cast<int>(std::lround(width_)));
+    setFixedWidth(collapsed_ ? collapsedButton_->sizeHint().width() : static_cast<int>(std::lround(width_)));
     layoutChildren();
 }
 

@@ -2,11 +2,13 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <string>
+
+class QAbstractButton;
 
 namespace vantrel {
 
-class CollapsedSidebarButton;
 class DividerHandle;
 
 // The place of a side panel (node library, inspector) beside the canvas: the
@@ -24,6 +26,9 @@ public:
         double defaultWidth;
         double minimumWidth;
         double maximumWidth;
+        // Makes the face that stands in for the collapsed panel (its size
+        // hint's width is the collapsed width); none: a CollapsedSidebarButton.
+        std::function<QAbstractButton*(QWidget* parent)> makeCollapsedFace = {};
     };
 
     SidePanelSlot(Config config, QWidget* panel, QWidget* parent = nullptr);
@@ -37,7 +42,7 @@ public:
     void setCollapsed(bool collapsed);
 
     DividerHandle* handle() const { return handle_; }
-    CollapsedSidebarButton* collapsedButton() const { return collapsedButton_; }
+    QAbstractButton* collapsedButton() const { return collapsedButton_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -49,7 +54,7 @@ private:
     Config config_;
     QWidget* panel_;
     DividerHandle* handle_;
-    CollapsedSidebarButton* collapsedButton_;
+    QAbstractButton* collapsedButton_;
     double width_;
     double dragStartWidth_ = 0;
     bool collapsed_ = false;

@@ -4,6 +4,7 @@
 
 #include "Petal/Editor/PetalEditorView.h"
 #include "Petal/Persistence/PetalStyleManager.h"
+#include "Petal/Runtime/PetalScreenTools.h"
 #include "Platform/Memory/MemoryWorkspace.h"
 
 #include <QApplication>
@@ -12,6 +13,18 @@
 #include <memory>
 
 namespace vantrel::test {
+
+// Screen tools that record what the editor's "Preview" buttons ask to show.
+class RecordingScreenTools final : public PetalScreenTools {
+public:
+    void toggleCursorHighlight(const PetalCursorHighlightConfig&) override { ADD_FAILURE() << "a toggle"; }
+    void toggleZoomToCursor(const PetalZoomToCursorConfig&) override { ADD_FAILURE() << "a toggle"; }
+    void toggleAnnotation(const PetalAnnotateConfig&) override { ADD_FAILURE() << "a toggle"; }
+    void showCursorHighlight(const PetalCursorHighlightConfig& config) override { rings.push_back(config); }
+    void showAnnotation(const PetalAnnotateConfig& config) override { layers.push_back(config); }
+    std::vector<PetalCursorHighlightConfig> rings;
+    std::vector<PetalAnnotateConfig> layers;
+};
 
 // The editor's window content on private folders, virtual time and an
 // in-memory desktop, shown offscreen at the window's default size.

@@ -15,7 +15,7 @@
 #include "Petal/Editor/PetalSizeSection.h"
 #include "Petal/Editor/PetalWorkspacesSection.h"
 #include "Petal/Editor/RunningAppPicker.h"
-#include "Petal/Editor/SegmentedPicker.h"
+#include "UI/SegmentedPicker.h"
 #include "UI/Toolbar/SymbolLabel.h"
 #include "Petal/Runtime/PetalRuntimeView.h"
 #include "Support/RenderToPng.h"
@@ -277,9 +277,9 @@ TEST_F(PetalEditorViewTest, PreviewClickShowsTheSelectedLeafPage)
     EXPECT_FALSE(inspector()->flowerPage()->isVisible());
     ASSERT_NE(inspector()->leafPage(), nullptr);
     EXPECT_TRUE(inspector()->leafPage()->isVisible());
-    auto* leafTitle = inspector()->leafPage()->findChild<QLabel*>("leaf title");
-    ASSERT_NE(leafTitle, nullptr);
-    EXPECT_EQ(leafTitle->text().toStdString(), controller().draft()->orderedLeaves()[2].label);
+    auto* leafLabel = inspector()->leafPage()->findChild<QLineEdit*>("Label");
+    ASSERT_NE(leafLabel, nullptr);
+    EXPECT_EQ(leafLabel->text().toStdString(), controller().draft()->orderedLeaves()[2].label);
 
     // The switch goes back; picking a Petal shows the flower page too.
     QTest::mouseClick(inspector()->pagePicker(), Qt::LeftButton, {},
@@ -350,7 +350,7 @@ TEST_F(PetalEditorViewTest, PointerOnThePreviewRoutesToTheHighlightAndTheSelecte
     EXPECT_EQ(controller().selectedEntryID(), entries[0].id);
     EXPECT_EQ(inspector()->pagePicker()->currentIndex(), 1);
     ASSERT_TRUE(inspector()->leafPage()->isVisible());
-    EXPECT_EQ(inspector()->leafPage()->findChild<QLabel*>("leaf title")->text().toStdString(), petal.leaves[1].label);
+    EXPECT_EQ(inspector()->leafPage()->findChild<QLineEdit*>("Label")->text().toStdString(), petal.leaves[1].label);
 
     // The preview follows every edit at once, before it is saved.
     controller().flower().setLeafCount(2);

@@ -46,6 +46,8 @@ public:
     void toggleCursorHighlight(const PetalCursorHighlightConfig& config) override { highlights.push_back(config); }
     void toggleZoomToCursor(const PetalZoomToCursorConfig& config) override { lenses.push_back(config); }
     void toggleAnnotation(const PetalAnnotateConfig& config) override { annotations.push_back(config); }
+    void showCursorHighlight(const PetalCursorHighlightConfig&) override { ADD_FAILURE() << "a preview"; }
+    void showAnnotation(const PetalAnnotateConfig&) override { ADD_FAILURE() << "a preview"; }
     std::vector<PetalCursorHighlightConfig> highlights;
     std::vector<PetalZoomToCursorConfig> lenses;
     std::vector<PetalAnnotateConfig> annotations;

@@ -194,35 +194,23 @@ TEST_F(InspectorViewTest, SelectingANodeShowsItsCardsAndLoadsItsName)
     EXPECT_EQ(played().size(), 1u);
 }
 
-TEST_F(InspectorViewTest, EachKindGetsItsOwnEditorOrAPlaceholder)
+TEST_F(InspectorViewTest, EachKindGetsItsOwnEditor)
 {
-    struct Case {
-        NodeKind kind;
-        const char* placeholder;  // none: the trigger editor
+    const NodeKind kinds[] = {
+        TriggerDefinition{MidiDescriptor{0, 0x90, 60}, "T", {}},
+        CycleTriggerDefinition{KeyCombo{}, "C"},
+        SequenceTriggerDefinition(KeyCombo{}, "S"),
+        ActionDefinition{OutputType::MidiCC{}, "A", {}},
+        DelayDefinition(1, "D"),
+        LabelDefinition{},
     };
-    const Case cases[] = {
-        {TriggerDefinition{MidiDescriptor{0, 0x90, 60}, "T", {}}, nullptr},
-        {CycleTriggerDefinition{KeyCombo{}, "C"}, "No editor for cycle triggers yet."},
-        {SequenceTriggerDefinition(KeyCombo{}, "S"), "No editor for sequence triggers yet."},
-        {ActionDefinition{OutputType::MidiCC{}, "A", {}}, "No editor for action nodes yet."},
-        {DelayDefinition(1, "D"), "No editor for delay nodes yet."},
-        {LabelDefinition{}, "No editor for label nodes yet."},
-    };
-    for (const auto& c : cases) {
-        select(add(c.kind));
+    for (const NodeKind& kind : kinds) {
+        select(add(kind));
         PropertiesEditor* editor = inspector().propertiesEditor();
         ASSERT_EQ(editor->nodeID(), *canvas().selectedNodeID());
-        if (!c.placeholder) {
-            auto* trigger = dynamic_cast<TriggerEditor*>(editor);
-            ASSERT_NE(trigger, nullptr);
-            auto* input = dynamic_cast<PlaceholderEditor*>(trigger->inputEditor());
-            ASSERT_NE(input, nullptr);
-            EXPECT_EQ(input->note(), QStringLiteral("No editor for MIDI triggers yet."));
-            continue;
-        }
-        auto* placeholder = dynamic_cast<PlaceholderEditor*>(editor);
-        ASSERT_NE(placeholder, nullptr) << c.placeholder;
-        EXPECT_EQ(placeholder->note(), QString::fromLatin1(c.placeholder));
+        EXPECT_EQ(dynamic_cast<PlaceholderEditor*>(editor), nullptr);
+        if (auto* trigger = dynamic_cast<TriggerEditor*>(editor))
+            EXPECT_EQ(dynamic_cast<PlaceholderEditor*>(trigger->inputEditor()), nullptr);
     }
 }
 

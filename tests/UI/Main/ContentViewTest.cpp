@@ -1,6 +1,7 @@
 #include "UI/Main/ContentView.h"
 
 #include "Engine/UndoManager.h"
+#include "Support/HandleDrag.h"
 #include "Support/RenderToPng.h"
 #include "UI/Main/BannerStrip.h"
 #include "UI/Main/BannerView.h"
@@ -35,22 +36,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
     }
 
-    // Presses the handle, moves the pointer by each horizontal offset (from
-    // the press point) in turn, then releases.
-    static void drag(QWidget* handle, std::initializer_list<double> offsets)
-    {
-        const QPointF local(0, 40);
-        const QPointF global = handle->mapToGlobal(local);
-        QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(handle, &press);
-        for (double dx : offsets) {
-            QMouseEvent move(QEvent::MouseMove, local + QPointF(dx, 0), global + QPointF(dx, 0), Qt::NoButton,
-                             Qt::LeftButton, Qt::NoModifier);
-            QCoreApplication::sendEvent(handle, &move);
-        }
-        QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(handle, &release);
-    }
+    static void drag(QWidget* handle, std::initializer_list<double> offsets) { test::dragHandle(handle, offsets); }
 
     void save(const QString& name)
     {
@@ -131,7 +117,7 @@ TEST_F(ContentViewTest, CollapsingKeepsTheWidthForLater)
     view->librarySlot()->setCollapsed(true);
     EXPECT_TRUE(view->librarySlot()->isCollapsed());
     EXPECT_EQ(view->librarySlot()->width(), 62);
-    CollapsedSidebarButton* button = view->librarySlot()->collapsedButton();
+    QAbstractButton* button = view->librarySlot()->collapsedButton();
     EXPECT_TRUE(button->isVisible());
     EXPECT_EQ(button->text(), "LIBRARY");
 

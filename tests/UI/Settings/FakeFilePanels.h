@@ -26,6 +26,15 @@ public:
         ++shown;
     }
 
+    void chooseFolder(QWidget*, const QString& prompt, Completion completion) override
+    {
+        lastTitle = prompt;
+        lastFilter.clear();
+        lastProposedName.clear();
+        pending = std::move(completion);
+        ++shown;
+    }
+
     void confirm(const QString& path)
     {
         auto completion = std::move(pending);

@@ -119,6 +119,7 @@ bool CanvasKeyCommands::toggleEnabled()
 
 void CanvasKeyCommands::save()
 {
+    if (saveHandler_) return saveHandler_();
     GraphEngine& engine = ops_.engine();
     if (!engine.activePresetPath().isEmpty()) {
         engine.saveFlow(engine.activePresetPath());

@@ -5,6 +5,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 namespace vantrel {
 
 class CanvasEditOperations;
@@ -27,6 +29,10 @@ public:
     // Runs a command; false when it found nothing to act on.
     bool run(CanvasKeyCommand command);
 
+    // What Command+S does in a window whose graph is not a preset (the
+    // graph of a Petal entry): it replaces overwriting the active preset.
+    void setSaveHandler(std::function<void()> handler) { saveHandler_ = std::move(handler); }
+
 private:
     bool keyDown(const VirtualKeyPress& key);
     void keyUp(const VirtualKeyPress& key);
@@ -37,6 +43,7 @@ private:
 
     CanvasScene& scene_;
     CanvasEditOperations& ops_;
+    std::function<void()> saveHandler_;
 };
 
 }  // namespace vantrel

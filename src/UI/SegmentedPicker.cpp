@@ -1,6 +1,5 @@
-#include "Petal/Editor/SegmentedPicker.h"
+#include "UI/SegmentedPicker.h"
 
-#include "Petal/Editor/PetalEditorStyle.h"
 #include "UI/VTTheme.h"
 
 #include <QKeyEvent>
@@ -12,9 +11,10 @@
 
 namespace vantrel {
 
-SegmentedPicker::SegmentedPicker(QStringList titles, QWidget* parent) : QWidget(parent), titles_(std::move(titles))
+SegmentedPicker::SegmentedPicker(QStringList titles, QWidget* parent)
+    : QWidget(parent), titles_(std::move(titles)), disabled_(titles_.size(), false)
 {
-    setFont(PetalEditorStyle::body());
+    setFont(VTTheme::systemFont(12));
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setAttribute(Qt::WA_Hover);
@@ -26,6 +26,18 @@ void SegmentedPicker::setCurrentIndex(int index)
     if (shown == current_) return;
     current_ = shown;
     update();
+}
+
+void SegmentedPicker::setSegmentEnabled(int index, bool enabled)
+{
+    if (index < 0 || index >= disabled_.size() || disabled_[index] == !enabled) return;
+    disabled_[index] = !enabled;
+    update();
+}
+
+bool SegmentedPicker::isSegmentEnabled(int index) const
+{
+    return index >= 0 && index < disabled_.size() && !disabled_[index];
 }
 
 QRect SegmentedPicker::segmentRect(int index) const
@@ -69,7 +81,8 @@ void SegmentedPicker::paintEvent(QPaintEvent*)
             painter.drawLine(QPointF(segment.left() - 2, segment.top() + 4),
                              QPointF(segment.left() - 2, segment.bottom() - 4));
         }
-        painter.setPen(i == current_ ? QColor(Qt::white) : VTTheme::textMain());
+        const QColor ink = i == current_ ? QColor(Qt::white) : VTTheme::textMain();
+        painter.setPen(disabled_[i] ? VTTheme::withOpacity(ink, 0.4) : ink);
         painter.drawText(segment, Qt::AlignCenter, titles_[i]);
     }
 }
@@ -79,6 +92,7 @@ void SegmentedPicker::mousePressEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
     for (int i = 0; i < titles_.size(); ++i) {
         if (!segmentRect(i).contains(event->position().toPoint())) continue;
+        if (!isSegmentEnabled(i)) return;
         setCurrentIndex(i);
         emit chosen(i);
         return;
@@ -90,6 +104,7 @@ void SegmentedPicker::keyPressEvent(QKeyEvent* event)
     const int step = event->key() == Qt::Key_Left ? -1 : event->key() == Qt::Key_Right ? 1 : 0;
     if (step == 0 || titles_.isEmpty()) return QWidget::keyPressEvent(event);
     const int next = std::clamp(current_ + step, 0, static_cast<int>(titles_.size()) - 1);
+    if (!isSegmentEnabled(next)) return;
     setCurrentIndex(next);
     emit chosen(next);
 }

@@ -5,8 +5,9 @@
 
 namespace vantrel {
 
-// A row of segments of which one is chosen (the inspector's page switch,
-// the layout mode): the chosen one filled with the accent colour. Clicks
+// A row of segments of which one is chosen (the Petal inspector's page
+// switch and layout mode, the trigger editors' input kind, cycle direction
+// and mouse button): the chosen one filled with the accent colour. Clicks
 // and the arrow keys choose; the owner shows its state with setCurrentIndex.
 class SegmentedPicker : public QWidget {
     Q_OBJECT
@@ -20,6 +21,9 @@ public:
     void setCurrentIndex(int index);
     // The rectangle of a segment, for clicks in tests.
     QRect segmentRect(int index) const;
+    // A disabled segment is drawn dimmed and cannot be chosen.
+    void setSegmentEnabled(int index, bool enabled);
+    bool isSegmentEnabled(int index) const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -35,6 +39,7 @@ protected:
 
 private:
     QStringList titles_;
+    QList<bool> disabled_;
     int current_ = -1;
 };
 

@@ -1,0 +1,40 @@
+#include "UI/Inspector/GestureTypePicker.h"
+
+#include <QSignalBlocker>
+
+namespace vantrel {
+
+namespace {
+
+QString displayName(MagicMouseGestureType type)
+{
+    const std::string_view name = MagicMouseGestureTypes::rawValue(type);
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+}  // namespace
+
+GestureTypePicker::GestureTypePicker(std::span<const MagicMouseGestureType> offered, QWidget* parent)
+    : InspectorMenuPicker(parent)
+{
+    for (MagicMouseGestureType type : offered) addItem(displayName(type), static_cast<int>(type));
+    setMaxVisibleItems(20);
+    setMinimumWidth(170);
+    setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    connect(this, &QComboBox::activated, this, [this](int index) {
+        const auto chosen = static_cast<MagicMouseGestureType>(itemData(index).toInt());
+        emit typeChosen(chosen);
+    });
+    setType(type_);
+}
+
+void GestureTypePicker::setType(MagicMouseGestureType type)
+{
+    type_ = type;
+    const QSignalBlocker quiet(this);
+    const int index = findData(static_cast<int>(type));
+    setPlaceholderText(index < 0 ? displayName(type) : QString());
+    setCurrentIndex(index);
+}
+
+}  // namespace vantrel

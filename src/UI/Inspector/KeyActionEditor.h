@@ -1,0 +1,31 @@
+#pragma once
+
+#include "UI/Inspector/ActionOutputEditor.h"
+
+namespace vantrel {
+
+class EditableNumberTextField;
+class LearnKeyboardButton;
+class ModifierKeysSection;
+
+// A key action: its key code, its modifiers, and learning both from the
+// next key combination the user presses.
+class KeyActionEditor final : public ActionOutputEditor {
+    Q_OBJECT
+
+public:
+    KeyActionEditor(const GraphNode& node, InspectorEditing& editing, QWidget* parent = nullptr);
+
+    EditableNumberTextField* keyCodeField() const { return keyCode_; }
+    ModifierKeysSection* modifiers() const { return modifiers_; }
+    LearnKeyboardButton* learnButton() const { return learn_; }
+
+private:
+    void show(const ActionDefinition& definition) override;
+
+    EditableNumberTextField* keyCode_;
+    ModifierKeysSection* modifiers_;
+    LearnKeyboardButton* learn_;
+};
+
+}  // namespace vantrel

@@ -1,0 +1,64 @@
+#include "UI/Inspector/KeyboardTriggerEditor.h"
+
+#include "Platform/HapticFeedback.h"
+#include "UI/Inspector/EditableNumberTextField.h"
+#include "UI/Inspector/InspectorStyle.h"
+#include "UI/Inspector/LearnKeyboardButton.h"
+#include "UI/Inspector/ModifierSection.h"
+#include "UI/ThemedLabel.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace vantrel {
+
+KeyboardTriggerEditor::KeyboardTriggerEditor(const GraphNode& node, InspectorEditing& editing, TriggerSlot slot,
+                                             QWidget* parent)
+    : TriggerInputEditor(node, editing, slot, parent), learn_(new LearnKeyboardButton), modifiers_(new ModifierSection)
+{
+    learn_->setAccessibleName(QStringLiteral("Learn key combination"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+    if (slot == TriggerSlot::plain) {
+        auto* keyRow = new QHBoxLayout;
+        keyRow->setSpacing(8);
+        keyRow->addWidget(new ThemedLabel(QStringLiteral("Key Code"), 11, QFont::DemiBold));
+        keyCodeField_ = new EditableNumberTextField(QString(), NumberTextField::NumberKind::unsigned16);
+        keyCodeField_->setAccessibleName(QStringLiteral("Key code"));
+        InspectorStyle::styleTextField(keyCodeField_);
+        keyCodeField_->setFixedWidth(90);
+        keyRow->addWidget(keyCodeField_);
+        keyRow->addStretch(1);
+        column->addLayout(keyRow);
+        column->addWidget(modifiers_);
+        column->addLayout(trailingRow(learn_));
+        connect(keyCodeField_, &EditableNumberTextField::valueEdited, this, [this](double value) {
+            write(KeyCombo{static_cast<std::uint16_t>(value), shown_.modifiers});
+        });
+    } else {
+        column->addWidget(learn_, 0, Qt::AlignLeft);
+        column->addWidget(modifiers_);
+        keyCodeText_ = new ThemedLabel(QString(), 11, QFont::Normal, ThemedLabel::Ink::muted);
+        column->addWidget(keyCodeText_);
+    }
+    connect(modifiers_, &ModifierSection::modifiersEdited, this,
+            [this](std::uint64_t flags) { write(KeyCombo{shown_.keyCode, flags}); });
+    connect(learn_, &LearnKeyboardButton::keyLearned, this, [this](const KeyCombo& combo) {
+        HapticFeedback::selection();
+        writeLearned(combo);
+    });
+    refresh(node);
+}
+
+void KeyboardTriggerEditor::refresh(const GraphNode& node)
+{
+    const TriggerDescriptor* descriptor = descriptorIn(node);
+    if (!descriptor || !descriptor->keyboard()) return;
+    shown_ = *descriptor->keyboard();
+    modifiers_->setModifiers(shown_.modifiers);
+    if (keyCodeField_) keyCodeField_->setValue(shown_.keyCode);
+    if (keyCodeText_) keyCodeText_->setText(QStringLiteral("Key Code: %1").arg(shown_.keyCode));
+}
+
+}  // namespace vantrel

@@ -1,0 +1,71 @@
+#include "UI/Inspector/LaunchAppActionEditor.h"
+
+#include "UI/Inspector/ActionEditorParts.h"
+#include "UI/Inspector/MenuPicker.h"
+#include "UI/Inspector/RunningApps.h"
+#include "UI/ReadableBorderedButton.h"
+#include "UI/ThemedLabel.h"
+#include "UI/VTTheme.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace vantrel {
+
+namespace Parts = ActionEditorParts;
+using LaunchApp = OutputType::LaunchApp;
+
+LaunchAppActionEditor::LaunchAppActionEditor(const GraphNode& node, InspectorEditing& editing, Workspace& workspace,
+                                             QWidget* parent)
+    : ActionOutputEditor(node, editing, parent),
+      workspace_(workspace),
+      apps_(new MenuPicker),
+      refresh_(new ReadableBorderedButton(QStringLiteral("Refresh")))
+{
+    QVBoxLayout* column = Parts::column(this, 8);
+    column->addWidget(Parts::caption(QStringLiteral("Running Apps"), 10, false));
+    apps_->setAccessibleName(QStringLiteral("Application"));
+    QHBoxLayout* appRow = Parts::row(8);
+    appRow->addWidget(Parts::caption(QStringLiteral("App"), 11, true));
+    appRow->addWidget(apps_, 1);
+    column->addLayout(appRow);
+    refresh_->setSymbol("arrow.clockwise");
+    refresh_->setFont(VTTheme::systemFont(10, QFont::DemiBold));
+    refresh_->setAccessibleName(QStringLiteral("Refresh applications"));
+    column->addLayout(Parts::leadingRow(refresh_));
+
+    apps_->setBeforePopup([this] { rebuildRows(); });
+    connect(apps_, &MenuPicker::valueChosen, this,
+            [this](const QVariant& value) { choose(value.toString().toStdString()); });
+    connect(refresh_, &QAbstractButton::clicked, this, &LaunchAppActionEditor::rebuildRows);
+    rebuildRows();
+    show(definition());
+}
+
+void LaunchAppActionEditor::rebuildRows()
+{
+    apps_->clear();
+    for (const RunningApps::Choice& app : RunningApps::list(workspace_))
+        apps_->addItem(QString::fromStdString(app.name), QString::fromStdString(app.bundleId));
+    show(definition());
+}
+
+void LaunchAppActionEditor::choose(const std::string& bundleId)
+{
+    // The list is read again: the name is the one the desktop reports now.
+    for (const RunningApps::Choice& app : RunningApps::list(workspace_)) {
+        if (app.bundleId != bundleId) continue;
+        write(LaunchApp{app.bundleId, app.name});
+        return;
+    }
+    rebuildRows();  // it quit meanwhile: nothing is written
+}
+
+void LaunchAppActionEditor::show(const ActionDefinition& definition)
+{
+    const LaunchApp& launch = *definition.output.get<LaunchApp>();
+    apps_->setPlaceholderText(QStringLiteral("%1 (not running)").arg(QString::fromStdString(launch.appName)));
+    apps_->showValue(QString::fromStdString(launch.bundleIdentifier));
+}
+
+}  // namespace vantrel

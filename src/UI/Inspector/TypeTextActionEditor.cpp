@@ -1,0 +1,105 @@
+#include "UI/Inspector/TypeTextActionEditor.h"
+
+#include "UI/Inspector/ActionEditorParts.h"
+#include "UI/ThemeObserver.h"
+#include "UI/ThemedLabel.h"
+#include "UI/VTTheme.h"
+
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <QTextBoundaryFinder>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace vantrel {
+
+namespace Parts = ActionEditorParts;
+using TypeText = OutputType::TypeText;
+
+namespace {
+
+QString hex(const QColor& color) { return color.name(QColor::HexArgb); }
+
+void styleTextEditor(QPlainTextEdit* editor)
+{
+    editor->setFont(VTTheme::systemFont(12));
+    auto restyle = [editor] {
+        editor->setStyleSheet(
+            QStringLiteral("QPlainTextEdit { background: %1; color: %2; border: 1px solid %3; border-radius: 6px;"
+                           " padding: 2px; selection-background-color: %4; }"
+                           "QPlainTextEdit:focus { border-color: %5; }")
+                .arg(hex(VTTheme::bg()), hex(VTTheme::textMain()), hex(VTTheme::borderSubtle()),
+                     hex(VTTheme::withOpacity(VTTheme::accent(), 0.5)), hex(VTTheme::accent())));
+    };
+    restyle();
+    observeTheme(editor, restyle);
+}
+
+}  // namespace
+
+int TypeTextActionEditor::visibleCharacterCount(const QString& text)
+{
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+    int count = 0;
+    while (graphemes.toNextBoundary() > 0) ++count;
+    return count;
+}
+
+QString TypeTextActionEditor::characterCountText(const QString& text)
+{
+    return QStringLiteral("%1 characters").arg(visibleCharacterCount(text));
+}
+
+TypeTextActionEditor::TypeTextActionEditor(const GraphNode& node, InspectorEditing& editing, QWidget* parent)
+    : ActionOutputEditor(node, editing, parent),
+      text_(new QPlainTextEdit),
+      count_(Parts::note(QString())),
+      pace_(Parts::numberField(NumberTextField::NumberKind::wholeNumber, 52, QStringLiteral("Pace in milliseconds")))
+{
+    QVBoxLayout* column = Parts::column(this, 6);
+    text_->setAccessibleName(QStringLiteral("Text to type"));
+    text_->setFixedHeight(96);
+    text_->setTabChangesFocus(true);
+    styleTextEditor(text_);
+    column->addWidget(text_);
+
+    QHBoxLayout* paceRow = Parts::row();
+    count_->setWordWrap(false);
+    paceRow->addWidget(count_);
+    paceRow->addStretch(1);
+    paceRow->addWidget(Parts::fieldLabel(QStringLiteral("Pace (ms)")));
+    paceRow->addWidget(pace_);
+    column->addLayout(paceRow);
+    column->addWidget(
+        Parts::note(QStringLiteral("Types Unicode into the currently focused field. Use Delay after focus-changing actions.")));
+
+    connect(text_, &QPlainTextEdit::textChanged, this, [this] {
+        const QString typed = text_->toPlainText();
+        count_->setText(characterCountText(typed));
+        edit<TypeText>([&typed](TypeText& action) { action.text = typed.toStdString(); });
+    });
+    connect(pace_, &EditableNumberTextField::valueEdited, this, [this](double pace) {
+        // Clamped as a double: the field reads whole numbers as large as 64 bits hold.
+        const auto clamped = static_cast<std::int64_t>(
+            std::clamp(pace, static_cast<double>(minPace), static_cast<double>(maxPace)));
+        edit<TypeText>([clamped](TypeText& action) { action.intervalMilliseconds = clamped; });
+    });
+    show(definition());
+}
+
+void TypeTextActionEditor::show(const ActionDefinition& definition)
+{
+    const TypeText& action = *definition.output.get<TypeText>();
+    const QString text = QString::fromStdString(action.text);
+    // The user's own typing is already stored: leave the cursor where it is.
+    if (text_->toPlainText() != text) {
+        const QSignalBlocker quiet(text_);
+        text_->setPlainText(text);
+    }
+    count_->setText(characterCountText(text));
+    pace_->setValue(static_cast<double>(action.intervalMilliseconds));
+}
+
+}  // namespace vantrel
