@@ -29,6 +29,21 @@ void JackCycleWaiter::waitCycles(int cycles, std::chrono::milliseconds timeout)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
+bool JackCycleWaiter::isConnected(const std::string& port, const std::function<bool(const std::string&)>& other)
+{
+    if (!client_) return false;
+    // Connections are read from the graph the server runs, not from the one
+    // it will switch to.
+    bool found = false;
+    if (jack_port_t* handle = jack_port_by_name(client_, port.c_str())) {
+        if (const char** connections = jack_port_get_all_connections(client_, handle)) {
+            for (const char** name = connections; *name && !found; ++name) found = other(*name);
+            jack_free(connections);
+        }
+    }
+    return found;
+}
+
 bool JackCycleWaiter::waitForConnection(const std::string& port,
                                         const std::function<bool(const std::string&)>& other,
                                         std::chrono::milliseconds timeout)
@@ -38,20 +53,11 @@ bool JackCycleWaiter::waitForConnection(const std::string& port,
         return false;
     }
     const auto deadline = std::chrono::steady_clock::now() + timeout;
-    for (;;) {
-        // Connections are read from the graph the server runs, not from the
-        // one it will switch to.
-        bool found = false;
-        if (jack_port_t* handle = jack_port_by_name(client_, port.c_str())) {
-            if (const char** connections = jack_port_get_all_connections(client_, handle)) {
-                for (const char** name = connections; *name && !found; ++name) found = other(*name);
-                jack_free(connections);
-            }
-        }
-        if (found) return true;
+    while (!isConnected(port, other)) {
         if (std::chrono::steady_clock::now() >= deadline) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+    return true;
 }
 
 void JackCycleWaiter::settle(std::chrono::milliseconds timeout)

@@ -29,6 +29,8 @@ public:
     // then on; what is sent before is lost.
     bool waitForConnection(const std::string& port, const std::function<bool(const std::string&)>& other,
                            std::chrono::milliseconds timeout = std::chrono::milliseconds(500));
+    // The same, looked at once.
+    bool isConnected(const std::string& port, const std::function<bool(const std::string&)>& other);
 
     // Returns once every client has taken in the connection changes made so
     // far: the server switches graphs within the next cycles, and a request

@@ -39,7 +39,11 @@ private:
     InputHandler handler_;
 };
 
-RtMidiOutputSystem::RtMidiOutputSystem() = default;
+RtMidiOutputSystem::RtMidiOutputSystem()
+{
+    heldTimer_.setInterval(5);
+    QObject::connect(&heldTimer_, &QTimer::timeout, &heldTimer_, [this] { sendHeld(); });
+}
 
 RtMidiOutputSystem::~RtMidiOutputSystem()
 {
@@ -189,24 +193,60 @@ MidiStatus RtMidiOutputSystem::send(std::uint32_t destination, std::span<const s
             connection.out = std::move(out);
             connection.reportedName = names[index];
             // JACK takes a new connection into the graph it runs a cycle or
-            // more later; a message written before that would be lost.
+            // more later, on a loaded machine seconds later; a message
+            // written before that would be lost.
             if (*api_ == RtMidi::UNIX_JACK) {
                 if (!jackCycles_) jackCycles_ = std::make_unique<JackCycleWaiter>();
-                jackCycles_->waitForConnection(names[index], [this](const std::string& other) {
-                    return other.starts_with(clientName_) && MidiPortName::portPart(other) == portName_;
-                });
+                connection.openedAt = std::chrono::steady_clock::now();
+                connection.wired = isWired(connection);
             }
         } catch (const RtMidiError& error) {
             connections_.erase(destination);
             return statusOf(error);
         }
     }
+    if (!connection.wired) {
+        connection.held.emplace_back(message.begin(), message.end());
+        if (!heldTimer_.isActive()) heldTimer_.start();
+        return 0;
+    }
+    return write(*connection.out, message);
+}
+
+MidiStatus RtMidiOutputSystem::write(RtMidiOut& out, std::span<const std::uint8_t> message)
+{
     try {
-        connection.out->sendMessage(message.data(), message.size());
+        out.sendMessage(message.data(), message.size());
     } catch (const RtMidiError& error) {
         return statusOf(error);
     }
     return 0;
+}
+
+bool RtMidiOutputSystem::isWired(const Connection& connection)
+{
+    return jackCycles_->isConnected(connection.reportedName, [this](const std::string& other) {
+        return other.starts_with(clientName_) && MidiPortName::portPart(other) == portName_;
+    });
+}
+
+void RtMidiOutputSystem::sendHeld()
+{
+    // A connection the server has not run by then is written to anyway.
+    constexpr auto patience = std::chrono::seconds(10);
+    const auto now = std::chrono::steady_clock::now();
+    bool waiting = false;
+    for (auto& [destination, connection] : connections_) {
+        if (connection.wired) continue;
+        if (!isWired(connection) && now - connection.openedAt < patience) {
+            waiting = true;
+            continue;
+        }
+        connection.wired = true;
+        for (const std::vector<std::uint8_t>& message : connection.held) write(*connection.out, message);
+        connection.held.clear();
+    }
+    if (!waiting) heldTimer_.stop();
 }
 
 MidiStatus RtMidiOutputSystem::publish(std::uint32_t source, std::span<const std::uint8_t> message)
