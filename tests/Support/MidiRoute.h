@@ -2,6 +2,7 @@
 
 #include "Core/MidiMessage.h"
 #include "Platform/Midi/JackCycleWaiter.h"
+#include "Platform/Midi/RtMidiJack.h"
 #include "Support/WaitFor.h"
 
 #include <rtmidi/RtMidi.h>
@@ -50,13 +51,8 @@ inline bool heardMessage(const std::vector<MidiMessage>& heard, const std::vecto
     });
 }
 
-// Before a test closes a JACK port of its own: see JackCycleWaiter::settle.
-inline void settleMidiGraph(RtMidi::Api api)
-{
-    if (api == RtMidi::UNIX_JACK) JackCycleWaiter().settle(eventDeadline);
-}
-
-// Another program with one MIDI output port, closed once the graph has settled.
+// Another program with one MIDI output port. It closes the way that is safe
+// on JACK (see RtMidiJack.h), which takes a second.
 class OtherMidiProgram {
 public:
     OtherMidiProgram(RtMidi::Api api, const std::string& client, const std::string& port)
@@ -64,7 +60,7 @@ public:
     {
         out_.openVirtualPort(port);
     }
-    ~OtherMidiProgram() { settleMidiGraph(api_); }
+    ~OtherMidiProgram() { deactivateBeforeClosing(out_); }
     OtherMidiProgram(const OtherMidiProgram&) = delete;
     OtherMidiProgram& operator=(const OtherMidiProgram&) = delete;
 

@@ -16,7 +16,8 @@ struct BackendData : MidiApi {
 };
 
 // The JACK backend's data starts with its client in every RtMidi release.
-jack_client_t* jackClientOf(RtMidiIn& midi)
+template <class Midi>
+jack_client_t* jackClientOf(Midi& midi)
 {
     if (midi.getCurrentApi() != RtMidi::UNIX_JACK) return nullptr;
     MidiApi* backend = RtMidiBackend::of(midi);
@@ -30,6 +31,11 @@ jack_client_t* jackClientOf(RtMidiIn& midi)
 void deactivateBeforeClosing(RtMidiIn& input)
 {
     if (jack_client_t* client = jackClientOf(input)) jack_deactivate(client);
+}
+
+void deactivateBeforeClosing(RtMidiOut& output)
+{
+    if (jack_client_t* client = jackClientOf(output)) jack_deactivate(client);
 }
 
 }  // namespace vantrel

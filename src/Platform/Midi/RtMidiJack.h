@@ -16,4 +16,10 @@ namespace vantrel {
 // deactivates its clients, so this reaches for the client RtMidi keeps.
 void deactivateBeforeClosing(RtMidiIn& input);
 
+// The same for an output. RtMidi's output waits, as it closes, for one more
+// cycle of its client to pass what it still holds, for up to a second: a
+// deactivated client runs no cycle, so the close takes that second and what
+// was still held is dropped.
+void deactivateBeforeClosing(RtMidiOut& output);
+
 }  // namespace vantrel
