@@ -10,12 +10,14 @@
 #include "Platform/Freedesktop/QProcessLauncher.h"
 #include "Platform/Memory/MemoryGlobalInputSource.h"
 #include "Platform/Memory/MemoryInputPoster.h"
+#include "Platform/Memory/MemoryScreenCapture.h"
 #include "Platform/Midi/RtMidiInputSystem.h"
 #include "Platform/Midi/RtMidiOutputSystem.h"
 #include "Platform/Platform.h"
 #include "Platform/SilentHapticPerformer.h"
 #include "Platform/X11/EwmhWindowList.h"
 #include "Platform/X11/X11RightButtonTap.h"
+#include "Platform/X11/X11ScreenCapture.h"
 #include "Platform/X11/X11ScreenLayout.h"
 #include "Platform/X11/XInputRawEventService.h"
 #include "Platform/X11/XTestInputPoster.h"
@@ -35,6 +37,7 @@ void LinuxBackends::install()
         Platform::setGlobalInput(std::make_unique<XInputRawEventService>());
         Platform::setWorkspace(std::make_unique<FreedesktopWorkspace>(std::make_unique<EwmhWindowList>()));
         Platform::setScreens(std::make_unique<X11ScreenLayout>());
+        Platform::setScreenCapture(std::make_unique<X11ScreenCapture>());
     } else {
         // Nothing can be posted or watched: the permission checks say so.
         auto poster = std::make_unique<MemoryInputPoster>();
@@ -46,6 +49,9 @@ void LinuxBackends::install()
         input->keysMayBeWatched = false;
         Platform::setGlobalInput(std::move(input));
         Platform::setWorkspace(std::make_unique<FreedesktopWorkspace>(nullptr));
+        auto capture = std::make_unique<MemoryScreenCapture>();
+        capture->openError = "the screen can be read only in an X11 session";
+        Platform::setScreenCapture(std::move(capture));
     }
     Platform::setMidiOutput(std::make_unique<RtMidiOutputSystem>());
     Platform::setMidiInput(std::make_unique<RtMidiInputSystem>());

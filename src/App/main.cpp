@@ -6,6 +6,7 @@
 #include "LinuxBackends.h"
 #include "Petal/Persistence/PetalStore.h"
 #include "Petal/Runtime/PetalRuntimeController.h"
+#include "Petal/Runtime/ScreenToolControllers.h"
 #include "Platform/Platform.h"
 #include "Petal/Persistence/StoredPresetPetals.h"
 #include "Infrastructure/GlobalAccessibility.h"
@@ -79,6 +80,7 @@ int main(int argc, char** argv)
     // the window is on screen (the toolbar shows its own).
     vantrelApp.afterStartUp([] { QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/vantrel.png"))); });
     vantrel::PetalRuntimeController::shared();  // show-Petal actions reach it from now on
+    vantrel::PetalScreenTools::registerShared(&vantrel::ScreenToolControllers::shared());
     vantrel::MainWindow* window = vantrelApp.openMainWindow();
     if (vantrel::StartupProbe::requested()) vantrel::StartupProbe::arm(window);
     return app.exec();

@@ -7,6 +7,7 @@
 #include "Platform/Memory/MemoryMidiInputSystem.h"
 #include "Platform/Memory/MemoryMidiOutputSystem.h"
 #include "Platform/Memory/MemoryProcessLauncher.h"
+#include "Platform/Memory/MemoryScreenCapture.h"
 #include "Platform/Memory/MemoryScreenLayout.h"
 #include "Platform/Memory/MemoryUrlOpener.h"
 #include "Platform/Memory/MemoryWorkspace.h"
@@ -40,6 +41,7 @@ Workspace& Platform::workspace() { return *slot<Workspace, MemoryWorkspace>(); }
 UrlOpener& Platform::urlOpener() { return *slot<UrlOpener, MemoryUrlOpener>(); }
 ProcessLauncher& Platform::processLauncher() { return *slot<ProcessLauncher, MemoryProcessLauncher>(); }
 ScreenLayout& Platform::screens() { return *slot<ScreenLayout, MemoryScreenLayout>(); }
+ScreenCapture& Platform::screenCapture() { return *slot<ScreenCapture, MemoryScreenCapture>(); }
 Clipboard& Platform::clipboard() { return *slot<Clipboard, MemoryClipboard>(); }
 HapticPerformer& Platform::haptics() { return *slot<HapticPerformer, MemoryHapticPerformer>(); }
 
@@ -74,6 +76,10 @@ void Platform::setProcessLauncher(std::unique_ptr<ProcessLauncher> backend)
 void Platform::setScreens(std::unique_ptr<ScreenLayout> backend)
 {
     install<ScreenLayout, MemoryScreenLayout>(std::move(backend));
+}
+void Platform::setScreenCapture(std::unique_ptr<ScreenCapture> backend)
+{
+    install<ScreenCapture, MemoryScreenCapture>(std::move(backend));
 }
 void Platform::setClipboard(std::unique_ptr<Clipboard> backend)
 {

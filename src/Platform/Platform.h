@@ -11,6 +11,7 @@ class InputEventPoster;
 class MidiInputSystem;
 class MidiOutputSystem;
 class ProcessLauncher;
+class ScreenCapture;
 class ScreenLayout;
 class UrlOpener;
 class Workspace;
@@ -28,6 +29,7 @@ public:
     static UrlOpener& urlOpener();
     static ProcessLauncher& processLauncher();
     static ScreenLayout& screens();
+    static ScreenCapture& screenCapture();
     static Clipboard& clipboard();
     static HapticPerformer& haptics();
 
@@ -39,6 +41,7 @@ public:
     static void setUrlOpener(std::unique_ptr<UrlOpener> backend);
     static void setProcessLauncher(std::unique_ptr<ProcessLauncher> backend);
     static void setScreens(std::unique_ptr<ScreenLayout> backend);
+    static void setScreenCapture(std::unique_ptr<ScreenCapture> backend);
     static void setClipboard(std::unique_ptr<Clipboard> backend);
     static void setHaptics(std::unique_ptr<HapticPerformer> backend);
 };

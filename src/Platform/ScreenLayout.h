@@ -9,11 +9,14 @@ namespace vantrel {
 
 // One screen of the desktop, in global coordinates (origin top-left of the
 // primary screen, y growing downwards, in the units windows are placed in).
-// `visibleFrame` leaves out panels and docks.
+// `visibleFrame` leaves out panels and docks. Device pixels of a screen
+// start at its frame's top-left corner, so a point p of the screen is the
+// pixel frame.topLeft() + (p - frame.topLeft()) * devicePixelRatio.
 struct DisplayScreen {
     QRectF frame;
     QRectF visibleFrame;
     double devicePixelRatio = 1;
+    double refreshRate = 60;  // frames a second
 
     friend bool operator==(const DisplayScreen&, const DisplayScreen&) = default;
 };

@@ -1,3 +1,5 @@
+#include "Support/PrivateHome.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 
@@ -10,12 +12,7 @@
 int main(int argc, char** argv)
 {
     QTemporaryDir home;
-    if (!home.isValid()) return 2;
-    const QByteArray root = home.path().toUtf8();
-    setenv("XDG_DATA_HOME", (root + "/data").constData(), 1);
-    setenv("XDG_CONFIG_HOME", (root + "/config").constData(), 1);
-    setenv("XDG_CACHE_HOME", (root + "/cache").constData(), 1);
-    setenv("XDG_RUNTIME_DIR", root.constData(), 1);
+    if (!vantrel::test::usePrivateHome(home)) return 2;
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
 
     QApplication app(argc, argv);

@@ -5,6 +5,7 @@
 #include "UI/VTNodeStyle.h"
 #include "UI/VTPanelStyle.h"
 #include "UI/VTTheme.h"
+#include "UI/BandedFill.h"
 #include "UI/Icons/AppIcon.h"
 #include "UI/Icons/SymbolIcon.h"
 
@@ -18,6 +19,11 @@
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+#include <vector>
 
 using namespace vantrel;
 
@@ -157,10 +163,42 @@ TEST_F(StylesTest, RenderedSamples)
 
 TEST(AppIcon, TheResourceFirstThenTheNamedIconThenNothing)
 {
-    // The resource "APPICON.png" comes with the views.
-    const QPixmap fromResource = AppIcon::pixmap(36);
-    ASSERT_FALSE(fromResource.isNull());
-    EXPECT_EQ(fromResource.toImage(), QImage(AppIcon::resource).convertToFormat(fromResource.toImage().format()));
+    // The resource "APPICON.png" comes with the views, with smaller
+    // renditions of it: a request gets the smallest one that is at least as
+    // large, or the full image beyond them.
+    const QImage full(AppIcon::resource);
+    ASSERT_FALSE(full.isNull());
+    for (const auto& [size, expectedWidth] : std::vector<std::pair<int, int>>{
+             {18, 36}, {36, 36}, {37, 72}, {72, 72}, {73, full.width()}, {1024, full.width()}}) {
+        const QPixmap fromResource = AppIcon::pixmap(size);
+        ASSERT_FALSE(fromResource.isNull()) << size;
+        EXPECT_EQ(fromResource.width(), expectedWidth) << size;
+    }
+    EXPECT_EQ(AppIcon::pixmap(1024).toImage(), full.convertToFormat(AppIcon::pixmap(1024).toImage().format()));
+    EXPECT_EQ(AppIcon::renditionPath(QStringLiteral(":/APPICON.png"), 36), QStringLiteral(":/APPICON-36.png"));
+    EXPECT_EQ(AppIcon::renditionPath(QStringLiteral(":/icons.d/APPICON"), 72), QStringLiteral(":/icons.d/APPICON-72"));
+
+    // Each rendition is the full image smoothly scaled: when the image
+    // changes, make them again from it the same way.
+    for (const int size : AppIcon::renditionSizes) {
+        const QImage rendition =
+            QImage(AppIcon::renditionPath(AppIcon::resource, size)).convertToFormat(QImage::Format_ARGB32);
+        const QImage scaled = full.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                                  .convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(rendition.size(), scaled.size()) << size;
+        int worst = 0;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                const QRgb a = rendition.pixel(x, y);
+                const QRgb b = scaled.pixel(x, y);
+                if (qAlpha(a) == 0 && qAlpha(b) == 0) continue;
+                worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                  std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+            }
+        // Storing the file unpremultiplies the scaled pixels: faint ones
+        // may round a little.
+        EXPECT_LE(worst, 2) << size;
+    }
 
     // Without it, the icon theme's icon of that name; without that, none
     // (the views draw the "flowchart" symbol).
@@ -194,4 +232,51 @@ TEST(SymbolIconTable, KnownNamesHaveGlyphsAndUnknownNamesNone)
         EXPECT_FALSE(SymbolIcon::glyph(name).isNull()) << name;
     EXPECT_TRUE(SymbolIcon::glyph("no.such.symbol").isNull());
     EXPECT_TRUE(SymbolIcon::fontAvailable());
+}
+
+TEST(BandedFill, BlendsEveryPixelAsOneFillDoes)
+{
+    // Over a backdrop that is not flat, so that a row blended twice or not at
+    // all would show.
+    QImage backdrop(300, 420, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < backdrop.height(); ++y)
+        for (int x = 0; x < backdrop.width(); ++x)
+            backdrop.setPixel(x, y, qRgba((x * 7) % 256, (y * 3) % 256, (x + y) % 256, 255));
+    QLinearGradient linear(QPointF(10, 0), QPointF(290, 400));
+    linear.setColorAt(0, QColor(30, 200, 120, 180));
+    linear.setColorAt(1, QColor(250, 40, 90, 60));
+    QRadialGradient radial(QPointF(150, 200), 260, QPointF(150, 200), 30);
+    radial.setColorAt(0, QColor(20, 30, 200));
+    radial.setColorAt(0.5, Qt::transparent);
+    const struct {
+        const char* name;
+        QBrush brush;
+        QRect rect;
+        QTransform transform;
+    } cases[] = {
+        {"translucent colour", QColor(0, 0, 0, 20), QRect(0, 0, 300, 420), {}},
+        {"one-pixel divider", QColor(255, 255, 255, 30), QRect(299, 0, 1, 420), {}},
+        {"linear gradient", linear, QRect(7, 3, 260, 401), {}},
+        {"radial gradient", radial, QRect(0, 0, 150, 210), {}},
+        {"shorter than a band", linear, QRect(5, 5, 100, 40), {}},
+        {"twice the pixels", linear, QRect(3, 1, 140, 200), QTransform::fromScale(2, 2)},
+        {"moved by whole pixels", radial, QRect(0, 0, 150, 150), QTransform::fromTranslate(11, 17)},
+        {"a fractional scale: one fill", linear, QRect(0, 0, 190, 270), QTransform::fromScale(1.5, 1.5)},
+        {"rotated: one fill", linear, QRect(40, 40, 150, 200), QTransform().rotate(12)},
+    };
+    for (const auto& c : cases) {
+        QImage banded = backdrop, plain = backdrop;
+        {
+            QPainter painter(&banded);
+            painter.setTransform(c.transform);
+            fillRectInBands(painter, c.rect, c.brush);
+        }
+        {
+            QPainter painter(&plain);
+            painter.setTransform(c.transform);
+            painter.fillRect(c.rect, c.brush);
+        }
+        EXPECT_EQ(banded, plain) << c.name;
+        EXPECT_NE(plain, backdrop) << c.name;
+    }
 }

@@ -3,7 +3,6 @@
 #include "Infrastructure/Time/Scheduler.h"
 #include "Petal/Runtime/PetalRuntimeView.h"
 
-#include <QBitmap>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
@@ -11,14 +10,6 @@
 #include <utility>
 
 namespace vantrel {
-
-namespace {
-
-// Pixels covered less than this are left out of a shaped window: over black
-// they would show as a dark fringe, and they are barely seen anyway.
-constexpr int shapeAlphaThreshold = 40;
-
-}  // namespace
 
 // The flower view, telling the panel when it has painted a frame.
 class PetalOverlayPanel::FlowerView final : public PetalRuntimeView {
@@ -37,17 +28,9 @@ private:
 };
 
 PetalOverlayPanel::PetalOverlayPanel(Scheduler& scheduler, QRect frame, bool shaped)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::X11BypassWindowManagerHint
-                           | Qt::WindowDoesNotAcceptFocus | Qt::NoDropShadowWindowHint),
-      scheduler_(scheduler),
-      shaped_(shaped)
+    : ScreenOverlayWindow(frame, false), scheduler_(scheduler), shaped_(shaped)
 {
-    setAttribute(Qt::WA_TranslucentBackground);
-    setAttribute(Qt::WA_ShowWithoutActivating);
-    setAttribute(Qt::WA_X11DoNotAcceptFocus);
-    setFocusPolicy(Qt::NoFocus);
     setWindowTitle(QStringLiteral("Petal"));
-    setGeometry(frame);
 }
 
 PetalOverlayPanel::~PetalOverlayPanel() = default;
@@ -123,35 +106,8 @@ void PetalOverlayPanel::updateShape()
     renderingShape_ = true;
     view_->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);  // no window background
     renderingShape_ = false;
-    QRegion shape = shapeOf(image);
-    if (shape == shape_ && !mask().isEmpty()) return;
-    shape_ = std::move(shape);
-    // An empty mask would mean "no mask": keep one pixel instead.
-    setMask(shape_.isEmpty() ? QRegion(0, 0, 1, 1) : shape_);
-}
-
-QRegion PetalOverlayPanel::shapeOf(const QImage& image)
-{
-    const QImage pixels = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    QImage bits(pixels.size(), QImage::Format_MonoLSB);
-    bits.setColor(0, qRgb(255, 255, 255));
-    bits.setColor(1, qRgb(0, 0, 0));
-    bits.fill(0);
-    for (int y = 0; y < pixels.height(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
-        uchar* out = bits.scanLine(y);
-        for (int x = 0; x < pixels.width(); ++x)
-            if (qAlpha(row[x]) >= shapeAlphaThreshold) out[x >> 3] |= static_cast<uchar>(1u << (x & 7));
-    }
-    QRegion region(QBitmap::fromImage(bits));
-    // In the window's own (device-independent) units.
-    const double ratio = image.devicePixelRatio();
-    if (ratio == 1.0) return region;
-    QRegion scaled;
-    for (const QRect& r : region)
-        scaled += QRect(QPoint(int(r.left() / ratio), int(r.top() / ratio)),
-                        QPoint(int((r.right() + 1) / ratio + 0.999) - 1, int((r.bottom() + 1) / ratio + 0.999) - 1));
-    return scaled;
+    shape_ = shapeOf(image);
+    cutTo(shape_);
 }
 
 }  // namespace vantrel

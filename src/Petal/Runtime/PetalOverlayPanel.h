@@ -1,10 +1,10 @@
 #pragma once
 
 #include "Petal/Runtime/PetalFlowerContent.h"
+#include "Petal/Runtime/ScreenOverlayWindow.h"
 
 #include <QImage>
 #include <QRegion>
-#include <QWidget>
 
 #include <functional>
 
@@ -13,16 +13,15 @@ namespace vantrel {
 class PetalRuntimeView;
 class Scheduler;
 
-// The window a Petal is shown in, above every other window: frameless, a
-// tool window that bypasses the window manager (override-redirect on X11),
-// never takes keyboard focus and never activates the application, so the
-// application the user works in keeps its focus. One flower view fills it.
+// The window a Petal is shown in, an overlay window above every other
+// window that never takes the focus (ScreenOverlayWindow). One flower view
+// fills it.
 //
-// With a compositor the window is translucent. Without one, translucent
-// pixels would show black, so the window is cut (XShape) to what the flower
-// draws, and what lay below it when it opened is painted behind the flower
-// so that glass, glows and soft edges blend as they would over the desktop.
-class PetalOverlayPanel final : public QWidget {
+// With a compositor the window is translucent. Without one it is cut to
+// what the flower draws, and what lay below it when it opened is painted
+// behind the flower so that glass, glows and soft edges blend as they would
+// over the desktop.
+class PetalOverlayPanel final : public ScreenOverlayWindow {
     Q_OBJECT
 
 public:
@@ -48,10 +47,6 @@ public:
 
     // Called after every frame the flower view paints on screen.
     void setFramePainted(std::function<void()> callback) { framePainted_ = std::move(callback); }
-
-    // The pixels of `image` that a shaped window keeps: those covered enough
-    // that blending them over black would show.
-    static QRegion shapeOf(const QImage& image);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -7,9 +7,11 @@
 namespace vantrel {
 
 // The three screen tools a Petal entry can switch: the cursor highlight
-// ring, the magnifying lens and the drawing layer. Each call toggles its
-// tool with the entry's settings (starts it, or stops or changes one that
-// is shown). The tools register themselves at start-up; main thread only.
+// ring, the magnifying lens and the drawing layer. Each toggle call toggles
+// its tool with the entry's settings (starts it, or stops or changes one
+// that is shown). The Petal editor's previews show the ring and the drawing
+// layer afresh with the settings being edited. The tools register
+// themselves at start-up; main thread only.
 class PetalScreenTools {
 public:
     virtual ~PetalScreenTools() = default;

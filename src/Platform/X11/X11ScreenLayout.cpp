@@ -28,7 +28,8 @@ std::vector<DisplayScreen> X11ScreenLayout::screens()
     const QList<QScreen*> all = QGuiApplication::screens();
     QScreen* primary = QGuiApplication::primaryScreen();
     auto add = [&result](const QScreen* screen) {
-        result.push_back({QRectF(screen->geometry()), QRectF(screen->availableGeometry()), screen->devicePixelRatio()});
+        result.push_back({QRectF(screen->geometry()), QRectF(screen->availableGeometry()), screen->devicePixelRatio(),
+                          screen->refreshRate()});
     };
     if (primary) add(primary);
     for (const QScreen* screen : all)

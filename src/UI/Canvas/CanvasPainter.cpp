@@ -1,5 +1,6 @@
 #include "UI/Canvas/CanvasPainter.h"
 
+#include "UI/BandedFill.h"
 #include "UI/Canvas/CablePath.h"
 #include "UI/Canvas/CanvasGrid.h"
 #include "UI/Canvas/CanvasLook.h"
@@ -138,7 +139,7 @@ void CanvasPainter::paintBackdropPicture(QImage& image, const CanvasLook& look)
     glow.setColorAt(0, look.panelSoft);
     glow.setColorAt(0.5, look.background);
     glow.setColorAt(1, look.background);
-    p.fillRect(QRect(0, 0, (image.width() + 1) / 2, (image.height() + 1) / 2), glow);
+    fillRectInBands(p, QRect(0, 0, (image.width() + 1) / 2, (image.height() + 1) / 2), glow);
     p.end();
     mirrorQuarter(image);
     p.begin(&image);
@@ -150,8 +151,8 @@ void CanvasPainter::paintBackdropPicture(QImage& image, const CanvasLook& look)
     corner.setColorAt(0.5, Qt::transparent);
     corner.setColorAt(1, Qt::transparent);
     const int tinted = static_cast<int>(std::ceil(100 + 0.5 * (cornerRadius - 100))) + 1;
-    p.fillRect(QRect(0, 0, tinted, tinted), corner);
-    p.fillRect(rect, QColor(0, 0, 0, qRound(0.08 * 255)));
+    fillRectInBands(p, QRect(0, 0, tinted, tinted), corner);
+    fillRectInBands(p, image.rect(), QColor(0, 0, 0, qRound(0.08 * 255)));
 }
 
 void CanvasPainter::themeChanged()
@@ -302,6 +303,7 @@ void CanvasPainter::paintCards(QPainter& painter, const Frame& frame)
                             .adjusted(-cardOverhang, -cardOverhang, cardOverhang, cardOverhang);
     const QRectF nearView = view.adjusted(-staleLayoutSlack, -staleLayoutSlack, staleLayoutSlack, staleLayoutSlack);
 
+    std::vector<NodeCardSprites::Card> cards;
     for (const auto& node : frame.graph.nodes) {
         const QPointF at = position(node);
         // Cards far from the view are not measured at all: a card is never
@@ -315,9 +317,9 @@ void CanvasPainter::paintCards(QPainter& painter, const Frame& frame)
         const QRectF rect = layout.modelRect(at);
         if (!rect.intersects(view)) continue;
 
-        sprites_.draw(painter, node.id, layout, frame.visual(node), frame.look, zoom,
-                      state.applyTransform(rect.topLeft()), frame.exactCardScale);
+        cards.push_back({node.id, &layout, frame.visual(node), state.applyTransform(rect.topLeft())});
     }
+    sprites_.drawAll(painter, cards, frame.look, zoom, frame.exactCardScale);
 }
 
 void CanvasPainter::paintGhost(QPainter& painter, const Frame& frame)

@@ -3,8 +3,10 @@
 #include "UI/Canvas/NodeCardLayout.h"
 #include "UI/Canvas/NodeCardPainter.h"
 
-#include <QPainter>
 #include <QPaintDevice>
+#include <QPainter>
+#include <QRegion>
+#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
@@ -48,6 +50,53 @@ void prepareCardPainter(QPainter& p, double zoom)
     p.translate(NodeCardSprites::overhang, NodeCardSprites::overhang);
 }
 
+bool opaqueRow(const QImage& image, int y, int left, int right)
+{
+    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    return std::all_of(row + left, row + right + 1, [](QRgb pixel) { return qAlpha(pixel) == 255; });
+}
+
+bool opaqueColumn(const QImage& image, int x, int top, int bottom)
+{
+    for (int y = top; y <= bottom; ++y)
+        if (qAlpha(reinterpret_cast<const QRgb*>(image.constScanLine(y))[x]) != 255) return false;
+    return true;
+}
+
+// Where a card's base is opaque: the widest band of rows opaque from side to
+// side of its middle row's opaque run, and the widest band of columns opaque
+// from top to bottom of its middle column's run (the body between its
+// rounded corners, across and down). Empty where the middle is not opaque.
+std::array<QRect, 2> opaqueMiddle(const QImage& base, QSize pixels)
+{
+    if (pixels.isEmpty()) return {};
+    const int middle = pixels.height() / 2, centre = pixels.width() / 2;
+    if (qAlpha(base.pixel(centre, middle)) != 255) return {};
+    int left = centre, right = centre, top = middle, bottom = middle;
+    while (left > 0 && opaqueColumn(base, left - 1, middle, middle)) --left;
+    while (right + 1 < pixels.width() && opaqueColumn(base, right + 1, middle, middle)) ++right;
+    while (top > 0 && opaqueRow(base, top - 1, centre, centre)) --top;
+    while (bottom + 1 < pixels.height() && opaqueRow(base, bottom + 1, centre, centre)) ++bottom;
+    QRect across(QPoint(left, middle), QPoint(right, middle)), down(QPoint(centre, top), QPoint(centre, bottom));
+    while (across.top() > 0 && opaqueRow(base, across.top() - 1, left, right)) across.setTop(across.top() - 1);
+    while (across.bottom() + 1 < pixels.height() && opaqueRow(base, across.bottom() + 1, left, right))
+        across.setBottom(across.bottom() + 1);
+    while (down.left() > 0 && opaqueColumn(base, down.left() - 1, top, bottom)) down.setLeft(down.left() - 1);
+    while (down.right() + 1 < pixels.width() && opaqueColumn(base, down.right() + 1, top, bottom))
+        down.setRight(down.right() + 1);
+    return {across, down};
+}
+
+// Whole device pixels for every card: the painter only moves by whole
+// pixels and scales by a whole device pixel ratio.
+bool keepsWholePixels(const QPainter& painter, qreal ratio)
+{
+    const QTransform t = painter.deviceTransform();
+    const auto whole = [](double v) { return v == std::round(v); };
+    return t.type() <= QTransform::TxScale && whole(ratio) && t.m11() == ratio && t.m22() == ratio &&
+           whole(t.dx()) && whole(t.dy());
+}
+
 }  // namespace
 
 const NodeCardSprites::Chrome& NodeCardSprites::chrome(const NodeCardLayout& layout, const NodeCardVisual& visual,
@@ -68,14 +117,16 @@ const NodeCardSprites::Chrome& NodeCardSprites::chrome(const NodeCardLayout& lay
             prepareCardPainter(p, zoom);
             NodeCardPainter::paintFrame(p, layout, visual, look);
         }
+        made.opaque = opaqueMiddle(made.base, pixels);
         it = chromes_.emplace(std::move(key), std::move(made)).first;
     }
     it->second.used = true;
     return it->second;
 }
 
-void NodeCardSprites::paintPicture(QImage& image, QSize pixels, const NodeCardLayout& layout,
-                                   const NodeCardVisual& visual, const CanvasLook& look, double zoom)
+NodeCardSprites::OpaqueParts NodeCardSprites::paintPicture(QImage& image, QSize pixels, const NodeCardLayout& layout,
+                                                          const NodeCardVisual& visual, const CanvasLook& look,
+                                                          double zoom)
 {
     if (layout.isLabel) {
         image.fill(Qt::transparent);
@@ -92,7 +143,7 @@ void NodeCardSprites::paintPicture(QImage& image, QSize pixels, const NodeCardLa
     if (layout.isLabel) {
         prepareCardPainter(p, zoom);
         NodeCardPainter::paint(p, layout, visual, look);
-        return;
+        return {};
     }
     const Chrome& shared = chrome(layout, visual, look, zoom, pixels, image.devicePixelRatio());
     // The base covers the whole picture: it replaces what was there.
@@ -104,15 +155,100 @@ void NodeCardSprites::paintPicture(QImage& image, QSize pixels, const NodeCardLa
     NodeCardPainter::paintContent(p, layout, visual, look);
     p.restore();
     p.drawImage(QPointF(0, 0), shared.frame);
+    // Text and frame drawn over opaque pixels leave them opaque.
+    return shared.opaque;
 }
 
 void NodeCardSprites::draw(QPainter& painter, const NodeID& id, const NodeCardLayout& layout,
                            const NodeCardVisual& visual, const CanvasLook& look, double zoom, QPointF topLeft,
                            bool exactScale)
 {
+    const Card card{id, &layout, visual, topLeft};
     const qreal ratio = painter.device() ? painter.device()->devicePixelRatio() : 1.0;
-    const std::uint32_t key = visualKey(visual);
-    auto it = sprites_.find(id);
+    drawPlaced(painter, place(ratio, card, look, zoom, exactScale), card, look, zoom);
+}
+
+void NodeCardSprites::drawAll(QPainter& painter, const std::vector<Card>& cards, const CanvasLook& look, double zoom,
+                              bool exactScale)
+{
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatio() : 1.0;
+    std::vector<Placed> placed;
+    placed.reserve(cards.size());
+    for (const Card& card : cards) placed.push_back(place(ratio, card, look, zoom, exactScale));
+    if (!keepsWholePixels(painter, ratio)) {
+        for (std::size_t i = 0; i < cards.size(); ++i) drawPlaced(painter, placed[i], cards[i], look, zoom);
+        return;
+    }
+    // Which later pictures cover which card: the opaque parts of every
+    // picture are filed in a grid of the view, so that each card looks only
+    // at the few near it (a graph spread out has none over another).
+    QRect bounds;
+    for (const Placed& p : placed)
+        if (p.kind == Placed::Kind::picture) bounds |= QRect(p.device, p.sprite->pixels);
+    constexpr int cell = 128;
+    const int columns = bounds.width() / cell + 1, rows = bounds.height() / cell + 1;
+    std::vector<std::vector<std::size_t>> grid(static_cast<std::size_t>(columns) * rows);
+    const auto cellsOf = [&](const QRect& r, const auto& visit) {
+        const QRect within = r & bounds;
+        if (within.isEmpty()) return;
+        for (int y = (within.top() - bounds.top()) / cell; y <= (within.bottom() - bounds.top()) / cell; ++y)
+            for (int x = (within.left() - bounds.left()) / cell; x <= (within.right() - bounds.left()) / cell; ++x)
+                visit(grid[static_cast<std::size_t>(y) * columns + x]);
+    };
+    const auto opaqueParts = [&](std::size_t j) {
+        std::array<QRect, 2> parts{};
+        if (placed[j].kind == Placed::Kind::picture)
+            for (std::size_t k = 0; k < parts.size(); ++k)
+                if (!placed[j].sprite->opaque[k].isEmpty())
+                    parts[k] = placed[j].sprite->opaque[k].translated(placed[j].device);
+        return parts;
+    };
+    for (std::size_t j = 0; j < placed.size(); ++j) {
+        const auto parts = opaqueParts(j);
+        cellsOf(parts[0] | parts[1], [j](std::vector<std::size_t>& filed) { filed.push_back(j); });
+    }
+    // Which cards a later one covers in part, and which later cards cover
+    // some of an earlier one: rectangles only, near each other.
+    std::vector<bool> partly(cards.size(), false), covering(cards.size(), false);
+    std::vector<std::size_t> seen(cards.size(), cards.size());  // the card a later one was last looked at for
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        if (placed[i].kind != Placed::Kind::picture) continue;
+        const QRect target(placed[i].device, placed[i].sprite->pixels);
+        cellsOf(target, [&](const std::vector<std::size_t>& filed) {
+            for (const std::size_t j : filed) {
+                if (j <= i || seen[j] == i) continue;
+                seen[j] = i;
+                const auto parts = opaqueParts(j);
+                if (parts[0].intersects(target) || parts[1].intersects(target)) partly[i] = covering[j] = true;
+            }
+        });
+    }
+    // From the top card down: what later pictures cover with opaque pixels.
+    QRegion covered;
+    std::vector<QRegion> shown(cards.size());
+    for (std::size_t i = placed.size(); i-- > 0;) {
+        if (partly[i]) shown[i] = QRegion(QRect(placed[i].device, placed[i].sprite->pixels)).subtracted(covered);
+        if (covering[i])
+            for (const QRect& part : opaqueParts(i))
+                if (!part.isEmpty()) covered += part;
+    }
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        if (!partly[i]) {
+            drawPlaced(painter, placed[i], cards[i], look, zoom);
+            continue;
+        }
+        const Placed& p = placed[i];
+        for (const QRect& part : shown[i])
+            painter.drawImage(QPointF(part.topLeft()) / ratio, p.sprite->image, QRectF(part.translated(-p.device)));
+    }
+}
+
+NodeCardSprites::Placed NodeCardSprites::place(qreal ratio, const Card& card, const CanvasLook& look, double zoom,
+                                               bool exactScale)
+{
+    const NodeCardLayout& layout = *card.layout;
+    const std::uint32_t key = visualKey(card.visual);
+    auto it = sprites_.find(card.id);
     const bool fresh = it != sprites_.end() && it->second.layoutSerial == layout.serial &&
                        it->second.visualKey == key && it->second.zoom == zoom && it->second.pixelRatio == ratio;
     const bool scalable = !exactScale && it != sprites_.end() && it->second.layoutSerial == layout.serial &&
@@ -122,13 +258,8 @@ void NodeCardSprites::draw(QPainter& painter, const NodeID& id, const NodeCardLa
         sprite.used = true;
         const double scale = zoom / sprite.zoom;
         const QSizeF logical = QSizeF(sprite.pixels) / ratio * scale;
-        painter.save();
-        // Nearest-pixel scaling: these pictures show only while the zoom moves.
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        painter.drawImage(QRectF(topLeft - QPointF(overhang, overhang) * zoom, logical), sprite.image,
-                          QRectF(QPointF(0, 0), QSizeF(sprite.pixels)));
-        painter.restore();
-        return;
+        return {Placed::Kind::scaledPicture, &sprite, {},
+                QRectF(card.topLeft - QPointF(overhang, overhang) * zoom, logical)};
     }
     if (!fresh) {
         const QSizeF logical = (layout.size + QSizeF(2 * overhang, 2 * overhang)) * zoom;
@@ -143,22 +274,15 @@ void NodeCardSprites::draw(QPainter& painter, const NodeID& id, const NodeCardLa
         const QSize room = reuse ? had : QSize((pixels.width() + 15) / 16 * 16, (pixels.height() + 15) / 16 * 16);
         const std::size_t need = static_cast<std::size_t>(room.width()) * room.height() * 4;
         const std::size_t old = it != sprites_.end() ? it->second.image.sizeInBytes() : 0;
-        if (pixels.isEmpty() || bytes_ - old + need > byteBudget) {
-            // Over budget: paint this card straight onto the canvas.
-            painter.save();
-            painter.translate(topLeft);
-            painter.scale(zoom, zoom);
-            NodeCardPainter::paint(painter, layout, visual, look);
-            painter.restore();
-            return;
-        }
-        if (it == sprites_.end()) it = sprites_.emplace(id, Sprite{}).first;
+        // Over budget: the card is painted straight onto the canvas.
+        if (pixels.isEmpty() || bytes_ - old + need > byteBudget) return {};
+        if (it == sprites_.end()) it = sprites_.emplace(card.id, Sprite{}).first;
         Sprite& sprite = it->second;
         bytes_ -= old;
         if (!reuse) sprite.image = QImage(room, QImage::Format_ARGB32_Premultiplied);
         sprite.image.setDevicePixelRatio(ratio);
         sprite.pixels = pixels;
-        paintPicture(sprite.image, pixels, layout, visual, look, zoom);
+        sprite.opaque = paintPicture(sprite.image, pixels, layout, card.visual, look, zoom);
         bytes_ += sprite.image.sizeInBytes();
         sprite.layoutSerial = layout.serial;
         sprite.visualKey = key;
@@ -166,10 +290,38 @@ void NodeCardSprites::draw(QPainter& painter, const NodeID& id, const NodeCardLa
         sprite.pixelRatio = ratio;
     }
     it->second.used = true;
-    const QPointF at = topLeft - QPointF(overhang, overhang) * zoom;
+    const QPointF at = card.topLeft - QPointF(overhang, overhang) * zoom;
     // Whole device pixels keep the blit a plain copy and the text sharp.
-    painter.drawImage(QPointF(std::round(at.x() * ratio) / ratio, std::round(at.y() * ratio) / ratio),
-                      it->second.image, QRectF(QPointF(0, 0), QSizeF(it->second.pixels)));
+    return {Placed::Kind::picture, &it->second,
+            QPoint(static_cast<int>(std::round(at.x() * ratio)), static_cast<int>(std::round(at.y() * ratio))), {}};
+}
+
+void NodeCardSprites::drawPlaced(QPainter& painter, const Placed& placed, const Card& card, const CanvasLook& look,
+                                 double zoom)
+{
+    switch (placed.kind) {
+    case Placed::Kind::picture: {
+        const qreal ratio = placed.sprite->image.devicePixelRatio();
+        painter.drawImage(QPointF(placed.device) / ratio, placed.sprite->image,
+                          QRectF(QPointF(0, 0), QSizeF(placed.sprite->pixels)));
+        return;
+    }
+    case Placed::Kind::scaledPicture:
+        painter.save();
+        // Nearest-pixel scaling: these pictures show only while the zoom moves.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter.drawImage(placed.scaledTarget, placed.sprite->image,
+                          QRectF(QPointF(0, 0), QSizeF(placed.sprite->pixels)));
+        painter.restore();
+        return;
+    case Placed::Kind::painted:
+        painter.save();
+        painter.translate(card.topLeft);
+        painter.scale(zoom, zoom);
+        NodeCardPainter::paint(painter, *card.layout, card.visual, look);
+        painter.restore();
+        return;
+    }
 }
 
 void NodeCardSprites::clear()

@@ -1,14 +1,18 @@
 #pragma once
 
 #include "Core/GraphIdentifiers.h"
+#include "UI/Canvas/NodeCardPainter.h"
 
 #include <QImage>
 #include <QPointF>
+#include <QRect>
 #include <QSizeF>
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 class QPainter;
 
@@ -16,7 +20,6 @@ namespace vantrel {
 
 struct CanvasLook;
 struct NodeCardLayout;
-struct NodeCardVisual;
 
 // Finished pictures of node cards at the current zoom, so that a redraw
 // for a pan, a drag, a selection or a hover blits each card instead of
@@ -42,12 +45,32 @@ public:
     void draw(QPainter& painter, const NodeID& id, const NodeCardLayout& layout, const NodeCardVisual& visual,
               const CanvasLook& look, double zoom, QPointF topLeft, bool exactScale = true);
 
+    // One card of a frame.
+    struct Card {
+        NodeID id;
+        const NodeCardLayout* layout;
+        NodeCardVisual visual;
+        QPointF topLeft;
+    };
+    // Draws `cards` in order (later on top), each as `draw` does. What a
+    // card's picture would blend where later cards' pictures cover it with
+    // their opaque middle is left out, as it would be painted over: where a
+    // thousand cards overlap, blending every picture whole, most of it from
+    // memory, cost twice a frame's budget.
+    void drawAll(QPainter& painter, const std::vector<Card>& cards, const CanvasLook& look, double zoom,
+                 bool exactScale = true);
+
     // The colours changed: every picture is painted again.
     void clear();
     // Forgets the pictures of cards not drawn since the last sweep.
     void sweep();
 
 private:
+    // A card's body between its rounded corners: a band across its full
+    // width and a column down its full height. Empty where the body is not
+    // opaque (a translucent theme, a disabled card).
+    using OpaqueParts = std::array<QRect, 2>;
+
     struct Sprite {
         QImage image;  // may be larger than the picture, which fills its top-left `pixels`
         QSize pixels;
@@ -55,13 +78,28 @@ private:
         std::uint32_t visualKey = 0;
         double zoom = 0;
         qreal pixelRatio = 1;
+        // Pixels of the picture that are certainly opaque, whatever its text.
+        OpaqueParts opaque;
         bool used = true;
     };
+
+    // How a card is drawn in a frame: its picture copied at `device` (whole
+    // device pixels), its picture scaled into `scaledTarget`, or painted
+    // straight onto the canvas.
+    struct Placed {
+        enum class Kind { picture, scaledPicture, painted } kind = Kind::painted;
+        const Sprite* sprite = nullptr;
+        QPoint device;
+        QRectF scaledTarget;
+    };
+    Placed place(qreal ratio, const Card& card, const CanvasLook& look, double zoom, bool exactScale);
+    void drawPlaced(QPainter& painter, const Placed& placed, const Card& card, const CanvasLook& look, double zoom);
 
     // The shared base and frame of cards alike at one zoom.
     struct Chrome {
         QImage base;
         QImage frame;
+        OpaqueParts opaque;  // where the base is opaque
         bool used = true;
     };
     struct ChromeKey {
@@ -81,8 +119,9 @@ private:
     static std::uint32_t visualKey(const NodeCardVisual& visual);
     const Chrome& chrome(const NodeCardLayout& layout, const NodeCardVisual& visual, const CanvasLook& look,
                         double zoom, QSize pixels, qreal ratio);
-    void paintPicture(QImage& image, QSize pixels, const NodeCardLayout& layout, const NodeCardVisual& visual,
-                      const CanvasLook& look, double zoom);
+    // Returns the picture's certainly opaque pixels.
+    OpaqueParts paintPicture(QImage& image, QSize pixels, const NodeCardLayout& layout, const NodeCardVisual& visual,
+                       const CanvasLook& look, double zoom);
 
     std::unordered_map<NodeID, Sprite> sprites_;
     std::unordered_map<ChromeKey, Chrome, ChromeKeyHash> chromes_;

@@ -11,12 +11,24 @@ namespace {
 
 QPixmap find(int size, const QString& resourcePath, const QString& name)
 {
+    for (const int rendition : AppIcon::renditionSizes)
+        if (rendition >= size)
+            if (const QImage image(AppIcon::renditionPath(resourcePath, rendition)); !image.isNull())
+                return QPixmap::fromImage(image);
     if (const QImage image(resourcePath); !image.isNull()) return QPixmap::fromImage(image);
     if (const QIcon named = QIcon::fromTheme(name); !named.isNull()) return named.pixmap(size, size);
     return {};
 }
 
 }  // namespace
+
+QString AppIcon::renditionPath(const QString& resourcePath, int size)
+{
+    const qsizetype dot = resourcePath.lastIndexOf(QLatin1Char('.'));
+    const qsizetype slash = resourcePath.lastIndexOf(QLatin1Char('/'));
+    const qsizetype at = dot > slash ? dot : resourcePath.size();
+    return resourcePath.left(at) + QLatin1Char('-') + QString::number(size) + resourcePath.mid(at);
+}
 
 QPixmap AppIcon::pixmap(int size, const QString& resourcePath, const QString& name)
 {

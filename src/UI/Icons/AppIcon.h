@@ -13,8 +13,17 @@ inline const QString resource = QStringLiteral(":/APPICON.png");
 // The application's named icon: the icon theme's icon of its desktop entry.
 inline const QString iconName = QStringLiteral("vantrel");
 
-// First match wins: the resource's image file, loaded as an image, then the
-// named icon at `size` pixels. Null when neither exists; callers then draw
+// The sizes the resource also comes in, smoothly scaled down from it, as
+// ":/APPICON-36.png" and so on: decoding the full image for a toolbar
+// button cost more than all the rest of the window's first paint.
+inline constexpr int renditionSizes[] = {36, 72};
+
+// A rendition's resource path: "-<size>" before the extension.
+QString renditionPath(const QString& resourcePath, int size);
+
+// First match wins: the smallest rendition of the resource's image file at
+// least `size` pixels wide, else that file itself, loaded as an image; then
+// the named icon at `size` pixels. Null when none exists; callers then draw
 // the "flowchart" symbol.
 QPixmap pixmap(int size, const QString& resourcePath = resource, const QString& name = iconName);
 

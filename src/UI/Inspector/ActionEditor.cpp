@@ -3,7 +3,7 @@
 #include "Actions/ActionExecutor.h"
 #include "Petal/Persistence/PetalStore.h"
 #include "Platform/HapticFeedback.h"
-#include "UI/Inspector/ActionEditorParts.h"
+#include "UI/Inspector/EditorParts.h"
 #include "UI/Inspector/ActionOutputEditorFactory.h"
 #include "UI/Inspector/InspectorEditing.h"
 #include "UI/Inspector/MenuPicker.h"
@@ -15,7 +15,7 @@
 
 namespace vantrel {
 
-namespace Parts = ActionEditorParts;
+namespace Parts = EditorParts;
 
 namespace {
 

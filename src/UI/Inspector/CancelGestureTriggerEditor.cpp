@@ -1,6 +1,7 @@
 #include "UI/Inspector/CancelGestureTriggerEditor.h"
 
 #include "Platform/HapticFeedback.h"
+#include "UI/Inspector/EditorParts.h"
 #include "UI/Inspector/GestureTypePicker.h"
 #include "UI/Inspector/InspectorEditing.h"
 #include "UI/Inspector/LearnGestureButton.h"
@@ -11,6 +12,8 @@
 
 namespace vantrel {
 
+namespace Parts = EditorParts;
+
 CancelGestureTriggerEditor::CancelGestureTriggerEditor(const GraphNode& node, InspectorEditing& editing,
                                                        QWidget* parent)
     : TriggerInputEditor(node, editing, TriggerSlot::cancel, parent),
@@ -19,12 +22,10 @@ CancelGestureTriggerEditor::CancelGestureTriggerEditor(const GraphNode& node, In
 {
     type_->setAccessibleName(QStringLiteral("Gesture"));
     learn_->setAccessibleName(QStringLiteral("Learn cancel gesture"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(4);
-    column->addWidget(new ThemedLabel(QStringLiteral("Gesture"), 11, QFont::DemiBold, ThemedLabel::Ink::muted));
+    QVBoxLayout* column = Parts::column(this, 4);
+    column->addWidget(Parts::caption(QStringLiteral("Gesture"), 11, true));
     column->addWidget(type_, 0, Qt::AlignLeft);
-    column->addLayout(trailingRow(learn_));
+    column->addLayout(Parts::trailingRow(learn_));
 
     connect(type_, &GestureTypePicker::typeChosen, this, [this](MagicMouseGestureType type) {
         HapticFeedback::selection();

@@ -2,6 +2,7 @@
 
 #include "Platform/ConsoleLog.h"
 #include "Platform/HapticFeedback.h"
+#include "UI/Inspector/EditorParts.h"
 #include "UI/Inspector/InspectorEditing.h"
 #include "UI/Inspector/LearnKeyboardButton.h"
 #include "UI/ThemedLabel.h"
@@ -11,6 +12,8 @@
 #include <cstdio>
 
 namespace vantrel {
+
+namespace Parts = EditorParts;
 
 namespace {
 
@@ -28,10 +31,8 @@ CancelKeyboardTriggerEditor::CancelKeyboardTriggerEditor(const GraphNode& node, 
     : TriggerInputEditor(node, editing, TriggerSlot::cancel, parent), learn_(new LearnKeyboardButton)
 {
     learn_->setAccessibleName(QStringLiteral("Learn cancel key combination"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(4);
-    column->addWidget(new ThemedLabel(QStringLiteral("Key Combo"), 11, QFont::DemiBold, ThemedLabel::Ink::muted));
+    QVBoxLayout* column = Parts::column(this, 4);
+    column->addWidget(Parts::caption(QStringLiteral("Key Combo"), 11, true));
     column->addWidget(learn_, 0, Qt::AlignLeft);
     connect(learn_, &LearnKeyboardButton::keyLearned, this, [this](const KeyCombo& combo) {
         HapticFeedback::selection();

@@ -1,6 +1,7 @@
 #include "UI/Inspector/CancelMidiTriggerEditor.h"
 
 #include "Platform/HapticFeedback.h"
+#include "UI/Inspector/EditorParts.h"
 #include "UI/Inspector/LearnMidiButton.h"
 #include "UI/ThemedLabel.h"
 
@@ -8,15 +9,15 @@
 
 namespace vantrel {
 
+namespace Parts = EditorParts;
+
 CancelMidiTriggerEditor::CancelMidiTriggerEditor(const GraphNode& node, InspectorEditing& editing, QWidget* parent)
     : TriggerInputEditor(node, editing, TriggerSlot::cancel, parent),
       learn_(new LearnMidiButton),
       mapped_(new ThemedLabel(QString(), 10, QFont::Normal, ThemedLabel::Ink::muted))
 {
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(4);
-    column->addWidget(new ThemedLabel(QStringLiteral("MIDI Learn"), 11, QFont::DemiBold, ThemedLabel::Ink::muted));
+    QVBoxLayout* column = Parts::column(this, 4);
+    column->addWidget(Parts::caption(QStringLiteral("MIDI Learn"), 11, true));
     learn_->setAccessibleName(QStringLiteral("Learn cancel MIDI"));
     column->addWidget(learn_, 0, Qt::AlignLeft);
     column->addWidget(mapped_);

@@ -1,9 +1,9 @@
 #include "UI/Inspector/ClickAtPositionActionEditor.h"
 
 #include "Platform/HapticFeedback.h"
-#include "UI/Inspector/ActionEditorParts.h"
+#include "UI/Inspector/EditorParts.h"
 #include "UI/Inspector/LearnMousePositionButton.h"
-#include "UI/Inspector/ModifierKeysSection.h"
+#include "UI/Inspector/ModifierSection.h"
 #include "UI/Inspector/MouseClickActionEditor.h"
 #include "UI/SegmentedPicker.h"
 
@@ -12,7 +12,7 @@
 
 namespace vantrel {
 
-namespace Parts = ActionEditorParts;
+namespace Parts = EditorParts;
 using Click = OutputType::MouseClickAtPosition;
 using MouseButton = OutputType::MouseButton;
 
@@ -33,7 +33,7 @@ ClickAtPositionActionEditor::ClickAtPositionActionEditor(const GraphNode& node, 
       x_(Parts::coordinateField(QStringLiteral("X position"))),
       y_(Parts::coordinateField(QStringLiteral("Y position"))),
       button_(new SegmentedPicker(buttonTitles())),
-      modifiers_(new ModifierKeysSection),
+      modifiers_(new ModifierSection),
       learn_(new LearnMousePositionButton)
 {
     QVBoxLayout* column = Parts::column(this, 6);
@@ -54,7 +54,7 @@ ClickAtPositionActionEditor::ClickAtPositionActionEditor(const GraphNode& node, 
         const MouseButton button = OutputType::allMouseButtons().at(static_cast<std::size_t>(index));
         edit<Click>([button](Click& click) { click.button = button; });
     });
-    connect(modifiers_, &ModifierKeysSection::modifiersEdited, this, [this](std::uint64_t modifiers) {
+    connect(modifiers_, &ModifierSection::modifiersEdited, this, [this](std::uint64_t modifiers) {
         edit<Click>([modifiers](Click& click) { click.modifiers = modifiers; });
     });
     connect(learn_, &LearnMousePositionButton::positionLearned, this,

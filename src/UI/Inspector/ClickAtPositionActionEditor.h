@@ -6,7 +6,7 @@ namespace vantrel {
 
 class EditableNumberTextField;
 class LearnMousePositionButton;
-class ModifierKeysSection;
+class ModifierSection;
 class SegmentedPicker;
 
 // A click at a screen position: the position, the button, the modifiers
@@ -20,7 +20,7 @@ public:
     EditableNumberTextField* xField() const { return x_; }
     EditableNumberTextField* yField() const { return y_; }
     SegmentedPicker* buttonPicker() const { return button_; }
-    ModifierKeysSection* modifiers() const { return modifiers_; }
+    ModifierSection* modifiers() const { return modifiers_; }
     LearnMousePositionButton* learnButton() const { return learn_; }
 
 private:
@@ -29,7 +29,7 @@ private:
     EditableNumberTextField* x_;
     EditableNumberTextField* y_;
     SegmentedPicker* button_;
-    ModifierKeysSection* modifiers_;
+    ModifierSection* modifiers_;
     LearnMousePositionButton* learn_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "Engine/GraphEngine.h"
 #include "Platform/HapticFeedback.h"
+#include "UI/Inspector/EditorParts.h"
 #include "UI/Inspector/InspectorEditing.h"
 #include "UI/Inspector/PropertiesEditorFactory.h"
 #include "UI/Inspector/TriggerSlot.h"
@@ -18,6 +19,8 @@
 #include <algorithm>
 
 namespace vantrel {
+
+namespace Parts = EditorParts;
 
 namespace {
 
@@ -37,14 +40,11 @@ CycleTriggerEditor::CycleTriggerEditor(const GraphNode& node, InspectorEditing& 
       type_(new TriggerTypeSegments),
       input_(PropertiesEditorFactory::createTriggerInput(node, editing, TriggerSlot::cycle))
 {
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
+    QVBoxLayout* column = Parts::column(this, 12);
 
-    auto* directionBlock = new QVBoxLayout;
-    directionBlock->setSpacing(4);
+    QVBoxLayout* directionBlock = Parts::column(nullptr, 4);
     auto* directionCaption =
-        new ThemedLabel(QStringLiteral("Direction"), 11, QFont::DemiBold, ThemedLabel::Ink::muted);
+        Parts::caption(QStringLiteral("Direction"), 11, true);
     directionCaption->setAccessibleName(QStringLiteral("Cycle direction"));
     directionBlock->addWidget(directionCaption);
     direction_->setAccessibleName(QStringLiteral("Cycle direction"));
@@ -65,9 +65,8 @@ CycleTriggerEditor::CycleTriggerEditor(const GraphNode& node, InspectorEditing& 
 
     column->addWidget(themedDivider());
 
-    auto* typeBlock = new QVBoxLayout;
-    typeBlock->setSpacing(4);
-    auto* typeCaption = new ThemedLabel(QStringLiteral("Type"), 11, QFont::DemiBold);
+    QVBoxLayout* typeBlock = Parts::column(nullptr, 4);
+    auto* typeCaption = Parts::fieldLabel(QStringLiteral("Type"));
     typeCaption->setAccessibleName(QStringLiteral("Trigger type label"));
     typeBlock->addWidget(typeCaption);
     type_->setAccessibleName(QStringLiteral("Trigger type"));

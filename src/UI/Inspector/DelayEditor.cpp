@@ -1,6 +1,6 @@
 #include "UI/Inspector/DelayEditor.h"
 
-#include "UI/Inspector/ActionEditorParts.h"
+#include "UI/Inspector/EditorParts.h"
 #include "UI/Inspector/InspectorEditing.h"
 
 #include <QHBoxLayout>
@@ -8,7 +8,7 @@
 
 namespace vantrel {
 
-namespace Parts = ActionEditorParts;
+namespace Parts = EditorParts;
 
 DelayEditor::DelayEditor(const GraphNode& node, InspectorEditing& editing, QWidget* parent)
     : PropertiesEditor(node, editing, parent),

@@ -2,6 +2,7 @@
 
 #include "Platform/HapticFeedback.h"
 #include "UI/Inspector/EditableOptionalNumberTextField.h"
+#include "UI/Inspector/EditorParts.h"
 #include "UI/Inspector/GestureTypePicker.h"
 #include "UI/Inspector/InspectorEditing.h"
 #include "UI/Inspector/InspectorStyle.h"
@@ -13,6 +14,8 @@
 #include <QVBoxLayout>
 
 namespace vantrel {
+
+namespace Parts = EditorParts;
 
 QString GestureTriggerEditor::magnitudeText(double magnitude) { return QString::asprintf("%.2f", magnitude); }
 
@@ -35,16 +38,13 @@ GestureTriggerEditor::GestureTriggerEditor(const GraphNode& node, InspectorEditi
         maximum_->setAccessibleName(QStringLiteral("Maximum magnitude"));
     }
 
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
+    QVBoxLayout* column = Parts::column(this, 8);
     column->addWidget(type_, 0, Qt::AlignLeft);
     column->addWidget(modifiers_);
 
-    auto* range = new QHBoxLayout;
-    range->setSpacing(6);
+    QHBoxLayout* range = Parts::row(6);
     for (auto [title, field] : {std::pair{QStringLiteral("Min"), minimum_}, std::pair{QStringLiteral("Max"), maximum_}}) {
-        auto* label = new ThemedLabel(title, 11, QFont::DemiBold);
+        auto* label = Parts::fieldLabel(title);
         label->setFixedWidth(30);
         InspectorStyle::styleTextField(field);
         range->addWidget(label);
@@ -54,7 +54,7 @@ GestureTriggerEditor::GestureTriggerEditor(const GraphNode& node, InspectorEditi
     // Learn sits on a row of its own, at the trailing side as the other
     // Learn buttons of the inspector, so the two fields share the whole
     // width and a bound such as 1000.00 shows whole in every member.
-    column->addLayout(trailingRow(learn_));
+    column->addLayout(Parts::trailingRow(learn_));
 
     connect(type_, &GestureTypePicker::typeChosen, this, [this](MagicMouseGestureType type) {
         HapticFeedback::selection();

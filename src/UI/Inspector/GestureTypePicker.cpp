@@ -15,16 +15,14 @@ QString displayName(MagicMouseGestureType type)
 }  // namespace
 
 GestureTypePicker::GestureTypePicker(std::span<const MagicMouseGestureType> offered, QWidget* parent)
-    : InspectorMenuPicker(parent)
+    : MenuPicker(parent)
 {
     for (MagicMouseGestureType type : offered) addItem(displayName(type), static_cast<int>(type));
     setMaxVisibleItems(20);
     setMinimumWidth(170);
     setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    connect(this, &QComboBox::activated, this, [this](int index) {
-        const auto chosen = static_cast<MagicMouseGestureType>(itemData(index).toInt());
-        emit typeChosen(chosen);
-    });
+    connect(this, &MenuPicker::valueChosen, this,
+            [this](const QVariant& value) { emit typeChosen(static_cast<MagicMouseGestureType>(value.toInt())); });
     setType(type_);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/MagicMouseGestureType.h"
-#include "UI/Inspector/InspectorMenuPicker.h"
+#include "UI/Inspector/MenuPicker.h"
 
 #include <span>
 
@@ -14,7 +14,7 @@ namespace vantrel {
 //
 // Embedding: `setType` shows a type (no signal); `typeChosen` reports the
 // user's choice.
-class GestureTypePicker final : public InspectorMenuPicker {
+class GestureTypePicker final : public MenuPicker {
     Q_OBJECT
 
 public:

@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 namespace vantrel::InspectorStyle {
 
@@ -12,12 +13,19 @@ namespace {
 
 QString hex(const QColor& color) { return color.name(QColor::HexArgb); }
 
+// The inspector's 12-point font, and `restyle` run now and on every theme change.
+void keepStyled(QWidget* widget, const std::function<void()>& restyle)
+{
+    widget->setFont(VTTheme::systemFont(12));
+    restyle();
+    observeTheme(widget, restyle);
+}
+
 }  // namespace
 
 void styleTextField(QLineEdit* field)
 {
-    field->setFont(VTTheme::systemFont(12));
-    auto restyle = [field] {
+    keepStyled(field, [field] {
         QPalette p = field->palette();
         p.setColor(QPalette::PlaceholderText, VTTheme::withOpacity(VTTheme::textMuted(), 0.8));
         field->setPalette(p);
@@ -27,15 +35,12 @@ void styleTextField(QLineEdit* field)
                            "QLineEdit:focus { border-color: %5; }")
                 .arg(hex(VTTheme::bg()), hex(VTTheme::textMain()), hex(VTTheme::borderSubtle()),
                      hex(VTTheme::withOpacity(VTTheme::accent(), 0.5)), hex(VTTheme::accent())));
-    };
-    restyle();
-    observeTheme(field, restyle);
+    });
 }
 
 void styleMenuPicker(QComboBox* picker)
 {
-    picker->setFont(VTTheme::systemFont(12));
-    auto restyle = [picker] {
+    keepStyled(picker, [picker] {
         picker->setStyleSheet(
             QStringLiteral("QComboBox { background: %1; color: %2; border: 1px solid %3; border-radius: 5px;"
                            " padding: 3px 24px 3px 8px; }"
@@ -46,9 +51,19 @@ void styleMenuPicker(QComboBox* picker)
                 .arg(hex(VTTheme::panelSoft()), hex(VTTheme::textMain()), hex(VTTheme::borderSubtle()),
                      hex(VTTheme::accent()), hex(VTTheme::panel()),
                      hex(VTTheme::withOpacity(VTTheme::accent(), 0.5))));
-    };
-    restyle();
-    observeTheme(picker, restyle);
+    });
+}
+
+void styleTextEditor(QPlainTextEdit* editor)
+{
+    keepStyled(editor, [editor] {
+        editor->setStyleSheet(
+            QStringLiteral("QPlainTextEdit { background: %1; color: %2; border: 1px solid %3; border-radius: 6px;"
+                           " padding: 2px; selection-background-color: %4; }"
+                           "QPlainTextEdit:focus { border-color: %5; }")
+                .arg(hex(VTTheme::bg()), hex(VTTheme::textMain()), hex(VTTheme::borderSubtle()),
+                     hex(VTTheme::withOpacity(VTTheme::accent(), 0.5)), hex(VTTheme::accent())));
+    });
 }
 
 }  // namespace vantrel::InspectorStyle

@@ -2,6 +2,7 @@
 
 class QComboBox;
 class QLineEdit;
+class QPlainTextEdit;
 
 namespace vantrel {
 
@@ -14,6 +15,8 @@ namespace InspectorStyle {
 void styleTextField(QLineEdit* field);
 // A menu-style picker in the same colours.
 void styleMenuPicker(QComboBox* picker);
+// A multi-line text editor in the text field's colours.
+void styleTextEditor(QPlainTextEdit* editor);
 
 }  // namespace InspectorStyle
 

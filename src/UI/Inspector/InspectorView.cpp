@@ -3,6 +3,7 @@
 #include "Core/Storage/UserDefaults.h"
 #include "Engine/GraphEngine.h"
 #include "Platform/HapticFeedback.h"
+#include "UI/BandedFill.h"
 #include "UI/Canvas/CanvasState.h"
 #include "UI/Inspector/ActionsSection.h"
 #include "UI/Inspector/BasicSection.h"
@@ -204,8 +205,8 @@ void InspectorView::rebuildProperties()
 void InspectorView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), VTTheme::panel());
-    painter.fillRect(QRect(0, 0, 1, height()), VTTheme::borderSubtle());
+    fillRectInBands(painter, rect(), VTTheme::panel());
+    fillRectInBands(painter, QRect(0, 0, 1, height()), VTTheme::borderSubtle());
 }
 
 }  // namespace vantrel

@@ -1,22 +1,22 @@
 #include "UI/Inspector/KeyActionEditor.h"
 
 #include "Platform/HapticFeedback.h"
-#include "UI/Inspector/ActionEditorParts.h"
+#include "UI/Inspector/EditorParts.h"
 #include "UI/Inspector/LearnKeyboardButton.h"
-#include "UI/Inspector/ModifierKeysSection.h"
+#include "UI/Inspector/ModifierSection.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace vantrel {
 
-namespace Parts = ActionEditorParts;
+namespace Parts = EditorParts;
 using Key = OutputType::Key;
 
 KeyActionEditor::KeyActionEditor(const GraphNode& node, InspectorEditing& editing, QWidget* parent)
     : ActionOutputEditor(node, editing, parent),
       keyCode_(Parts::numberField(NumberTextField::NumberKind::unsigned16, 60, QStringLiteral("Key code"))),
-      modifiers_(new ModifierKeysSection),
+      modifiers_(new ModifierSection),
       learn_(new LearnKeyboardButton)
 {
     QVBoxLayout* column = Parts::column(this, 6);
@@ -31,7 +31,7 @@ KeyActionEditor::KeyActionEditor(const GraphNode& node, InspectorEditing& editin
     connect(keyCode_, &EditableNumberTextField::valueEdited, this, [this](double code) {
         edit<Key>([code](Key& key) { key.key.keyCode = static_cast<std::uint16_t>(code); });
     });
-    connect(modifiers_, &ModifierKeysSection::modifiersEdited, this, [this](std::uint64_t modifiers) {
+    connect(modifiers_, &ModifierSection::modifiersEdited, this, [this](std::uint64_t modifiers) {
         edit<Key>([modifiers](Key& key) { key.key.modifiers = modifiers; });
     });
     connect(learn_, &LearnKeyboardButton::keyLearned, this, [this](const KeyCombo& combo) {

@@ -6,7 +6,7 @@ namespace vantrel {
 
 class EditableNumberTextField;
 class LearnKeyboardButton;
-class ModifierKeysSection;
+class ModifierSection;
 
 // A key action: its key code, its modifiers, and learning both from the
 // next key combination the user presses.
@@ -17,14 +17,14 @@ public:
     KeyActionEditor(const GraphNode& node, InspectorEditing& editing, QWidget* parent = nullptr);
 
     EditableNumberTextField* keyCodeField() const { return keyCode_; }
-    ModifierKeysSection* modifiers() const { return modifiers_; }
+    ModifierSection* modifiers() const { return modifiers_; }
     LearnKeyboardButton* learnButton() const { return learn_; }
 
 private:
     void show(const ActionDefinition& definition) override;
 
     EditableNumberTextField* keyCode_;
-    ModifierKeysSection* modifiers_;
+    ModifierSection* modifiers_;
     LearnKeyboardButton* learn_;
 };
 

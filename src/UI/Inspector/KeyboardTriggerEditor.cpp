@@ -2,7 +2,7 @@
 
 #include "Platform/HapticFeedback.h"
 #include "UI/Inspector/EditableNumberTextField.h"
-#include "UI/Inspector/InspectorStyle.h"
+#include "UI/Inspector/EditorParts.h"
 #include "UI/Inspector/LearnKeyboardButton.h"
 #include "UI/Inspector/ModifierSection.h"
 #include "UI/ThemedLabel.h"
@@ -12,27 +12,23 @@
 
 namespace vantrel {
 
+namespace Parts = EditorParts;
+
 KeyboardTriggerEditor::KeyboardTriggerEditor(const GraphNode& node, InspectorEditing& editing, TriggerSlot slot,
                                              QWidget* parent)
     : TriggerInputEditor(node, editing, slot, parent), learn_(new LearnKeyboardButton), modifiers_(new ModifierSection)
 {
     learn_->setAccessibleName(QStringLiteral("Learn key combination"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
+    QVBoxLayout* column = Parts::column(this, 8);
     if (slot == TriggerSlot::plain) {
-        auto* keyRow = new QHBoxLayout;
-        keyRow->setSpacing(8);
-        keyRow->addWidget(new ThemedLabel(QStringLiteral("Key Code"), 11, QFont::DemiBold));
-        keyCodeField_ = new EditableNumberTextField(QString(), NumberTextField::NumberKind::unsigned16);
-        keyCodeField_->setAccessibleName(QStringLiteral("Key code"));
-        InspectorStyle::styleTextField(keyCodeField_);
-        keyCodeField_->setFixedWidth(90);
+        QHBoxLayout* keyRow = Parts::row(8);
+        keyRow->addWidget(Parts::fieldLabel(QStringLiteral("Key Code")));
+        keyCodeField_ = Parts::numberField(NumberTextField::NumberKind::unsigned16, 90, QStringLiteral("Key code"));
         keyRow->addWidget(keyCodeField_);
         keyRow->addStretch(1);
         column->addLayout(keyRow);
         column->addWidget(modifiers_);
-        column->addLayout(trailingRow(learn_));
+        column->addLayout(Parts::trailingRow(learn_));
         connect(keyCodeField_, &EditableNumberTextField::valueEdited, this, [this](double value) {
             write(KeyCombo{static_cast<std::uint16_t>(value), shown_.modifiers});
         });

@@ -1,6 +1,6 @@
 #include "UI/Inspector/LabelEditor.h"
 
-#include "UI/Inspector/ActionEditorParts.h"
+#include "UI/Inspector/EditorParts.h"
 #include "UI/Inspector/InspectorEditing.h"
 #include "UI/Inspector/InspectorStyle.h"
 #include "UI/ThemedLabel.h"
@@ -11,7 +11,7 @@
 
 namespace vantrel {
 
-namespace Parts = ActionEditorParts;
+namespace Parts = EditorParts;
 
 LabelEditor::LabelEditor(const GraphNode& node, InspectorEditing& editing, QWidget* parent)
     : PropertiesEditor(node, editing, parent),

@@ -1,6 +1,6 @@
 #include "UI/Inspector/LaunchAppActionEditor.h"
 
-#include "UI/Inspector/ActionEditorParts.h"
+#include "UI/Inspector/EditorParts.h"
 #include "UI/Inspector/MenuPicker.h"
 #include "UI/Inspector/RunningApps.h"
 #include "UI/ReadableBorderedButton.h"
@@ -12,7 +12,7 @@
 
 namespace vantrel {
 
-namespace Parts = ActionEditorParts;
+namespace Parts = EditorParts;
 using LaunchApp = OutputType::LaunchApp;
 
 LaunchAppActionEditor::LaunchAppActionEditor(const GraphNode& node, InspectorEditing& editing, Workspace& workspace,

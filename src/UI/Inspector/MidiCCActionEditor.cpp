@@ -1,12 +1,12 @@
 #include "UI/Inspector/MidiCCActionEditor.h"
 
-#include "UI/Inspector/ActionEditorParts.h"
+#include "UI/Inspector/EditorParts.h"
 
 #include <QVBoxLayout>
 
 namespace vantrel {
 
-namespace Parts = ActionEditorParts;
+namespace Parts = EditorParts;
 using CC = OutputType::MidiCC;
 
 MidiCCActionEditor::MidiCCActionEditor(const GraphNode& node, InspectorEditing& editing, MidiSender& sender,

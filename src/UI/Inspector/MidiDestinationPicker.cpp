@@ -1,7 +1,7 @@
 #include "UI/Inspector/MidiDestinationPicker.h"
 
 #include "Actions/MidiSender.h"
-#include "UI/Inspector/ActionEditorParts.h"
+#include "UI/Inspector/EditorParts.h"
 #include "UI/Inspector/MenuPicker.h"
 #include "UI/ReadableBorderedButton.h"
 #include "UI/ThemedLabel.h"
@@ -25,14 +25,14 @@ MidiDestinationPicker::MidiDestinationPicker(MidiSender& sender, QWidget* parent
       picker_(new MenuPicker(this)),
       refresh_(new ReadableBorderedButton(QStringLiteral("Refresh"), this))
 {
-    QVBoxLayout* column = ActionEditorParts::column(this, 4);
-    column->addWidget(ActionEditorParts::caption(QStringLiteral("MIDI Destination"), 10, true));
+    QVBoxLayout* column = EditorParts::column(this, 4);
+    column->addWidget(EditorParts::caption(QStringLiteral("MIDI Destination"), 10, true));
     picker_->setAccessibleName(QStringLiteral("MIDI destination"));
     picker_->setPlaceholderText(QStringLiteral("Unavailable destination"));
     column->addWidget(picker_);
     refresh_->setFont(VTTheme::systemFont(10));
     refresh_->setAccessibleName(QStringLiteral("Refresh MIDI destinations"));
-    column->addLayout(ActionEditorParts::leadingRow(refresh_));
+    column->addLayout(EditorParts::leadingRow(refresh_));
 
     rebuildRows();
     connect(picker_, &MenuPicker::valueChosen, this, [this](const QVariant& value) {

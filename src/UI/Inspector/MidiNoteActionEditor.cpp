@@ -1,12 +1,12 @@
 #include "UI/Inspector/MidiNoteActionEditor.h"
 
-#include "UI/Inspector/ActionEditorParts.h"
+#include "UI/Inspector/EditorParts.h"
 
 #include <QVBoxLayout>
 
 namespace vantrel {
 
-namespace Parts = ActionEditorParts;
+namespace Parts = EditorParts;
 using NoteOn = OutputType::MidiNoteOn;
 using NoteOff = OutputType::MidiNoteOff;
 

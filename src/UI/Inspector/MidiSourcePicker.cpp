@@ -2,7 +2,8 @@
 
 #include "Core/MidiDescriptor.h"
 #include "Input/MidiManager.h"
-#include "UI/Inspector/InspectorMenuPicker.h"
+#include "UI/Inspector/EditorParts.h"
+#include "UI/Inspector/MenuPicker.h"
 #include "UI/ThemedLabel.h"
 
 #include <QComboBox>
@@ -11,15 +12,15 @@
 
 namespace vantrel {
 
+namespace Parts = EditorParts;
+
 MidiSourcePicker::MidiSourcePicker(MidiManager& manager, QWidget* parent)
     : QWidget(parent),
       manager_(manager),
-      menu_(new InspectorMenuPicker),
+      menu_(new MenuPicker),
       empty_(new ThemedLabel(QStringLiteral("No MIDI devices detected"), 11, QFont::Normal, ThemedLabel::Ink::muted))
 {
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    QVBoxLayout* column = Parts::column(this, 0);
     column->addWidget(empty_);
     menu_->setObjectName(QStringLiteral("midiSource"));
     menu_->setAccessibleName(QStringLiteral("MIDI input"));

@@ -3,6 +3,7 @@
 #include "Input/MidiManager.h"
 #include "Platform/HapticFeedback.h"
 #include "UI/Inspector/EditableOptionalNumberTextField.h"
+#include "UI/Inspector/EditorParts.h"
 #include "UI/Inspector/InspectorStyle.h"
 #include "UI/Inspector/LearnMidiButton.h"
 #include "UI/Inspector/MidiDropdownField.h"
@@ -18,6 +19,8 @@
 
 namespace vantrel {
 
+namespace Parts = EditorParts;
+
 namespace {
 
 std::vector<std::uint8_t> byteRange(std::uint8_t first, std::uint8_t last)
@@ -26,8 +29,6 @@ std::vector<std::uint8_t> byteRange(std::uint8_t first, std::uint8_t last)
     std::iota(values.begin(), values.end(), first);
     return values;
 }
-
-ThemedLabel* caption(const QString& text) { return new ThemedLabel(text, 11, QFont::DemiBold); }
 
 std::optional<std::uint8_t> byteBound(std::optional<double> value)
 {
@@ -64,15 +65,12 @@ MidiTriggerEditor::MidiTriggerEditor(const GraphNode& node, InspectorEditing& ed
     if (labelled) data1_->comboBox()->setAccessibleName(QStringLiteral("MIDI data 1"));
     learn_->setAccessibleName(QStringLiteral("Learn MIDI"));
 
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
+    QVBoxLayout* column = Parts::column(this, 8);
     // Learning takes the source as well as status and data byte, so Learn
     // heads the block.
-    auto* sourceBlock = new QVBoxLayout;
-    sourceBlock->setSpacing(4);
+    QVBoxLayout* sourceBlock = Parts::column(nullptr, 4);
     auto* header = new QHBoxLayout;
-    header->addWidget(caption(QStringLiteral("MIDI Input")));
+    header->addWidget(Parts::fieldLabel(QStringLiteral("MIDI Input")));
     header->addStretch(1);
     header->addWidget(learn_);
     sourceBlock->addLayout(header);
@@ -85,9 +83,9 @@ MidiTriggerEditor::MidiTriggerEditor(const GraphNode& node, InspectorEditing& ed
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(8);
     grid->setColumnStretch(1, 1);
-    grid->addWidget(caption(QStringLiteral("Status")), 0, 0);
+    grid->addWidget(Parts::fieldLabel(QStringLiteral("Status")), 0, 0);
     grid->addWidget(status_, 0, 1);
-    grid->addWidget(caption(QStringLiteral("Data1")), 1, 0);
+    grid->addWidget(Parts::fieldLabel(QStringLiteral("Data1")), 1, 0);
     grid->addWidget(data1_, 1, 1);
     column->addLayout(grid);
 
@@ -96,9 +94,9 @@ MidiTriggerEditor::MidiTriggerEditor(const GraphNode& node, InspectorEditing& ed
         maximumDropdown_ = new MidiDropdownField(QString(), byteRange(0, 127));
         minimumDropdown_->comboBox()->setAccessibleName(QStringLiteral("Minimum value"));
         maximumDropdown_->comboBox()->setAccessibleName(QStringLiteral("Maximum value"));
-        grid->addWidget(caption(QStringLiteral("Value Min")), 2, 0);
+        grid->addWidget(Parts::fieldLabel(QStringLiteral("Value Min")), 2, 0);
         grid->addWidget(minimumDropdown_, 2, 1);
-        grid->addWidget(caption(QStringLiteral("Value Max")), 3, 0);
+        grid->addWidget(Parts::fieldLabel(QStringLiteral("Value Max")), 3, 0);
         grid->addWidget(maximumDropdown_, 3, 1);
         // As for the bytes, only a change of what the dropdown shows is written.
         connect(minimumDropdown_, &MidiDropdownField::valueEdited, this, [this](std::uint8_t value) {
@@ -123,7 +121,7 @@ MidiTriggerEditor::MidiTriggerEditor(const GraphNode& node, InspectorEditing& ed
                                     std::pair{QStringLiteral("Value Max"), maximumField_}}) {
             InspectorStyle::styleTextField(field);
             field->setFixedWidth(slot == TriggerSlot::sequence ? 70 : 110);
-            grid->addWidget(caption(title), row, 0);
+            grid->addWidget(Parts::fieldLabel(title), row, 0);
             grid->addWidget(field, row++, 1, Qt::AlignLeft);
         }
         if (labelled) {

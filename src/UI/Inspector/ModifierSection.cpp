@@ -1,6 +1,7 @@
 #include "UI/Inspector/ModifierSection.h"
 
 #include "Platform/HapticFeedback.h"
+#include "UI/Inspector/EditorParts.h"
 #include "UI/Inspector/ModifierFlagButton.h"
 #include "UI/Inspector/ModifierFlagsToggles.h"
 #include "UI/ThemedLabel.h"
@@ -9,13 +10,13 @@
 
 namespace vantrel {
 
+namespace Parts = EditorParts;
+
 ModifierSection::ModifierSection(std::uint64_t modifiers, QWidget* parent)
     : QWidget(parent), toggles_(new ModifierFlagsToggles(ModifierFlagsToggles::togglesWithFunction, modifiers))
 {
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(4);
-    auto* caption = new ThemedLabel(QStringLiteral("Modifiers"), 10, QFont::DemiBold, ThemedLabel::Ink::muted);
+    QVBoxLayout* column = Parts::column(this, 4);
+    auto* caption = Parts::caption(QStringLiteral("Modifiers"), 10, true);
     caption->setAccessibleName(QStringLiteral("Modifier keys"));
     column->addWidget(caption);
     column->addWidget(toggles_);
@@ -25,10 +26,20 @@ ModifierSection::ModifierSection(std::uint64_t modifiers, QWidget* parent)
         HapticFeedback::selection();
         emit modifiersEdited(flags);
     });
+    setModifiers(modifiers);
 }
 
 std::uint64_t ModifierSection::modifiers() const { return toggles_->modifiers(); }
 
-void ModifierSection::setModifiers(std::uint64_t modifiers) { toggles_->setModifiers(modifiers); }
+void ModifierSection::setModifiers(std::uint64_t modifiers)
+{
+    toggles_->setModifiers(modifiers);
+    for (const auto& toggle : ModifierFlagsToggles::togglesWithFunction) {
+        const bool set = ModifierFlagsToggles::isSet(modifiers, toggle.flag);
+        button(toggle.flag)->setAccessibleDescription(set ? QStringLiteral("On") : QStringLiteral("Off"));
+    }
+}
+
+ModifierFlagButton* ModifierSection::button(std::uint64_t flag) const { return toggles_->button(flag); }
 
 }  // namespace vantrel

@@ -1,6 +1,6 @@
 #include "UI/Inspector/MouseClickActionEditor.h"
 
-#include "UI/Inspector/ActionEditorParts.h"
+#include "UI/Inspector/EditorParts.h"
 #include "UI/ThemedLabel.h"
 
 #include <QVBoxLayout>
@@ -9,7 +9,7 @@ namespace vantrel {
 
 QString MouseClickActionEditor::buttonTitle(OutputType::MouseButton button)
 {
-    QString title = ActionEditorParts::text(OutputType::mouseButtonName(button));
+    QString title = EditorParts::text(OutputType::mouseButtonName(button));
     if (!title.isEmpty()) title[0] = title[0].toUpper();
     return title;
 }
@@ -18,7 +18,7 @@ MouseClickActionEditor::MouseClickActionEditor(const GraphNode& node, InspectorE
     : ActionOutputEditor(node, editing, parent),
       button_(new ThemedLabel(QString(), 11, QFont::Normal, ThemedLabel::Ink::muted))
 {
-    ActionEditorParts::column(this, 6)->addWidget(button_);
+    EditorParts::column(this, 6)->addWidget(button_);
     show(definition());
 }
 

@@ -2,8 +2,8 @@
 
 #include "Platform/HapticFeedback.h"
 #include "UI/Inspector/EditableNumberTextField.h"
-#include "UI/Inspector/InspectorMenuPicker.h"
-#include "UI/Inspector/InspectorStyle.h"
+#include "UI/Inspector/EditorParts.h"
+#include "UI/Inspector/MenuPicker.h"
 #include "UI/Inspector/ModifierSection.h"
 #include "UI/SegmentedPicker.h"
 #include "UI/ThemedLabel.h"
@@ -16,6 +16,8 @@
 #include <algorithm>
 
 namespace vantrel {
+
+namespace Parts = EditorParts;
 
 namespace {
 
@@ -39,14 +41,12 @@ MouseTriggerEditor::MouseTriggerEditor(const GraphNode& node, InspectorEditing& 
                                        QWidget* parent)
     : TriggerInputEditor(node, editing, slot, parent),
       holdRow_(new QWidget),
-      hold_(new EditableNumberTextField(QString(), NumberTextField::NumberKind::decimalNumber, &holdText)),
+      hold_(Parts::numberField(NumberTextField::NumberKind::decimalNumber, 70, QStringLiteral("Hold time"), &holdText)),
       modifiers_(new ModifierSection)
 {
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
+    QVBoxLayout* column = Parts::column(this, 8);
     if (slot == TriggerSlot::plain) {
-        menu_ = new InspectorMenuPicker;
+        menu_ = new MenuPicker;
         menu_->setObjectName(QStringLiteral("mouseButton"));
         menu_->setMinimumWidth(170);
         menu_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
@@ -69,22 +69,14 @@ MouseTriggerEditor::MouseTriggerEditor(const GraphNode& node, InspectorEditing& 
         });
     }
 
-    auto* holdColumn = new QVBoxLayout(holdRow_);
-    holdColumn->setContentsMargins(0, 0, 0, 0);
-    holdColumn->setSpacing(4);
-    auto* holdLine = new QHBoxLayout;
-    holdLine->setSpacing(8);
-    holdLine->addWidget(new ThemedLabel(QStringLiteral("Hold (sec)"), 11, QFont::DemiBold));
-    hold_->setFixedWidth(70);
-    hold_->setAccessibleName(QStringLiteral("Hold time"));
-    InspectorStyle::styleTextField(hold_);
+    QVBoxLayout* holdColumn = Parts::column(holdRow_, 4);
+    QHBoxLayout* holdLine = Parts::row(8);
+    holdLine->addWidget(Parts::fieldLabel(QStringLiteral("Hold (sec)")));
     holdLine->addWidget(hold_);
     holdLine->addStretch(1);
     holdColumn->addLayout(holdLine);
     if (slot == TriggerSlot::plain) {
-        note_ = new ThemedLabel(QStringLiteral("Short click still opens the normal context menu."), 10, QFont::Normal,
-                                ThemedLabel::Ink::muted);
-        note_->setWordWrap(true);
+        note_ = Parts::note(QStringLiteral("Short click still opens the normal context menu."));
         holdColumn->addWidget(note_);
     }
     column->addWidget(holdRow_);

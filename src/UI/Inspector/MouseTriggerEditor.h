@@ -6,7 +6,7 @@
 namespace vantrel {
 
 class EditableNumberTextField;
-class InspectorMenuPicker;
+class MenuPicker;
 class ModifierSection;
 class SegmentedPicker;
 class ThemedLabel;
@@ -27,7 +27,7 @@ public:
     void refresh(const GraphNode& node) override;
 
     // Plain triggers only.
-    InspectorMenuPicker* buttonMenu() const { return menu_; }
+    MenuPicker* buttonMenu() const { return menu_; }
     ThemedLabel* holdNote() const { return note_; }
     // Cycle and sequence triggers only.
     SegmentedPicker* buttonSegments() const { return segments_; }
@@ -43,7 +43,7 @@ private:
     void chooseButton(std::int64_t buttonNumber);
 
     MouseTrigger shown_;
-    InspectorMenuPicker* menu_ = nullptr;
+    MenuPicker* menu_ = nullptr;
     SegmentedPicker* segments_ = nullptr;
     QWidget* holdRow_;
     EditableNumberTextField* hold_;

@@ -1,14 +1,14 @@
 #include "UI/Inspector/MoveMouseActionEditor.h"
 
 #include "Platform/HapticFeedback.h"
-#include "UI/Inspector/ActionEditorParts.h"
+#include "UI/Inspector/EditorParts.h"
 #include "UI/Inspector/LearnMouseMoveButton.h"
 
 #include <QVBoxLayout>
 
 namespace vantrel {
 
-namespace Parts = ActionEditorParts;
+namespace Parts = EditorParts;
 using Move = OutputType::MouseMoveToPosition;
 
 MoveMouseActionEditor::MoveMouseActionEditor(const GraphNode& node, InspectorEditing& editing, QWidget* parent)

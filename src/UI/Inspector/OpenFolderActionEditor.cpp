@@ -2,7 +2,7 @@
 
 #include "UI/FilePanels/FilePanels.h"
 #include "UI/Icons/SymbolIcon.h"
-#include "UI/Inspector/ActionEditorParts.h"
+#include "UI/Inspector/EditorParts.h"
 #include "UI/Inspector/InspectorEditing.h"
 #include "UI/Inspector/PathTextField.h"
 #include "UI/Inspector/RecentFolderButton.h"
@@ -17,7 +17,7 @@
 
 namespace vantrel {
 
-namespace Parts = ActionEditorParts;
+namespace Parts = EditorParts;
 using OpenFolder = OutputType::OpenFinderPath;
 
 namespace {

@@ -1,13 +1,13 @@
 #include "UI/Inspector/RotateToCCActionEditor.h"
 
-#include "UI/Inspector/ActionEditorParts.h"
+#include "UI/Inspector/EditorParts.h"
 #include "UI/Inspector/ThemedCheckBox.h"
 
 #include <QVBoxLayout>
 
 namespace vantrel {
 
-namespace Parts = ActionEditorParts;
+namespace Parts = EditorParts;
 using Rotate = OutputType::RotateGestureToCC;
 
 RotateToCCActionEditor::RotateToCCActionEditor(const GraphNode& node, InspectorEditing& editing, MidiSender& sender,

@@ -1,13 +1,13 @@
 #include "UI/Inspector/ScrollToCCActionEditor.h"
 
-#include "UI/Inspector/ActionEditorParts.h"
-#include "UI/Inspector/ModifierKeysSection.h"
+#include "UI/Inspector/EditorParts.h"
+#include "UI/Inspector/ModifierSection.h"
 
 #include <QVBoxLayout>
 
 namespace vantrel {
 
-namespace Parts = ActionEditorParts;
+namespace Parts = EditorParts;
 using Scroll = OutputType::MidiScrollWheelToCC;
 
 ScrollToCCActionEditor::ScrollToCCActionEditor(const GraphNode& node, InspectorEditing& editing, MidiSender& sender,
@@ -15,7 +15,7 @@ ScrollToCCActionEditor::ScrollToCCActionEditor(const GraphNode& node, InspectorE
     : MidiActionEditor(node, editing, sender, parent),
       channel_(Parts::byteField(QStringLiteral("MIDI channel"))),
       controller_(Parts::byteField(QStringLiteral("Controller number"))),
-      modifiers_(new ModifierKeysSection)
+      modifiers_(new ModifierSection)
 {
     QVBoxLayout* column = Parts::column(this, 6);
     column->addLayout(Parts::fieldRow({{QStringLiteral("Ch"), channel_}, {QStringLiteral("CC"), controller_}}));
@@ -23,7 +23,7 @@ ScrollToCCActionEditor::ScrollToCCActionEditor(const GraphNode& node, InspectorE
     addDestinationPicker(column);
     bindByte(channel_, &Scroll::channel);
     bindByte(controller_, &Scroll::ccNumber);
-    connect(modifiers_, &ModifierKeysSection::modifiersEdited, this, [this](std::uint64_t modifiers) {
+    connect(modifiers_, &ModifierSection::modifiersEdited, this, [this](std::uint64_t modifiers) {
         edit<Scroll>([modifiers](Scroll& scroll) { scroll.modifiers = modifiers; });
     });
     show(definition());

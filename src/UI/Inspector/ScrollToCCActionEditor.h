@@ -4,7 +4,7 @@
 
 namespace vantrel {
 
-class ModifierKeysSection;
+class ModifierSection;
 
 // Scroll wheel to control changes: channel and controller number, the
 // modifiers that must be held while scrolling, and where it goes.
@@ -17,14 +17,14 @@ public:
 
     EditableNumberTextField* channelField() const { return channel_; }
     EditableNumberTextField* controllerField() const { return controller_; }
-    ModifierKeysSection* modifiers() const { return modifiers_; }
+    ModifierSection* modifiers() const { return modifiers_; }
 
 private:
     void showFields(const OutputType& output) override;
 
     EditableNumberTextField* channel_;
     EditableNumberTextField* controller_;
-    ModifierKeysSection* modifiers_;
+    ModifierSection* modifiers_;
 };
 
 }  // namespace vantrel

@@ -5,6 +5,7 @@
 #include "UI/Icons/SymbolButton.h"
 #include "UI/Icons/SymbolView.h"
 #include "UI/Inspector/EditableNumberTextField.h"
+#include "UI/Inspector/EditorParts.h"
 #include "UI/Inspector/InspectorEditing.h"
 #include "UI/Inspector/InspectorStyle.h"
 #include "UI/Inspector/PropertiesEditorFactory.h"
@@ -25,9 +26,10 @@
 
 namespace vantrel {
 
+namespace Parts = EditorParts;
+
 namespace {
 
-ThemedLabel* caption(const QString& text) { return new ThemedLabel(text, 11, QFont::DemiBold); }
 ThemedLabel* hint(const QString& text) { return new ThemedLabel(text, 10, QFont::Normal, ThemedLabel::Ink::muted); }
 
 QString delayText(double seconds) { return QString::asprintf("%.2f", seconds); }
@@ -54,9 +56,7 @@ SequenceTriggerEditor::SequenceTriggerEditor(const GraphNode& node, InspectorEdi
       type_(new TriggerTypeSegments),
       input_(PropertiesEditorFactory::createTriggerInput(node, editing, TriggerSlot::sequence))
 {
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
+    QVBoxLayout* column = Parts::column(this, 12);
     type_->setAccessibleName(QStringLiteral("Sequence trigger type"));
     column->addWidget(type_);
     column->addWidget(input_);
@@ -73,11 +73,9 @@ SequenceTriggerEditor::SequenceTriggerEditor(const GraphNode& node, InspectorEdi
 QWidget* SequenceTriggerEditor::buildCancelBlock(const GraphNode& node)
 {
     auto* block = new QWidget;
-    auto* column = new QVBoxLayout(block);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
+    QVBoxLayout* column = Parts::column(block, 8);
     auto* header = new QHBoxLayout;
-    header->addWidget(caption(QStringLiteral("Cancel Trigger")));
+    header->addWidget(Parts::fieldLabel(QStringLiteral("Cancel Trigger")));
     header->addStretch(1);
     column->addLayout(header);
 
@@ -121,9 +119,7 @@ QWidget* SequenceTriggerEditor::buildRepeatBlock()
 {
     using Kind = NumberTextField::NumberKind;
     auto* block = new QWidget;
-    auto* column = new QVBoxLayout(block);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
+    QVBoxLayout* column = Parts::column(block, 8);
 
     running_ = new QWidget;
     auto* runningLine = new QHBoxLayout(running_);
@@ -146,11 +142,9 @@ QWidget* SequenceTriggerEditor::buildRepeatBlock()
 
     // Caption above field and hint, so the long delay caption fits a narrow panel.
     auto addNumberRow = [column](const QString& title, EditableNumberTextField* field, int width, const QString& note) {
-        auto* rows = new QVBoxLayout;
-        rows->setSpacing(4);
-        rows->addWidget(caption(title));
-        auto* line = new QHBoxLayout;
-        line->setSpacing(8);
+        QVBoxLayout* rows = Parts::column(nullptr, 4);
+        rows->addWidget(Parts::fieldLabel(title));
+        QHBoxLayout* line = Parts::row(8);
         InspectorStyle::styleTextField(field);
         field->setFixedWidth(width);
         line->addWidget(field);

@@ -2,7 +2,7 @@
 
 #include "Infrastructure/NotificationHub.h"
 #include "Petal/Persistence/PetalStore.h"
-#include "UI/Inspector/ActionEditorParts.h"
+#include "UI/Inspector/EditorParts.h"
 #include "UI/Inspector/MenuPicker.h"
 #include "UI/Inspector/ThemedCheckBox.h"
 #include "UI/ReadableBorderedButton.h"
@@ -14,7 +14,7 @@
 
 namespace vantrel {
 
-namespace Parts = ActionEditorParts;
+namespace Parts = EditorParts;
 using ShowPetal = OutputType::ShowPetal;
 
 namespace {

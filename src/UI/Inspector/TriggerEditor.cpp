@@ -1,5 +1,6 @@
 #include "UI/Inspector/TriggerEditor.h"
 
+#include "UI/Inspector/EditorParts.h"
 #include "UI/Inspector/InspectorEditing.h"
 #include "UI/Inspector/PropertiesEditorFactory.h"
 #include "UI/Inspector/TriggerTypePicker.h"
@@ -9,18 +10,17 @@
 
 namespace vantrel {
 
+namespace Parts = EditorParts;
+
 TriggerEditor::TriggerEditor(const GraphNode& node, InspectorEditing& editing, QWidget* parent)
     : PropertiesEditor(node, editing, parent),
       picker_(new TriggerTypePicker),
       input_(PropertiesEditorFactory::createTriggerInput(node, editing))
 {
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
+    QVBoxLayout* column = Parts::column(this, 8);
 
-    auto* typeBlock = new QVBoxLayout;
-    typeBlock->setSpacing(4);
-    auto* caption = new ThemedLabel(QStringLiteral("Type"), 11, QFont::DemiBold);
+    QVBoxLayout* typeBlock = Parts::column(nullptr, 4);
+    auto* caption = Parts::fieldLabel(QStringLiteral("Type"));
     caption->setAccessibleName(QStringLiteral("Trigger type label"));
     typeBlock->addWidget(caption);
     picker_->setObjectName(QStringLiteral("triggerType"));

@@ -1,7 +1,5 @@
 #include "UI/Inspector/TriggerInputEditor.h"
 
-#include <QHBoxLayout>
-
 namespace vantrel {
 
 TriggerInputEditor::TriggerInputEditor(const GraphNode& node, InspectorEditing& editing, TriggerSlot slot,
@@ -26,14 +24,6 @@ void TriggerInputEditor::writeLearned(TriggerDescriptor descriptor)
 void TriggerInputEditor::change(const TriggerSlots::Change& change)
 {
     TriggerSlots::change(editing(), nodeID(), slot_, change);
-}
-
-QLayout* TriggerInputEditor::trailingRow(QWidget* widget)
-{
-    auto* row = new QHBoxLayout;
-    row->addStretch(1);
-    row->addWidget(widget);
-    return row;
 }
 
 }  // namespace vantrel

@@ -3,8 +3,6 @@
 #include "UI/Inspector/PropertiesEditor.h"
 #include "UI/Inspector/TriggerSlot.h"
 
-class QLayout;
-
 namespace vantrel {
 
 // The editor of one trigger descriptor in one slot of a node (Properties
@@ -27,9 +25,6 @@ protected:
     // click: it lands only while the slot still holds the same kind of input.
     void writeLearned(TriggerDescriptor descriptor);
     void change(const TriggerSlots::Change& change);
-
-    // A row that holds `widget` at its trailing side (the Learn buttons).
-    static QLayout* trailingRow(QWidget* widget);
 
 private:
     TriggerSlot slot_;

@@ -2,22 +2,18 @@
 
 namespace vantrel {
 
-TriggerTypePicker::TriggerTypePicker(QWidget* parent) : InspectorMenuPicker(parent)
+TriggerTypePicker::TriggerTypePicker(QWidget* parent) : MenuPicker(parent)
 {
     for (TriggerUIType type : TriggerUITypes::allCases())
         addItem(QString::fromUtf8(TriggerUITypes::label(type).data()), static_cast<int>(type));
     setSizeAdjustPolicy(QComboBox::AdjustToContents);
     setMinimumWidth(140);
-    connect(this, &QComboBox::activated, this,
-            [this](int index) { emit typeChosen(static_cast<TriggerUIType>(itemData(index).toInt())); });
+    connect(this, &MenuPicker::valueChosen, this,
+            [this](const QVariant& value) { emit typeChosen(static_cast<TriggerUIType>(value.toInt())); });
 }
 
 TriggerUIType TriggerTypePicker::type() const { return static_cast<TriggerUIType>(currentData().toInt()); }
 
-void TriggerTypePicker::setType(TriggerUIType type)
-{
-    const int index = findData(static_cast<int>(type));
-    if (index != currentIndex()) setCurrentIndex(index);
-}
+void TriggerTypePicker::setType(TriggerUIType type) { showValue(static_cast<int>(type)); }
 
 }  // namespace vantrel

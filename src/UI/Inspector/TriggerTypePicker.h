@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UI/Inspector/InspectorMenuPicker.h"
+#include "UI/Inspector/MenuPicker.h"
 #include "UI/Inspector/TriggerUIType.h"
 
 namespace vantrel {
@@ -9,7 +9,7 @@ namespace vantrel {
 // "MIDI", "Keyboard", "Mouse". It shows the kind it is given and reports
 // every choice the user makes, also of the kind already shown (choosing a
 // kind writes that kind's default).
-class TriggerTypePicker : public InspectorMenuPicker {
+class TriggerTypePicker : public MenuPicker {
     Q_OBJECT
 
 public:

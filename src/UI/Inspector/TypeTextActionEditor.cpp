@@ -1,9 +1,8 @@
 #include "UI/Inspector/TypeTextActionEditor.h"
 
-#include "UI/Inspector/ActionEditorParts.h"
-#include "UI/ThemeObserver.h"
+#include "UI/Inspector/EditorParts.h"
+#include "UI/Inspector/InspectorStyle.h"
 #include "UI/ThemedLabel.h"
-#include "UI/VTTheme.h"
 
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
@@ -15,29 +14,8 @@
 
 namespace vantrel {
 
-namespace Parts = ActionEditorParts;
+namespace Parts = EditorParts;
 using TypeText = OutputType::TypeText;
-
-namespace {
-
-QString hex(const QColor& color) { return color.name(QColor::HexArgb); }
-
-void styleTextEditor(QPlainTextEdit* editor)
-{
-    editor->setFont(VTTheme::systemFont(12));
-    auto restyle = [editor] {
-        editor->setStyleSheet(
-            QStringLiteral("QPlainTextEdit { background: %1; color: %2; border: 1px solid %3; border-radius: 6px;"
-                           " padding: 2px; selection-background-color: %4; }"
-                           "QPlainTextEdit:focus { border-color: %5; }")
-                .arg(hex(VTTheme::bg()), hex(VTTheme::textMain()), hex(VTTheme::borderSubtle()),
-                     hex(VTTheme::withOpacity(VTTheme::accent(), 0.5)), hex(VTTheme::accent())));
-    };
-    restyle();
-    observeTheme(editor, restyle);
-}
-
-}  // namespace
 
 int TypeTextActionEditor::visibleCharacterCount(const QString& text)
 {
@@ -62,7 +40,7 @@ TypeTextActionEditor::TypeTextActionEditor(const GraphNode& node, InspectorEditi
     text_->setAccessibleName(QStringLiteral("Text to type"));
     text_->setFixedHeight(96);
     text_->setTabChangesFocus(true);
-    styleTextEditor(text_);
+    InspectorStyle::styleTextEditor(text_);
     column->addWidget(text_);
 
     QHBoxLayout* paceRow = Parts::row();

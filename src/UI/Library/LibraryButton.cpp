@@ -4,11 +4,16 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 
 #include <algorithm>
+#include <array>
 #include <climits>
+#include <deque>
+#include <utility>
+#include <vector>
 
 namespace vantrel {
 
@@ -35,6 +40,43 @@ void paintCard(QPainter& painter, const QRectF& rect, double radius, bool presse
     painter.drawPath(shape);
 }
 
+// The card of a button of `size`, painted once for each size, state and set
+// of colours and then copied: filling and stroking the rounded shapes of a
+// dozen cards (the fills large enough for the raster engine to hand them to
+// the thread pool) cost more than their texts in the window's first paint.
+QImage cardPicture(QSize size, qreal ratio, double radius, bool pressed)
+{
+    using namespace LibraryPalette;
+    const auto& c = colors();
+    const std::array<QRgba64, 4> colours{color(c.panelSoft).rgba64(), color(c.panel).rgba64(),
+                                         color(c.accent).rgba64(), color(c.borderSubtle).rgba64()};
+    struct Picture {
+        QSize size;
+        qreal ratio;
+        double radius;
+        bool pressed;
+        std::array<QRgba64, 4> colours;
+        QImage image;
+    };
+    static std::deque<Picture> pictures;  // main thread only, like every view
+    for (const Picture& p : pictures)
+        if (p.size == size && p.ratio == ratio && p.radius == radius && p.pressed == pressed && p.colours == colours)
+            return p.image;
+    QImage image((QSizeF(size) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    paintCard(painter, QRectF(QPointF(0, 0), QSizeF(size)).adjusted(0.5, 0.5, -0.5, -2.5), radius, pressed);
+    painter.end();
+    // The panel shows a few sizes (pills, rows of one or two lines, each
+    // pressed or not); a resized panel makes new ones.
+    constexpr std::size_t kept = 16;
+    if (pictures.size() == kept) pictures.pop_front();
+    pictures.push_back({size, ratio, radius, pressed, colours, image});
+    return image;
+}
+
 // Room around a row's texts: 12 left and right, 8 above and below, and the
 // card's own inset of half a point (three at the bottom, for its shadow).
 constexpr int rowPaddingX = 12;
@@ -47,6 +89,38 @@ QFont detailFont() { return LibraryPalette::font(11, QFont::Normal); }
 int wrappedHeight(const QString& text, const QFont& font, int width)
 {
     return QFontMetrics(font).boundingRect(QRect(0, 0, std::max(1, width), INT_MAX), Qt::TextWordWrap, text).height();
+}
+
+// The height of one line of plain text in `font`, measured once per font.
+int lineHeight(const QFont& font)
+{
+    static std::vector<std::pair<QString, int>> known;  // main thread only, like every view
+    const QString key = font.key();
+    for (const auto& [k, height] : known)
+        if (k == key) return height;
+    return known.emplace_back(key, wrappedHeight(QStringLiteral("Hg"), font, INT_MAX / 2)).second;
+}
+
+// A text every character of which the font has and that breaks no line:
+// laid out in one line, it is one line of that font high.
+bool plainLine(const QString& text, const QFontMetrics& metrics)
+{
+    for (const QChar c : text)
+        if (c.isSurrogate() || c == QLatin1Char('\n') || c == QLatin1Char('\t') || c == QChar::LineSeparator ||
+            c == QChar::ParagraphSeparator || !metrics.inFont(c))
+            return false;
+    return true;
+}
+
+// `wrappedHeight`, without laying the text out where it is plain and fits
+// into `width` with room to spare (a last glyph reaching past its advance
+// never matters then). `advance` is the text's width in one line.
+int textHeight(const QString& text, const QFont& font, int advance, int width)
+{
+    const QFontMetrics metrics(font);
+    if (!text.isEmpty() && advance + metrics.averageCharWidth() <= width && plainLine(text, metrics))
+        return lineHeight(font);
+    return wrappedHeight(text, font, width);
 }
 
 }  // namespace
@@ -68,6 +142,7 @@ LibraryButton::LibraryButton(Style style, QWidget* parent) : QAbstractButton(par
 void LibraryButton::forgetMeasures()
 {
     sizeHint_ = QSize();
+    titleAdvance_ = detailAdvance_ = -1;
     measured_.fill({});
 }
 
@@ -89,9 +164,16 @@ LibraryButton::RowTextHeights LibraryButton::rowTextHeights(int width) const
     Measured& m = measured_[nextMeasured_];
     nextMeasured_ = (nextMeasured_ + 1) % measured_.size();
     m.width = width;
-    m.heights.title = wrappedHeight(title_, LibraryPalette::body(), textWidth);
-    m.heights.detail = detail_.isEmpty() ? 0 : wrappedHeight(detail_, detailFont(), textWidth);
+    measureAdvances();
+    m.heights.title = textHeight(title_, LibraryPalette::body(), titleAdvance_, textWidth);
+    m.heights.detail = detail_.isEmpty() ? 0 : textHeight(detail_, detailFont(), detailAdvance_, textWidth);
     return m.heights;
+}
+
+void LibraryButton::measureAdvances() const
+{
+    if (titleAdvance_ < 0) titleAdvance_ = QFontMetrics(LibraryPalette::body()).horizontalAdvance(title_);
+    if (detailAdvance_ < 0) detailAdvance_ = QFontMetrics(detailFont()).horizontalAdvance(detail_);
 }
 
 LibraryButton* LibraryButton::pill(const QString& glyph, const QString& label, QColor (*iconColor)(), QWidget* parent)
@@ -124,9 +206,8 @@ QSize LibraryButton::sizeHint() const
         sizeHint_ = {16 + 14 + 8 + label.horizontalAdvance(title_) + 16, 10 + std::max(label.height(), 16) + 10};
         return sizeHint_;
     }
-    const int width = 2 * rowPaddingX + 1 +
-                      std::max(QFontMetrics(LibraryPalette::body()).horizontalAdvance(title_),
-                               QFontMetrics(detailFont()).horizontalAdvance(detail_));
+    measureAdvances();
+    const int width = 2 * rowPaddingX + 1 + std::max(titleAdvance_, detailAdvance_);
     sizeHint_ = {width, heightForWidth(width)};
     return sizeHint_;
 }
@@ -153,8 +234,11 @@ void LibraryButton::paintEvent(QPaintEvent*)
     const QRectF card = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -2.5);
     const auto& c = colors();
 
+    const auto paintCardOf = [&](double radius) {
+        painter.drawImage(QPointF(0, 0), cardPicture(size(), devicePixelRatioF(), radius, isDown()));
+    };
     if (style_ == Style::pill) {
-        paintCard(painter, card, std::min(20.0, card.height() / 2), isDown());
+        paintCardOf(std::min(20.0, card.height() / 2));
         const QFontMetrics labelMetrics(label());
         QFont iconFont = LibraryPalette::font(12, QFont::DemiBold);
         const QFontMetrics iconMetrics(iconFont);
@@ -172,7 +256,7 @@ void LibraryButton::paintEvent(QPaintEvent*)
         return;
     }
 
-    paintCard(painter, card, 10, isDown());
+    paintCardOf(10);
     const QRect text = rowTextRect(width());
     const RowTextHeights heights = rowTextHeights(width());
     const int titleHeight = heights.title;

@@ -50,6 +50,7 @@ private:
     // Layouts ask for the measures again and again, and each answer lays the
     // texts out: they are kept until the texts' look changes.
     RowTextHeights rowTextHeights(int width) const;
+    void measureAdvances() const;
     void forgetMeasures();
 
     Style style_;
@@ -64,6 +65,9 @@ private:
         RowTextHeights heights;
     };
     mutable QSize sizeHint_;
+    // The title's and the detail's widths in one line, -1 until measured.
+    mutable int titleAdvance_ = -1;
+    mutable int detailAdvance_ = -1;
     mutable std::array<Measured, 4> measured_;
     mutable std::size_t nextMeasured_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "UI/Library/NodeLibraryView.h"
 
 #include "Petal/Persistence/PetalStore.h"
+#include "UI/BandedFill.h"
 #include "UI/Keys/WindowKeyMonitor.h"
 #include "UI/Library/LibraryButton.h"
 #include "UI/Library/LibraryPalette.h"
@@ -242,8 +243,8 @@ void NodeLibraryView::paintEvent(QPaintEvent*)
     using namespace LibraryPalette;
     const auto& c = colors();
     QPainter painter(this);
-    painter.fillRect(rect(), color(c.panel));
-    painter.fillRect(QRectF(width() - 1, 0, 1, height()), color(c.borderSubtle));
+    fillRectInBands(painter, rect(), color(c.panel));
+    fillRectInBands(painter, QRect(width() - 1, 0, 1, height()), color(c.borderSubtle));
 }
 
 }  // namespace vantrel

@@ -1,5 +1,6 @@
 #include "UI/Main/DividerHandle.h"
 
+#include "UI/BandedFill.h"
 #include "UI/VTTheme.h"
 
 #include <QMouseEvent>
@@ -17,7 +18,11 @@ DividerHandle::DividerHandle(QWidget* parent) : QWidget(parent)
     setCursor(Qt::SizeHorCursor);
 }
 
-void DividerHandle::paintEvent(QPaintEvent*) { QPainter(this).fillRect(rect(), VTTheme::borderSubtle()); }
+void DividerHandle::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    fillRectInBands(painter, rect(), VTTheme::borderSubtle());
+}
 
 void DividerHandle::mousePressEvent(QMouseEvent* event)
 {

@@ -145,6 +145,66 @@ TEST(CanvasPaintingTest, APictureKeptAcrossZoomStepsShowsNothingOfItsEarlierSize
         EXPECT_EQ(draw(kept, zoom, false), draw(fresh, zoom, false)) << "zoom " << zoom;
 }
 
+// Cards piled on each other, each picture drawn whole in turn, and drawn
+// together leaving out what later cards cover: the same pixels, over a
+// backdrop that shows any pixel left out that was not covered.
+TEST(CanvasPaintingTest, CardsDrawnTogetherLookAsEachDrawnWholeInTurn)
+{
+    const CanvasLook look = CanvasLook::fromTheme(ThemeConfig::defaultTheme());
+    const auto all = cards();
+    std::vector<NodeCardLayout> layouts;
+    for (const auto& [node, visual] : all) layouts.push_back(NodeCardLayout::measure(node, look));
+    const QSize size(460, 300);
+    const auto backdrop = [&](qreal ratio) {
+        QImage image = clearImage(size, ratio);
+        QPainter p(&image);
+        QLinearGradient g(QPointF(0, 0), QPointF(size.width(), size.height()));
+        g.setColorAt(0, QColor(200, 30, 90));
+        g.setColorAt(1, QColor(20, 220, 140));
+        p.fillRect(QRect(QPoint(0, 0), size), g);
+        return image;
+    };
+    const struct {
+        qreal ratio;
+        double zoom;
+        double madeAt;  // pictures made at this zoom first: shown scaled when not exact
+        bool exact;
+        QPointF shift;  // of the whole painter
+    } frames[] = {
+        {1, 1.0, 1.0, true, {}},      {1, 0.61, 0.61, true, {}}, {2, 1.37, 1.37, true, {}},
+        {2, 0.8, 0.8, true, {3, 5}},  {1, 1.2, 1.0, false, {}},  {1, 1.0, 1.0, true, {0.5, 0.25}},
+        {1.5, 1.0, 1.0, true, {}},
+    };
+    for (const auto& f : frames) {
+        std::vector<NodeCardSprites::Card> pile;
+        for (int i = 0; i < 3 * static_cast<int>(all.size()); ++i) {
+            const std::size_t k = static_cast<std::size_t>(i) % all.size();
+            pile.push_back({all[k].first.id, &layouts[k], all[k].second,
+                            QPointF(10 + (i % 9) * 37.3, 8 + i * 7.6)});
+        }
+        NodeCardSprites whole, together;
+        for (NodeCardSprites* sprites : {&whole, &together}) {
+            QImage scratch = backdrop(f.ratio);
+            QPainter p(&scratch);
+            for (const auto& card : pile)
+                sprites->draw(p, card.id, *card.layout, card.visual, look, f.madeAt, card.topLeft);
+        }
+        QImage expected = backdrop(f.ratio), drawn = backdrop(f.ratio);
+        {
+            QPainter p(&expected);
+            p.translate(f.shift);
+            for (const auto& card : pile)
+                whole.draw(p, card.id, *card.layout, card.visual, look, f.zoom, card.topLeft, f.exact);
+        }
+        {
+            QPainter p(&drawn);
+            p.translate(f.shift);
+            together.drawAll(p, pile, look, f.zoom, f.exact);
+        }
+        EXPECT_EQ(drawn, expected) << "ratio " << f.ratio << ", zoom " << f.zoom << ", exact " << f.exact;
+    }
+}
+
 // The backdrop as it was filled, each gradient over the whole view.
 QImage wholeBackdrop(QSize size, const CanvasLook& look)
 {

@@ -10,7 +10,7 @@
 #include "UI/Inspector/MidiCCActionEditor.h"
 #include "UI/Inspector/MidiNoteActionEditor.h"
 #include "UI/Inspector/ModifierFlagButton.h"
-#include "UI/Inspector/ModifierKeysSection.h"
+#include "UI/Inspector/ModifierSection.h"
 #include "UI/Inspector/MouseClickActionEditor.h"
 #include "UI/Inspector/MoveMouseActionEditor.h"
 #include "UI/Inspector/RotateToCCActionEditor.h"
@@ -333,7 +333,7 @@ TEST_F(ActionFieldsTest, ScrollHasModifiersAndRotateAnInversion)
 
     const NodeID rotate = selectAction(O::RotateGestureToCC{2, 71, false});
     auto& rotateEditor = outputEditor<RotateToCCActionEditor>();
-    EXPECT_TRUE(rotateEditor.findChildren<ModifierKeysSection*>().empty());
+    EXPECT_TRUE(rotateEditor.findChildren<ModifierSection*>().empty());
     EXPECT_TRUE(showsText(rotateEditor, QStringLiteral("Modifiers come from connected trigger")));
     click(rotateEditor.invertBox());
     EXPECT_EQ(output(rotate), O(O::RotateGestureToCC{2, 71, true}));

@@ -11,7 +11,7 @@
 #include "UI/Inspector/EditableOptionalNumberTextField.h"
 #include "UI/Inspector/GestureTriggerEditor.h"
 #include "UI/Inspector/GestureTypePicker.h"
-#include "UI/Inspector/InspectorMenuPicker.h"
+#include "UI/Inspector/MenuPicker.h"
 #include "UI/Inspector/LearnMidiButton.h"
 #include "UI/Inspector/KeyboardTriggerEditor.h"
 #include "UI/Inspector/LearnGestureButton.h"
@@ -125,6 +125,13 @@ TEST(ModifierSection, FlipsOneFlagAndPassesEveryOtherBitThrough)
     EXPECT_EQ(edited[2][0].toULongLong(), M::option | M::capsLock | M::function);
     EXPECT_EQ(section.modifiers(), M::option | M::capsLock) << "shown only when set";
     EXPECT_EQ(haptics->played.size(), 3u);
+
+    // Assistive tools hear which toggles are on, also after new flags are shown.
+    EXPECT_EQ(section.button(M::option)->accessibleDescription(), "On");
+    EXPECT_EQ(section.button(M::command)->accessibleDescription(), "Off");
+    section.setModifiers(M::command);
+    EXPECT_EQ(section.button(M::option)->accessibleDescription(), "Off");
+    EXPECT_EQ(section.button(M::command)->accessibleDescription(), "On");
     Platform::setHaptics(nullptr);
 }
 

@@ -1,4 +1,4 @@
-#include "UI/Inspector/ActionEditorParts.h"
+#include "UI/Inspector/EditorParts.h"
 
 #include "UI/Inspector/InspectorStyle.h"
 #include "UI/ThemedLabel.h"
@@ -6,7 +6,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-namespace vantrel::ActionEditorParts {
+namespace vantrel::EditorParts {
 
 namespace {
 
@@ -95,4 +95,4 @@ QHBoxLayout* leadingRow(QWidget* leading)
     return layout;
 }
 
-}  // namespace vantrel::ActionEditorParts
+}  // namespace vantrel::EditorParts

@@ -16,9 +16,10 @@ class QWidget;
 
 namespace vantrel {
 
-// The small pieces the action, delay and label editors are built from, so
-// that every editor draws its captions, notes and number fields alike.
-namespace ActionEditorParts {
+// The small pieces the inspector's node editors (triggers, actions, delays,
+// labels) are built from, so that every editor draws its captions, notes,
+// rows and number fields alike.
+namespace EditorParts {
 
 // UTF-8 text of the model (labels, names) as shown.
 QString text(std::string_view utf8);
@@ -49,6 +50,6 @@ QHBoxLayout* trailingRow(QWidget* trailing);
 // A row with `leading` at the left edge, then a flexible space.
 QHBoxLayout* leadingRow(QWidget* leading);
 
-}  // namespace ActionEditorParts
+}  // namespace EditorParts
 
 }  // namespace vantrel

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "Infrastructure/Time/Scheduler.h"
+#include "Petal/Models/PetalAnnotateConfig.h"
+#include "Petal/Runtime/EscapeKeyWatch.h"
+#include "Petal/Runtime/ScreenCaptureThread.h"
+
+#include <QColor>
+#include <QImage>
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+
+#include <atomic>
+#include <mutex>
+#include <vector>
+
+namespace vantrel {
+
+class AnnotationCanvasView;
+class AnnotationPalette;
+class GlobalInputSource;
+class ScreenCapture;
+class ScreenCaptureSession;
+class ScreenLayout;
+
+// The drawing layer over every screen: one canvas window per screen and a
+// small palette at the top right of the screen under the pointer. A Petal
+// entry toggles it: the first run opens it for drawing, the next ends the
+// drawing (the marks stay on the screen, click-through, when the entry's
+// settings say so, else they go), the one after resumes drawing on them.
+// Done and Escape end the drawing as well. The Petal editor's preview opens
+// a fresh layer. Main thread only.
+//
+// Without a compositor the canvases cannot be see-through while drawing: a
+// thread of their own keeps a picture of the desktop beneath them fresh
+// (a few times a second), and they appear once the first picture is there.
+class AnnotationController final : public QObject {
+    Q_OBJECT
+
+public:
+    // What the controller works through; none of it owned.
+    struct Services {
+        Scheduler* scheduler = nullptr;
+        GlobalInputSource* input = nullptr;
+        ScreenLayout* screens = nullptr;
+        ScreenCapture* capture = nullptr;
+    };
+
+    // How often the picture beneath the canvases is taken again.
+    static constexpr double backdropIntervalSeconds = 0.25;
+
+    explicit AnnotationController(Services services, QObject* parent = nullptr);
+    ~AnnotationController() override;
+
+    // The application's controller on the installed platform backends.
+    static AnnotationController& shared();
+
+    // Keeps `config`; then ends or resumes the drawing of the layer shown,
+    // or opens one.
+    void toggle(const PetalAnnotateConfig& config);
+    // Opens a fresh layer with `config`, marks shown before discarded.
+    void preview(const PetalAnnotateConfig& config);
+
+    bool isEditing() const { return editing_; }
+    bool isShown() const { return !panels_.empty(); }
+    std::vector<AnnotationCanvasView*> panels() const;
+    AnnotationPalette* palette() const;
+    const PetalAnnotateConfig& config() const { return config_; }
+    bool isTakingBackdrops() const { return backdropThread_.isRunning(); }
+
+    // The palette's actions, each for every canvas.
+    void selectPen();
+    void selectEraser();
+    void changeColor(const QColor& color);
+    void changeWidth(double width);
+    void clearMarks();
+    void finishEditing() { endEditing(); }
+
+private:
+    void show(const PetalAnnotateConfig& config);
+    void beginEditing();
+    void endEditing();
+    void clearPanels();
+    void makePalette();
+    void placePalette();
+    void showEditingWindows();
+
+    void startBackdrops();
+    void stopBackdrops();
+    void backdropsArrived(unsigned generation);
+    void takeStillBackdrops();
+    // On the capture thread.
+    bool backdropTurn(unsigned generation, ScreenCaptureSession& session, std::string& error);
+
+    Services services_;
+    std::vector<QPointer<AnnotationCanvasView>> panels_;
+    QPointer<AnnotationPalette> palette_;
+    PetalAnnotateConfig config_;
+    bool editing_ = false;
+    bool cut_ = false;
+    EscapeKeyWatch escape_;
+
+    ScreenCaptureThread backdropThread_;
+    unsigned generation_ = 0;
+    std::vector<QRect> backdropAreas_;  // read by the capture thread; set before it starts
+    std::mutex backdropMutex_;
+    std::vector<QImage> backdrops_;
+    std::atomic<bool> backdropsPending_{false};
+};
+
+}  // namespace vantrel
