@@ -60,5 +60,18 @@ void BM_ReadGraph(benchmark::State& state)
 }
 BENCHMARK(BM_ReadGraph)->Arg(10000)->Unit(benchmark::kMillisecond);
 
+// The parse alone, without building the model: where number and string
+// conversion costs show.
+void BM_ParseGraph(benchmark::State& state)
+{
+    const std::string text = json::writeDocument(largeGraph(static_cast<int>(state.range(0))));
+    for (auto _ : state) {
+        const json::Document document = json::parse(text);
+        benchmark::DoNotOptimize(&document.root());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(text.size()));
+}
+BENCHMARK(BM_ParseGraph)->Arg(10000)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "Automation/GraphFileBackup.h"
 
 #include "Automation/FileOperationError.h"
+#include "Core/Storage/AtomicFile.h"
 #include "Core/Storage/UniqueFileName.h"
 
 #include <QDir>
@@ -21,6 +22,9 @@ std::optional<QString> makeIfNeeded(const QString& file, const QDateTime& now)
     const QString stamp = QLocale::c().toString(now, QStringLiteral("yyyyMMdd-HHmmss-zzz"));
     const QString target =
         UniqueFileName::inFolder(folder, info.completeBaseName() + QLatin1Char('-') + stamp, QStringLiteral(".json"));
+    // Copying a pipe would wait for a writer for ever.
+    if (auto problem = AtomicFile::notARegularFile(file))
+        throw FileOperationError("Cannot back up " + file.toStdString() + ": " + problem->toStdString());
     QFile source(file);
     if (!source.copy(target)) {
         throw FileOperationError("Cannot back up " + file.toStdString() + " to " + target.toStdString() + ": "

@@ -156,6 +156,11 @@ void FlowPersistence::postSaveConfirmation(const QString& destinationLabel)
 
 FlowFileResult FlowPersistence::saveFlow(const QString& path)
 {
+    // Start-up reads these two as bare graphs: a preset written there would
+    // not read at the next start, and the user's graph would be gone.
+    if (isSameFile(path, graphFile())) return saveBareGraph(graphFile());
+    if (isSameFile(path, defaultGraphFile())) return saveBareGraph(path);
+
     const QString fileName = QFileInfo(path).fileName();
     if (inPetalGraphsFolder(path)) {
         const QString reason = QStringLiteral("%1 is the graph of a Petal entry; save it from its Petal Graph window")
@@ -194,21 +199,38 @@ void FlowPersistence::save()
         saveFlow(engine_.activePresetPath());
         return;
     }
+    saveBareGraph(graphFile());
+}
 
+FlowFileResult FlowPersistence::saveBareGraph(const QString& path)
+{
+    std::optional<QString> error;
     std::string text;
     try {
         text = json::writeDocument(engine_.graph());
-    } catch (const json::EncodeError& error) {
-        return saveFailed(QStringLiteral("Failed to save graph: ") + QString::fromStdString(error.what()));
+    } catch (const json::EncodeError& encodeError) {
+        error = QString::fromStdString(encodeError.what());
     }
-    if (auto error = GraphBackups::backup(graphFile(), backupFolder(), QDateTime::currentDateTime()))
-        return saveFailed(QStringLiteral("Failed to save graph: ") + *error);
-    if (auto error = AtomicFile::write(graphFile(), QByteArray::fromStdString(text)))
-        return saveFailed(QStringLiteral("Failed to save graph: ") + *error);
+    // "graph.json" keeps its rolling backups.
+    if (!error && path == graphFile()) error = GraphBackups::backup(path, backupFolder(), QDateTime::currentDateTime());
+    if (!error) error = AtomicFile::write(path, QByteArray::fromStdString(text));
+    if (error) {
+        saveFailed(QStringLiteral("Failed to save graph: ") + *error);
+        return FlowFileResult::failed(*error);
+    }
 
-    engine_.setActivePresetPath(graphFile());
+    engine_.setActivePresetPath(path);
     engine_.setPersistenceErrorMessage(std::nullopt);
-    postSaveConfirmation(QStringLiteral("graph.json"));
+    postSaveConfirmation(QFileInfo(path).fileName());
+    return FlowFileResult::done();
+}
+
+bool FlowPersistence::isSameFile(const QString& a, const QString& b)
+{
+    const QFileInfo first(a);
+    const QFileInfo second(b);
+    if (first.exists() && second.exists()) return first.canonicalFilePath() == second.canonicalFilePath();
+    return QDir::cleanPath(first.absoluteFilePath()) == QDir::cleanPath(second.absoluteFilePath());
 }
 
 void FlowPersistence::importPellorCSV(const QString& path)

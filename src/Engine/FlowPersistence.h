@@ -41,6 +41,10 @@ public:
 
 private:
     bool loadBareGraph(const QString& path);
+    // The graph alone, compact: "graph.json" (with its backups) and
+    // "Default.json", which start-up reads as bare graphs.
+    FlowFileResult saveBareGraph(const QString& path);
+    static bool isSameFile(const QString& a, const QString& b);
     void adoptLoadedGraph(Graph graph, const QString& path, bool rememberAsLastLoaded);
     void saveFailed(const QString& message);
     void postSaveConfirmation(const QString& destinationLabel);

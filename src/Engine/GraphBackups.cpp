@@ -1,5 +1,6 @@
 #include "Engine/GraphBackups.h"
 
+#include "Core/Storage/AtomicFile.h"
 #include "Core/Storage/UniqueFileName.h"
 
 #include <QDir>
@@ -25,6 +26,9 @@ QDateTime age(const QFileInfo& info)
 std::optional<QString> backup(const QString& graphFile, const QString& backupFolder, const QDateTime& now)
 {
     if (!QFileInfo::exists(graphFile)) return std::nullopt;
+    // Copying a pipe would wait for a writer for ever; a folder or device
+    // where the graph belongs is not replaced either.
+    if (auto problem = AtomicFile::notARegularFile(graphFile)) return problem;
     if (!QDir().mkpath(backupFolder)) return QStringLiteral("cannot create the folder %1").arg(backupFolder);
 
     const QString stamp = QLocale::c().toString(now, QStringLiteral("yyyyMMdd-HHmmss"));

@@ -54,7 +54,7 @@ void performIfNeeded(const DefaultPetalSeeder& ensureDefaultPetal)
     ensureDirectories(ensureDefaultPetal);
     if (!wasComplete) {
         defaults.setValue(AppStorageKeys::initialSetupComplete, true);
-        defaults.sync();
+        UserDefaults::save(defaults);
     }
 }
 

@@ -281,9 +281,11 @@ std::optional<OutputType> parseAction(const Fields& fields)
     }
     if (kind == "mouseClick") return OutputType::MouseClick{buttonWord(first)};
     if (kind == "mouseClickAtPosition") {
+        // Like a MIDI piece, a coordinate that is not a finite number takes
+        // the default: an infinite one would make every save of the flow fail.
         const auto coordinate = [&pair](std::size_t i) {
-            if (i >= pair.size()) return 0.0;
-            return parseDouble(pair[i]).value_or(0.0);
+            const auto value = i < pair.size() ? parseDouble(pair[i]) : std::nullopt;
+            return value && std::isfinite(*value) ? *value : 0.0;
         };
         const std::vector<std::string> buttonAndFlags = second ? pieces(*second) : std::vector<std::string>{};
         const std::string* button = buttonAndFlags.empty() ? nullptr : &buttonAndFlags[0];

@@ -1,11 +1,11 @@
 #include "Infrastructure/PermissionHelpPage.h"
 
+#include "Core/Storage/AtomicFile.h"
 #include "Platform/Platform.h"
 #include "Platform/UrlOpener.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace vantrel {
@@ -23,12 +23,9 @@ QUrl PermissionHelpPage::materialise(const QString& section)
                            + QStringLiteral("/Vantrel/help");
     if (html.isEmpty() || !QDir().mkpath(folder)) return {};
     const QString path = folder + QStringLiteral("/permissions.html");
-    QFile existing(path);
-    if (!existing.open(QIODevice::ReadOnly) || existing.readAll() != html) {
-        existing.close();
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(html) != html.size() || !file.commit()) return {};
-    }
+    // A pipe in the page's place is neither read (that would wait for ever)
+    // nor replaced: there is no page to open then.
+    if (AtomicFile::read(path) != html && AtomicFile::write(path, html, AtomicFile::Folders::mustExist)) return {};
     QUrl url = QUrl::fromLocalFile(path);
     if (!section.isEmpty()) url.setFragment(section);
     return url;

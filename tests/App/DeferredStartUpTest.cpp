@@ -1,6 +1,7 @@
 #include "App/DeferredStartUp.h"
 
 #include "Support/ManualScheduler.h"
+#include "Support/WaitFor.h"
 
 #include <QTest>
 #include <QWidget>
@@ -23,7 +24,7 @@ TEST(DeferredStartUpTest, WorkWaitsForTheFirstWindowToBePainted)
     QTest::qWait(50);  // turns of the event loop before the window shows
     EXPECT_EQ(ran, 0);
     window.show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ran == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ran == 1; }, test::eventDeadlineMilliseconds));
     EXPECT_TRUE(startUp.hasEnded());
     startUp.add([&] { ran += 10; });  // once start-up has ended, work runs at once
     EXPECT_EQ(ran, 11);
@@ -36,7 +37,7 @@ TEST(DeferredStartUpTest, WithoutAWindowTheWorkRunsAtTheNextTurn)
     bool ran = false;
     startUp.add([&] { ran = true; });
     EXPECT_FALSE(ran);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ran; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ran; }, test::eventDeadlineMilliseconds));
     // A window opened later changes nothing.
     QWidget window;
     startUp.waitFor(&window);

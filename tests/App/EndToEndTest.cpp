@@ -7,9 +7,10 @@
 #include "Core/ModifierFlags.h"
 #include "Input/HIDEventMonitor.h"
 #include "Petal/Persistence/PetalStore.h"
-#include "Platform/Midi/JackCycleWaiter.h"
 #include "Platform/Midi/MidiApiSelector.h"
 #include "Platform/X11/XInputRawEventService.h"
+#include "Support/MidiRoute.h"
+#include "Support/WaitFor.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -40,18 +41,7 @@ using namespace vantrel;
 
 namespace {
 
-template <class Predicate>
-bool waitFor(Predicate done, int milliseconds)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > milliseconds) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(5);
-    }
-    return true;
-}
+using test::waitFor;
 
 // The application on the test display (xcb), with the user's folders in `home`.
 QProcessEnvironment applicationEnvironment(const QString& display, const QTemporaryDir& home)
@@ -126,7 +116,7 @@ class RunningVantrel {
 public:
     RunningVantrel(const QString& display, RtMidi::Api api, const Graph& graph,
                    const std::vector<PetalDefinition>& petals = {})
-        : keyboard_(api, "e2e-keys-" + std::to_string(getpid()))
+        : keyboard_(api, "e2e-keys-" + std::to_string(getpid()), "out")
     {
         if (!home_.isValid() || !QDir().mkpath(home_.filePath("data/Vantrel"))) return;
         QFile graphFile(home_.filePath("data/Vantrel/graph.json"));
@@ -137,20 +127,16 @@ public:
         store.setDirectoryOverride(home_.filePath("data/Vantrel/Petals"));
         for (const PetalDefinition& petal : petals) store.save(petal);
 
-        // Another MIDI program, there before the application starts.
-        keyboard_.openVirtualPort("out");
-
         process_.setProcessEnvironment(applicationEnvironment(display, home_));
         process_.setProcessChannelMode(QProcess::MergedChannels);
         QObject::connect(&process_, &QProcess::readyRead, &owner_, [this] { output_ += process_.readAll(); });
         process_.start(QStringLiteral(VANTREL_APP_BINARY), {});
-        started_ = process_.waitForStarted(10000);
-        api_ = api;
+        started_ = process_.waitForStarted(test::eventDeadlineMilliseconds);
     }
     ~RunningVantrel()
     {
         process_.terminate();
-        if (!process_.waitForFinished(5000)) process_.kill();
+        if (!process_.waitForFinished(test::eventDeadlineMilliseconds)) process_.kill();
         process_.waitForFinished();
     }
 
@@ -158,26 +144,24 @@ public:
     bool listening()
     {
         if (!started_) return false;
-        const bool listening = waitFor([&] { return output_.contains("✅ Listening to MIDI source: e2e-keys-"); }, 20000);
-        if (listening && api_ == RtMidi::UNIX_JACK) JackCycleWaiter().waitCycles(3);
-        return listening;
+        const bool listening = waitFor([&] { return output_.contains("✅ Listening to MIDI source: e2e-keys-"); });
+        return listening && keyboard_.waitForListener();
     }
     void playNote(unsigned char note)
     {
-        std::vector<unsigned char> message{0x90, note, 100};
-        keyboard_.sendMessage(&message);
+        keyboard_.play({0x90, note, 100});
     }
     qint64 pid() const { return process_.processId(); }
     std::string output() const { return output_.toStdString(); }
 
 private:
     QTemporaryDir home_;
-    RtMidiOut keyboard_;
+    // Another MIDI program, there before the application starts.
+    test::OtherMidiProgram keyboard_;
     QProcess process_;
     QObject owner_;
     QByteArray output_;
     bool started_ = false;
-    RtMidi::Api api_ = RtMidi::UNSPECIFIED;
 };
 
 // Another X client that watches the keyboard.
@@ -193,6 +177,9 @@ public:
     {
         return std::find(seen_.begin(), seen_.end(), trigger) != seen_.end();
     }
+    // No modifier key is down: a key combination's releases, which come
+    // last, have all arrived.
+    bool modifiersUp() const { return service_.heldModifiers() == 0; }
 
 private:
     XInputRawEventService service_;
@@ -359,11 +346,13 @@ TEST(EndToEnd, ANoteFromAnotherMidiProgramTypesTheKeyCombination)
     ASSERT_TRUE(app.listening()) << "the application did not connect to the test port:\n" << app.output();
 
     app.playNote(60);
-    const bool arrived = waitFor([&] { return probe.saw(commandShiftK); }, 10000);
+    const bool arrived = waitFor([&] { return probe.saw(commandShiftK); });
 
     // Let the key sender finish its releases: keys pressed through XTest stay
     // down in the X server when their client goes away mid-combination.
-    waitFor([] { return false; }, 1500);
+    if (arrived) {
+        EXPECT_TRUE(waitFor([&] { return probe.modifiersUp(); }));
+    }
     EXPECT_TRUE(arrived) << "the key combination never reached the other client; application output:\n"
                          << app.output();
 }
@@ -384,7 +373,7 @@ TEST(EndToEnd, StartsReportsItsFirstPaintAndQuitsCleanly)
     app.setProcessEnvironment(environment);
     app.setProcessChannelMode(QProcess::MergedChannels);
     app.start(QStringLiteral(VANTREL_APP_BINARY), {});
-    ASSERT_TRUE(app.waitForStarted(10000));
+    ASSERT_TRUE(app.waitForStarted(test::eventDeadlineMilliseconds));
     const bool finished = app.waitForFinished(60000);
     const QByteArray output = app.readAll();
     if (!finished) app.kill();
@@ -416,30 +405,32 @@ protected:
         app = std::make_unique<RunningVantrel>(systems->display, *systems->api, graphFor(petal.id),
                                                std::vector<PetalDefinition>{petal});
         ASSERT_TRUE(app->listening()) << "the application did not start:\n" << app->output();
-        ASSERT_TRUE(waitFor([&] { return (main = windows->mainWindowOf(app->pid())).has_value(); }, 10000));
+        ASSERT_TRUE(waitFor([&] { return (main = windows->mainWindowOf(app->pid())).has_value(); }));
         pointer = main->frame.center();
         windows->moveTo(pointer);
     }
 
     bool overlayAppears()
     {
-        return waitFor([&] { return (overlay = windows->overlayOf(app->pid())).has_value(); }, 10000);
+        return waitFor([&] { return (overlay = windows->overlayOf(app->pid())).has_value(); });
     }
     // Onto the ⇧⌘K leaf: it grows into its highlight, and the shape with it.
     bool moveOntoTheKeyLeaf()
     {
         const std::vector<QRect> resting = windows->shapeOf(overlay->id);
         windows->moveTo(pointer + QPoint(80, -80));
-        return waitFor([&] { return windows->shapeOf(overlay->id) != resting; }, 10000);
+        return waitFor([&] { return windows->shapeOf(overlay->id) != resting; });
     }
     bool overlayGoes()
     {
-        return waitFor([&] { return !windows->overlayOf(app->pid()); }, 10000);
+        return waitFor([&] { return !windows->overlayOf(app->pid()); });
     }
     bool keysArrive()
     {
-        const bool arrived = waitFor([&] { return probe->saw(commandShiftK); }, 10000);
-        waitFor([] { return false; }, 1500);  // the key sender's releases
+        const bool arrived = waitFor([&] { return probe->saw(commandShiftK); });
+        if (arrived) {
+            EXPECT_TRUE(waitFor([&] { return probe->modifiersUp(); }));  // the key sender's releases
+        }
         return arrived;
     }
 
@@ -479,13 +470,13 @@ TEST_F(PetalEndToEnd, ANoteShowsAPetalAtThePointerAndClickingALeafTypesItsKeys)
         steady = now == last ? steady + 1 : 0;
         last = now;
         return steady >= 20;
-    }, 10000);
+    });
     const QString artifacts = QStringLiteral(VANTREL_TEST_ARTIFACTS);
     QDir().mkpath(artifacts);
     windows->screenshot(main->frame).save(artifacts + "/petal-overlay-over-main-window.png");
 
     // A press counts from 80 ms after the overlay opened.
-    waitFor([&] { return sinceShown.elapsed() > 200; }, 1000);
+    waitFor([&] { return sinceShown.elapsed() > 200; });
     windows->click();
     EXPECT_TRUE(overlayGoes()) << "the overlay stayed";
     EXPECT_TRUE(keysArrive()) << "the leaf's key combination never reached the other client; application output:\n"

@@ -29,6 +29,7 @@
 #include "UI/Main/ContentView.h"
 #include "UI/Main/SidePanelSlot.h"
 #include "UI/Theme/ThemeManager.h"
+#include "Support/WaitFor.h"
 
 #include <QAction>
 #include <QDir>
@@ -98,7 +99,7 @@ TEST_F(VantrelAppTest, StartUpRunsTheSetupThenOwnsEngineThemesAndOneCheck)
     EXPECT_TRUE(foldersBeforeSeed);
     EXPECT_FALSE(app->engine().editingOnly());
     EXPECT_EQ(&app->themeManager(), &ThemeManager::shared());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return server.requestCount() == 1; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return server.requestCount() == 1; }, test::eventDeadlineMilliseconds));
     EXPECT_EQ(app->window(VantrelApp::aboutWindowId), nullptr) << "the launch check opens no window";
 
     MainWindow* window = app->openMainWindow();
@@ -136,7 +137,7 @@ TEST_F(VantrelAppTest, MenuCommandsCarryTheirShortcuts)
 
 TEST_F(VantrelAppTest, CheckForUpdatesOpensAboutAndChecksHalfASecondLater)
 {
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !app->updateChecker().isChecking(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !app->updateChecker().isChecking(); }, test::eventDeadlineMilliseconds));
     const int before = server.requestCount();
     app->checkForUpdatesCommand();
     ASSERT_NE(app->window(VantrelApp::aboutWindowId), nullptr);
@@ -153,7 +154,7 @@ TEST_F(VantrelAppTest, CheckForUpdatesOpensAboutAndChecksHalfASecondLater)
     app->checkForUpdatesCommand();
     scheduler.advance(0.5);
     server.release();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !app->updateChecker().isChecking(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !app->updateChecker().isChecking(); }, test::eventDeadlineMilliseconds));
     EXPECT_LE(server.requestCount(), before + 2);
 }
 
@@ -258,7 +259,7 @@ TEST_F(VantrelAppTest, AnEntrysGraphOpenedFromThePetalEditorIsSavedToItsFileAndR
     EXPECT_TRUE(graphWindow->isVisible());
     auto* host = qobject_cast<PetalGraphWindowHost*>(graphWindow->content());
     ASSERT_NE(host, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return host->editor() && host->editor()->file().statusMessage(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return host->editor() && host->editor()->file().statusMessage(); }, test::eventDeadlineMilliseconds));
     PetalGraphEditorView* graph = host->editor();
     EXPECT_EQ(graph->entryID(), entry.id);
     EXPECT_EQ(graph->toolbar()->entryNameLabel()->text(), "Drums");

@@ -13,6 +13,8 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
 using namespace vantrel;
 using Kind = GraphAutomationError::Kind;
 using test::errorOf;
@@ -217,6 +219,19 @@ TEST_F(GraphAutomationServiceTest, AnOutputFileLeavesTheGraphFileAlone)
     EXPECT_EQ(result.backupPath, absolute(backup));
     EXPECT_EQ(bytesOf(backup), "older content");
     EXPECT_EQ(read<Graph>(bytesOf(output).toStdString()).name, "Copy");
+}
+
+TEST_F(GraphAutomationServiceTest, AnOutputPathThatIsNotAFileIsNeitherCopiedNorReplaced)
+{
+    // Backing up a pipe read it and waited for a writer for ever.
+    const QString file = path("flow.json");
+    const QString output = path("out.json");
+    writeGraph(file, flow());
+    ASSERT_EQ(mkfifo(output.toLocal8Bit().constData(), 0600), 0);
+    const auto error = errorOf<FileOperationError>([&] { apply(emptyPatch, file, output); });
+    EXPECT_THAT(error.what(), HasSubstr("is a named pipe, not a file"));
+    EXPECT_FALSE(QFileInfo(output).isFile());
+    EXPECT_FALSE(QFileInfo::exists(path("Automation Backups")) && !filesIn(path("Automation Backups")).isEmpty());
 }
 
 TEST_F(GraphAutomationServiceTest, BackupsWithinOneMillisecondGetDistinctNames)

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <limits>
+#include <sstream>
 #include <vector>
 
 using namespace vantrel;
@@ -25,6 +27,15 @@ DecodeError decodeError(const std::string& text, Read read)
     }
     ADD_FAILURE() << "no error for " << text;
     return DecodeError({}, {});
+}
+
+// The numbers of a JSON array.
+std::vector<double> numbers(const std::string& text)
+{
+    const json::Document document = json::parse(text);
+    std::vector<double> out;
+    for (const Reader& element : Reader(document).elements()) out.push_back(element.number());
+    return out;
 }
 
 }  // namespace
@@ -117,6 +128,109 @@ TEST(JsonReader, DeepNestingIsADecodeErrorNotACrash)
     EXPECT_THROW(json::parse(afterBackslash(512)), DecodeError);
     EXPECT_NO_THROW(json::parse(std::string(512, '[') + std::string(512, ']')));
     EXPECT_THROW(json::parse(std::string(513, '[') + std::string(513, ']')), DecodeError);
+}
+
+TEST(JsonReader, NumbersReadAsTheNearestDoubleWhateverTheirText)
+{
+    const std::string zeros(400, '0');
+    struct Case {
+        std::string text;
+        double value;
+    };
+    const std::vector<Case> cases{
+        // Zero with an exponent or many fraction digits is zero.
+        {"0e88", 0.0},
+        {"0e38", 0.0},
+        {"0.0e300", 0.0},
+        {"0." + std::string(40, '0'), 0.0},
+        {"0e400", 0.0},
+        {"0E+0400", 0.0},
+        // Too small to tell from zero: zero, with its sign.
+        {"1e-400", 0.0},
+        {"-0e400", -0.0},
+        {"2e-324", 0.0},
+        // The edges of the range, and values whose text is far longer than
+        // a double's digits.
+        {"5e-324", 5e-324},
+        {"3e-324", 5e-324},
+        {"1.7976931348623157e308", 1.7976931348623157e308},
+        {"-1.7976931348623157e308", -1.7976931348623157e308},
+        {"1" + zeros + "e-400", 1.0},
+        {"0." + zeros + "1e401", 1.0},
+        {"0." + zeros + "25e400", 0.25},
+        {"12e306", 1.2e307},
+        {"123456789012345678901234567890", 1.2345678901234568e29},
+        {"0.1", 0.1},
+        {"-12.25", -12.25},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 60));
+        const double read = json::decodeDocument<double>(c.text);
+        EXPECT_EQ(read, c.value);
+        EXPECT_EQ(std::signbit(read), std::signbit(c.value));
+        // The same number inside a document.
+        EXPECT_EQ(numbers("[1, " + c.text + ", 2]"), (std::vector<double>{1, c.value, 2}));
+    }
+}
+
+TEST(JsonReader, NumbersBeyondADoubleAreRefusedNotMisread)
+{
+    for (const std::string& text : std::vector<std::string>{"777772771e308", "1e309", "1.7976931348623159e308", "-1e400", "0.1e310",
+                                   std::string("1") + std::string(400, '0'), std::string("[1e99999999999999999999]")}) {
+        SCOPED_TRACE(text.substr(0, 60));
+        try {
+            json::parse(text);
+            ADD_FAILURE() << "read";
+        } catch (const DecodeError& error) {
+            EXPECT_NE(std::string(error.what()).find("Number too big"), std::string::npos) << error.what();
+        }
+    }
+}
+
+TEST(JsonReader, WholeNumbersKeepTheirExactValueAndWidthRules)
+{
+    // Past 2^53 a double would round these.
+    EXPECT_EQ(json::decodeDocument<std::uint64_t>("9007199254740993"), 9007199254740993u);
+    EXPECT_EQ(json::decodeDocument<std::int64_t>("-9223372036854775808"), std::numeric_limits<std::int64_t>::min());
+    // A whole number written with an exponent or a zero fraction is whole.
+    EXPECT_EQ(json::decodeDocument<std::uint8_t>("1e2"), 100);
+    EXPECT_EQ(json::decodeDocument<int>("0e400"), 0);
+    EXPECT_EQ(json::decodeDocument<int>("-0"), 0);
+    // Wider than 64 bits: a number, but no integer of ours holds it.
+    EXPECT_EQ(json::decodeDocument<double>("18446744073709551616"), 18446744073709551616.0);
+    EXPECT_THROW(json::decodeDocument<std::uint64_t>("18446744073709551616"), DecodeError);
+}
+
+TEST(JsonReader, TheLongZeroFractionThatCrashedStartUpReadsAsZero)
+{
+    // A 404-byte file, "0." and 402 zeros, that crashed every start when it
+    // sat in graph.json or the theme's current.json.
+    std::ifstream file(VANTREL_SOURCE_DIR "/fuzz/crashes/long-zero-fraction.json", std::ios::binary);
+    ASSERT_TRUE(file);
+    std::stringstream bytes;
+    bytes << file.rdbuf();
+    ASSERT_EQ(bytes.str().size(), 404u);
+    EXPECT_EQ(json::decodeDocument<double>(bytes.str()), 0.0);
+    EXPECT_EQ(numbers("[" + bytes.str() + "]"), std::vector<double>{0.0});
+}
+
+TEST(JsonReader, AnUnpairedSurrogateEscapeIsADecodeError)
+{
+    // A lone low surrogate was read as bytes that are not UTF-8 and written
+    // back as U+FFFD, so the document did not read back as it was read.
+    for (const char* text : {R"("\udc00")", R"("a\uDFFFb")", R"({"\udc00": 1})", R"("\ud800")", R"("\ud800x")",
+                             R"("\ud800\u0041")", R"("\udc00\ud800")"}) {
+        SCOPED_TRACE(text);
+        EXPECT_THROW(json::parse(text), DecodeError);
+    }
+    // A pair is one code point; an escaped backslash before "udc00" is text.
+    EXPECT_EQ(json::decodeDocument<std::string>(R"("\ud83d\udc4d")"), "\xF0\x9F\x91\x8D");
+    EXPECT_EQ(json::decodeDocument<std::string>(R"("\\udc00")"), "\\udc00");
+    // Whatever reads, writes back to text that reads the same.
+    for (const char* text : {R"("\ud83d\udc4d \u00e9 \ud7ff \ue000")", R"("\u0000x")"}) {
+        const auto read = json::decodeDocument<std::string>(text);
+        EXPECT_EQ(json::decodeDocument<std::string>(json::writeDocument(read)), read);
+    }
 }
 
 TEST(JsonWriter, RefusesNumbersThatAreNotFinite)

@@ -15,6 +15,8 @@
 #include <cmath>
 #include <map>
 
+#include <sys/stat.h>
+
 using namespace vantrel;
 using namespace vantrel::test;
 
@@ -273,6 +275,52 @@ TEST_F(FlowPersistenceTest, FailedSavesAreReportedAndKeepTheOldFile)
 
     engine->clearPersistenceError();
     EXPECT_FALSE(engine->persistenceErrorMessage());
+}
+
+TEST_F(FlowPersistenceTest, SavingTheGraphFilesStartUpReadsKeepsThemBareGraphs)
+{
+    // Start-up fell back to graph.json; Ctrl+S saves the active flow there.
+    // A preset written into it would not read as a graph at the next start.
+    writeFile(support("graph.json"), QByteArray::fromStdString(json::writeDocument(Graph("Working"))));
+    {
+        auto engine = makeEngine();
+        ASSERT_EQ(engine->activePresetPath(), support("graph.json"));
+        Graph edited = engine->graph();
+        edited.name = "Edited";
+        engine->setGraph(edited);
+        engine->saveFlow(engine->activePresetPath());
+        EXPECT_FALSE(engine->persistenceErrorMessage());
+        EXPECT_EQ(engine->saveConfirmation()->detail, "graph.json");
+    }
+    EXPECT_EQ(readFile(support("graph.json")).toStdString(), json::writeDocument(Graph("Edited")));
+    EXPECT_EQ(QDir(support("Backups")).entryList({"*.json"}, QDir::Files).size(), 1);
+    EXPECT_EQ(makeEngine()->graph().name, "Edited");
+
+    // The same for Default.json, the last fallback.
+    QFile::remove(support("graph.json"));
+    writeFile(support("Default.json"), QByteArray::fromStdString(json::writeDocument(Graph("Default"))));
+    {
+        auto engine = makeEngine();
+        ASSERT_EQ(engine->activePresetPath(), support("Default.json"));
+        engine->saveFlow(support("./Default.json"));
+    }
+    EXPECT_EQ(readFile(support("Default.json")).toStdString(), json::writeDocument(Graph("Default")));
+    EXPECT_EQ(makeEngine()->graph().name, "Default");
+}
+
+TEST_F(FlowPersistenceTest, AGraphFileThatIsNotAFileIsNeitherReadNorReplaced)
+{
+    // A pipe would block start-up and the save's backup copy for ever.
+    QDir().mkpath(AppPaths::supportDirectory());
+    ASSERT_EQ(mkfifo(support("graph.json").toLocal8Bit().constData(), 0600), 0);
+    auto engine = makeEngine();
+    EXPECT_EQ(engine->graph().name, "Untitled Graph");
+    engine->save();
+    ASSERT_TRUE(engine->persistenceErrorMessage());
+    EXPECT_EQ(*engine->persistenceErrorMessage(),
+              "Failed to save graph: " + support("graph.json") + " is a named pipe, not a file");
+    EXPECT_FALSE(QFileInfo(support("graph.json")).isFile());
+    EXPECT_FALSE(QDir(support("Backups")).exists() && !QDir(support("Backups")).isEmpty());
 }
 
 TEST_F(FlowPersistenceTest, NoPresetIsEverWrittenIntoThePetalEntryGraphsFolder)

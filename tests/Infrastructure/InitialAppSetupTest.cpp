@@ -3,6 +3,7 @@
 #include "Core/Storage/UserDefaults.h"
 #include "Infrastructure/AppStorageKeys.h"
 #include "Platform/ConsoleLog.h"
+#include "Support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -61,6 +62,36 @@ TEST_F(InitialAppSetupTest, FirstLaunchMakesEveryFolderAndSetsTheFlag)
     EXPECT_EQ(seedCalls, 1);
     EXPECT_TRUE(lines.empty());
     EXPECT_TRUE(UserDefaults::shared().value(AppStorageKeys::initialSetupComplete).toBool());
+}
+
+TEST_F(InitialAppSetupTest, OnAFullDiskTheFirstLaunchKeepsTheSettingsFileAndSaysSo)
+{
+    // The flag written at start replaced the settings file with a cut-off one,
+    // and the user's node defaults and other settings were gone.
+    QSettings& defaults = UserDefaults::shared();
+    defaults.setValue("nodeDefaults/action", QByteArray(4000, 'a'));
+    UserDefaults::save(defaults);
+    QFile file(defaults.fileName());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+
+    static QStringList said;
+    said.clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& line) { said.append(line); });
+    {
+        test::FileSizeLimit full(1024);
+        launch();
+    }
+    qInstallMessageHandler(previous);
+
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+    ASSERT_EQ(said.size(), 1);
+    EXPECT_TRUE(said[0].startsWith("❌ Settings: failed to save " + defaults.fileName() + ": File too large"))
+        << said[0].toStdString();
+    defaults.remove("nodeDefaults/action");
 }
 
 TEST_F(InitialAppSetupTest, FolderListIsInCreationOrder)

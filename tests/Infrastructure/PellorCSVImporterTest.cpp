@@ -1,3 +1,4 @@
+#include "Core/Json/JsonWriter.h"
 #include "Infrastructure/PellorCSVImporter.h"
 
 #include <gtest/gtest.h>
@@ -145,6 +146,12 @@ TEST(PellorCSVImporter, ActionKindsAndTheirDefaults)
          OutputType::MouseClickAtPosition{100.7, 200, OutputType::MouseButton::right, 131072}, "Click @(100,200) right"},
         {"mouseClickAtPosition,\"100, 200\"", OutputType::MouseClickAtPosition{100, 0, OutputType::MouseButton::left, 0},
          "Click @(100,0) left"},
+        {"mouseClickAtPosition,\"inf,nan\"", OutputType::MouseClickAtPosition{0, 0, OutputType::MouseButton::left, 0},
+         "Click @(0,0) left"},
+        {"mouseClickAtPosition,\"1e999,-INFINITY\"",
+         OutputType::MouseClickAtPosition{0, 0, OutputType::MouseButton::left, 0}, "Click @(0,0) left"},
+        {"mouseClickAtPosition,\"-nan,12.5\"", OutputType::MouseClickAtPosition{0, 12.5, OutputType::MouseButton::left, 0},
+         "Click @(0,12) left"},
         {"midiCC,5", OutputType::MidiCC{5, 1, std::nullopt}, "Send CC 1"},
         {"midiCC,\",7\"", OutputType::MidiCC{7, 1, std::nullopt}, "Send CC 1"},
         {"midiCC,\"1.9,64.7\",x", OutputType::MidiCC{1, 64, std::nullopt}, "Send CC 64"},
@@ -161,6 +168,14 @@ TEST(PellorCSVImporter, ActionKindsAndTheirDefaults)
         EXPECT_EQ(actionOf(g, 0).output, c.output) << c.fields;
         EXPECT_EQ(actionOf(g, 0).name, c.name) << c.fields;
     }
+}
+
+TEST(PellorCSVImporter, AFlowWithAnImportedClickPositionStillSaves)
+{
+    // An infinite or NaN position used to be stored, and then no save of the
+    // flow could write it.
+    const Graph g = imported(",,midi,,144,60,,,,,,mouseClickAtPosition,\"1e999,nan\"\n", 1);
+    EXPECT_NO_THROW(json::writeDocument(g));
 }
 
 TEST(PellorCSVImporter, AppendsAfterExistingNodes)

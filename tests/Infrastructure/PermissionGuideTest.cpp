@@ -5,18 +5,24 @@
 #include "Platform/Memory/MemoryInputPoster.h"
 #include "Platform/Memory/MemoryUrlOpener.h"
 #include "Platform/Platform.h"
+#include "Support/WaitFor.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+
+#include <sys/stat.h>
 
 using namespace vantrel;
 
@@ -111,6 +117,21 @@ TEST_F(PermissionGuideTest, GuideKeepsItsTextsAndOpensTheShippedHelpPage)
     EXPECT_EQ(page.readAll(), PermissionHelpPage::contents());
 }
 
+TEST_F(PermissionGuideTest, APipeInTheHelpPagesPlaceIsNeitherReadNorReplaced)
+{
+    // Reading it would hang the application.
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + "/Vantrel/help";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = folder + "/permissions.html";
+    QFile::remove(path);
+    ASSERT_EQ(mkfifo(path.toLocal8Bit().constData(), 0600), 0);
+    EXPECT_FALSE(PermissionHelpPage::open(QStringLiteral("accessibility")));
+    EXPECT_TRUE(urls->openedUrls.empty());
+    EXPECT_FALSE(QFileInfo(path).isFile());
+    QFile::remove(path);
+    EXPECT_TRUE(PermissionHelpPage::open(QStringLiteral("accessibility")));
+}
+
 TEST_F(PermissionGuideTest, HelpPageExplainsTheLinuxEquivalentsAndLinksNowhereElse)
 {
     const QString html = QString::fromUtf8(PermissionHelpPage::contents());
@@ -133,7 +154,8 @@ TEST_F(PermissionGuideTest, CheckAgainShowsTheGuideAgainUntilTrustedThenTheSucce
         poster->trusted = true;
         answerNextAlert(QStringLiteral("OK"));
     });
-    runEventsFor(800);  // the guide comes back half a second later
+    // The guide comes back half a second after each "Check Again".
+    ASSERT_TRUE(test::waitFor([this] { return alertsSeen.size() >= 3; }));
     // The second "Check Again" found the permission and showed the success alert.
     EXPECT_EQ(alertsSeen, (std::vector<QString>{QStringLiteral("Accessibility Permission Required"),
                                                 QStringLiteral("Accessibility Permission Required"),
@@ -154,7 +176,7 @@ TEST_F(PermissionGuideTest, RequestLogsAndGuidesOnlyWhileUntrusted)
     answerNextAlert(QStringLiteral("Cancel"));
     GlobalAccessibility::requestIfNeeded();
     GlobalAccessibility::checkAndWarnIfNeeded();
-    runEventsFor(1300);
+    ASSERT_TRUE(test::waitFor([this] { return !alertsSeen.empty() && lines.size() >= 3; }));
     EXPECT_EQ(lines, (std::vector<std::string>{"🔐 Accessibility permissions not granted - requesting...",
                                                "⚠️ Accessibility permissions not available - key/mouse actions will fail",
                                                "💡 Use the permission request to grant access"}));

@@ -3,6 +3,7 @@
 #include "Core/Json/JsonError.h"
 #include "Platform/ConsoleLog.h"
 #include "Support/LocalHttpResponder.h"
+#include "Support/WaitFor.h"
 
 #include <QTcpServer>
 #include <QTest>
@@ -23,7 +24,7 @@ QByteArray manifest(const char* version, const char* changelog = "Faster.",
 
 bool waitIdle(const UpdateChecker& checker)
 {
-    return QTest::qWaitFor([&] { return !checker.isChecking(); }, 5000);
+    return QTest::qWaitFor([&] { return !checker.isChecking(); }, test::eventDeadlineMilliseconds);
 }
 
 class UpdateCheckerTest : public ::testing::Test {
@@ -131,7 +132,7 @@ TEST_F(UpdateCheckerTest, ACheckWhileOneRunsStartsNoSecondRequest)
     server.hold();
     server.answer(200, manifest("1.0.0"));
     UpdateChecker checker(server.url(), "1.0.0");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return server.requestCount() == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.requestCount() == 1; }, test::eventDeadlineMilliseconds));
     checker.checkForUpdates();
     checker.checkForUpdates();
     QTest::qWait(100);

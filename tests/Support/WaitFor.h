@@ -7,10 +7,19 @@
 
 namespace vantrel::test {
 
-// Runs the event loop until `done` holds or `limit` has passed; the limit is
-// a deadline for a fault, never a measure: a busy machine may be slow.
+// How long a test waits for something from outside its own code (the X
+// server, the JACK server, Qt's timers and animations, a local server)
+// before it gives up. A test that gets what it waits for goes on at once:
+// the deadline only ends waits for what never comes, never measures, and on
+// a loaded machine (CI with two cores, several builds at once) an event can
+// take seconds.
+inline constexpr std::chrono::milliseconds eventDeadline{30'000};
+inline constexpr int eventDeadlineMilliseconds = static_cast<int>(eventDeadline.count());
+
+// Runs the event loop until `done` holds or `limit` has passed; returns
+// whether it holds.
 template <class Predicate>
-bool waitFor(Predicate done, std::chrono::milliseconds limit = std::chrono::seconds(5))
+bool waitFor(Predicate done, std::chrono::milliseconds limit = eventDeadline)
 {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     while (!done()) {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "Support/TestDisplay.h"
+#include "Support/WaitFor.h"
 
 #include <QString>
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/keysym.h>
 
 #include <chrono>
 #include <functional>
@@ -44,6 +46,11 @@ public:
         do XNextEvent(display_, &event);
         while (event.type != MapNotify);
         XSetInputFocus(display_, window_, RevertToParent, CurrentTime);
+        // Xlib loads its keyboard description on the first lookup and only
+        // then asks to hear of changes: loaded while keys are being remapped
+        // (typing has begun by the time the probe reads), a change falling
+        // between the two read as nothing. A loaded machine made that likely.
+        XKeysymToKeycode(display_, XK_space);
         XSync(display_, False);
     }
     ~ProbeWindow()
@@ -52,10 +59,11 @@ public:
     }
     bool isOpen() const { return display_ != nullptr; }
 
-    // Reads events until `enough` holds or two seconds have passed.
+    // Reads events until `enough` holds. The deadline only ends a wait for
+    // events that never come: a loaded machine may take seconds.
     void readUntil(const std::function<bool()>& enough)
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        const auto deadline = std::chrono::steady_clock::now() + eventDeadline;
         while (!enough() && std::chrono::steady_clock::now() < deadline) {
             if (XPending(display_) == 0) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(2));

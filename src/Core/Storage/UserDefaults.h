@@ -1,13 +1,34 @@
 #pragma once
 
+#include <QString>
+
+#include <memory>
+
 class QSettings;
 
 namespace vantrel {
 
 // The application's user defaults: one settings file shared by the process,
 // opened on first use (see AppPaths::userDefaultsFile).
+//
+// The file is written as a whole to a temporary file that then replaces it,
+// every write checked, so a full disk leaves the settings saved before and
+// the failure is said in the log (once, until a save works again). A path
+// where something other than a regular file sits (a pipe, a folder, a
+// device) is neither read nor written: that is said once and the defaults
+// are used for the session. A link to a regular file is read and written
+// through, and stays a link.
 namespace UserDefaults {
+
 QSettings& shared();
-}
+
+// The settings kept in the file at `path`, as shared() keeps its own.
+std::unique_ptr<QSettings> open(const QString& path);
+
+// Writes what changed in `settings` now (they are also written shortly after
+// each change and when they close), and says so when that fails.
+void save(QSettings& settings);
+
+}  // namespace UserDefaults
 
 }  // namespace vantrel

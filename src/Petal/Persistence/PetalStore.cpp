@@ -196,6 +196,9 @@ void PetalStore::backupExisting(const QString& path) const
     const QString stamp = QLocale::c().toString(clock_().toUTC(), QStringLiteral("yyyy-MM-dd'T'HH-mm-ss'Z'"));
     const QString stem = QFileInfo(path).completeBaseName() + QLatin1Char('-') + stamp;
     const QString target = UniqueFileName::inFolder(backupDirectoryPath(), stem, QStringLiteral(".json"));
+    // Copying a pipe would wait for a writer for ever.
+    if (auto problem = AtomicFile::notARegularFile(path))
+        throw PetalStoreError::io("Cannot back up the Petal file " + text(path) + ": " + text(*problem));
     QFile source(path);
     if (!source.copy(target)) {
         throw PetalStoreError::io("Cannot back up the Petal file " + text(path) + " to " + text(target) + ": "

@@ -1,5 +1,7 @@
 #include "Platform/Midi/MidiApiSelector.h"
 
+#include "Platform/Midi/JackHelperClient.h"
+
 #include <alsa/asoundlib.h>
 #include <jack/jack.h>
 
@@ -18,7 +20,6 @@ std::optional<RtMidi::Api> MidiApiSelector::preferredApi()
 namespace {
 // A missing sequencer is an expected answer here, not an error to print.
 void quietAlsaError(const char*, int, const char*, int, const char*, ...) {}
-void quietJackMessage(const char*) {}
 }  // namespace
 
 bool MidiApiSelector::alsaAvailable()
@@ -33,10 +34,7 @@ bool MidiApiSelector::alsaAvailable()
 
 bool MidiApiSelector::jackServerRunning()
 {
-    jack_status_t status{};
-    jack_set_error_function(&quietJackMessage);
-    jack_client_t* client = jack_client_open("VantrelProbe", JackNoStartServer, &status);
-    jack_set_error_function(nullptr);
+    jack_client_t* client = openJackHelperClient("VantrelProbe");
     if (!client) return false;
     jack_client_close(client);
     return true;

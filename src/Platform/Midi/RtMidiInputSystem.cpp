@@ -2,6 +2,7 @@
 
 #include "Platform/Midi/MidiApiSelector.h"
 #include "Platform/Midi/MidiPortName.h"
+#include "Platform/Midi/RtMidiJack.h"
 
 namespace vantrel {
 
@@ -22,6 +23,7 @@ RtMidiInputSystem::RtMidiInputSystem() = default;
 RtMidiInputSystem::~RtMidiInputSystem()
 {
     // Close every input (and so stop its thread) before the handler goes.
+    for (auto& [endpoint, connection] : connections_) deactivateBeforeClosing(*connection->input);
     connections_.clear();
 }
 
@@ -94,6 +96,12 @@ MidiStatus RtMidiInputSystem::connect(std::uint32_t endpoint, std::int32_t sourc
     return sourceGone;
 }
 
-void RtMidiInputSystem::disconnect(std::uint32_t endpoint) { connections_.erase(endpoint); }
+void RtMidiInputSystem::disconnect(std::uint32_t endpoint)
+{
+    const auto found = connections_.find(endpoint);
+    if (found == connections_.end()) return;
+    deactivateBeforeClosing(*found->second->input);
+    connections_.erase(found);
+}
 
 }  // namespace vantrel

@@ -4,6 +4,7 @@
 #include "Platform/Midi/JackCycleWaiter.h"
 #include "Platform/Midi/MidiApiSelector.h"
 #include "Platform/Midi/MidiPortName.h"
+#include "Platform/Midi/RtMidiJack.h"
 
 #include <QMetaObject>
 #include <QObject>
@@ -38,13 +39,36 @@ private:
     InputHandler handler_;
 };
 
-RtMidiOutputSystem::RtMidiOutputSystem() = default;
+RtMidiOutputSystem::RtMidiOutputSystem()
+{
+    heldTimer_.setInterval(5);
+    QObject::connect(&heldTimer_, &QTimer::timeout, &heldTimer_, [this] { sendHeld(); });
+}
 
 RtMidiOutputSystem::~RtMidiOutputSystem()
 {
     // Stop RtMidi's input thread before the relay it queues to goes away.
-    virtualDestination_.reset();
+    close(virtualDestination_);
     relay_.reset();
+    close(virtualSource_);
+    for (auto& [id, connection] : connections_) close(connection.out);
+}
+
+void RtMidiOutputSystem::close(std::unique_ptr<RtMidiIn>& input)
+{
+    if (!input) return;
+    deactivateBeforeClosing(*input);
+    input.reset();
+}
+
+void RtMidiOutputSystem::close(std::unique_ptr<RtMidiOut>& output)
+{
+    // RtMidi's output waits for its client's next cycle as it closes, so its
+    // client cannot be taken out of the graph first: the close waits for the
+    // graph to settle instead.
+    if (!output) return;
+    JackCycleWaiter::settleBeforeClosing(jackCycles_, api_ == RtMidi::UNIX_JACK);
+    output.reset();
 }
 
 void RtMidiOutputSystem::onVirtualInput(double, std::vector<unsigned char>* message, void* relay)
@@ -139,10 +163,15 @@ std::vector<MidiDestination> RtMidiOutputSystem::destinations()
         current.emplace(id, reported);
     }
     // A connection to a port that went away or came back elsewhere is stale.
-    std::erase_if(connections_, [&](const auto& entry) {
-        const auto found = current.find(entry.first);
-        return found == current.end() || found->second != entry.second.reportedName;
-    });
+    for (auto entry = connections_.begin(); entry != connections_.end();) {
+        const auto found = current.find(entry->first);
+        if (found != current.end() && found->second == entry->second.reportedName) {
+            ++entry;
+            continue;
+        }
+        close(entry->second.out);
+        entry = connections_.erase(entry);
+    }
     return list;
 }
 
@@ -163,23 +192,61 @@ MidiStatus RtMidiOutputSystem::send(std::uint32_t destination, std::span<const s
             out->openPort(index, portName_);
             connection.out = std::move(out);
             connection.reportedName = names[index];
-            // JACK takes a new connection into its graph a cycle or two later;
-            // a message written before that would be lost.
+            // JACK takes a new connection into the graph it runs a cycle or
+            // more later, on a loaded machine seconds later; a message
+            // written before that would be lost.
             if (*api_ == RtMidi::UNIX_JACK) {
                 if (!jackCycles_) jackCycles_ = std::make_unique<JackCycleWaiter>();
-                jackCycles_->waitCycles(3);
+                connection.openedAt = std::chrono::steady_clock::now();
+                connection.wired = isWired(connection);
             }
         } catch (const RtMidiError& error) {
             connections_.erase(destination);
             return statusOf(error);
         }
     }
+    if (!connection.wired) {
+        connection.held.emplace_back(message.begin(), message.end());
+        if (!heldTimer_.isActive()) heldTimer_.start();
+        return 0;
+    }
+    return write(*connection.out, message);
+}
+
+MidiStatus RtMidiOutputSystem::write(RtMidiOut& out, std::span<const std::uint8_t> message)
+{
     try {
-        connection.out->sendMessage(message.data(), message.size());
+        out.sendMessage(message.data(), message.size());
     } catch (const RtMidiError& error) {
         return statusOf(error);
     }
     return 0;
+}
+
+bool RtMidiOutputSystem::isWired(const Connection& connection)
+{
+    return jackCycles_->isConnected(connection.reportedName, [this](const std::string& other) {
+        return other.starts_with(clientName_) && MidiPortName::portPart(other) == portName_;
+    });
+}
+
+void RtMidiOutputSystem::sendHeld()
+{
+    // A connection the server has not run by then is written to anyway.
+    constexpr auto patience = std::chrono::seconds(10);
+    const auto now = std::chrono::steady_clock::now();
+    bool waiting = false;
+    for (auto& [destination, connection] : connections_) {
+        if (connection.wired) continue;
+        if (!isWired(connection) && now - connection.openedAt < patience) {
+            waiting = true;
+            continue;
+        }
+        connection.wired = true;
+        for (const std::vector<std::uint8_t>& message : connection.held) write(*connection.out, message);
+        connection.held.clear();
+    }
+    if (!waiting) heldTimer_.stop();
 }
 
 MidiStatus RtMidiOutputSystem::publish(std::uint32_t source, std::span<const std::uint8_t> message)
@@ -196,11 +263,11 @@ MidiStatus RtMidiOutputSystem::publish(std::uint32_t source, std::span<const std
 void RtMidiOutputSystem::disposeEndpoint(std::uint32_t endpoint)
 {
     if (virtualDestination_ && endpoint == virtualDestinationId_) {
-        virtualDestination_.reset();
+        close(virtualDestination_);
         relay_.reset();
         virtualDestinationId_ = 0;
     } else if (virtualSource_ && endpoint == virtualSourceId_) {
-        virtualSource_.reset();
+        close(virtualSource_);
         virtualSourceId_ = 0;
     }
 }

@@ -2,12 +2,17 @@
 
 #include "Platform/MidiOutputSystem.h"
 
+#include <QTimer>
+
 #include <rtmidi/RtMidi.h>
+
+#include <chrono>
 
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace vantrel {
 
@@ -44,9 +49,21 @@ private:
     struct Connection {
         std::string reportedName;
         std::unique_ptr<RtMidiOut> out;
+        // A JACK connection carries data only once the server runs it:
+        // until then what is sent waits here, in order.
+        bool wired = true;
+        std::chrono::steady_clock::time_point openedAt;
+        std::vector<std::vector<std::uint8_t>> held;
     };
 
     static void onVirtualInput(double deltaSeconds, std::vector<unsigned char>* message, void* relay);
+    bool isWired(const Connection& connection);
+    void sendHeld();
+    static MidiStatus write(RtMidiOut& out, std::span<const std::uint8_t> message);
+    // Close a port the way that is safe on JACK (see RtMidiJack.h and
+    // JackCycleWaiter::settle).
+    void close(std::unique_ptr<RtMidiIn>& input);
+    void close(std::unique_ptr<RtMidiOut>& output);
     std::vector<std::string> reportedDestinationNames();
 
     std::optional<RtMidi::Api> api_;
@@ -60,6 +77,7 @@ private:
     std::uint32_t virtualSourceId_ = 0;
     std::map<std::uint32_t, Connection> connections_;
     std::unique_ptr<JackCycleWaiter> jackCycles_;
+    QTimer heldTimer_;
 };
 
 }  // namespace vantrel

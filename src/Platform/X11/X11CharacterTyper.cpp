@@ -8,15 +8,13 @@
 #include <X11/keysym.h>
 
 #include <algorithm>
+#include <limits>
 
 namespace vantrel {
 
-X11CharacterTyper::X11CharacterTyper(X11Connection& connection, QObject* parent)
-    : QObject(parent), connection_(connection)
+X11CharacterTyper::X11CharacterTyper(X11Connection& connection, Scheduler& scheduler, QObject* parent)
+    : QObject(parent), connection_(connection), scheduler_(scheduler)
 {
-    restoreTimer_.setSingleShot(true);
-    restoreTimer_.setInterval(restoreDelayMilliseconds);
-    connect(&restoreTimer_, &QTimer::timeout, this, &X11CharacterTyper::restore);
 }
 
 X11CharacterTyper::~X11CharacterTyper()
@@ -46,7 +44,7 @@ bool X11CharacterTyper::findSpareKeycodes()
     for (int keycode = maximum; keycode >= minimum; --keycode) {
         const KeySym* syms = map + (keycode - minimum) * perKeycode;
         if (std::all_of(syms, syms + perKeycode, [](KeySym sym) { return sym == NoSymbol; }))
-            slots_.push_back({static_cast<std::uint8_t>(keycode), NoSymbol, 0});
+            slots_.push_back({static_cast<std::uint8_t>(keycode), NoSymbol, 0, 0});
     }
     XFree(map);
     return !slots_.empty();
@@ -59,9 +57,14 @@ X11CharacterTyper::Slot* X11CharacterTyper::slotFor(unsigned long keysym)
     if (slots_.empty()) return nullptr;
     for (Slot& slot : slots_)
         if (slot.keysym == keysym) return &slot;
-    // An empty keycode, else the one used longest ago.
-    Slot* chosen = &*std::min_element(slots_.begin(), slots_.end(),
-                                      [](const Slot& a, const Slot& b) { return a.lastUse < b.lastUse; });
+    // An empty keycode, else the one pressed longest ago; among empty ones
+    // the one emptied longest ago.
+    Slot* chosen = &*std::min_element(slots_.begin(), slots_.end(), [](const Slot& a, const Slot& b) {
+        const bool aEmpty = a.keysym == NoSymbol;
+        const bool bEmpty = b.keysym == NoSymbol;
+        if (aEmpty != bEmpty) return aEmpty;
+        return a.order < b.order;
+    });
     // The same symbol with and without Shift. Requests on one connection
     // are handled in order, so the key events after this see the new symbol.
     KeySym syms[2] = {keysym, keysym};
@@ -86,7 +89,8 @@ bool X11CharacterTyper::type(const QString& character)
             typed = false;
             break;
         }
-        slot->lastUse = ++uses_;
+        slot->order = ++uses_;
+        slot->lastPress = scheduler_.now();
         XTestFakeKeyEvent(display, slot->keycode, True, CurrentTime);
         XTestFakeKeyEvent(display, slot->keycode, False, CurrentTime);
     }
@@ -95,25 +99,55 @@ bool X11CharacterTyper::type(const QString& character)
     // Round trips above may have read events off the socket into Xlib's
     // queue, where the socket notifier never sees them.
     connection_.drainEvents();
-    restoreTimer_.start();
+    scheduleRestore();
     return typed;
+}
+
+void X11CharacterTyper::empty(Slot& slot)
+{
+    KeySym none[2] = {NoSymbol, NoSymbol};
+    XChangeKeyboardMapping(connection_.display(), slot.keycode, 2, none, 1);
+    slot.keysym = NoSymbol;
+    slot.order = ++uses_;
+}
+
+void X11CharacterTyper::scheduleRestore()
+{
+    restoreTask_.cancel();
+    double oldest = std::numeric_limits<double>::infinity();
+    for (const Slot& slot : slots_)
+        if (slot.keysym != NoSymbol) oldest = std::min(oldest, slot.lastPress);
+    if (oldest == std::numeric_limits<double>::infinity()) return;
+    restoreTask_ = scheduler_.schedule(oldest + holdSeconds - scheduler_.now(), this, [this] { restoreExpired(); });
+}
+
+void X11CharacterTyper::restoreExpired()
+{
+    const double now = scheduler_.now();
+    bool changed = false;
+    for (Slot& slot : slots_) {
+        if (slot.keysym == NoSymbol || now - slot.lastPress < holdSeconds) continue;
+        empty(slot);
+        changed = true;
+    }
+    if (changed) {
+        XSync(connection_.display(), False);
+        connection_.drainEvents();
+    }
+    scheduleRestore();
 }
 
 void X11CharacterTyper::restore()
 {
-    Display* display = connection_.display();
-    restoreTimer_.stop();
+    restoreTask_.cancel();
     bool changed = false;
     for (Slot& slot : slots_) {
         if (slot.keysym == NoSymbol) continue;
-        KeySym empty[2] = {NoSymbol, NoSymbol};
-        XChangeKeyboardMapping(display, slot.keycode, 2, empty, 1);
-        slot.keysym = NoSymbol;
-        slot.lastUse = 0;
+        empty(slot);
         changed = true;
     }
     if (!changed) return;
-    XSync(display, False);
+    XSync(connection_.display(), False);
     connection_.drainEvents();
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "Infrastructure/Time/Scheduler.h"
+
 #include <QObject>
 #include <QString>
-#include <QTimer>
 
 #include <cstdint>
 #include <vector>
@@ -13,22 +14,26 @@ class X11Connection;
 
 // Types any character on any keyboard layout: each code point's keysym is put
 // on a keycode the keyboard leaves empty, pressed and released through XTest.
-// Code points keep their keycode while typing goes on, so a client still
-// reading earlier presses never sees a mapping change underneath them; the
-// keycodes are emptied again once typing has paused.
+//
+// A receiver turns a key press into a character only when it reads the
+// press, with the keyboard mapping of that moment; a busy application reads
+// it late. So a borrowed keycode keeps its symbol for seconds after its last
+// press (typing the same character again finds it there), a new symbol goes
+// to an empty keycode, else to the one used longest ago, and keycodes are
+// emptied again only once that time has passed for them.
 class X11CharacterTyper : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr int restoreDelayMilliseconds = 250;
+    static constexpr double holdSeconds = 5.0;
 
-    explicit X11CharacterTyper(X11Connection& connection, QObject* parent = nullptr);
+    X11CharacterTyper(X11Connection& connection, Scheduler& scheduler, QObject* parent = nullptr);
     ~X11CharacterTyper() override;
 
     // One user-perceived character: its code points in order. False when no
     // keycode can be had.
     bool type(const QString& character);
-    // Empties every keycode taken.
+    // Empties every keycode taken, at once.
     void restore();
 
     // The keysym of a code point: Latin-1 keysyms are the code point itself,
@@ -38,18 +43,24 @@ public:
 private:
     struct Slot {
         std::uint8_t keycode = 0;
-        unsigned long keysym = 0;
-        std::uint64_t lastUse = 0;
+        unsigned long keysym = 0;  // NoSymbol while empty
+        std::uint64_t order = 0;   // when last pressed or emptied, in uses; lower is longer ago
+        double lastPress = 0;      // scheduler time of the last press
     };
 
     bool findSpareKeycodes();
     Slot* slotFor(unsigned long keysym);
+    // Empties the keycodes whose hold has passed and waits for the next.
+    void restoreExpired();
+    void scheduleRestore();
+    void empty(Slot& slot);
 
     X11Connection& connection_;
+    Scheduler& scheduler_;
     std::vector<Slot> slots_;
     bool searched_ = false;
     std::uint64_t uses_ = 0;
-    QTimer restoreTimer_;
+    ScheduledTask restoreTask_;
 };
 
 }  // namespace vantrel

@@ -40,7 +40,8 @@ int pixel(double coordinate)
 
 }  // namespace
 
-XTestInputPoster::XTestInputPoster(const QString& displayName) : connection_(X11Connection::open(displayName))
+XTestInputPoster::XTestInputPoster(const QString& displayName, Scheduler& scheduler)
+    : connection_(X11Connection::open(displayName))
 {
     if (!connection_) return;
     int eventBase = 0;
@@ -48,7 +49,7 @@ XTestInputPoster::XTestInputPoster(const QString& displayName) : connection_(X11
     int major = 0;
     int minor = 0;
     trusted_ = XTestQueryExtension(connection_->display(), &eventBase, &errorBase, &major, &minor);
-    typer_ = std::make_unique<X11CharacterTyper>(*connection_);
+    typer_ = std::make_unique<X11CharacterTyper>(*connection_, scheduler);
 }
 
 XTestInputPoster::~XTestInputPoster()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Infrastructure/Time/Scheduler.h"
 #include "Platform/InputEventPoster.h"
 
 #include <QString>
@@ -18,7 +19,8 @@ class X11Connection;
 class XTestInputPoster final : public InputEventPoster {
 public:
     // `displayName` empty: $DISPLAY. Without a display nothing is trusted.
-    explicit XTestInputPoster(const QString& displayName = {});
+    // The scheduler times how long typed characters keep their keys.
+    explicit XTestInputPoster(const QString& displayName = {}, Scheduler& scheduler = Scheduler::system());
     ~XTestInputPoster() override;
 
     bool isTrusted() override { return trusted_; }

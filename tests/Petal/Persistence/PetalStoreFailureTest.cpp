@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
 using namespace vantrel;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -77,6 +79,29 @@ TEST_F(PetalStoreFailureTest, FolderInPlaceOfAPetalFile)
     EXPECT_THAT(names(listing.petals), testing::ElementsAre("Kept"));
     ASSERT_THAT(listing.skipped, SizeIs(1));
     EXPECT_EQ(listing.skipped[0].path, store.filePath(blocked.id));
+    expectKeptUntouched();
+}
+
+TEST_F(PetalStoreFailureTest, PipeInPlaceOfAPetalFileIsNeitherReadNorReplaced)
+{
+    // Reading or copying a pipe would wait for a writer for ever.
+    PetalDefinition blocked = PetalDefinition::empty("Blocked", 3);
+    const QString path = store.filePath(blocked.id);
+    ASSERT_EQ(mkfifo(path.toLocal8Bit().constData(), 0600), 0);
+
+    const PetalStoreError saveError = errorOf([&] { store.save(blocked); });
+    EXPECT_EQ(saveError.kind(), PetalStoreError::Kind::io);
+    EXPECT_THAT(saveError.description(), HasSubstr("is a named pipe, not a file"));
+    EXPECT_EQ(errorOf([&] { store.load(blocked.id); }).kind(), PetalStoreError::Kind::io);
+    EXPECT_EQ(errorOf([&] { store.remove(blocked.id); }).kind(), PetalStoreError::Kind::io);
+    const PetalListing listing = store.listPetalsReportingSkipped();
+    EXPECT_THAT(names(listing.petals), testing::ElementsAre("Kept"));
+    EXPECT_THAT(listing.skipped, SizeIs(1));
+
+    struct stat status {};
+    ASSERT_EQ(stat(path.toLocal8Bit().constData(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
+    EXPECT_THAT(filesIn(backups()), IsEmpty());
     expectKeptUntouched();
 }
 

@@ -1,4 +1,5 @@
 #include "Platform/Evdev/InputNodeWatcher.h"
+#include "Support/WaitFor.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -20,7 +21,7 @@ TEST(InputNodeWatcherTest, NewNodeInTheFolderIsAnnounced)
     QFile node(dir.filePath(QStringLiteral("event3")));
     ASSERT_TRUE(node.open(QIODevice::WriteOnly));
     node.close();
-    const QDeadlineTimer deadline(5000);
+    const QDeadlineTimer deadline(test::eventDeadline);
     while (announcements == 0 && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     EXPECT_GE(announcements, 1);
 }

@@ -1,4 +1,5 @@
 #include "Platform/Freedesktop/DesktopUrlOpener.h"
+#include "Support/WaitFor.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -50,7 +51,7 @@ protected:
     {
         daemon.start(QStringLiteral("dbus-daemon"), {"--session", "--nofork", "--print-address=1"});
         ASSERT_TRUE(daemon.waitForStarted(10000)) << "dbus-daemon is missing (Debian package dbus-daemon)";
-        ASSERT_TRUE(QTest::qWaitFor([this] { return daemon.canReadLine(); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return daemon.canReadLine(); }, vantrel::test::eventDeadlineMilliseconds));
         const QString address = QString::fromUtf8(daemon.readLine()).trimmed();
         client = QDBusConnection::connectToBus(address, QStringLiteral("opener"));
         service = QDBusConnection::connectToBus(address, QStringLiteral("file-manager"));
@@ -88,7 +89,7 @@ TEST_F(DesktopUrlOpenerTest, RevealAsksTheFileManagerToSelectTheFile)
     startFileManager();
     DesktopUrlOpener opener(QStringLiteral("opener"));
     opener.revealItem(QStringLiteral("/home/someone/Presets/Live Set #2.json"));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return fileManager.calls > 0; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return fileManager.calls > 0; }, vantrel::test::eventDeadlineMilliseconds));
     EXPECT_EQ(fileManager.shownItems.join(" ").toStdString(), "file:///home/someone/Presets/Live%20Set%20%232.json");
     EXPECT_TRUE(fileManager.startupId.isEmpty());
 }
@@ -97,7 +98,7 @@ TEST_F(DesktopUrlOpenerTest, WithoutAFileManagerRevealOpensTheFolder)
 {
     DesktopUrlOpener opener(QStringLiteral("opener"));
     opener.revealItem(QStringLiteral("/home/someone/Presets/Live.json"));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !opened.urls.isEmpty(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !opened.urls.isEmpty(); }, vantrel::test::eventDeadlineMilliseconds));
     ASSERT_EQ(opened.urls.size(), 1);
     EXPECT_EQ(opened.urls.front().toLocalFile().toStdString(), "/home/someone/Presets");
 }

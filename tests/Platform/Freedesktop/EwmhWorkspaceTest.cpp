@@ -1,4 +1,5 @@
 #include "Platform/Freedesktop/FreedesktopWorkspace.h"
+#include "Support/WaitFor.h"
 
 #include <QDir>
 #include <QFile>
@@ -62,7 +63,7 @@ public:
     // The window a _NET_ACTIVE_WINDOW request asked for; 0 when none came.
     Window activationRequest()
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        const auto deadline = std::chrono::steady_clock::now() + test::eventDeadline;
         while (std::chrono::steady_clock::now() < deadline) {
             while (XPending(display_) > 0) {
                 XEvent event;

@@ -1,22 +1,19 @@
 #include "Input/MidiManager.h"
-#include "Platform/Midi/JackCycleWaiter.h"
 #include "Platform/Midi/MidiApiSelector.h"
 #include "Platform/Midi/MidiPortName.h"
 #include "Platform/Midi/RtMidiInputSystem.h"
 #include "Platform/MidiEndpointId.h"
+#include "Support/MidiRoute.h"
 #include "Support/WaitFor.h"
 
 #include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
-#include <thread>
 #include <unistd.h>
 
 using namespace vantrel;
-using vantrel::test::waitFor;
 
 // Against the real MIDI system (JACK under scripts/test): a note played on
 // another program's port reaches the input once, carrying the port's stable id.
@@ -28,8 +25,7 @@ TEST(RtMidiInputSystemTest, ANoteFromAnotherProgramArrivesOnceWithItsPortsStable
         GTEST_SKIP() << "no MIDI system (start jackd -d dummy, or use scripts/test)";
     }
     const std::string client = "keys-" + std::to_string(getpid());
-    RtMidiOut keyboard(*api, client);
-    keyboard.openVirtualPort("out");
+    test::OtherMidiProgram keyboard(*api, client, "out");
 
     RtMidiInputSystem system;
     MidiManager manager(system, 0);
@@ -48,14 +44,20 @@ TEST(RtMidiInputSystemTest, ANoteFromAnotherProgramArrivesOnceWithItsPortsStable
     });
     manager.connectToAllSources();
     ASSERT_TRUE(manager.connectedSources().contains(endpoint));
-    if (*api == RtMidi::UNIX_JACK) JackCycleWaiter().waitCycles(3);
+    ASSERT_TRUE(test::openMidiRoute([&](const std::vector<unsigned char>& bytes) { keyboard.play(bytes); },
+                                    [&](const std::vector<unsigned char>& bytes) {
+                                        return test::heardMessage(received, bytes);
+                                    }))
+        << "the MIDI route never opened";
+    received.clear();
 
-    std::vector<unsigned char> note{0x91, 0x3C, 0x64};
-    keyboard.sendMessage(&note);
-    ASSERT_TRUE(waitFor([&] { return !received.empty(); })) << "nothing arrived";
-    waitFor([] { return false; }, std::chrono::milliseconds(200));  // nothing more comes
+    keyboard.play({0x91, 0x3C, 0x64});
+    // A second note after it: once that has come, a copy of the first would have too.
+    keyboard.play({0x81, 0x3C, 0x00});
+    ASSERT_TRUE(test::waitFor([&] { return received.size() >= 2; })) << "nothing arrived";
     manager.disconnectAllSources();  // no more packets from RtMidi's thread
-    ASSERT_EQ(received.size(), 1u);
+    ASSERT_EQ(received.size(), 2u);
+    EXPECT_EQ(received[1].descriptor.status, 0x81);
     EXPECT_EQ(received[0].descriptor.sourceID, static_cast<std::int32_t>(endpoint));
     EXPECT_EQ(received[0].descriptor.status, 0x91);
     EXPECT_EQ(received[0].descriptor.data1, 0x3C);

@@ -1,7 +1,11 @@
 #include "Actions/MidiSender.h"
+#include "Platform/Midi/JackCycleWaiter.h"
 #include "Platform/Midi/MidiApiSelector.h"
 #include "Platform/Midi/MidiPortName.h"
+#include "Platform/Midi/RtMidiJack.h"
 #include "Platform/Midi/RtMidiOutputSystem.h"
+#include "Support/MidiRoute.h"
+#include "Support/WaitFor.h"
 
 #include <QCoreApplication>
 
@@ -19,10 +23,11 @@ using Bytes = std::vector<std::uint8_t>;
 
 namespace {
 
-// Collects what an RtMidi input port receives, on RtMidi's thread.
+// Collects what an RtMidi input port receives, on RtMidi's thread. Its
+// port is closed the way that is safe on JACK (see RtMidiJack.h).
 class Listener {
 public:
-    explicit Listener(RtMidi::Api api, const std::string& client) : input_(api, client)
+    Listener(RtMidi::Api api, const std::string& client) : input_(api, client)
     {
         input_.setCallback(
             [](double, std::vector<unsigned char>* message, void* self) {
@@ -32,6 +37,9 @@ public:
             },
             this);
     }
+    ~Listener() { deactivateBeforeClosing(input_); }
+    Listener(const Listener&) = delete;
+    Listener& operator=(const Listener&) = delete;
     RtMidiIn& input() { return input_; }
     std::vector<Bytes> received()
     {
@@ -45,18 +53,7 @@ private:
     std::vector<Bytes> received_;
 };
 
-// Spins the event loop until `done` holds or five seconds have passed.
-template <class Predicate>
-bool waitFor(Predicate done)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        QCoreApplication::processEvents();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
-}
+using test::waitFor;
 
 // Runs against the real MIDI system: JACK under scripts/test (which sets
 // VANTREL_TEST_JACK), or a desktop's ALSA sequencer.
@@ -101,8 +98,14 @@ TEST_F(RtMidiOutputSystemTest, ControlChangeReachesTheChosenPort)
     sender.sendCC(1, 7, 100);
     ASSERT_TRUE(waitFor([&] { return !listener.received().empty(); }));
     EXPECT_THAT(listener.received(), ElementsAre(Bytes{0xB0, 7, 100}));
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_TRUE(bystander.received().empty());
+    // A marker to the bystander: had the first message gone there too, it
+    // would have come before the marker.
+    const std::uint32_t bystanderId = destinationNamed(sender, "Bystander " + tag);
+    ASSERT_NE(bystanderId, 0u);
+    sender.setSelectedDestinations({bystanderId});
+    sender.sendCC(1, 8, 1);
+    ASSERT_TRUE(waitFor([&] { return !bystander.received().empty(); }));
+    EXPECT_THAT(bystander.received(), ElementsAre(Bytes{0xB0, 8, 1}));
 }
 
 TEST_F(RtMidiOutputSystemTest, WithNoChoiceEveryDestinationGetsItOursIncludedAndItIsMirrored)
@@ -124,7 +127,14 @@ TEST_F(RtMidiOutputSystemTest, WithNoChoiceEveryDestinationGetsItOursIncludedAnd
            MidiPortName::portPart(monitor.input().getPortName(source)) != "Vantrel Input")
         ++source;
     ASSERT_LT(source, monitor.input().getPortCount());
+    const std::string sourceName = monitor.input().getPortName(source);
     monitor.input().openPort(source, "Monitor");
+    // Its connection carries data once the server runs it.
+    if (api == RtMidi::UNIX_JACK) {
+        ASSERT_TRUE(JackCycleWaiter().waitForConnection(
+            sourceName, [](const std::string& other) { return MidiPortName::portPart(other) == "Monitor"; },
+            test::eventDeadline));
+    }
 
     sender.sendNoteOn(2, 60, 90);
     const Bytes expected{0x91, 60, 90};

@@ -2,6 +2,7 @@
 #include "Input/RightClickHoldMonitor.h"
 #include "Platform/X11/X11RightButtonTap.h"
 #include "Support/ManualScheduler.h"
+#include "Support/WaitFor.h"
 
 #include <QCoreApplication>
 
@@ -142,10 +143,11 @@ protected:
     }
 
     // Serves the event loop (and so the tap's connection) and reads the
-    // helper's events until `enough` holds or two seconds have passed.
+    // helper's events until `enough` holds (or the deadline for events that
+    // never come has passed).
     bool pumpUntil(const std::function<bool()>& enough)
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        const auto deadline = std::chrono::steady_clock::now() + test::eventDeadline;
         while (std::chrono::steady_clock::now() < deadline) {
             QCoreApplication::processEvents();
             helper->read();
@@ -185,7 +187,7 @@ TEST_F(X11RightButtonTapTest, WithoutHoldTriggerNoGrabAndTheHelperSeesANormalCli
     user->button(Button3, true);
     user->button(Button3, false);
     // No event loop needed: nothing freezes the pointer.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    const auto deadline = std::chrono::steady_clock::now() + test::eventDeadline;
     while (helper->buttonsOf(Button3).size() < 2 && std::chrono::steady_clock::now() < deadline) helper->read();
     const auto buttons = helper->buttonsOf(Button3);
     ASSERT_EQ(buttons.size(), 2u);
@@ -285,7 +287,7 @@ TEST_F(X11RightButtonTapTest, StoppingLiftsTheGrab)
     user->moveTo(60, 60);
     user->button(Button3, true);
     user->button(Button3, false);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    const auto deadline = std::chrono::steady_clock::now() + test::eventDeadline;
     while (helper->buttonsOf(Button3).size() < 2 && std::chrono::steady_clock::now() < deadline) helper->read();
     EXPECT_EQ(helper->buttonsOf(Button3).size(), 2u);
 }

@@ -7,7 +7,10 @@
 #include "Platform/ModifierMapping.h"
 #include "Platform/Platform.h"
 #include "Platform/X11/X11CharacterTyper.h"
+#include "Platform/X11/X11Connection.h"
 #include "Platform/X11/XTestInputPoster.h"
+#include "Support/ManualScheduler.h"
+#include "Support/WaitFor.h"
 
 #include <QProcess>
 
@@ -22,6 +25,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <thread>
 
 using namespace vantrel;
@@ -31,7 +35,8 @@ using vantrel::test::testDisplay;
 
 namespace {
 
-int emptyKeycodes(const QString& name)
+// The first keysym of every keycode, as the server holds them now.
+std::map<unsigned, KeySym> keyboardMapping(const QString& name)
 {
     Display* display = XOpenDisplay(name.toLocal8Bit().constData());
     int minimum = 0;
@@ -39,15 +44,30 @@ int emptyKeycodes(const QString& name)
     XDisplayKeycodes(display, &minimum, &maximum);
     int perKeycode = 0;
     KeySym* map = XGetKeyboardMapping(display, static_cast<KeyCode>(minimum), maximum - minimum + 1, &perKeycode);
-    int empty = 0;
+    std::map<unsigned, KeySym> first;
     for (int keycode = 0; keycode <= maximum - minimum; ++keycode) {
-        bool none = true;
-        for (int i = 0; i < perKeycode; ++i) none = none && map[keycode * perKeycode + i] == NoSymbol;
-        empty += none;
+        KeySym sym = NoSymbol;
+        for (int i = 0; i < perKeycode && sym == NoSymbol; ++i) sym = map[keycode * perKeycode + i];
+        first[static_cast<unsigned>(keycode + minimum)] = sym;
     }
     XFree(map);
     XCloseDisplay(display);
+    return first;
+}
+
+int emptyKeycodes(const QString& name)
+{
+    int empty = 0;
+    for (const auto& [keycode, sym] : keyboardMapping(name)) empty += sym == NoSymbol;
     return empty;
+}
+
+// The keycode that holds `sym`, or 0.
+unsigned keycodeOf(const std::map<unsigned, KeySym>& mapping, KeySym sym)
+{
+    for (const auto& [keycode, held] : mapping)
+        if (held == sym) return keycode;
+    return 0;
 }
 
 // Runs against the Xvfb server of scripts/test.
@@ -57,13 +77,14 @@ protected:
     {
         display = testDisplay();
         if (display.isEmpty()) GTEST_SKIP() << "VANTREL_TEST_DISPLAY is not set (scripts/test sets it)";
-        auto poster = std::make_unique<XTestInputPoster>(display);
+        auto poster = std::make_unique<XTestInputPoster>(display, scheduler);
         backend = poster.get();
         Platform::setInputPoster(std::move(poster));
     }
     void TearDown() override { Platform::setInputPoster(nullptr); }
 
     QString display;
+    test::ManualScheduler scheduler;
     XTestInputPoster* backend = nullptr;
 };
 
@@ -98,6 +119,27 @@ TEST_F(XTestInputPosterTest, TextArrivesAsTheRightCharactersAndTheKeyboardIsRest
         EXPECT_EQ(probe.typedText(), text);
     }
     Platform::setInputPoster(nullptr);  // the poster gives its keycodes back
+    EXPECT_EQ(emptyKeycodes(display), emptyBefore);
+}
+
+TEST_F(XTestInputPosterTest, TypedTextReachesAReceiverThatReadsItSecondsLater)
+{
+    // A busy application reads a press, and the key's symbol, late: the
+    // borrowed keys used to be emptied a quarter of a second after typing,
+    // and such a receiver got nothing.
+    const int emptyBefore = emptyKeycodes(display);
+    ProbeWindow probe(display);
+    ASSERT_TRUE(probe.isOpen());
+    const QString text = QString::fromUtf8("\u00e7a \u20ac\u00e7");
+    ASSERT_EQ(TextSender::fire(text.toStdString(), 0), std::nullopt);
+    scheduler.advance(X11CharacterTyper::holdSeconds - 0.5);
+
+    probe.readUntil([&] { return probe.keys.size() >= 10; });
+    EXPECT_EQ(probe.typedText(), text);
+    EXPECT_NE(keycodeOf(keyboardMapping(display), XK_ccedilla), 0u);
+
+    // Once the hold has passed for every key, the keyboard is as it was.
+    scheduler.advance(1.0);
     EXPECT_EQ(emptyKeycodes(display), emptyBefore);
 }
 
@@ -155,6 +197,52 @@ TEST_F(XTestInputPosterTest, PointerIsReportedFromTheBottomLeft)
     const double height = backend->mainScreenHeight().value_or(0);
     ASSERT_GT(height, 0);
     EXPECT_EQ(backend->pointerLocation(), (Point{100, height - 200}));
+}
+
+// Runs against the Xvfb server of scripts/test.
+TEST(X11CharacterTyperTest, ANewSymbolTakesTheKeyUsedLongestAgoAndKeysEmptyAfterTheirHold)
+{
+    const QString display = testDisplay();
+    if (display.isEmpty()) GTEST_SKIP() << "VANTREL_TEST_DISPLAY is not set (scripts/test sets it)";
+    const int spare = emptyKeycodes(display);
+    ASSERT_GT(spare, 3);
+    auto connection = X11Connection::open(display);
+    ASSERT_TRUE(connection);
+    test::ManualScheduler scheduler;
+    X11CharacterTyper typer(*connection, scheduler);
+
+    // One character for every spare key.
+    const auto character = [](int i) { return QString(QChar(0x4E00 + i)); };  // CJK ideographs
+    const auto keysym = [](int i) { return static_cast<KeySym>(0x01000000 + 0x4E00 + i); };
+    for (int i = 0; i < spare; ++i) ASSERT_TRUE(typer.type(character(i)));
+    auto mapping = keyboardMapping(display);
+    EXPECT_EQ(emptyKeycodes(display), 0);
+    const unsigned firstKey = keycodeOf(mapping, keysym(0));
+    const unsigned secondKey = keycodeOf(mapping, keysym(1));
+    ASSERT_NE(firstKey, 0u);
+    ASSERT_NE(secondKey, 0u);
+
+    // A second later, typing the first again finds it on its key; a new
+    // symbol then takes the key used longest ago, the second's.
+    scheduler.advance(1.0);
+    ASSERT_TRUE(typer.type(character(0)));
+    ASSERT_TRUE(typer.type(character(spare)));
+    mapping = keyboardMapping(display);
+    EXPECT_EQ(keycodeOf(mapping, keysym(0)), firstKey);
+    EXPECT_EQ(keycodeOf(mapping, keysym(spare)), secondKey);
+    EXPECT_EQ(keycodeOf(mapping, keysym(1)), 0u);
+    EXPECT_NE(keycodeOf(mapping, keysym(2)), 0u);
+
+    // Each key keeps its symbol for the hold after its last press, then
+    // empties: the ones pressed a second later go a second later.
+    scheduler.advance(X11CharacterTyper::holdSeconds - 1.0 + 0.01);
+    mapping = keyboardMapping(display);
+    EXPECT_EQ(keycodeOf(mapping, keysym(2)), 0u);
+    EXPECT_EQ(keycodeOf(mapping, keysym(spare - 1)), 0u);
+    EXPECT_EQ(keycodeOf(mapping, keysym(0)), firstKey);
+    EXPECT_EQ(keycodeOf(mapping, keysym(spare)), secondKey);
+    scheduler.advance(1.0);
+    EXPECT_EQ(emptyKeycodes(display), spare);
 }
 
 TEST(X11CharacterTyper, KeysymsOfCodePoints)

@@ -6,6 +6,7 @@
 #include "Platform/Platform.h"
 #include "Support/RenderToPng.h"
 #include "UI/Main/ShellFixture.h"
+#include "Support/WaitFor.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -22,7 +23,7 @@ protected:
         fresh = std::make_unique<UpdateChecker>(server.url(), QStringLiteral("1.0.0"));
         waitFor(*fresh);
     }
-    static void waitFor(UpdateChecker& c) { ASSERT_TRUE(QTest::qWaitFor([&] { return !c.isChecking(); }, 5000)); }
+    static void waitFor(UpdateChecker& c) { ASSERT_TRUE(QTest::qWaitFor([&] { return !c.isChecking(); }, test::eventDeadlineMilliseconds)); }
 
     static QIcon icon()
     {

@@ -4,6 +4,7 @@
 #include "UI/Canvas/FitAllTrigger.h"
 #include "UI/Canvas/NodeCanvasView.h"
 #include "UI/Theme/ThemeManager.h"
+#include "Support/WaitFor.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -204,7 +205,7 @@ TEST_F(CanvasSceneTest, DoubleClickFitsTheGraphIntoView)
     mouse(QEvent::MouseButtonDblClick, {250, 200}, Qt::LeftButton, Qt::LeftButton);
     // 500 × 400 view: scale min(340 / 220, 240 / 70) = 1.545 is held at 1.5.
     EXPECT_TRUE(QTest::qWaitFor([&] { return world.state.zoom() == 1.5 && world.state.pan() == QPointF(250, 200); },
-                                2000));
+                                test::eventDeadlineMilliseconds));
 }
 
 TEST_F(CanvasSceneTest, ASpringOfTheViewTakesOverFromAFitUnderWay)
@@ -240,10 +241,10 @@ TEST_F(CanvasSceneTest, EveryChangeOfTheTriggerFitsAll)
     second.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&second));
     trigger.setValue(true);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return other.state.zoom() == 1.5; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return other.state.zoom() == 1.5; }, test::eventDeadlineMilliseconds));
     other.state.setZoom(1.0);
     trigger.setValue(false);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return other.state.zoom() == 1.5; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return other.state.zoom() == 1.5; }, test::eventDeadlineMilliseconds));
     EXPECT_EQ(other.state.pan(), QPointF(500, 400));
     // The first window's state was never touched.
     EXPECT_EQ(world.state.zoom(), 1.0);

@@ -11,6 +11,7 @@
 #include "UI/Main/ShellFixture.h"
 #include "UI/Main/SidePanelSlot.h"
 #include "UI/Toolbar/MainToolbar.h"
+#include "Support/WaitFor.h"
 
 #include <QAbstractButton>
 #include <QMouseEvent>
@@ -140,7 +141,7 @@ TEST_F(ContentViewTest, TheToastHidesTwoSecondsAfterTheLastSave)
     EXPECT_EQ(view->saveToastView()->detailText(), "Saved to First.json · 0 Petal(s)");
     // It slides in from the top edge; the card's top settles 24 below the content's top.
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return view->saveToastView()->y() + SaveToastView::shadowMarginTop == 24; }, 2000));
+        [&] { return view->saveToastView()->y() + SaveToastView::shadowMarginTop == 24; }, test::eventDeadlineMilliseconds));
 
     scheduler.advance(1.0);
     save("Second");
@@ -150,7 +151,7 @@ TEST_F(ContentViewTest, TheToastHidesTwoSecondsAfterTheLastSave)
     EXPECT_EQ(view->saveToast()->message, "Saved Second");
     scheduler.advance(0.6);
     EXPECT_FALSE(view->saveToast());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !view->saveToastView()->isVisible(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !view->saveToastView()->isVisible(); }, test::eventDeadlineMilliseconds));
 }
 
 TEST_F(ContentViewTest, AWindowOpenedAfterASaveShowsTheLastNotice)
@@ -198,5 +199,5 @@ TEST_F(ContentViewTest, BannersPushTheToolbarDown)
     updates->setUpdateAvailable(false);
     QCoreApplication::processEvents();
     EXPECT_TRUE(view->bannerStrip()->isHidden());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return view->toolbar()->y() == 0; }, 1000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view->toolbar()->y() == 0; }, test::eventDeadlineMilliseconds));
 }

@@ -5,6 +5,7 @@
 #include "Infrastructure/UpdateChecker.h"
 #include "Support/LocalHttpResponder.h"
 #include "Support/ManualScheduler.h"
+#include "Support/WaitFor.h"
 
 #include <QTest>
 
@@ -39,7 +40,7 @@ protected:
 
     void waitForCheck()
     {
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !updates->isChecking(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !updates->isChecking(); }, test::eventDeadlineMilliseconds));
     }
 
     // Makes the checker find a newer version.

@@ -22,6 +22,7 @@
 #include "UI/Toolbar/ToolbarButton.h"
 #include "UI/TextFitting.h"
 #include "UI/VTTheme.h"
+#include "Support/WaitFor.h"
 
 #include <QDialog>
 #include <QDir>
@@ -399,11 +400,11 @@ TEST_F(SettingsViewTest, EscapeInTheOpenThemeMenuClosesOnlyTheMenu)
 
 TEST_F(SettingsViewTest, CheckForUpdatesStartsACheck)
 {
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !checker.isChecking(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !checker.isChecking(); }, test::eventDeadlineMilliseconds));
     const int before = http.requestCount();
     openSheet();
     click(QStringLiteral("Check for Updates"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return http.requestCount() == before + 1; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return http.requestCount() == before + 1; }, test::eventDeadlineMilliseconds));
 }
 
 TEST_F(SettingsViewTest, TheToolbarsSettingsButtonPresentsTheSheetAndEscapeClosesIt)

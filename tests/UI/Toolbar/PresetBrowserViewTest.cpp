@@ -17,6 +17,7 @@
 #include "UI/Toolbar/PresetListModel.h"
 #include "UI/Toolbar/SaveGraphPresetDialog.h"
 #include "UI/Toolbar/ToolbarButton.h"
+#include "Support/WaitFor.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -64,7 +65,7 @@ protected:
     {
         QListView* list = browser().list();
         const QModelIndex index = rowIndex(name);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !list->visualRect(index).isEmpty(); }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !list->visualRect(index).isEmpty(); }, test::eventDeadlineMilliseconds));
         return list->visualRect(index).center();
     }
     void clickRow(const QString& name)
@@ -128,7 +129,7 @@ TEST_F(PresetBrowserViewTest, TheToolbarPopoverSavesANewPresetAndOpensAnother)
     const int other = model->rowOf(GraphPresetInfo::standardized(presetFile("Other.json")));
     ASSERT_GE(other, 0);
     // The list lays its rows out once events run, as it would between two clicks.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !list->visualRect(model->index(other)).isEmpty(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !list->visualRect(model->index(other)).isEmpty(); }, test::eventDeadlineMilliseconds));
     const QPoint at = list->visualRect(model->index(other)).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
@@ -136,7 +137,7 @@ TEST_F(PresetBrowserViewTest, TheToolbarPopoverSavesANewPresetAndOpensAnother)
     EXPECT_EQ(engine->graph().nodes.size(), 3u);
     EXPECT_EQ(engine->activePresetPath(), presetFile("Other.json"));
     EXPECT_EQ(remembered(), presetFile("Other.json"));
-    EXPECT_TRUE(QTest::qWaitFor([&toolbar] { return !toolbar.isPresetBrowserShown(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&toolbar] { return !toolbar.isPresetBrowserShown(); }, test::eventDeadlineMilliseconds));
 
     // Opening again makes a new browser: no report yet, the active preset selected.
     toolbar.togglePresetBrowser();
@@ -203,7 +204,7 @@ TEST_F(PresetBrowserViewTest, ABlankNameCannotBeHandedIn)
 
     // Escape closes the sheet, not the browser.
     QTest::keyClick(dialog->nameField(), Qt::Key_Escape);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return browser().saveDialog() == nullptr; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return browser().saveDialog() == nullptr; }, test::eventDeadlineMilliseconds));
     EXPECT_TRUE(browser().isVisible());
 }
 
@@ -289,7 +290,7 @@ TEST_F(PresetBrowserViewTest, SavingUnderAnExistingNameAsksFirst)
     EXPECT_EQ(ask->actionButton()->text(), "Overwrite");
     test::renderToPng(browser(), "preset-browser-overwrite");
     QTest::mouseClick(ask->cancelButton(), Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return browser().confirmation() == nullptr; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return browser().confirmation() == nullptr; }, test::eventDeadlineMilliseconds));
     EXPECT_EQ(readFile(drums), before);
     EXPECT_EQ(browser().saveDialog(), dialog);  // back to the name, for another one
 

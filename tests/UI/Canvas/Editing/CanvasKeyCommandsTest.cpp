@@ -4,6 +4,7 @@
 #include "Support/RenderToPng.h"
 #include "UI/Canvas/Editing/CanvasContextMenu.h"
 #include "UI/Canvas/Editing/CanvasKeyCommands.h"
+#include "Support/WaitFor.h"
 
 #include <QContextMenuEvent>
 #include <QLineEdit>

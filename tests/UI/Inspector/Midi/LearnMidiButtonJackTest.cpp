@@ -3,12 +3,11 @@
 
 #include "Input/MidiManager.h"
 #include "Platform/ConsoleLog.h"
-#include "Platform/Midi/JackCycleWaiter.h"
 #include "Platform/Midi/MidiApiSelector.h"
 #include "Platform/Midi/MidiPortName.h"
 #include "Platform/Midi/RtMidiInputSystem.h"
+#include "Support/MidiRoute.h"
 #include "Support/WaitFor.h"
-#include "UI/Inspector/Midi/MidiRouteProbe.h"
 
 #include <QApplication>
 #include <QTest>
@@ -41,8 +40,7 @@ protected:
         }
         previousSink = ConsoleLog::setSink([](const std::string&) {});
         client = "learn-" + std::to_string(getpid());
-        keyboard = std::make_unique<RtMidiOut>(*api, client);
-        keyboard->openVirtualPort("out");
+        keyboard = std::make_unique<test::OtherMidiProgram>(*api, client, "out");
 
         system = std::make_unique<RtMidiInputSystem>();
         manager = std::make_unique<MidiManager>(*system, 0);
@@ -55,10 +53,14 @@ protected:
         // manager listens to ours only.
         manager->connect(endpoint);
         ASSERT_TRUE(manager->connectedSources().contains(endpoint));
-        if (*api == RtMidi::UNIX_JACK) JackCycleWaiter().waitCycles(3);
-        QObject::connect(manager.get(), &MidiManager::messageReceived, manager.get(),
-                         [this](const MidiMessage&) { ++arrived; });
-        ASSERT_TRUE(test::waitForMidiRoute([this] { play({0xB0, 0x77, 0x00}); }, [this] { return arrived > 0; }))
+        QObject::connect(manager.get(), &MidiManager::messageReceived, manager.get(), [this](const MidiMessage& m) {
+            ++arrived;
+            heard.push_back(m);
+        });
+        ASSERT_TRUE(test::openMidiRoute([this](const std::vector<unsigned char>& bytes) { play(bytes); },
+                                        [this](const std::vector<unsigned char>& bytes) {
+                                            return test::heardMessage(heard, bytes);
+                                        }))
             << "the MIDI route never opened";
         arrived = 0;
 
@@ -74,16 +76,17 @@ protected:
         if (api) ConsoleLog::setSink(previousSink);
     }
 
-    void play(std::vector<unsigned char> bytes) { keyboard->sendMessage(&bytes); }
+    void play(std::vector<unsigned char> bytes) { keyboard->play(std::move(bytes)); }
 
     std::optional<RtMidi::Api> api;
     ConsoleLog::Sink previousSink;
     std::string client;
-    std::unique_ptr<RtMidiOut> keyboard;
+    std::unique_ptr<test::OtherMidiProgram> keyboard;
     std::unique_ptr<RtMidiInputSystem> system;
     std::unique_ptr<MidiManager> manager;
     std::uint32_t endpoint = 0;
     int arrived = 0;
+    std::vector<MidiMessage> heard;
     QWidget window;
     LearnMidiButton* button = nullptr;
     test::LearnedInput recorded;

@@ -2,13 +2,12 @@
 
 #include "Input/MidiManager.h"
 #include "Platform/ConsoleLog.h"
-#include "Platform/Midi/JackCycleWaiter.h"
 #include "Platform/Midi/MidiApiSelector.h"
 #include "Platform/Midi/MidiPortName.h"
 #include "Platform/Midi/RtMidiInputSystem.h"
+#include "Support/MidiRoute.h"
 #include "UI/Inspector/CancelMidiTriggerEditor.h"
 #include "UI/Inspector/LearnMidiButton.h"
-#include "UI/Inspector/Midi/MidiRouteProbe.h"
 #include "UI/Inspector/MidiSourcePicker.h"
 #include "UI/Inspector/MidiTriggerEditor.h"
 #include "UI/ThemedLabel.h"
@@ -46,8 +45,7 @@ protected:
         TriggerEditorTest::SetUp();
         previousSink = ConsoleLog::setSink([](const std::string&) {});
         client = "editors-" + std::to_string(getpid());
-        keyboard = std::make_unique<RtMidiOut>(*api, client);
-        keyboard->openVirtualPort("out");
+        keyboard = std::make_unique<OtherMidiProgram>(*api, client, "out");
         MidiManager& manager = MidiManager::shared();
         manager.refreshSources();
         for (const MidiSourceInfo& source : manager.sourceInfos())
@@ -56,10 +54,10 @@ protected:
         // Other programs on the same MIDI system may be playing too: the
         // manager listens to ours only.
         manager.connect(ours.endpoint);
-        if (*api == RtMidi::UNIX_JACK) JackCycleWaiter().waitCycles(3);
         probe = QObject::connect(&manager, &MidiManager::messageReceived, &manager,
-                                 [this](const MidiMessage&) { ++arrived; });
-        ASSERT_TRUE(waitForMidiRoute([this] { play({0xB0, 0x77, 0x00}); }, [this] { return arrived > 0; }))
+                                 [this](const MidiMessage& m) { heard.push_back(m); });
+        ASSERT_TRUE(openMidiRoute([this](const std::vector<unsigned char>& bytes) { play(bytes); },
+                                  [this](const std::vector<unsigned char>& bytes) { return heardMessage(heard, bytes); }))
             << "the MIDI route never opened";
     }
     void TearDown() override
@@ -73,15 +71,15 @@ protected:
         TriggerEditorTest::TearDown();
     }
 
-    void play(std::vector<unsigned char> bytes) { keyboard->sendMessage(&bytes); }
+    void play(std::vector<unsigned char> bytes) { keyboard->play(std::move(bytes)); }
 
     static inline std::optional<RtMidi::Api> api;
     ConsoleLog::Sink previousSink;
     std::string client;
-    std::unique_ptr<RtMidiOut> keyboard;
+    std::unique_ptr<OtherMidiProgram> keyboard;
     MidiSourceInfo ours;
     QMetaObject::Connection probe;
-    int arrived = 0;
+    std::vector<MidiMessage> heard;
 };
 
 TEST_F(TriggerEditorsJackTest, TheSourcePickerListsThePlayingProgramByItsStableId)
@@ -98,8 +96,7 @@ TEST_F(TriggerEditorsJackTest, TheSourcePickerListsThePlayingProgramByItsStableI
     EXPECT_EQ(node(id).kind.get<TriggerDefinition>()->trigger.midi()->sourceID, ours.uniqueID);
 
     // Another program's port comes and goes.
-    auto pads = std::make_unique<RtMidiOut>(*api, client + "-pads");
-    pads->openVirtualPort("pads");
+    auto pads = std::make_unique<OtherMidiProgram>(*api, client + "-pads", "pads");
     MidiManager::shared().refreshSources();
     EXPECT_GT(menu->findText(QString::fromStdString(client + "-pads"), Qt::MatchStartsWith), 0);
     pads.reset();
