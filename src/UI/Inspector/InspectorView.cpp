@@ -86,6 +86,9 @@ InspectorView::InspectorView(GraphEngine& engine, CanvasState& canvas, std::func
     multiple_->layout()->setContentsMargins(16, 28, 16, 28);
     pages_->addWidget(empty_);
     pages_->addWidget(multiple_);
+    // Hidden until two nodes are selected, so that laying out the panel does
+    // not measure (and load fonts for) its text before then.
+    multiple_->hide();
     scroll_->setWidget(content);
     scroll_->viewport()->setAutoFillBackground(false);
     content->setAutoFillBackground(false);
