@@ -70,33 +70,4 @@ ViewTransform pinchZoom(ViewTransform current, double magnification)
     return {zoom, current.pan * zoom / current.zoom};
 }
 
-double springProgress(double seconds, double response, double dampingFraction)
-{
-    if (seconds <= 0) return 0;
-    const double omega = 2 * M_PI / response;
-    const double zeta = dampingFraction;
-    double remaining = 0;
-    if (zeta < 1) {
-        const double damped = omega * std::sqrt(1 - zeta * zeta);
-        remaining = std::exp(-zeta * omega * seconds) *
-                    (std::cos(damped * seconds) + zeta * omega / damped * std::sin(damped * seconds));
-    } else {
-        remaining = std::exp(-omega * seconds) * (1 + omega * seconds);
-    }
-    return 1 - remaining;
-}
-
-double springSettlingSeconds(double response, double dampingFraction)
-{
-    const double omega = 2 * M_PI / response;
-    const double zeta = dampingFraction;
-    if (zeta < 1) {
-        // The swing's envelope, e^(-zeta omega t) / sqrt(1 - zeta^2), falls to a thousandth.
-        return std::log(1000.0 / std::sqrt(1 - zeta * zeta)) / (zeta * omega);
-    }
-    double seconds = 0;
-    while (std::exp(-omega * seconds) * (1 + omega * seconds) > 1e-3) seconds += response / 200;
-    return seconds;
-}
-
 }  // namespace vantrel::CanvasNavigation

@@ -46,13 +46,6 @@ QPointF scrollPan(QPointF pan, double deltaX, double deltaY);
 // view's top-left corner stays on the same model point.
 ViewTransform pinchZoom(ViewTransform current, double magnification);
 
-// A spring moving from 0 to 1: its position `seconds` after it let go, for
-// a spring that takes `response` seconds for one swing undamped and is
-// damped by `dampingFraction` (1 is critical; below it overshoots a little).
-double springProgress(double seconds, double response, double dampingFraction);
-// How long that spring takes to come within a thousandth of its end.
-double springSettlingSeconds(double response, double dampingFraction);
-
 }  // namespace CanvasNavigation
 
 }  // namespace vantrel

@@ -85,16 +85,6 @@ QEasingCurve easeInOut()
     return curve;
 }
 
-// The spring of the view reset, over the time it takes to settle.
-constexpr double resetResponse = 0.25;
-constexpr double resetDamping = 0.85;
-const double resetSeconds = CanvasNavigation::springSettlingSeconds(resetResponse, resetDamping);
-
-qreal resetSpring(qreal progress)
-{
-    return CanvasNavigation::springProgress(progress * resetSeconds, resetResponse, resetDamping);
-}
-
 }  // namespace
 
 CanvasScene::CanvasScene(GraphEngine& engine, CanvasState& canvas, FitAllTrigger* fitAllTrigger, QWidget* parent)
@@ -113,6 +103,8 @@ CanvasScene::CanvasScene(GraphEngine& engine, CanvasState& canvas, FitAllTrigger
         this, [this](TouchpadPinchFeed::Phase phase, double magnification) { handleFeedPinch(phase, magnification); });
 
     connect(&canvas_, &CanvasState::changed, this, qOverload<>(&QWidget::update));
+    // A spring of the view (this canvas's reset or the toolbar's) takes over from a fit under way.
+    connect(&canvas_, &CanvasState::springStarted, this, &CanvasScene::stopFitAnimation);
     connect(&engine_, &GraphEngine::graphChanged, this, [this] {
         painter_.graphChanged();
         update();
@@ -316,12 +308,7 @@ void CanvasScene::fitAll(bool animated)
     animateView(target, fitAllMilliseconds, easeInOut());
 }
 
-void CanvasScene::resetView()
-{
-    QEasingCurve spring(QEasingCurve::Custom);
-    spring.setCustomType(resetSpring);
-    animateView({1.0, QPointF(0, 0)}, static_cast<int>(std::lround(resetSeconds * 1000)), spring);
-}
+void CanvasScene::resetView() { canvas_.springView(1.0, QPointF(0, 0), CanvasState::resetSpring); }
 
 void CanvasScene::animateView(CanvasNavigation::ViewTransform target, int milliseconds, const QEasingCurve& curve)
 {
@@ -338,7 +325,6 @@ void CanvasScene::animateView(CanvasNavigation::ViewTransform target, int millis
         canvas_.assignZoom(fromZoom + (target.zoom - fromZoom) * t);
         canvas_.assignPan(fromPan + (target.pan - fromPan) * t);
     });
-    // A spring's curve ends a hair short of 1: the view lands exactly.
     connect(animation, &QAbstractAnimation::finished, this, [this, target] {
         canvas_.assignZoom(target.zoom);
         canvas_.assignPan(target.pan);

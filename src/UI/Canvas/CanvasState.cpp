@@ -1,5 +1,7 @@
 #include "UI/Canvas/CanvasState.h"
 
+#include "Infrastructure/Time/Scheduler.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -22,7 +24,19 @@ double clampedPanAxis(double value)
 
 }  // namespace
 
-CanvasState::CanvasState(QObject* parent) : QObject(parent) {}
+CanvasState::CanvasState(QObject* parent) : CanvasState(Scheduler::system(), parent) {}
+
+CanvasState::CanvasState(Scheduler& scheduler, QObject* parent)
+    : QObject(parent),
+      spring_(std::make_unique<CanvasViewSpring>(scheduler, this,
+                                                 [this](std::optional<double> zoom, std::optional<QPointF> pan) {
+                                                     if (zoom) showZoom(*zoom);
+                                                     if (pan) showPan(*pan);
+                                                 }))
+{
+}
+
+CanvasState::~CanvasState() = default;
 
 double CanvasState::clampedZoom(double zoom)
 {
@@ -40,17 +54,41 @@ void CanvasState::setPan(QPointF pan) { assignPan(clampedPan(pan)); }
 
 void CanvasState::assignZoom(double zoom)
 {
+    spring_->releaseZoom();
+    showZoom(zoom);
+}
+
+void CanvasState::assignPan(QPointF pan)
+{
+    spring_->releasePan();
+    showPan(pan);
+}
+
+void CanvasState::showZoom(double zoom)
+{
     zoom_ = zoom;
     emit zoomChanged();
     emit changed();
 }
 
-void CanvasState::assignPan(QPointF pan)
+void CanvasState::showPan(QPointF pan)
 {
     pan_ = pan;
     emit panChanged();
     emit changed();
 }
+
+void CanvasState::springView(std::optional<double> zoom, std::optional<QPointF> pan, CanvasViewSpring::Timing timing)
+{
+    if (!zoom && !pan) return;
+    spring_->moveTo(zoom, pan, zoom_, pan_, timing);
+    emit springStarted();
+    // The targets are news at once: the toolbar's percentage shows them.
+    emit changed();
+}
+
+double CanvasState::targetZoom() const { return spring_->zoomTarget().value_or(zoom_); }
+QPointF CanvasState::targetPan() const { return spring_->panTarget().value_or(pan_); }
 
 QPointF CanvasState::applyTransform(QPointF model) const
 {

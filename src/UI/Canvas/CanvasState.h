@@ -1,10 +1,12 @@
 #pragma once
 
 #include "Core/GraphIdentifiers.h"
+#include "UI/Canvas/CanvasViewSpring.h"
 
 #include <QObject>
 #include <QPointF>
 
+#include <memory>
 #include <optional>
 #include <unordered_set>
 
@@ -22,6 +24,11 @@ namespace vantrel {
 // observers redraw from the current values. Zoom, pan and the snap flag are
 // announced by a signal of their own as well, for views that show only
 // those. Main thread only.
+//
+// Zoom and pan can also move to new values in a spring (`springView`). The
+// zoom and pan read here are then the ones shown frame by frame, and the
+// targets say where they are going. Any other write of zoom or pan takes
+// that value over at once and stops its spring: the latest writer wins.
 class CanvasState : public QObject {
     Q_OBJECT
     Q_PROPERTY(double zoom READ zoom WRITE assignZoom NOTIFY zoomChanged)
@@ -33,7 +40,15 @@ public:
     static constexpr double maxZoom = 1.5;
     static constexpr double panLimit = 1'000'000;
 
+    // The spring of the main toolbar's zoom steps and view reset.
+    static constexpr CanvasViewSpring::Timing toolbarSpring{0.2, 0.8};
+    // The spring of the canvas's own view reset (its keyboard command).
+    static constexpr CanvasViewSpring::Timing resetSpring{0.25, 0.85};
+
+    // Springs run on the application's scheduler unless one is given.
     explicit CanvasState(QObject* parent = nullptr);
+    explicit CanvasState(Scheduler& scheduler, QObject* parent = nullptr);
+    ~CanvasState() override;
 
     // The guarded entry points: a zoom that is not finite becomes 1.0, any
     // other is kept within minZoom...maxZoom; a pan axis that is not finite
@@ -50,6 +65,16 @@ public:
 
     double zoom() const { return zoom_; }
     QPointF pan() const { return pan_; }
+
+    // Moves whichever of zoom and pan is given to its value in a spring; a
+    // value already in a spring turns to the new target from where it is.
+    // The values are written as given (the caller keeps zoom in bounds).
+    void springView(std::optional<double> zoom, std::optional<QPointF> pan, CanvasViewSpring::Timing timing);
+    // Where zoom and pan are going: the spring's target while one moves
+    // them, else the values themselves.
+    double targetZoom() const;
+    QPointF targetPan() const;
+    bool isSpringing() const { return spring_->isMoving(); }
 
     QPointF applyTransform(QPointF model) const;
     QPointF inverseTransform(QPointF view) const;
@@ -96,11 +121,17 @@ public:
 
 signals:
     void changed();
+    // A spring began to move zoom or pan (other animations of the view stop).
+    void springStarted();
     void zoomChanged();
     void panChanged();
     void snapToGridChanged();
 
 private:
+    void showZoom(double zoom);
+    void showPan(QPointF pan);
+
+    std::unique_ptr<CanvasViewSpring> spring_;
     double zoom_ = 1.0;
     QPointF pan_{0, 0};
     bool snapToGrid_ = false;

@@ -29,7 +29,7 @@ ContentView::ContentView(GraphEngine& engine, UpdateChecker& updates, Scheduler&
       engine_(engine),
       scheduler_(scheduler),
       undoManager_(undoManager),
-      canvas_(new CanvasState(this)),
+      canvas_(new CanvasState(scheduler, this)),
       banners_(new BannerStrip(engine, updates, std::move(permissions), this)),
       toolbar_(new MainToolbar(engine, *canvas_, this))
 {

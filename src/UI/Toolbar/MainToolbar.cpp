@@ -182,11 +182,7 @@ void MainToolbar::showLoadPanel()
     panel->show();
 }
 
-void MainToolbar::resetView()
-{
-    canvas_.assignZoom(1.0);
-    canvas_.assignPan({0, 0});
-}
+void MainToolbar::resetView() { canvas_.springView(1.0, QPointF(0, 0), CanvasState::toolbarSpring); }
 
 void MainToolbar::clearGraph()
 {

@@ -48,8 +48,10 @@ public:
     void showImportPanel();
     void showSavePanel();
     void showLoadPanel();
+    // Springs back to zoom 1 and pan (0, 0).
     void resetView();
-    // Asks first ("Clear Canvas"); only "Clear" empties the graph and resets the view.
+    // Asks first ("Clear Canvas"); only "Clear" empties the graph and puts
+    // the view back at zoom 1 and pan (0, 0) at once (stopping any spring).
     void clearGraph();
     void showSettings();
 

@@ -57,12 +57,17 @@ QString ZoomControl::labelText() const { return label_->text(); }
 
 void ZoomControl::step(double factor)
 {
-    canvas_.assignZoom(std::min(CanvasState::maxZoom, std::max(CanvasState::minZoom, canvas_.zoom() * factor)));
+    // Each step multiplies the zoom the last step asked for, not the one a
+    // spring shows on its way there: two quick presses from 1.0 land on 0.81.
+    const double zoom =
+        std::min(CanvasState::maxZoom, std::max(CanvasState::minZoom, canvas_.targetZoom() * factor));
+    canvas_.springView(zoom, std::nullopt, CanvasState::toolbarSpring);
 }
 
 void ZoomControl::refresh()
 {
-    label_->setText(percentText(canvas_.zoom()));
+    // The zoom the view was set to, at once; the canvas shows the way there.
+    label_->setText(percentText(canvas_.targetZoom()));
     QPalette palette = label_->palette();
     palette.setColor(QPalette::WindowText, VTTheme::textMuted());
     label_->setPalette(palette);

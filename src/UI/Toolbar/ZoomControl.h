@@ -10,7 +10,9 @@ namespace vantrel {
 class CanvasState;
 
 // The toolbar's zoom group: zoom out, the zoom as a percentage, zoom in.
-// Each step multiplies the canvas zoom by 0.9 or 1.1 within 0.3...1.5.
+// Each step multiplies the canvas zoom by 0.9 or 1.1 within 0.3...1.5 and
+// moves the view there in the toolbar's spring; the percentage shows the
+// zoom being moved to.
 class ZoomControl : public QWidget {
     Q_OBJECT
 

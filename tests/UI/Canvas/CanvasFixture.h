@@ -21,7 +21,7 @@ struct CanvasWorld {
     ManualScheduler scheduler;
     IdleActionRunner actions;
     GraphEngine engine{false, services()};
-    CanvasState state;
+    CanvasState state{scheduler};
 
     GraphEngineServices services()
     {

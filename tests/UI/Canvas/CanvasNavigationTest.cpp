@@ -98,21 +98,4 @@ TEST(CanvasNavigationTest, PinchScalesTheZoomAndKeepsTheTopLeftCorner)
     EXPECT_EQ(CanvasNavigation::pinchZoom({0.3, {100, -50}}, 0.5), (ViewTransform{0.3, {100, -50}}));
 }
 
-TEST(CanvasNavigationTest, TheResetSpringSettlesAfterAlmostNoOvershoot)
-{
-    // Response 0.25 s, damping 0.85: the view reset's spring.
-    EXPECT_EQ(CanvasNavigation::springProgress(0, 0.25, 0.85), 0);
-    EXPECT_GT(CanvasNavigation::springProgress(0.05, 0.25, 0.85), 0.1);
-    EXPECT_GT(CanvasNavigation::springProgress(0.25, 0.25, 0.85), 0.95);
-    double highest = 0;
-    for (double t = 0; t < 1; t += 0.005) highest = std::max(highest, CanvasNavigation::springProgress(t, 0.25, 0.85));
-    EXPECT_LT(highest, 1.01);  // damped near critically: a hair past the end at most
-    const double settled = CanvasNavigation::springSettlingSeconds(0.25, 0.85);
-    EXPECT_GT(settled, 0.25);
-    EXPECT_LT(settled, 0.5);
-    EXPECT_NEAR(CanvasNavigation::springProgress(settled, 0.25, 0.85), 1, 1e-3);
-    // Critically damped: no overshoot at all.
-    for (double t = 0; t < 1; t += 0.01) EXPECT_LE(CanvasNavigation::springProgress(t, 0.25, 1), 1);
-}
-
 }  // namespace

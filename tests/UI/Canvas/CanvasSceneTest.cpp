@@ -207,6 +207,20 @@ TEST_F(CanvasSceneTest, DoubleClickFitsTheGraphIntoView)
                                 2000));
 }
 
+TEST_F(CanvasSceneTest, ASpringOfTheViewTakesOverFromAFitUnderWay)
+{
+    addAction({0, 0});
+    scene->fitAll();  // 0.3 s towards zoom 1.5 and pan (250, 200)
+    world.state.springView(0.5, QPointF(-10, 20), CanvasState::toolbarSpring);
+    world.scheduler.advance(1);
+    EXPECT_EQ(world.state.zoom(), 0.5);
+    EXPECT_EQ(world.state.pan(), QPointF(-10, 20));
+    // Had the fit gone on, it would have written its end by now.
+    QTest::qWait(CanvasScene::fitAllMilliseconds + 200);
+    EXPECT_EQ(world.state.zoom(), 0.5);
+    EXPECT_EQ(world.state.pan(), QPointF(-10, 20));
+}
+
 TEST_F(CanvasSceneTest, FitAllOnAnEmptyGraphReturnsToTheInitialView)
 {
     world.state.setZoom(0.4);

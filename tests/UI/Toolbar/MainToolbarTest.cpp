@@ -19,6 +19,9 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <functional>
+#include <vector>
+
 using namespace vantrel;
 
 namespace {
@@ -48,7 +51,10 @@ protected:
         });
     }
 
-    CanvasState canvas;
+    // Lets every spring of the view run to its end.
+    void settle() { scheduler.advance(2); }
+
+    CanvasState canvas{scheduler};
     std::unique_ptr<MainToolbar> toolbar;
     QString alertText, alertInfo, alertDefault;
     QStringList alertButtons;
@@ -82,6 +88,7 @@ TEST_F(MainToolbarTest, ZoomStepsAndTheirLabels)
         zoom->zoomOutButton()->click();
         EXPECT_EQ(zoom->labelText(), expected);
     }
+    settle();
     EXPECT_DOUBLE_EQ(canvas.zoom(), 0.3);
     zoom->zoomIn();
     EXPECT_EQ(zoom->labelText(), "33%");
@@ -91,6 +98,7 @@ TEST_F(MainToolbarTest, ZoomStepsAndTheirLabels)
         zoom->zoomInButton()->click();
         EXPECT_EQ(zoom->labelText(), expected);
     }
+    settle();
     EXPECT_DOUBLE_EQ(canvas.zoom(), 1.5);
 
     canvas.assignZoom(1.0);
@@ -100,13 +108,128 @@ TEST_F(MainToolbarTest, ZoomStepsAndTheirLabels)
     EXPECT_EQ(ZoomControl::percentText(0.729), "72%");
 }
 
-TEST_F(MainToolbarTest, ResetViewRestoresZoomAndPan)
+TEST_F(MainToolbarTest, ZoomStepsAndResetViewSpringToTheirTargets)
 {
-    canvas.assignZoom(0.59);
-    canvas.assignPan({120, -40});
-    toolbar->button("Reset View")->click();
-    EXPECT_EQ(canvas.zoom(), 1.0);
-    EXPECT_EQ(canvas.pan(), QPointF(0, 0));
+    // Presses run in order; `gap` seconds of the spring pass after each, so
+    // a short gap presses again while the view is still moving.
+    enum class Press { zoomOut, zoomIn, reset };
+    struct Case {
+        const char* what;
+        double zoom;
+        QPointF pan;
+        std::vector<Press> presses;
+        double gap;
+        double endZoom;
+        QPointF endPan;
+        const char* label;
+    };
+    using enum Press;
+    const Case cases[] = {
+        {"one zoom-out", 1.0, {0, 0}, {zoomOut}, 0, 0.9, {0, 0}, "90%"},
+        {"one zoom-in", 1.0, {15, 5}, {zoomIn}, 0, 1.1, {15, 5}, "110%"},
+        {"two quick zoom-outs", 1.0, {0, 0}, {zoomOut, zoomOut}, 0.05, 0.9 * 0.9, {0, 0}, "81%"},
+        {"three zoom-outs in one frame", 1.0, {0, 0}, {zoomOut, zoomOut, zoomOut}, 0, 0.9 * 0.9 * 0.9, {0, 0},
+         "72%"},
+        {"zoom-out turned back mid-flight", 1.0, {0, 0}, {zoomOut, zoomIn}, 0.05, 0.9 * 1.1, {0, 0}, "99%"},
+        {"zoom-in at the bound stays", 1.5, {0, 0}, {zoomIn}, 0, 1.5, {0, 0}, "150%"},
+        {"quick zoom-outs stop at the bound", 0.35, {0, 0}, {zoomOut, zoomOut}, 0.02, 0.3, {0, 0}, "30%"},
+        {"reset after zoom and pan", 0.59, {120, -40}, {reset}, 0, 1.0, {0, 0}, "100%"},
+        {"reset at rest stays", 1.0, {0, 0}, {reset}, 0, 1.0, {0, 0}, "100%"},
+        {"zoom-out during a reset", 0.5, {300, 80}, {reset, zoomOut}, 0.05, 0.9, {0, 0}, "90%"},
+        {"reset during zoom-outs", 1.0, {40, 40}, {zoomOut, zoomOut, reset}, 0.03, 1.0, {0, 0}, "100%"},
+    };
+    ZoomControl* zoom = toolbar->zoomControl();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        canvas.assignZoom(c.zoom);
+        canvas.assignPan(c.pan);
+        for (const Press press : c.presses) {
+            switch (press) {
+            case zoomOut: zoom->zoomOutButton()->click(); break;
+            case zoomIn: zoom->zoomInButton()->click(); break;
+            case reset: toolbar->button("Reset View")->click(); break;
+            }
+            scheduler.advance(c.gap);
+        }
+        // The percentage names where the zoom is going at once.
+        EXPECT_EQ(zoom->labelText(), c.label);
+        EXPECT_DOUBLE_EQ(canvas.targetZoom(), c.endZoom);
+        EXPECT_EQ(canvas.targetPan(), c.endPan);
+        settle();
+        EXPECT_FALSE(canvas.isSpringing());
+        EXPECT_EQ(canvas.zoom(), c.endZoom) << "lands exactly, not a hair short";
+        EXPECT_EQ(canvas.pan(), c.endPan);
+        EXPECT_EQ(zoom->labelText(), c.label);
+        EXPECT_EQ(scheduler.pendingCount(), 0u) << "no frames once the view rests";
+    }
+}
+
+TEST_F(MainToolbarTest, AZoomStepMovesTheViewOverAFifthOfASecond)
+{
+    canvas.assignZoom(1.0);
+    toolbar->zoomControl()->zoomOut();
+    EXPECT_EQ(canvas.zoom(), 1.0) << "the view starts where it was";
+    std::vector<double> shown;
+    for (int frame = 0; frame < 30; ++frame) {
+        scheduler.advance(0.01);
+        shown.push_back(canvas.zoom());
+    }
+    EXPECT_GT(shown[2], 0.9);
+    EXPECT_LT(shown[2], 0.99) << "well on its way after 0.03 s";
+    EXPECT_NEAR(shown[19], 0.9, 0.005) << "nearly there after 0.2 s";
+    for (double z : shown) {
+        // Damping 0.8 overshoots by under 2 % of the step.
+        EXPECT_GE(z, 0.9 - 0.002);
+        EXPECT_LE(z, 1.0);
+    }
+    EXPECT_EQ(shown.back(), 0.9) << "at rest after 0.3 s";
+}
+
+TEST_F(MainToolbarTest, ResetViewMovesZoomAndPanTogetherInOneSpring)
+{
+    canvas.assignZoom(0.5);
+    canvas.assignPan({200, -100});
+    toolbar->resetView();
+    scheduler.advance(0.05);
+    const double zoomDone = (canvas.zoom() - 0.5) / 0.5;
+    const double panDone = (200 - canvas.pan().x()) / 200;
+    EXPECT_GT(zoomDone, 0.1);
+    EXPECT_LT(zoomDone, 0.9);
+    EXPECT_NEAR(panDone, zoomDone, 1e-9);
+    EXPECT_NEAR((-100 - canvas.pan().y()) / -100, zoomDone, 1e-9);
+}
+
+TEST_F(MainToolbarTest, AnotherWriterOfTheViewTakesOverFromTheSpring)
+{
+    // The canvas's wheel, pinch and drag write zoom and pan directly; the
+    // latest writer wins, and a spring no longer moving a value leaves it be.
+    struct Case {
+        const char* what;
+        std::function<void()> gesture;
+        double endZoom;
+        QPointF endPan;
+    };
+    const Case cases[] = {
+        {"a Ctrl+wheel zoom stops both",
+         [&] {
+             canvas.assignZoom(0.7);
+             canvas.assignPan({33, 44});
+         },
+         0.7, {33, 44}},
+        {"a drag stops the pan only", [&] { canvas.assignPan({-80, 10}); }, 1.0, {-80, 10}},
+        {"a zoom alone stops the zoom only", [&] { canvas.assignZoom(1.25); }, 1.25, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        canvas.assignZoom(0.5);
+        canvas.assignPan({200, 100});
+        toolbar->resetView();
+        scheduler.advance(0.05);
+        c.gesture();
+        settle();
+        EXPECT_EQ(canvas.zoom(), c.endZoom);
+        EXPECT_EQ(canvas.pan(), c.endPan);
+    }
 }
 
 TEST_F(MainToolbarTest, TheSnapSwitchSetsOnlyTheSnapFlag)
@@ -183,6 +306,24 @@ TEST_F(MainToolbarTest, ClearEmptiesTheGraphAndResetsTheViewButKeepsThePreset)
     EXPECT_EQ(canvas.zoom(), 1.0);
     EXPECT_EQ(canvas.pan(), QPointF(0, 0));
     EXPECT_EQ(engine->activePresetPath(), preset);
+}
+
+TEST_F(MainToolbarTest, ClearPutsTheViewBackAtOnceAndStopsASpringUnderWay)
+{
+    canvas.assignZoom(0.5);
+    canvas.assignPan({90, 90});
+    toolbar->zoomControl()->zoomOut();
+    scheduler.advance(0.05);
+    ASSERT_TRUE(canvas.isSpringing());
+    answerNextAlert("Clear");
+    toolbar->clearGraph();
+    EXPECT_FALSE(canvas.isSpringing());
+    EXPECT_EQ(canvas.zoom(), 1.0);
+    EXPECT_EQ(canvas.pan(), QPointF(0, 0));
+    EXPECT_EQ(toolbar->zoomControl()->labelText(), "100%");
+    settle();
+    EXPECT_EQ(canvas.zoom(), 1.0) << "the old spring does not come back";
+    EXPECT_EQ(canvas.pan(), QPointF(0, 0));
 }
 
 TEST_F(MainToolbarTest, TheInfoPopoverTogglesAndEscapeClosesItAlone)

@@ -21,7 +21,7 @@ protected:
     QTemporaryDir folder;
     QSettings settings{folder.filePath("defaults.conf"), QSettings::IniFormat};
     NodeDefaults defaults{settings};
-    CanvasState state;
+    CanvasState state{scheduler};
     UndoManager undo;
     std::unique_ptr<CanvasScene> scene;
     CanvasEditor* editor = nullptr;

@@ -250,7 +250,12 @@ TEST_F(CanvasKeysTest, CommandRResetsAndOptionGTogglesTheGridAndCommandASelectsA
     // A spring of 0.25 s carries the view back: not there at once, there soon.
     EXPECT_EQ(state.zoom(), 0.4);
     EXPECT_EQ(state.pan(), QPointF(30, -70));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return state.zoom() == 1.0 && state.pan() == QPointF(0, 0); }, 5000));
+    scheduler.advance(0.1);
+    EXPECT_GT(state.zoom(), 0.4);
+    EXPECT_LT(state.zoom(), 1.0);
+    scheduler.advance(0.5);
+    EXPECT_EQ(state.zoom(), 1.0);
+    EXPECT_EQ(state.pan(), QPointF(0, 0));
 
     key(Qt::Key_G, Qt::AltModifier);
     EXPECT_TRUE(state.showGrid());

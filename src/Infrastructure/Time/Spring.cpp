@@ -1,4 +1,4 @@
-#include "Petal/Runtime/PetalSpring.h"
+#include "Infrastructure/Time/Spring.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,9 +13,9 @@ constexpr double settleSpeed = 1e-2;
 
 }  // namespace
 
-PetalSpring::PetalSpring(double value) : target_(value) {}
+Spring::Spring(double value) : target_(value) {}
 
-void PetalSpring::jump(double value)
+void Spring::jump(double value)
 {
     target_ = value;
     offset0_ = 0;
@@ -23,7 +23,7 @@ void PetalSpring::jump(double value)
     omega_ = 0;
 }
 
-void PetalSpring::retarget(double target, double now, double response, double dampingFraction, double delay)
+void Spring::retarget(double target, double now, double response, double dampingFraction, double delay)
 {
     const double current = value(now);
     const double speed = velocity(now);
@@ -39,7 +39,7 @@ void PetalSpring::retarget(double target, double now, double response, double da
     zeta_ = std::clamp(dampingFraction, 0.0, 1.0);
 }
 
-void PetalSpring::state(double t, double& offset, double& speed) const
+void Spring::state(double t, double& offset, double& speed) const
 {
     const double w = omega_;
     const double decay = std::exp(-zeta_ * w * t);
@@ -59,7 +59,7 @@ void PetalSpring::state(double t, double& offset, double& speed) const
     }
 }
 
-double PetalSpring::value(double now) const
+double Spring::value(double now) const
 {
     if (omega_ == 0) return target_;
     const double t = now - start_;
@@ -70,7 +70,7 @@ double PetalSpring::value(double now) const
     return target_ + offset;
 }
 
-double PetalSpring::velocity(double now) const
+double Spring::velocity(double now) const
 {
     if (omega_ == 0) return 0;
     const double t = now - start_;
@@ -80,7 +80,7 @@ double PetalSpring::velocity(double now) const
     return std::abs(offset) < settleDistance && std::abs(speed) < settleSpeed ? 0 : speed;
 }
 
-bool PetalSpring::settled(double now) const
+bool Spring::settled(double now) const
 {
     if (omega_ == 0) return true;
     const double t = now - start_;
