@@ -24,6 +24,8 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace vantrel {
 
 namespace {
@@ -61,9 +63,6 @@ InspectorView::InspectorView(GraphEngine& engine, CanvasState& canvas, std::func
           {"square.stack.3d.up.fill", 0.6, true, 0.9}, QString(),
           QStringLiteral("Editing multiple nodes isn't available yet. Move them together by dragging one of the "
                          "selected nodes."))),
-      stack_(new InspectorSectionStack([this](int from, int to) { moveSection(from, to); })),
-      basic_(new BasicSection(*editing_)),
-      actions_(new ActionsSection(*editing_)),
       sectionOrder_(InspectorSections::allCases().begin(), InspectorSections::allCases().end())
 {
     setObjectName(QStringLiteral("InspectorView"));
@@ -80,29 +79,21 @@ InspectorView::InspectorView(GraphEngine& engine, CanvasState& canvas, std::func
     styleScrollArea(scroll_);
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("inspectorContent"));
-    auto* pages = new QVBoxLayout(content);
-    pages->setContentsMargins(0, 0, 0, 0);
-    pages->setSpacing(0);
+    pages_ = new QVBoxLayout(content);
+    pages_->setContentsMargins(0, 0, 0, 0);
+    pages_->setSpacing(0);
     empty_->layout()->setContentsMargins(16, 16, 16, 16);
     multiple_->layout()->setContentsMargins(16, 28, 16, 28);
-    pages->addWidget(empty_);
-    pages->addWidget(multiple_);
-    pages->addWidget(stack_, 0, Qt::AlignTop);
+    pages_->addWidget(empty_);
+    pages_->addWidget(multiple_);
+    // Hidden until two nodes are selected, so that laying out the panel does
+    // not measure (and load fonts for) its text before then.
+    multiple_->hide();
     scroll_->setWidget(content);
     scroll_->viewport()->setAutoFillBackground(false);
     content->setAutoFillBackground(false);
     column->addWidget(scroll_, 1);
 
-    // The node given is only a stand-in until the first refresh shows the selection.
-    const GraphNode standIn(LabelDefinition{}, Point{});
-    properties_ = PropertiesEditorFactory::create(standIn, *editing_);
-    stack_->addCard(new InspectorSectionView(InspectorSection::basic, sectionTitle(InspectorSection::basic),
-                                             "info.circle", basic_));
-    stack_->addCard(new InspectorSectionView(InspectorSection::properties,
-                                             sectionTitle(InspectorSection::properties), "slider.horizontal.3",
-                                             properties_));
-    stack_->addCard(new InspectorSectionView(InspectorSection::actions, sectionTitle(InspectorSection::actions),
-                                             "bolt.fill", actions_));
 
     connect(&engine_, &GraphEngine::graphChanged, this, &InspectorView::refresh);
     connect(&engine_, &GraphEngine::runningSequencesChanged, this, &InspectorView::refresh);
@@ -113,14 +104,43 @@ InspectorView::InspectorView(GraphEngine& engine, CanvasState& canvas, std::func
     });
     observeTheme(this);
 
-    // A node selected before the panel exists shows with its name loaded.
+    followedNodeID_ = canvas_.selectedNodeID();
+    refresh();
+}
+
+void InspectorView::ensureCards()
+{
+    if (stack_) return;
+    stack_ = new InspectorSectionStack([this](int from, int to) { moveSection(from, to); });
+    basic_ = new BasicSection(*editing_);
+    actions_ = new ActionsSection(*editing_);
+
+    // The editor fits the selected node from the start; with none, a stand-in
+    // waits for the first node shown.
     const InspectorSelection selection =
         InspectorSelection::resolve(engine_.graph(), canvas_.selectedNodeID(), canvas_.selectedNodeIDs());
-    followedNodeID_ = canvas_.selectedNodeID();
-    if (selection.kind == InspectorSelection::Kind::node)
-        basic_->loadName(QString::fromStdString(InspectorNodeInfo::displayName(*selection.node)));
-    rebuildProperties();
-    refresh();
+    const bool nodeShown = selection.kind == InspectorSelection::Kind::node;
+    const GraphNode standIn(LabelDefinition{}, Point{});
+    properties_ = PropertiesEditorFactory::create(nodeShown ? *selection.node : standIn, *editing_);
+    stack_->addCard(new InspectorSectionView(InspectorSection::basic, sectionTitle(InspectorSection::basic),
+                                             "info.circle", basic_));
+    stack_->addCard(new InspectorSectionView(InspectorSection::properties,
+                                             sectionTitle(InspectorSection::properties), "slider.horizontal.3",
+                                             properties_));
+    stack_->addCard(new InspectorSectionView(InspectorSection::actions, sectionTitle(InspectorSection::actions),
+                                             "bolt.fill", actions_));
+    // Cards moved before they were built stand where they were moved to.
+    if (!std::equal(sectionOrder_.begin(), sectionOrder_.end(), InspectorSections::allCases().begin(),
+                    InspectorSections::allCases().end()))
+        stack_->setOrder(sectionOrder_);
+
+    // The name field shows the node followed until now; it is loaded only when
+    // the selection moves to another node, so that typing is never undone.
+    if (followedNodeID_)
+        if (const GraphNode* node = engine_.index().node(*followedNodeID_))
+            basic_->loadName(QString::fromStdString(InspectorNodeInfo::displayName(*node)));
+    pages_->addWidget(stack_, 0, Qt::AlignTop);
+    stack_->setVisible(shown_ == InspectorSelection::Kind::node);
 }
 
 InspectorView::~InspectorView()
@@ -133,7 +153,7 @@ void InspectorView::moveSection(int from, int to)
 {
     HapticFeedback::alignment();
     sectionOrder_ = InspectorSections::moving(sectionOrder_, from, to);
-    stack_->setOrder(sectionOrder_);
+    if (stack_) stack_->setOrder(sectionOrder_);
 }
 
 void InspectorView::followSelection()
@@ -143,11 +163,11 @@ void InspectorView::followSelection()
     followedNodeID_ = selected;
     if (selected)
         if (const GraphNode* node = engine_.index().node(*selected)) {
-            basic_->loadName(QString::fromStdString(InspectorNodeInfo::displayName(*node)));
+            if (basic_) basic_->loadName(QString::fromStdString(InspectorNodeInfo::displayName(*node)));
             HapticFeedback::alignment();
             return;
         }
-    basic_->loadName(QString());
+    if (basic_) basic_->loadName(QString());
 }
 
 void InspectorView::refresh()
@@ -166,6 +186,7 @@ void InspectorView::showSelection(const InspectorSelection& selection)
         multiple_->setTitle(QStringLiteral("%1 Nodes Selected").arg(selection.count));
         break;
     case Kind::node: {
+        ensureCards();
         const GraphNode& node = *selection.node;
         header_->showSymbol(std::string(InspectorNodeInfo::nodeIcon(node)), QStringLiteral("Node type icon"));
         basic_->showNode(node);
@@ -179,7 +200,7 @@ void InspectorView::showSelection(const InspectorSelection& selection)
     }
     empty_->setVisible(selection.kind == Kind::nothing);
     multiple_->setVisible(selection.kind == Kind::multiple);
-    stack_->setVisible(selection.kind == Kind::node);
+    if (stack_) stack_->setVisible(selection.kind == Kind::node);
 }
 
 void InspectorView::scheduleRebuild()
@@ -193,6 +214,7 @@ void InspectorView::scheduleRebuild()
 void InspectorView::rebuildProperties()
 {
     rebuildPending_ = false;
+    if (!stack_) return;
     const InspectorSelection selection =
         InspectorSelection::resolve(engine_.graph(), canvas_.selectedNodeID(), canvas_.selectedNodeIDs());
     if (selection.kind != InspectorSelection::Kind::node || properties_->fits(*selection.node)) return;

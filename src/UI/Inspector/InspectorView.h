@@ -13,6 +13,7 @@
 
 class QScrollArea;
 class QSettings;
+class QVBoxLayout;
 
 namespace vantrel {
 
@@ -37,7 +38,9 @@ class PropertiesEditor;
 // "Properties" and "Actions", which the user can drag into another order
 // (kept while the panel lives). The cards keep their widgets and are
 // refreshed in place; the "Properties" editor is rebuilt only when the
-// node or the editor it needs changes.
+// node or the editor it needs changes. The cards are built when a node is
+// first shown (or first asked for), not with the panel: a window opens with
+// nothing selected, and its first paint should not pay for them.
 //
 // The "0" key that switches the selected node on or off belongs to the
 // window's canvas, which handles it once for the whole window.
@@ -63,15 +66,17 @@ public:
     InspectorHeaderBar* headerBar() const { return header_; }
     InspectorPlaceholderState* emptyState() const { return empty_; }
     InspectorPlaceholderState* multiSelectionState() const { return multiple_; }
-    InspectorSectionStack* sections() const { return stack_; }
-    BasicSection* basicSection() const { return basic_; }
-    ActionsSection* actionsSection() const { return actions_; }
-    PropertiesEditor* propertiesEditor() const { return properties_; }
+    // These build the cards if no node has been shown yet.
+    InspectorSectionStack* sections() { return ensureCards(), stack_; }
+    BasicSection* basicSection() { return ensureCards(), basic_; }
+    ActionsSection* actionsSection() { return ensureCards(), actions_; }
+    PropertiesEditor* propertiesEditor() { return ensureCards(), properties_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void ensureCards();
     void refresh();
     void followSelection();
     void showSelection(const InspectorSelection& selection);
@@ -85,9 +90,10 @@ private:
     QScrollArea* scroll_;
     InspectorPlaceholderState* empty_;
     InspectorPlaceholderState* multiple_;
-    InspectorSectionStack* stack_;
-    BasicSection* basic_;
-    ActionsSection* actions_;
+    QVBoxLayout* pages_;
+    InspectorSectionStack* stack_ = nullptr;
+    BasicSection* basic_ = nullptr;
+    ActionsSection* actions_ = nullptr;
     PropertiesEditor* properties_ = nullptr;
     std::vector<InspectorSection> sectionOrder_;
     InspectorSelection::Kind shown_ = InspectorSelection::Kind::nothing;

@@ -99,7 +99,9 @@ void ContentView::showEvent(QShowEvent* event)
 void ContentView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    placeToast();
+    // A hidden notice is placed when it is next presented: measuring its text
+    // now would load fonts the window's first paint does not draw.
+    if (!toastView_->isHidden()) placeToast();
 }
 
 void ContentView::paintEvent(QPaintEvent*)

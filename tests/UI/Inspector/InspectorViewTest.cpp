@@ -226,6 +226,31 @@ TEST_F(InspectorViewTest, APanelOpenedOnASelectedNodeShowsItsName)
     EXPECT_EQ(late.headerBar()->collapseButton(), nullptr) << "no collapse function, no button";
 }
 
+// A window opens with nothing selected; its panel builds the cards when a
+// node is first shown, already fitted to that node and named after it.
+TEST_F(InspectorViewTest, TheCardsAreBuiltWhenANodeIsFirstShown)
+{
+    InspectorView fresh(engine, canvas(), {}, nullptr, &defaults);
+    EXPECT_TRUE(fresh.findChildren<InspectorSectionStack*>().isEmpty());
+
+    const NodeID a = add(DelayDefinition(1, "A")), b = add(DelayDefinition(1, "B"));
+    canvas().setSelectedNodeIDs({a, b});
+    EXPECT_TRUE(fresh.findChildren<InspectorSectionStack*>().isEmpty()) << "two nodes show no cards";
+
+    canvas().setSelectedNodeIDs({b});
+    canvas().setSelectedNodeID(b);
+    ASSERT_EQ(fresh.findChildren<InspectorSectionStack*>().size(), 1);
+    EXPECT_EQ(fresh.shown(), InspectorSelection::Kind::node);
+    EXPECT_FALSE(fresh.sections()->isHidden());
+    EXPECT_EQ(fresh.basicSection()->nameField()->text(), QStringLiteral("B"));
+    EXPECT_EQ(fresh.propertiesEditor()->nodeID(), b) << "fitted at once, not after a turn of the event loop";
+    EXPECT_EQ(fresh.sections()->card(InspectorSection::properties)->title(), QStringLiteral("Properties"));
+
+    select(std::nullopt);
+    EXPECT_TRUE(fresh.sections()->isHidden());
+    EXPECT_EQ(fresh.basicSection()->nameField()->text(), QString());
+}
+
 TEST_F(InspectorViewTest, ReturnRenamesWithTheTextTrimmed)
 {
     const NodeID a = add(TriggerDefinition{KeyCombo{}, "Old", std::string("org.example.app")});

@@ -17,6 +17,8 @@
 #include <QMouseEvent>
 #include <QTemporaryDir>
 
+#include <cstdlib>
+
 using namespace vantrel;
 
 namespace {
@@ -152,6 +154,31 @@ TEST_F(ContentViewTest, TheToastHidesTwoSecondsAfterTheLastSave)
     scheduler.advance(0.6);
     EXPECT_FALSE(view->saveToast());
     EXPECT_TRUE(QTest::qWaitFor([&] { return !view->saveToastView()->isVisible(); }, test::eventDeadlineMilliseconds));
+}
+
+// The notice is centred in the window as it is now: when it shows, and after
+// a resize while it shows or while it was hidden.
+TEST_F(ContentViewTest, TheToastStaysCentredWhenTheWindowIsResized)
+{
+    showView();
+    const auto centred = [&] {
+        const QRect toast = view->saveToastView()->geometry();
+        return std::abs(toast.center().x() - view->rect().center().x()) <= 1;
+    };
+    view->resize(900, 700);
+    save("First");
+    ASSERT_TRUE(view->saveToastView()->isVisible());
+    EXPECT_TRUE(centred());
+    view->resize(1100, 700);
+    EXPECT_TRUE(centred()) << "moved with the window while shown";
+    scheduler.advance(2.1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->saveToastView()->isHidden(); }, 2000));
+
+    view->resize(700, 600);
+    save("Second");
+    EXPECT_TRUE(centred()) << "placed for the new width when shown again";
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return view->saveToastView()->y() + SaveToastView::shadowMarginTop == 24; }, 2000));
 }
 
 TEST_F(ContentViewTest, AWindowOpenedAfterASaveShowsTheLastNotice)
