@@ -7,7 +7,9 @@
 #include "Petal/Persistence/PetalStore.h"
 #include "Petal/Runtime/PetalRuntimeController.h"
 #include "Petal/Runtime/ScreenToolControllers.h"
+#include "Platform/ConsoleLog.h"
 #include "Platform/Platform.h"
+#include "Platform/TerminationSignals.h"
 #include "Petal/Persistence/StoredPresetPetals.h"
 #include "Infrastructure/GlobalAccessibility.h"
 #include "Infrastructure/InputMonitoringPermission.h"
@@ -64,6 +66,14 @@ int main(int argc, char** argv)
     QApplication::setApplicationVersion(vantrel::BundleInfo::main().currentVersion());
     QApplication::setDesktopFileName(QStringLiteral("vantrel"));
     vantrel::LinuxBackends::install();
+    // kill, Ctrl+C and the session ending quit as the Quit command does, so
+    // windows save on close and MIDI clients leave the MIDI system.
+    vantrel::TerminationSignals terminationSignals([](const std::string& signalName) {
+        vantrel::ConsoleLog::write("ℹ️ Quitting on " + signalName);
+        QApplication::closeAllWindows();
+        // Windows that are not shown do not end the loop by closing.
+        QCoreApplication::quit();
+    });
 
     vantrel::StoredPresetPetals petals(vantrel::PetalStore::shared());
     vantrel::VantrelApp::Setup setup;

@@ -133,11 +133,21 @@ public:
         process_.start(QStringLiteral(VANTREL_APP_BINARY), {});
         started_ = process_.waitForStarted(test::eventDeadlineMilliseconds);
     }
+    // Ended as a session ends it, the application quits as its Quit
+    // command does: windows close, MIDI clients leave the MIDI system, and
+    // it exits with status 0.
     ~RunningVantrel()
     {
+        if (!started_) return;
         process_.terminate();
-        if (!process_.waitForFinished(test::eventDeadlineMilliseconds)) process_.kill();
+        const bool finished = process_.waitForFinished(test::eventDeadlineMilliseconds);
+        if (!finished) process_.kill();
         process_.waitForFinished();
+        output_ += process_.readAll();
+        EXPECT_TRUE(finished) << "still running after SIGTERM; output:\n" << output();
+        EXPECT_EQ(process_.exitStatus(), QProcess::NormalExit) << output();
+        EXPECT_EQ(process_.exitCode(), 0) << output();
+        EXPECT_TRUE(output_.contains("Quitting on SIGTERM")) << output();
     }
 
     // Started and listening to the other MIDI program.
