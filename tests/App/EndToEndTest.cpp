@@ -36,6 +36,7 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <string>
 
 using namespace vantrel;
 
@@ -57,43 +58,42 @@ QProcessEnvironment applicationEnvironment(const QString& display, const QTempor
 
 const KeyCombo commandShiftK{40, ModifierFlags::command | ModifierFlags::shift};
 
+// A graph of one trigger wired to one action.
+Graph triggerToActionGraph(const std::string& name, const TriggerDefinition& trigger, const ActionDefinition& action)
+{
+    Graph graph(name);
+    GraphNode from(trigger, {200, 160});
+    GraphNode to(action, {460, 160});
+    graph.connections.emplace_back(from.id, to.id);
+    graph.nodes = {from, to};
+    return graph;
+}
+
+ActionDefinition showPetal(const Uuid& petal, PetalPresentationMode mode)
+{
+    return ActionDefinition{
+        OutputType::ShowPetal{petal, mode, PetalCursorAnchor::currentCursor, true, false}, "Show Petal", {}};
+}
+
 // The note-on of middle C on channel 1, from any source, types ⇧⌘K.
 Graph noteToKeyGraph()
 {
-    Graph graph("End to end");
-    GraphNode trigger(TriggerDefinition{MidiDescriptor{0, 0x90, 60}, "Note"}, {200, 160});
-    GraphNode key(ActionDefinition{OutputType::Key{commandShiftK}, "Key", {}}, {460, 160});
-    graph.connections.emplace_back(trigger.id, key.id);
-    graph.nodes = {trigger, key};
-    return graph;
+    return triggerToActionGraph("End to end", TriggerDefinition{MidiDescriptor{0, 0x90, 60}, "Note"},
+                                ActionDefinition{OutputType::Key{commandShiftK}, "Key", {}});
 }
 
 // The note-on of D shows a Petal, latched at the pointer.
 Graph noteToPetalGraph(const Uuid& petal)
 {
-    Graph graph("Petal end to end");
-    GraphNode trigger(TriggerDefinition{MidiDescriptor{0, 0x90, 62}, "Note"}, {200, 160});
-    GraphNode show(ActionDefinition{OutputType::ShowPetal{petal, PetalPresentationMode::latched,
-                                                          PetalCursorAnchor::currentCursor, true, false},
-                                    "Show Petal", {}},
-                   {460, 160});
-    graph.connections.emplace_back(trigger.id, show.id);
-    graph.nodes = {trigger, show};
-    return graph;
+    return triggerToActionGraph("Petal end to end", TriggerDefinition{MidiDescriptor{0, 0x90, 62}, "Note"},
+                                showPetal(petal, PetalPresentationMode::latched));
 }
 
 // Holding the right button for 0.2 s shows a Petal for as long as it is held.
 Graph holdToPetalGraph(const Uuid& petal)
 {
-    Graph graph("Hold end to end");
-    GraphNode trigger(TriggerDefinition{MouseTrigger{1, 0, 0.2}, "Hold"}, {200, 160});
-    GraphNode show(ActionDefinition{OutputType::ShowPetal{petal, PetalPresentationMode::momentary,
-                                                          PetalCursorAnchor::currentCursor, true, false},
-                                    "Show Petal", {}},
-                   {460, 160});
-    graph.connections.emplace_back(trigger.id, show.id);
-    graph.nodes = {trigger, show};
-    return graph;
+    return triggerToActionGraph("Hold end to end", TriggerDefinition{MouseTrigger{1, 0, 0.2}, "Hold"},
+                                showPetal(petal, PetalPresentationMode::momentary));
 }
 
 // Four leaves, the first (centre line 45 degrees, up and right) typing ⇧⌘K.
