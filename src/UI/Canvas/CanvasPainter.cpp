@@ -167,11 +167,15 @@ void CanvasPainter::paint(QPainter& painter, const Frame& frame)
 {
     painter.save();
     painter.setClipRect(QRectF(QPointF(0, 0), frame.size));
+    // The cards' missing pictures are painted on worker threads while the
+    // backdrop and the cables are painted here.
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatio() : 1.0;
+    NodeCardSprites::Drawing cards = startCards(frame, ratio);
     paintBackdrop(painter, frame);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     paintCables(painter, frame);
-    paintCards(painter, frame);
+    sprites_.finishDrawing(painter, cards);
     paintGhost(painter, frame);
     painter.restore();
     layouts_.sweep();
@@ -289,7 +293,7 @@ void CanvasPainter::paintCables(QPainter& painter, const Frame& frame)
     }
 }
 
-void CanvasPainter::paintCards(QPainter& painter, const Frame& frame)
+NodeCardSprites::Drawing CanvasPainter::startCards(const Frame& frame, qreal ratio)
 {
     const CanvasState& state = frame.state;
     const double zoom = state.zoom();
@@ -303,7 +307,7 @@ void CanvasPainter::paintCards(QPainter& painter, const Frame& frame)
                             .adjusted(-cardOverhang, -cardOverhang, cardOverhang, cardOverhang);
     const QRectF nearView = view.adjusted(-staleLayoutSlack, -staleLayoutSlack, staleLayoutSlack, staleLayoutSlack);
 
-    std::vector<NodeCardSprites::Card> cards;
+    std::vector<const GraphNode*> near;
     for (const auto& node : frame.graph.nodes) {
         const QPointF at = position(node);
         // Cards far from the view are not measured at all: a card is never
@@ -312,14 +316,21 @@ void CanvasPainter::paintCards(QPainter& painter, const Frame& frame)
         const QRectF roughly = last ? last->modelRect(at)
                                     : QRectF(at.x() - PortGeometry::nodeWidth / 2, at.y() - PortGeometry::nodeHeight / 2,
                                              PortGeometry::nodeWidth, PortGeometry::nodeHeight);
-        if (!roughly.intersects(nearView)) continue;
+        if (roughly.intersects(nearView)) near.push_back(&node);
+    }
+    layouts_.measureNew(near, frame.look);
+
+    std::vector<NodeCardSprites::Card> cards;
+    for (const GraphNode* nearNode : near) {
+        const GraphNode& node = *nearNode;
+        const QPointF at = position(node);
         const NodeCardLayout& layout = layouts_.layout(node, frame.look);
         const QRectF rect = layout.modelRect(at);
         if (!rect.intersects(view)) continue;
 
         cards.push_back({node.id, &layout, frame.visual(node), state.applyTransform(rect.topLeft())});
     }
-    sprites_.drawAll(painter, cards, frame.look, zoom, frame.exactCardScale);
+    return sprites_.startDrawing(ratio, std::move(cards), frame.look, zoom, frame.exactCardScale);
 }
 
 void CanvasPainter::paintGhost(QPainter& painter, const Frame& frame)

@@ -52,7 +52,8 @@ private:
     static void paintBackdropPicture(QImage& image, const CanvasLook& look);
     static void paintGrid(QImage& image, const QImage& backdrop, const CanvasGrid::Lines& grid);
     void paintCables(QPainter& painter, const Frame& frame);
-    void paintCards(QPainter& painter, const Frame& frame);
+    // Measures the cards in view and starts painting their missing pictures.
+    NodeCardSprites::Drawing startCards(const Frame& frame, qreal ratio);
     void paintGhost(QPainter& painter, const Frame& frame);
 
     NodeCardLayoutCache layouts_;

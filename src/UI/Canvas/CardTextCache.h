@@ -21,6 +21,18 @@ public:
     // `text` in `font` on one line, however wide.
     static NodeCardLayout::TextItem line(const QString& text, const QFont& font);
 
+    // A text to be wrapped, as `wrapped` takes it.
+    struct Request {
+        QString text;
+        const QFont* font;
+        double width;
+    };
+    // Lays out the texts not known yet, on worker threads as well as this
+    // one, so that `wrapped` finds them: the first frame of a graph lays out
+    // a title and summary of every card in view. A text in a font that a
+    // worker cannot make the very same of is left for `wrapped`.
+    static void prepare(const std::vector<Request>& texts);
+
     // Forgets every text (the fonts may have changed).
     static void clear();
 
@@ -38,6 +50,7 @@ private:
     static CardTextCache& shared();
     int fontId(const QFont& font);
     const NodeCardLayout::TextItem& item(const QString& text, const QFont& font, double width);
+    void layOutAll(const std::vector<Request>& texts);
 
     std::vector<QFont> fonts_;
     std::unordered_map<Key, NodeCardLayout::TextItem, KeyHash> items_;

@@ -80,11 +80,10 @@ NodeCardLayout NodeCardLayout::measure(const GraphNode& node, const CanvasLook& 
 
     // Header row: icon, title (wrapping), a gap that pushes the disabled
     // badge to the trailing edge.
-    const FixedText& icon = fixedText(NodeCardContent::icon(node.kind), look.iconFont);
+    layout.iconText = NodeCardContent::icon(node.kind);
+    const FixedText& icon = fixedText(layout.iconText, look.iconFont);
     const QSizeF iconSize = icon.size;
-    const double badge = node.enabled ? 0 : headerSpacing + badgeSize;
-    const double titleWidth = std::max(
-        1.0, contentWidth - iconSize.width() - iconTrailingSpace - headerSpacing - minimumGap - badge);
+    const double titleWidth = NodeCardLayout::titleWidth(node, look);
     TextItem title = CardTextCache::wrapped(QString::fromStdString(node.kind.name()), look.fontBody, titleWidth);
     const QSizeF titleSize = title.size;
     const double headerHeight = std::max({iconSize.height(), titleSize.height(), node.enabled ? 0.0 : badgeSize});
@@ -119,6 +118,13 @@ NodeCardLayout NodeCardLayout::measure(const GraphNode& node, const CanvasLook& 
     layout.pill = pill.text;
     layout.pill.origin = layout.pillRect.topLeft() + QPointF(pillPaddingX, pillPaddingY);
     return layout;
+}
+
+double NodeCardLayout::titleWidth(const GraphNode& node, const CanvasLook& look)
+{
+    const double badge = node.enabled ? 0 : headerSpacing + badgeSize;
+    const double icon = fixedText(NodeCardContent::icon(node.kind), look.iconFont).size.width();
+    return std::max(1.0, contentWidth - icon - iconTrailingSpace - headerSpacing - minimumGap - badge);
 }
 
 QPointF NodeCardLayout::topLeftFor(QPointF position) const

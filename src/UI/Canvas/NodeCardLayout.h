@@ -52,6 +52,7 @@ struct NodeCardLayout {
 
     // Cards of every kind but label.
     TextItem icon;
+    QString iconText;
     TextItem title;
     std::vector<TextItem> rows;
     TextItem pill;
@@ -69,6 +70,9 @@ struct NodeCardLayout {
     static NodeCardLayout measure(const GraphNode& node, const CanvasLook& look);
     // The same with the node's summary rows already made (NodeCardSummary).
     static NodeCardLayout measure(const GraphNode& node, const CanvasLook& look, const QStringList& rows);
+
+    // The width a card's title wraps within.
+    static double titleWidth(const GraphNode& node, const CanvasLook& look);
 
     // The card's top-left corner in model space for a node at `position`.
     QPointF topLeftFor(QPointF position) const;

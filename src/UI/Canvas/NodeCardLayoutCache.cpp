@@ -1,5 +1,7 @@
 #include "UI/Canvas/NodeCardLayoutCache.h"
 
+#include "UI/Canvas/CardTextCache.h"
+#include "UI/Canvas/CanvasLook.h"
 #include "UI/Canvas/NodeCardSummary.h"
 
 namespace vantrel {
@@ -46,6 +48,26 @@ const NodeCardLayout& NodeCardLayoutCache::layout(const GraphNode& node, const C
         entry.generation = generation_;
     }
     return entry.layout;
+}
+
+void NodeCardLayoutCache::measureNew(const std::vector<const GraphNode*>& nodes, const CanvasLook& look)
+{
+    std::vector<std::pair<const GraphNode*, QStringList>> fresh;
+    std::vector<CardTextCache::Request> texts;
+    for (const GraphNode* node : nodes) {
+        if (entries_.contains(node->id) || node->kind.get<LabelDefinition>()) continue;
+        QStringList rows = summaryRows(*node);
+        texts.push_back({QString::fromStdString(node->kind.name()), &look.fontBody, NodeCardLayout::titleWidth(*node, look)});
+        for (const QString& row : rows) texts.push_back({row, &look.summaryFont, NodeCardLayout::contentWidth});
+        fresh.emplace_back(node, std::move(rows));
+    }
+    if (fresh.empty()) return;
+    CardTextCache::prepare(texts);
+    for (auto& [node, rows] : fresh) {
+        if (entries_.contains(node->id)) continue;  // a node listed twice
+        Entry entry{NodeCardLayout::measure(*node, look, rows), fingerprint(*node, rows), generation_, true};
+        entries_.emplace(node->id, std::move(entry));
+    }
 }
 
 const NodeCardLayout* NodeCardLayoutCache::lastLayout(const NodeID& id)

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 namespace vantrel {
 
@@ -22,6 +23,9 @@ public:
     void clear() { entries_.clear(); }
 
     const NodeCardLayout& layout(const GraphNode& node, const CanvasLook& look);
+    // Measures the nodes never measured before, their texts laid out
+    // together (see CardTextCache::prepare): a graph's first frame.
+    void measureNew(const std::vector<const GraphNode*>& nodes, const CanvasLook& look);
     // The layout last measured for the node, possibly from before the
     // graph changed; none when it was never measured. Cheap: for culling.
     const NodeCardLayout* lastLayout(const NodeID& id);

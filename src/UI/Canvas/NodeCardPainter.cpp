@@ -86,10 +86,19 @@ void port(QPainter& p, QPointF centre, bool isInput, bool highlighted, const Can
     }
 }
 
-void drawText(QPainter& p, const NodeCardLayout::TextItem& item, const QColor& colour)
+void drawText(QPainter& p, const NodeCardLayout::TextItem& item, const QColor& colour,
+              const GlyphFonts& fontFor = {})
 {
     p.setPen(colour);
-    for (const QGlyphRun& run : item.glyphs) p.drawGlyphRun(item.origin, run);
+    for (const QGlyphRun& run : item.glyphs) {
+        if (!fontFor) {
+            p.drawGlyphRun(item.origin, run);
+            continue;
+        }
+        QGlyphRun moved = run;
+        moved.setRawFont(fontFor(run.rawFont()));
+        p.drawGlyphRun(item.origin, moved);
+    }
 }
 
 void paintLabel(QPainter& p, const NodeCardLayout& layout, const NodeCardVisual& visual, const CanvasLook& look)
@@ -137,12 +146,26 @@ void paintBase(QPainter& p, const NodeCardLayout& layout, const NodeCardVisual& 
 
 void paintContent(QPainter& p, const NodeCardLayout& layout, const NodeCardVisual& visual, const CanvasLook& look)
 {
+    paintIcon(p, layout, visual, look);
+    paintTexts(p, layout, visual, look);
+}
+
+void paintIcon(QPainter& p, const NodeCardLayout& layout, const NodeCardVisual& visual, const CanvasLook& look)
+{
     const double baseOpacity = p.opacity();
     p.setOpacity(baseOpacity * (visual.enabled ? 1.0 : 0.6));
     drawText(p, layout.icon, look.textMain);
-    drawText(p, layout.title, look.textMain);
+    p.setOpacity(baseOpacity);
+}
+
+void paintTexts(QPainter& p, const NodeCardLayout& layout, const NodeCardVisual& visual, const CanvasLook& look,
+                const GlyphFonts& fontFor)
+{
+    const double baseOpacity = p.opacity();
+    p.setOpacity(baseOpacity * (visual.enabled ? 1.0 : 0.6));
+    drawText(p, layout.title, look.textMain, fontFor);
     if (!layout.disabledBadgeRect.isEmpty()) disabledBadge(p, layout.disabledBadgeRect, look);
-    for (const auto& row : layout.rows) drawText(p, row, look.textMuted);
+    for (const auto& row : layout.rows) drawText(p, row, look.textMuted, fontFor);
     p.setOpacity(baseOpacity);
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
+
 class QPainter;
+class QRawFont;
 
 namespace vantrel {
 
@@ -39,6 +42,14 @@ void paint(QPainter& painter, const NodeCardLayout& layout, const NodeCardVisual
 void paintBase(QPainter& painter, const NodeCardLayout& layout, const NodeCardVisual& visual, const CanvasLook& look);
 void paintContent(QPainter& painter, const NodeCardLayout& layout, const NodeCardVisual& visual,
                   const CanvasLook& look);
+// The content in two parts that never overlap: the header icon, which is the
+// same for every card of a kind, and the card's own texts (title, disabled
+// badge, summary rows). `fontFor` gives the font to draw a glyph run laid out
+// in another font in; by default each run is drawn in its own.
+using GlyphFonts = std::function<const QRawFont&(const QRawFont&)>;
+void paintIcon(QPainter& painter, const NodeCardLayout& layout, const NodeCardVisual& visual, const CanvasLook& look);
+void paintTexts(QPainter& painter, const NodeCardLayout& layout, const NodeCardVisual& visual, const CanvasLook& look,
+                const GlyphFonts& fontFor = {});
 void paintFrame(QPainter& painter, const NodeCardLayout& layout, const NodeCardVisual& visual, const CanvasLook& look);
 
 }  // namespace NodeCardPainter

@@ -1,5 +1,6 @@
 #include "UI/Canvas/NodeCardSprites.h"
 
+#include "UI/Canvas/CardPictureBatch.h"
 #include "UI/Canvas/NodeCardLayout.h"
 #include "UI/Canvas/NodeCardPainter.h"
 
@@ -24,8 +25,9 @@ std::uint32_t NodeCardSprites::visualKey(const NodeCardVisual& v)
 
 std::size_t NodeCardSprites::ChromeKeyHash::operator()(const ChromeKey& key) const noexcept
 {
-    std::size_t seed = qHash(key.pill);
-    for (const double part : {key.size.width(), key.size.height(), key.zoom, static_cast<double>(key.pixelRatio)})
+    std::size_t seed = qHash(key.pill, qHash(key.icon));
+    for (const double part :
+         {key.size.width(), key.size.height(), key.iconTop, key.zoom, static_cast<double>(key.pixelRatio)})
         seed = seed * 31 + std::hash<double>()(part);
     return seed * 31 + (key.visualKey << 2 | key.hasInputPort << 1 | key.hasOutputPort);
 }
@@ -40,14 +42,6 @@ QImage blankPicture(QSize pixels, qreal ratio)
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
     return image;
-}
-
-void prepareCardPainter(QPainter& p, double zoom)
-{
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setRenderHint(QPainter::TextAntialiasing, true);
-    p.scale(zoom, zoom);
-    p.translate(NodeCardSprites::overhang, NodeCardSprites::overhang);
 }
 
 bool opaqueRow(const QImage& image, int y, int left, int right)
@@ -102,19 +96,21 @@ bool keepsWholePixels(const QPainter& painter, qreal ratio)
 const NodeCardSprites::Chrome& NodeCardSprites::chrome(const NodeCardLayout& layout, const NodeCardVisual& visual,
                                                        const CanvasLook& look, double zoom, QSize pixels, qreal ratio)
 {
-    ChromeKey key{layout.size,         layout.pillText, layout.hasInputPort, layout.hasOutputPort,
-                  visualKey(visual), zoom,            ratio};
+    ChromeKey key{layout.size,       layout.pillText, layout.iconText,
+                  layout.icon.origin.y(), layout.hasInputPort, layout.hasOutputPort,
+                  visualKey(visual), zoom, ratio};
     auto it = chromes_.find(key);
     if (it == chromes_.end()) {
         Chrome made{blankPicture(pixels, ratio), blankPicture(pixels, ratio)};
         {
             QPainter p(&made.base);
-            prepareCardPainter(p, zoom);
+            CardPictureBatch::prepare(p, zoom);
             NodeCardPainter::paintBase(p, layout, visual, look);
+            NodeCardPainter::paintIcon(p, layout, visual, look);
         }
         {
             QPainter p(&made.frame);
-            prepareCardPainter(p, zoom);
+            CardPictureBatch::prepare(p, zoom);
             NodeCardPainter::paintFrame(p, layout, visual, look);
         }
         made.opaque = opaqueMiddle(made.base, pixels);
@@ -124,39 +120,21 @@ const NodeCardSprites::Chrome& NodeCardSprites::chrome(const NodeCardLayout& lay
     return it->second;
 }
 
-NodeCardSprites::OpaqueParts NodeCardSprites::paintPicture(QImage& image, QSize pixels, const NodeCardLayout& layout,
-                                                          const NodeCardVisual& visual, const CanvasLook& look,
-                                                          double zoom)
+void NodeCardSprites::paintPicture(CardPictureBatch& batch, Sprite& sprite, const NodeCardLayout& layout,
+                                   const NodeCardVisual& visual, const CanvasLook& look, double zoom)
 {
     if (layout.isLabel) {
-        image.fill(Qt::transparent);
-    } else {
-        // Room beyond the picture stays clear: scaled drawing may sample a
-        // pixel past its edge. The base covers the picture itself.
-        const std::size_t pixelBytes = sizeof(QRgb);
-        for (int y = 0; y < image.height(); ++y) {
-            const int from = y < pixels.height() ? pixels.width() : 0;
-            std::memset(image.scanLine(y) + from * pixelBytes, 0, (image.width() - from) * pixelBytes);
-        }
-    }
-    QPainter p(&image);
-    if (layout.isLabel) {
-        prepareCardPainter(p, zoom);
+        sprite.image.fill(Qt::transparent);
+        QPainter p(&sprite.image);
+        CardPictureBatch::prepare(p, zoom);
         NodeCardPainter::paint(p, layout, visual, look);
-        return {};
+        sprite.opaque = {};
+        return;
     }
-    const Chrome& shared = chrome(layout, visual, look, zoom, pixels, image.devicePixelRatio());
-    // The base covers the whole picture: it replaces what was there.
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(QPointF(0, 0), shared.base);
-    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    p.save();
-    prepareCardPainter(p, zoom);
-    NodeCardPainter::paintContent(p, layout, visual, look);
-    p.restore();
-    p.drawImage(QPointF(0, 0), shared.frame);
+    const Chrome& shared = chrome(layout, visual, look, zoom, sprite.pixels, sprite.image.devicePixelRatio());
+    batch.add({&sprite.image, sprite.pixels, &layout, visual, &shared.base, &shared.frame, zoom});
     // Text and frame drawn over opaque pixels leave them opaque.
-    return shared.opaque;
+    sprite.opaque = shared.opaque;
 }
 
 void NodeCardSprites::draw(QPainter& painter, const NodeID& id, const NodeCardLayout& layout,
@@ -165,16 +143,48 @@ void NodeCardSprites::draw(QPainter& painter, const NodeID& id, const NodeCardLa
 {
     const Card card{id, &layout, visual, topLeft};
     const qreal ratio = painter.device() ? painter.device()->devicePixelRatio() : 1.0;
-    drawPlaced(painter, place(ratio, card, look, zoom, exactScale), card, look, zoom);
+    CardPictureBatch batch(look);
+    const Placed placed = place(batch, ratio, card, look, zoom, exactScale);
+    batch.paint();
+    drawPlaced(painter, placed, card, look, zoom);
 }
+
+NodeCardSprites::Drawing::Drawing() = default;
+NodeCardSprites::Drawing::Drawing(Drawing&&) noexcept = default;
+NodeCardSprites::Drawing::~Drawing() = default;
 
 void NodeCardSprites::drawAll(QPainter& painter, const std::vector<Card>& cards, const CanvasLook& look, double zoom,
                               bool exactScale)
 {
     const qreal ratio = painter.device() ? painter.device()->devicePixelRatio() : 1.0;
-    std::vector<Placed> placed;
-    placed.reserve(cards.size());
-    for (const Card& card : cards) placed.push_back(place(ratio, card, look, zoom, exactScale));
+    Drawing drawing = startDrawing(ratio, cards, look, zoom, exactScale);
+    finishDrawing(painter, drawing);
+}
+
+NodeCardSprites::Drawing NodeCardSprites::startDrawing(qreal ratio, std::vector<Card> cards, const CanvasLook& look,
+                                                       double zoom, bool exactScale)
+{
+    Drawing drawing;
+    drawing.cards = std::move(cards);
+    drawing.look = &look;
+    drawing.zoom = zoom;
+    drawing.ratio = ratio;
+    drawing.batch = std::make_unique<CardPictureBatch>(look);
+    drawing.placed.reserve(drawing.cards.size());
+    for (const Card& card : drawing.cards)
+        drawing.placed.push_back(place(*drawing.batch, ratio, card, look, zoom, exactScale));
+    drawing.batch->start();
+    return drawing;
+}
+
+void NodeCardSprites::finishDrawing(QPainter& painter, Drawing& drawing)
+{
+    drawing.batch->finish();
+    const std::vector<Card>& cards = drawing.cards;
+    const std::vector<Placed>& placed = drawing.placed;
+    const CanvasLook& look = *drawing.look;
+    const double zoom = drawing.zoom;
+    const qreal ratio = drawing.ratio;
     if (!keepsWholePixels(painter, ratio)) {
         for (std::size_t i = 0; i < cards.size(); ++i) drawPlaced(painter, placed[i], cards[i], look, zoom);
         return;
@@ -243,7 +253,7 @@ void NodeCardSprites::drawAll(QPainter& painter, const std::vector<Card>& cards,
     }
 }
 
-NodeCardSprites::Placed NodeCardSprites::place(qreal ratio, const Card& card, const CanvasLook& look, double zoom,
+NodeCardSprites::Placed NodeCardSprites::place(CardPictureBatch& batch, qreal ratio, const Card& card, const CanvasLook& look, double zoom,
                                                bool exactScale)
 {
     const NodeCardLayout& layout = *card.layout;
@@ -282,7 +292,7 @@ NodeCardSprites::Placed NodeCardSprites::place(qreal ratio, const Card& card, co
         if (!reuse) sprite.image = QImage(room, QImage::Format_ARGB32_Premultiplied);
         sprite.image.setDevicePixelRatio(ratio);
         sprite.pixels = pixels;
-        sprite.opaque = paintPicture(sprite.image, pixels, layout, card.visual, look, zoom);
+        paintPicture(batch, sprite, layout, card.visual, look, zoom);
         bytes_ += sprite.image.sizeInBytes();
         sprite.layoutSerial = layout.serial;
         sprite.visualKey = key;

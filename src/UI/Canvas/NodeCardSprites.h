@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -18,6 +19,7 @@ class QPainter;
 
 namespace vantrel {
 
+class CardPictureBatch;
 struct CanvasLook;
 struct NodeCardLayout;
 
@@ -60,10 +62,39 @@ public:
     void drawAll(QPainter& painter, const std::vector<Card>& cards, const CanvasLook& look, double zoom,
                  bool exactScale = true);
 
+    // `drawAll` in two steps: the pictures missing are painted on worker
+    // threads from `startDrawing` on, and `finishDrawing` draws the cards
+    // once they are done. Meanwhile the caller paints what lies under the
+    // cards (on a painter of `ratio` device pixels per point).
+    class Drawing;
+    Drawing startDrawing(qreal ratio, std::vector<Card> cards, const CanvasLook& look, double zoom,
+                         bool exactScale = true);
+    void finishDrawing(QPainter& painter, Drawing& drawing);
+
     // The colours changed: every picture is painted again.
     void clear();
     // Forgets the pictures of cards not drawn since the last sweep.
     void sweep();
+
+private:
+    struct Placed;
+
+public:
+    class Drawing {
+    public:
+        Drawing(Drawing&&) noexcept;
+        ~Drawing();
+
+    private:
+        friend class NodeCardSprites;
+        Drawing();
+        std::vector<Card> cards;
+        std::vector<Placed> placed;
+        std::unique_ptr<CardPictureBatch> batch;
+        const CanvasLook* look = nullptr;
+        double zoom = 1;
+        qreal ratio = 1;
+    };
 
 private:
     // A card's body between its rounded corners: a band across its full
@@ -92,10 +123,11 @@ private:
         QPoint device;
         QRectF scaledTarget;
     };
-    Placed place(qreal ratio, const Card& card, const CanvasLook& look, double zoom, bool exactScale);
+    // A picture to be painted anew is added to `batch`.
+    Placed place(CardPictureBatch& batch, qreal ratio, const Card& card, const CanvasLook& look, double zoom, bool exactScale);
     void drawPlaced(QPainter& painter, const Placed& placed, const Card& card, const CanvasLook& look, double zoom);
 
-    // The shared base and frame of cards alike at one zoom.
+    // The shared base (with the kind's icon) and frame of cards alike at one zoom.
     struct Chrome {
         QImage base;
         QImage frame;
@@ -105,6 +137,8 @@ private:
     struct ChromeKey {
         QSizeF size;
         QString pill;
+        QString icon;
+        double iconTop;
         bool hasInputPort;
         bool hasOutputPort;
         std::uint32_t visualKey;
@@ -119,9 +153,10 @@ private:
     static std::uint32_t visualKey(const NodeCardVisual& visual);
     const Chrome& chrome(const NodeCardLayout& layout, const NodeCardVisual& visual, const CanvasLook& look,
                         double zoom, QSize pixels, qreal ratio);
-    // Returns the picture's certainly opaque pixels.
-    OpaqueParts paintPicture(QImage& image, QSize pixels, const NodeCardLayout& layout, const NodeCardVisual& visual,
-                       const CanvasLook& look, double zoom);
+    // Paints a label's picture at once; adds a card's to `batch`. Sets the
+    // picture's certainly opaque pixels.
+    void paintPicture(CardPictureBatch& batch, Sprite& sprite, const NodeCardLayout& layout,
+                      const NodeCardVisual& visual, const CanvasLook& look, double zoom);
 
     std::unordered_map<NodeID, Sprite> sprites_;
     std::unordered_map<ChromeKey, Chrome, ChromeKeyHash> chromes_;

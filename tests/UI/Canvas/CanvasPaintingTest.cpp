@@ -205,6 +205,50 @@ TEST(CanvasPaintingTest, CardsDrawnTogetherLookAsEachDrawnWholeInTurn)
     }
 }
 
+// Many pictures missing at once are painted on worker threads, each drawing
+// the cards' texts in fonts of its own: the pixels are those of each card
+// painted alone on this thread. Titles in fallback fonts (an emoji, another
+// script) stay on this thread, among the others.
+TEST(CanvasPaintingTest, PicturesPaintedTogetherAreThoseOfCardsPaintedAlone)
+{
+    const CanvasLook look = CanvasLook::fromTheme(ThemeConfig::defaultTheme());
+    std::vector<std::pair<GraphNode, NodeCardVisual>> all;
+    for (int round = 0; round < 4; ++round)
+        for (auto& [node, visual] : cards()) all.emplace_back(GraphNode(node.kind, Point{}, node.enabled), visual);
+    const QString titles[] = {QStringLiteral("Pad %1"), QStringLiteral("Ünïcode 🎹 %1"), QStringLiteral("漢字 %1"),
+                              QStringLiteral("A title long enough to wrap onto a second line %1")};
+    for (int i = 0; i < 24; ++i) {
+        const std::string title = titles[i % 4].arg(i).toStdString();
+        all.emplace_back(GraphNode(ActionDefinition{OutputType::TypeText{"Row " + std::to_string(i), 5}, title, {}},
+                                   Point{}, i % 5 != 0),
+                         NodeCardVisual{i % 5 != 0, i % 7 == 0});
+    }
+    std::vector<NodeCardLayout> layouts;
+    for (const auto& [node, visual] : all) layouts.push_back(NodeCardLayout::measure(node, look));
+    const QSize size(900, 700);
+    for (const qreal ratio : {1.0, 2.0}) {
+        for (const double zoom : {0.3, 0.77, 1.0, 1.5}) {
+            std::vector<NodeCardSprites::Card> spread;
+            for (std::size_t i = 0; i < all.size(); ++i)
+                spread.push_back({all[i].first.id, &layouts[i], all[i].second,
+                                  QPointF(10 + (i % 8) * 110.0, 10 + static_cast<double>(i / 8) * 48.0)});
+            QImage alone = clearImage(size, ratio), together = clearImage(size, ratio);
+            {
+                NodeCardSprites sprites;
+                QPainter p(&alone);
+                for (const auto& card : spread)
+                    sprites.draw(p, card.id, *card.layout, card.visual, look, zoom, card.topLeft);
+            }
+            {
+                NodeCardSprites sprites;
+                QPainter p(&together);
+                sprites.drawAll(p, spread, look, zoom);
+            }
+            EXPECT_EQ(together, alone) << "ratio " << ratio << ", zoom " << zoom;
+        }
+    }
+}
+
 // The backdrop as it was filled, each gradient over the whole view.
 QImage wholeBackdrop(QSize size, const CanvasLook& look)
 {

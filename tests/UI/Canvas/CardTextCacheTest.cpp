@@ -3,9 +3,13 @@
 #include "UI/Canvas/CanvasLook.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QStaticText>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 using namespace vantrel;
 
@@ -60,6 +64,47 @@ TEST(CardTextCacheTest, CardTextsKeepTheSizeTheyHadAsStaticText)
         unwrapped.setTextFormat(Qt::PlainText);
         unwrapped.prepare(QTransform(), font);
         EXPECT_EQ(CardTextCache::line(longText, font).size, unwrapped.size());
+    }
+}
+
+// Texts laid out together on worker threads are those laid out one by one
+// on this thread: the same glyphs, at the same places, in the same fonts,
+// and the same size. Texts with glyphs from fallback fonts are included.
+TEST(CardTextCacheTest, TextsLaidOutTogetherAreThoseLaidOutOneByOne)
+{
+    const CanvasLook look = CanvasLook::fromTheme(ThemeConfig::defaultTheme());
+    const QString kinds[] = {
+        QStringLiteral("Pad %1"),
+        QStringLiteral("Type a greeting that needs two lines, number %1"),
+        QStringLiteral("Averyveryverylongwordwithoutanyspaces%1thatmustbreakanywhere"),
+        QStringLiteral("Ünïcode 🎹 with an emoji %1"),
+        QStringLiteral("漢字のタイトル %1"),
+        QStringLiteral("Trailing spaces %1   "),
+        QStringLiteral("Two\u2028lines %1"),
+    };
+    std::vector<CardTextCache::Request> requests;
+    for (int i = 0; i < 40; ++i)
+        for (const QString& kind : kinds) {
+            requests.push_back({kind.arg(i), &look.fontBody, 150.0 + i % 3});
+            requests.push_back({kind.arg(i), &look.summaryFont, 196.0});
+        }
+    CardTextCache::clear();
+    CardTextCache::prepare(requests);
+    std::vector<NodeCardLayout::TextItem> together;
+    for (const auto& r : requests) together.push_back(CardTextCache::wrapped(r.text, *r.font, r.width));
+    CardTextCache::clear();
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        const auto& r = requests[i];
+        const NodeCardLayout::TextItem alone = CardTextCache::wrapped(r.text, *r.font, r.width);
+        const std::string name = r.text.toStdString();
+        EXPECT_EQ(together[i].size, alone.size) << name;
+        ASSERT_EQ(together[i].glyphs.size(), alone.glyphs.size()) << name;
+        for (qsizetype k = 0; k < alone.glyphs.size(); ++k) {
+            const QGlyphRun &a = together[i].glyphs[k], &b = alone.glyphs[k];
+            EXPECT_EQ(a.glyphIndexes(), b.glyphIndexes()) << name;
+            EXPECT_EQ(a.positions(), b.positions()) << name;
+            EXPECT_TRUE(a.rawFont() == b.rawFont()) << name << ": " << a.rawFont().familyName().toStdString();
+        }
     }
 }
 

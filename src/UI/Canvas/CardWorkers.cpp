@@ -1,0 +1,85 @@
+#include "UI/Canvas/CardWorkers.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QThread>
+#include <QThreadPool>
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+
+namespace vantrel {
+
+namespace {
+
+// Threads of their own, not Qt's shared pool: the raster engine hands its
+// large fills to that one. They stay once started, keeping their fonts and
+// glyph caches warm from frame to frame, and end with the application.
+QThreadPool* pool()
+{
+    static QPointer<QThreadPool> threads;
+    if (!threads && QCoreApplication::instance()) {
+        threads = new QThreadPool(QCoreApplication::instance());
+        threads->setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 0, 3));
+        threads->setExpiryTimeout(-1);
+    }
+    return threads;
+}
+
+}  // namespace
+
+// The jobs handed out one at a time to whichever thread asks first. A
+// worker that starts after the last job was taken does nothing: the caller
+// may have returned, and what the jobs point at be gone.
+struct CardWorkers::State {
+    std::size_t count = 0;
+    std::function<Jobs()> worker;
+    std::atomic<std::size_t> next{0};
+    std::atomic<std::size_t> done{0};
+    std::mutex mutex;
+    std::condition_variable finished;
+
+    void run(const Jobs* here)
+    {
+        Jobs own;
+        for (std::size_t i = next++; i < count; i = next++) {
+            if (!here && !own) own = worker();
+            (here ? *here : own)(i);
+            if (++done == count) {
+                const std::lock_guard<std::mutex> lock(mutex);
+                finished.notify_all();
+            }
+        }
+    }
+};
+
+CardWorkers::CardWorkers(std::size_t count, std::size_t perHelper, Jobs here, std::function<Jobs()> worker)
+    : here_(std::move(here)), count_(count)
+{
+    QThreadPool* threads = count >= 2 * perHelper ? pool() : nullptr;
+    const int helpers = threads ? std::min(threads->maxThreadCount(), static_cast<int>(count / perHelper) - 1) : 0;
+    if (helpers <= 0) return;
+    state_ = std::make_shared<State>();
+    state_->count = count;
+    state_->worker = std::move(worker);
+    for (int i = 0; i < helpers; ++i) threads->start([state = state_] { state->run(nullptr); });
+}
+
+void CardWorkers::finish()
+{
+    if (!state_) {
+        for (std::size_t i = 0; i < count_; ++i) here_(i);
+        count_ = 0;
+        return;
+    }
+    state_->run(&here_);
+    std::unique_lock<std::mutex> lock(state_->mutex);
+    state_->finished.wait(lock, [this] { return state_->done == count_; });
+    lock.unlock();
+    state_.reset();
+    count_ = 0;
+}
+
+}  // namespace vantrel
