@@ -1,10 +1,12 @@
 #include "UI/Canvas/NodeCardSprites.h"
 
 #include "UI/Canvas/CardPictureBatch.h"
+#include "UI/Canvas/CardWorkers.h"
 #include "UI/Canvas/NodeCardLayout.h"
 #include "UI/Canvas/NodeCardPainter.h"
 
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QRegion>
 #include <QTransform>
@@ -242,15 +244,70 @@ void NodeCardSprites::finishDrawing(QPainter& painter, Drawing& drawing)
             for (const QRect& part : opaqueParts(i))
                 if (!part.isEmpty()) covered += part;
     }
-    for (std::size_t i = 0; i < cards.size(); ++i) {
-        if (!partly[i]) {
-            drawPlaced(painter, placed[i], cards[i], look, zoom);
-            continue;
+    const auto compose = [&](QPainter& onto) {
+        for (std::size_t i = 0; i < cards.size(); ++i) {
+            if (!partly[i]) {
+                drawPlaced(onto, placed[i], cards[i], look, zoom);
+                continue;
+            }
+            const Placed& p = placed[i];
+            for (const QRect& part : shown[i])
+                onto.drawImage(QPointF(part.topLeft()) / ratio, p.sprite->image, QRectF(part.translated(-p.device)));
         }
-        const Placed& p = placed[i];
-        for (const QRect& part : shown[i])
-            painter.drawImage(QPointF(part.topLeft()) / ratio, p.sprite->image, QRectF(part.translated(-p.device)));
+    };
+    if (!composeInBands(painter, placed, compose)) compose(painter);
+}
+
+bool NodeCardSprites::composeInBands(QPainter& painter, const std::vector<Placed>& placed,
+                                     const std::function<void(QPainter&)>& compose)
+{
+    // Pictures only: a card painted directly draws glyphs in this thread's fonts.
+    if (placed.size() < minimumBandedCards ||
+        std::any_of(placed.begin(), placed.end(), [](const Placed& p) { return p.kind == Placed::Kind::painted; }))
+        return false;
+    QPaintEngine* engine = painter.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster || !engine->paintDevice() ||
+        engine->paintDevice()->devType() != QInternal::Image)
+        return false;
+    auto* target = static_cast<QImage*>(engine->paintDevice());
+    // Its pixels are painted in place; a shared image would be copied first.
+    if (!target->isDetached() || target->depth() != 32) return false;
+    const QTransform transform = painter.deviceTransform();
+    QRegion clip(target->rect());
+    if (!engine->systemClip().isEmpty()) clip &= engine->systemClip();
+    if (painter.hasClipping()) clip &= transform.map(painter.clipRegion());
+    const QPoint shift(qRound(transform.dx()), qRound(transform.dy()));
+    QRect covering;
+    double pixels = 0;
+    for (const Placed& p : placed) {
+        // Pictures are placed in whole pixels of the painter's scale, the
+        // painter moving them by whole pixels.
+        const QRect r = p.kind == Placed::Kind::picture ? QRect(p.device + shift, p.sprite->pixels)
+                                                         : transform.mapRect(p.scaledTarget).toAlignedRect();
+        covering |= r;
+        pixels += static_cast<double>(r.width()) * r.height();
     }
+    const QRect area = clip.boundingRect() & covering;
+    // Cards spread out blend about a view's pixels, less than it costs to
+    // hand the bands over; piled cards blend many times that.
+    if (area.height() < 2 * bandRows || pixels < minimumBandedPixels) return false;
+    const int bands = std::min<int>(maximumBands, area.height() / bandRows);
+    uchar* const bits = target->bits();  // here: it counts as a change of the image
+    const auto band = [&](std::size_t b) {
+        const int top = area.top() + static_cast<int>(area.height() * b / bands);
+        const int bottom = area.top() + static_cast<int>(area.height() * (b + 1) / bands);
+        QImage rows(bits, target->width(), target->height(), target->bytesPerLine(), target->format());
+        QPainter onto(&rows);
+        onto.setClipRegion(clip & QRect(area.left(), top, area.width(), bottom - top));
+        onto.setTransform(transform);
+        onto.setRenderHints(painter.renderHints());
+        onto.setCompositionMode(painter.compositionMode());
+        onto.setOpacity(painter.opacity());
+        compose(onto);
+    };
+    // Every band paints its rows alone, while this thread's painter waits.
+    CardWorkers::share(static_cast<std::size_t>(bands), 1, band, [&]() -> CardWorkers::Jobs { return band; });
+    return true;
 }
 
 NodeCardSprites::Placed NodeCardSprites::place(CardPictureBatch& batch, qreal ratio, const Card& card, const CanvasLook& look, double zoom,

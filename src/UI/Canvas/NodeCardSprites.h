@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -126,6 +127,17 @@ private:
     // A picture to be painted anew is added to `batch`.
     Placed place(CardPictureBatch& batch, qreal ratio, const Card& card, const CanvasLook& look, double zoom, bool exactScale);
     void drawPlaced(QPainter& painter, const Placed& placed, const Card& card, const CanvasLook& look, double zoom);
+    // Where many cards are drawn onto an image, `compose` draws them in
+    // bands of its rows side by side on worker threads, each band clipped
+    // to its rows: the same cards in the same order, the same pixels.
+    // False where it does not (few cards, few pixels, another device, a
+    // card painted directly).
+    static constexpr std::size_t minimumBandedCards = 64;
+    static constexpr double minimumBandedPixels = 6e6;
+    static constexpr int bandRows = 64;
+    static constexpr int maximumBands = 4;
+    static bool composeInBands(QPainter& painter, const std::vector<Placed>& placed,
+                               const std::function<void(QPainter&)>& compose);
 
     // The shared base (with the kind's icon) and frame of cards alike at one zoom.
     struct Chrome {

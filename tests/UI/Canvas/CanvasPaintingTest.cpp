@@ -249,6 +249,48 @@ TEST(CanvasPaintingTest, PicturesPaintedTogetherAreThoseOfCardsPaintedAlone)
     }
 }
 
+// Hundreds of cards piled onto an image are composed in bands of its rows
+// on worker threads. They give the pixels of each card drawn whole in turn,
+// clipped or not, at whole-pixel shifts and pixel ratios.
+TEST(CanvasPaintingTest, CardsComposedInBandsLookAsEachDrawnWholeInTurn)
+{
+    const CanvasLook look = CanvasLook::fromTheme(ThemeConfig::defaultTheme());
+    const auto all = cards();
+    std::vector<NodeCardLayout> layouts;
+    for (const auto& [node, visual] : all) layouts.push_back(NodeCardLayout::measure(node, look));
+    std::vector<NodeCardSprites::Card> pile;
+    for (int i = 0; i < 260; ++i) {
+        const std::size_t k = static_cast<std::size_t>(i) % all.size();
+        pile.push_back({all[k].first.id, &layouts[k], all[k].second,
+                        QPointF(10 + (i % 13) * 41.0, 8 + (i / 13) * 29.0 + (i % 5) * 3.0)});
+    }
+    const QSize size(820, 700);
+    const struct {
+        qreal ratio;
+        double zoom;
+        QPoint shift;
+        QRect clip;  // none when empty
+    } frames[] = {
+        {1, 1.0, {}, {}}, {1, 1.0, {37, -23}, {}}, {2, 0.8, {5, 9}, {}}, {1, 1.0, {}, {40, 90, 500, 333}},
+    };
+    for (const auto& f : frames) {
+        QImage banded = clearImage(size, f.ratio), inTurn = clearImage(size, f.ratio);
+        NodeCardSprites together, alone;
+        for (QImage* image : {&banded, &inTurn}) {
+            QPainter p(image);
+            p.translate(f.shift);
+            if (!f.clip.isEmpty()) p.setClipRect(f.clip);
+            if (image == &banded) {
+                together.drawAll(p, pile, look, f.zoom);
+                continue;
+            }
+            for (const auto& card : pile)
+                alone.draw(p, card.id, *card.layout, card.visual, look, f.zoom, card.topLeft);
+        }
+        EXPECT_EQ(banded, inTurn) << "ratio " << f.ratio << ", zoom " << f.zoom << ", clip " << !f.clip.isEmpty();
+    }
+}
+
 // The backdrop as it was filled, each gradient over the whole view.
 QImage wholeBackdrop(QSize size, const CanvasLook& look)
 {

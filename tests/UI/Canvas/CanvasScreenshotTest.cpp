@@ -2,9 +2,13 @@
 
 #include "CanvasFixture.h"
 #include "Core/ModifierFlags.h"
+#include "UI/Canvas/CanvasLook.h"
+#include "UI/Canvas/CanvasPainter.h"
+#include "UI/Canvas/NodeCardPainter.h"
 
 #include <QDir>
 #include <QImage>
+#include <QPainter>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -112,6 +116,53 @@ TEST(CanvasScreenshotTest, RendersEveryCardAndCableLook)
     const QString path = dir + QStringLiteral("/canvas.png");
     ASSERT_TRUE(image.save(path));
     std::cout << "canvas picture: " << path.toStdString() << "\n";
+}
+
+}  // namespace
+
+namespace {
+
+// A canvas of hundreds of piled cards, inside a window at an offset: its
+// cards are composed in bands of the window's rows, and must land where the
+// canvas painted alone onto an image of its own puts them.
+TEST(CanvasScreenshotTest, PiledCardsInAWindowLookAsPaintedAlone)
+{
+    CanvasWorld world;
+    Graph graph("Pile");
+    for (int i = 0; i < 300; ++i)
+        graph.nodes.emplace_back(ActionDefinition{OutputType::TypeText{"Row " + std::to_string(i), 5},
+                                                  "Card " + std::to_string(i), {}},
+                                 Point{(i % 20) * 40.0, (i / 20) * 18.0}, i % 9 != 0);
+    for (int i = 0; i + 1 < 300; i += 2)
+        graph.connections.emplace_back(graph.nodes[i].id, graph.nodes[i + 1].id, "out", "in", true);
+    world.engine.setGraph(graph);
+    world.state.setZoom(1.0);
+    world.state.setPan({120, 60});
+
+    QWidget window;
+    window.resize(1100, 780);
+    CanvasScene scene(world.engine, world.state, nullptr, &window);
+    const QRect placed(37, 23, 1000, 700);
+    scene.setGeometry(placed);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QImage shown = window.grab().toImage().copy(placed).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+
+    QImage alone(placed.size(), QImage::Format_ARGB32_Premultiplied);
+    alone.fill(Qt::transparent);
+    {
+        const CanvasLook look = CanvasLook::current();
+        CanvasPainter painter;
+        const CanvasPainter::Frame frame{world.engine.graph(), world.state, look, QSizeF(placed.size()),
+                                         [](const GraphNode& node) {
+                                             NodeCardVisual visual;
+                                             visual.enabled = node.enabled;
+                                             return visual;
+                                         }};
+        QPainter p(&alone);
+        painter.paint(p, frame);
+    }
+    EXPECT_EQ(shown, alone);
 }
 
 }  // namespace
