@@ -58,8 +58,9 @@ struct CardWorkers::State {
 CardWorkers::CardWorkers(std::size_t count, std::size_t perHelper, Jobs here, std::function<Jobs()> worker)
     : here_(std::move(here)), count_(count)
 {
-    QThreadPool* threads = count >= 2 * perHelper ? pool() : nullptr;
-    const int helpers = threads ? std::min(threads->maxThreadCount(), static_cast<int>(count / perHelper) - 1) : 0;
+    QThreadPool* threads = count > 0 && count >= 2 * perHelper ? pool() : nullptr;
+    const std::size_t wanted = perHelper > 0 ? count / perHelper - 1 : count;
+    const int helpers = threads ? static_cast<int>(std::min<std::size_t>(threads->maxThreadCount(), wanted)) : 0;
     if (helpers <= 0) return;
     state_ = std::make_shared<State>();
     state_->count = count;

@@ -18,7 +18,9 @@ public:
     using Jobs = std::function<void(std::size_t)>;
 
     // Starts the workers; each is given `perHelper` jobs or more, as a few
-    // jobs cost less done here than handed over.
+    // jobs cost less done here than handed over. With `perHelper` 0 every
+    // job may go to a worker: work this thread would otherwise wait for
+    // while it paints something else.
     CardWorkers(std::size_t count, std::size_t perHelper, Jobs here, std::function<Jobs()> worker);
     ~CardWorkers() { finish(); }
     CardWorkers(const CardWorkers&) = delete;

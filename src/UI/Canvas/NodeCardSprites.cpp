@@ -176,21 +176,25 @@ NodeCardSprites::Drawing NodeCardSprites::startDrawing(qreal ratio, std::vector<
     for (const Card& card : drawing.cards)
         drawing.placed.push_back(place(*drawing.batch, ratio, card, look, zoom, exactScale));
     drawing.batch->start();
+    // What of each picture shows is found on a worker too, from where the
+    // pictures go, while this thread paints what lies under the cards.
+    drawing.coverage = std::make_unique<Coverage>();
+    // (The pictures' places stay where they are when the drawing moves.)
+    const auto find = [placed = std::span<const Placed>(drawing.placed), coverage = drawing.coverage.get()](
+                          std::size_t) { findShown(placed, *coverage); };
+    // Cards spread out are looked at here, when they are drawn: few cover
+    // one another, and handing the work over costs more.
+    for (const Placed& p : drawing.placed) {
+        const QSizeF size = p.kind == Placed::Kind::picture ? QSizeF(p.sprite->pixels) : p.scaledTarget.size() * ratio;
+        drawing.pixels += size.width() * size.height();
+    }
+    drawing.finding = std::make_unique<CardWorkers>(1, drawing.pixels >= minimumBandedPixels ? 0 : 1, find,
+                                                    [find]() -> CardWorkers::Jobs { return find; });
     return drawing;
 }
 
-void NodeCardSprites::finishDrawing(QPainter& painter, Drawing& drawing)
+void NodeCardSprites::findShown(std::span<const Placed> placed, Coverage& coverage)
 {
-    drawing.batch->finish();
-    const std::vector<Card>& cards = drawing.cards;
-    const std::vector<Placed>& placed = drawing.placed;
-    const CanvasLook& look = *drawing.look;
-    const double zoom = drawing.zoom;
-    const qreal ratio = drawing.ratio;
-    if (!keepsWholePixels(painter, ratio)) {
-        for (std::size_t i = 0; i < cards.size(); ++i) drawPlaced(painter, placed[i], cards[i], look, zoom);
-        return;
-    }
     // Which later pictures cover which card: the opaque parts of every
     // picture are filed in a grid of the view, so that each card looks only
     // at the few near it (a graph spread out has none over another).
@@ -221,8 +225,10 @@ void NodeCardSprites::finishDrawing(QPainter& painter, Drawing& drawing)
     }
     // Which cards a later one covers in part, and which later cards cover
     // some of an earlier one: rectangles only, near each other.
-    std::vector<bool> partly(cards.size(), false), covering(cards.size(), false);
-    std::vector<std::size_t> seen(cards.size(), cards.size());  // the card a later one was last looked at for
+    std::vector<char>& partly = coverage.partly;
+    partly.assign(placed.size(), false);
+    std::vector<bool> covering(placed.size(), false);
+    std::vector<std::size_t> seen(placed.size(), placed.size());  // the card a later one was last looked at for
     for (std::size_t i = 0; i < placed.size(); ++i) {
         if (placed[i].kind != Placed::Kind::picture) continue;
         const QRect target(placed[i].device, placed[i].sprite->pixels);
@@ -237,13 +243,31 @@ void NodeCardSprites::finishDrawing(QPainter& painter, Drawing& drawing)
     }
     // From the top card down: what later pictures cover with opaque pixels.
     QRegion covered;
-    std::vector<QRegion> shown(cards.size());
+    std::vector<QRegion>& shown = coverage.shown;
+    shown.assign(placed.size(), QRegion());
     for (std::size_t i = placed.size(); i-- > 0;) {
         if (partly[i]) shown[i] = QRegion(QRect(placed[i].device, placed[i].sprite->pixels)).subtracted(covered);
         if (covering[i])
             for (const QRect& part : opaqueParts(i))
                 if (!part.isEmpty()) covered += part;
     }
+}
+
+void NodeCardSprites::finishDrawing(QPainter& painter, Drawing& drawing)
+{
+    drawing.batch->finish();
+    const std::vector<Card>& cards = drawing.cards;
+    const std::vector<Placed>& placed = drawing.placed;
+    const CanvasLook& look = *drawing.look;
+    const double zoom = drawing.zoom;
+    const qreal ratio = drawing.ratio;
+    if (!keepsWholePixels(painter, ratio)) {
+        for (std::size_t i = 0; i < cards.size(); ++i) drawPlaced(painter, placed[i], cards[i], look, zoom);
+        return;
+    }
+    drawing.finding->finish();
+    const std::vector<char>& partly = drawing.coverage->partly;
+    const std::vector<QRegion>& shown = drawing.coverage->shown;
     const auto compose = [&](QPainter& onto) {
         for (std::size_t i = 0; i < cards.size(); ++i) {
             if (!partly[i]) {
@@ -255,10 +279,10 @@ void NodeCardSprites::finishDrawing(QPainter& painter, Drawing& drawing)
                 onto.drawImage(QPointF(part.topLeft()) / ratio, p.sprite->image, QRectF(part.translated(-p.device)));
         }
     };
-    if (!composeInBands(painter, placed, compose)) compose(painter);
+    if (!composeInBands(painter, placed, drawing.pixels, compose)) compose(painter);
 }
 
-bool NodeCardSprites::composeInBands(QPainter& painter, const std::vector<Placed>& placed,
+bool NodeCardSprites::composeInBands(QPainter& painter, const std::vector<Placed>& placed, double pixels,
                                      const std::function<void(QPainter&)>& compose)
 {
     // Pictures only: a card painted directly draws glyphs in this thread's fonts.
@@ -278,14 +302,11 @@ bool NodeCardSprites::composeInBands(QPainter& painter, const std::vector<Placed
     if (painter.hasClipping()) clip &= transform.map(painter.clipRegion());
     const QPoint shift(qRound(transform.dx()), qRound(transform.dy()));
     QRect covering;
-    double pixels = 0;
     for (const Placed& p : placed) {
         // Pictures are placed in whole pixels of the painter's scale, the
         // painter moving them by whole pixels.
-        const QRect r = p.kind == Placed::Kind::picture ? QRect(p.device + shift, p.sprite->pixels)
-                                                         : transform.mapRect(p.scaledTarget).toAlignedRect();
-        covering |= r;
-        pixels += static_cast<double>(r.width()) * r.height();
+        covering |= p.kind == Placed::Kind::picture ? QRect(p.device + shift, p.sprite->pixels)
+                                                     : transform.mapRect(p.scaledTarget).toAlignedRect();
     }
     const QRect area = clip.boundingRect() & covering;
     // Cards spread out blend about a view's pixels, less than it costs to

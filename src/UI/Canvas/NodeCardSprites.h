@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPointF>
 #include <QRect>
+#include <QRegion>
 #include <QSizeF>
 #include <QString>
 
@@ -13,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -21,6 +23,7 @@ class QPainter;
 namespace vantrel {
 
 class CardPictureBatch;
+class CardWorkers;
 struct CanvasLook;
 struct NodeCardLayout;
 
@@ -79,6 +82,13 @@ public:
 
 private:
     struct Placed;
+    // Which pictures later pictures cover in part (`partly`), and of those
+    // what shows: left out is what later opaque middles cover.
+    struct Coverage {
+        std::vector<char> partly;
+        std::vector<QRegion> shown;
+    };
+    static void findShown(std::span<const Placed> placed, Coverage& coverage);
 
 public:
     class Drawing {
@@ -92,9 +102,12 @@ public:
         std::vector<Card> cards;
         std::vector<Placed> placed;
         std::unique_ptr<CardPictureBatch> batch;
+        std::unique_ptr<Coverage> coverage;
+        std::unique_ptr<CardWorkers> finding;
         const CanvasLook* look = nullptr;
         double zoom = 1;
         qreal ratio = 1;
+        double pixels = 0;  // the pictures', all told
     };
 
 private:
@@ -136,7 +149,8 @@ private:
     static constexpr double minimumBandedPixels = 6e6;
     static constexpr int bandRows = 64;
     static constexpr int maximumBands = 4;
-    static bool composeInBands(QPainter& painter, const std::vector<Placed>& placed,
+    // `pixels`: how many the pictures blend, all told.
+    static bool composeInBands(QPainter& painter, const std::vector<Placed>& placed, double pixels,
                                const std::function<void(QPainter&)>& compose);
 
     // The shared base (with the kind's icon) and frame of cards alike at one zoom.
