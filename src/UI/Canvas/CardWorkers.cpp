@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 
@@ -26,6 +27,19 @@ QThreadPool* pool()
         threads->setExpiryTimeout(-1);
     }
     return threads;
+}
+
+// A worker descheduled in the middle of a job holds the frame up until it
+// runs again, a few milliseconds on a busy machine: more than the workers
+// save. When this thread has had to wait that long, it works alone for a
+// while before trying again.
+constexpr auto longWait = std::chrono::microseconds(1500);
+constexpr auto aloneFor = std::chrono::seconds(2);
+std::atomic<std::chrono::steady_clock::rep> aloneUntil{0};
+
+bool workingAlone()
+{
+    return std::chrono::steady_clock::now().time_since_epoch().count() < aloneUntil.load(std::memory_order_relaxed);
 }
 
 }  // namespace
@@ -58,7 +72,7 @@ struct CardWorkers::State {
 CardWorkers::CardWorkers(std::size_t count, std::size_t perHelper, Jobs here, std::function<Jobs()> worker)
     : here_(std::move(here)), count_(count)
 {
-    QThreadPool* threads = count > 0 && count >= 2 * perHelper ? pool() : nullptr;
+    QThreadPool* threads = count > 0 && count >= 2 * perHelper && !workingAlone() ? pool() : nullptr;
     const std::size_t wanted = perHelper > 0 ? count / perHelper - 1 : count;
     const int helpers = threads ? static_cast<int>(std::min<std::size_t>(threads->maxThreadCount(), wanted)) : 0;
     if (helpers <= 0) return;
@@ -76,9 +90,12 @@ void CardWorkers::finish()
         return;
     }
     state_->run(&here_);
+    const auto waiting = std::chrono::steady_clock::now();
     std::unique_lock<std::mutex> lock(state_->mutex);
     state_->finished.wait(lock, [this] { return state_->done == count_; });
     lock.unlock();
+    const auto now = std::chrono::steady_clock::now();
+    if (now - waiting > longWait) aloneUntil = (now + aloneFor).time_since_epoch().count();
     state_.reset();
     count_ = 0;
 }

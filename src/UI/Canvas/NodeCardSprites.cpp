@@ -27,9 +27,8 @@ std::uint32_t NodeCardSprites::visualKey(const NodeCardVisual& v)
 
 std::size_t NodeCardSprites::ChromeKeyHash::operator()(const ChromeKey& key) const noexcept
 {
-    std::size_t seed = qHash(key.pill, qHash(key.icon));
-    for (const double part :
-         {key.size.width(), key.size.height(), key.iconTop, key.zoom, static_cast<double>(key.pixelRatio)})
+    std::size_t seed = qHash(key.pill);
+    for (const double part : {key.size.width(), key.size.height(), key.zoom, static_cast<double>(key.pixelRatio)})
         seed = seed * 31 + std::hash<double>()(part);
     return seed * 31 + (key.visualKey << 2 | key.hasInputPort << 1 | key.hasOutputPort);
 }
@@ -95,12 +94,12 @@ bool keepsWholePixels(const QPainter& painter, qreal ratio)
 
 }  // namespace
 
-const NodeCardSprites::Chrome& NodeCardSprites::chrome(const NodeCardLayout& layout, const NodeCardVisual& visual,
-                                                       const CanvasLook& look, double zoom, QSize pixels, qreal ratio)
+std::pair<const NodeCardSprites::Chrome*, const QImage*> NodeCardSprites::chrome(const NodeCardLayout& layout,
+                                                                                const NodeCardVisual& visual,
+                                                                                const CanvasLook& look, double zoom,
+                                                                                QSize pixels, qreal ratio)
 {
-    ChromeKey key{layout.size,       layout.pillText, layout.iconText,
-                  layout.icon.origin.y(), layout.hasInputPort, layout.hasOutputPort,
-                  visualKey(visual), zoom, ratio};
+    ChromeKey key{layout.size, layout.pillText, layout.hasInputPort, layout.hasOutputPort, visualKey(visual), zoom, ratio};
     auto it = chromes_.find(key);
     if (it == chromes_.end()) {
         Chrome made{blankPicture(pixels, ratio), blankPicture(pixels, ratio)};
@@ -108,7 +107,6 @@ const NodeCardSprites::Chrome& NodeCardSprites::chrome(const NodeCardLayout& lay
             QPainter p(&made.base);
             CardPictureBatch::prepare(p, zoom);
             NodeCardPainter::paintBase(p, layout, visual, look);
-            NodeCardPainter::paintIcon(p, layout, visual, look);
         }
         {
             QPainter p(&made.frame);
@@ -118,8 +116,17 @@ const NodeCardSprites::Chrome& NodeCardSprites::chrome(const NodeCardLayout& lay
         made.opaque = opaqueMiddle(made.base, pixels);
         it = chromes_.emplace(std::move(key), std::move(made)).first;
     }
-    it->second.used = true;
-    return it->second;
+    Chrome& chrome = it->second;
+    chrome.used = true;
+    const double top = layout.icon.origin.y();
+    for (const IconBase& known : chrome.withIcon)
+        if (known.icon == layout.iconText && known.top == top) return {&chrome, &known.base};
+    // An icon over the opaque body leaves it opaque.
+    IconBase& made = chrome.withIcon.emplace_back(IconBase{layout.iconText, top, chrome.base.copy()});
+    QPainter p(&made.base);
+    CardPictureBatch::prepare(p, zoom);
+    NodeCardPainter::paintIcon(p, layout, visual, look);
+    return {&chrome, &made.base};
 }
 
 void NodeCardSprites::paintPicture(CardPictureBatch& batch, Sprite& sprite, const NodeCardLayout& layout,
@@ -133,10 +140,10 @@ void NodeCardSprites::paintPicture(CardPictureBatch& batch, Sprite& sprite, cons
         sprite.opaque = {};
         return;
     }
-    const Chrome& shared = chrome(layout, visual, look, zoom, sprite.pixels, sprite.image.devicePixelRatio());
-    batch.add({&sprite.image, sprite.pixels, &layout, visual, &shared.base, &shared.frame, zoom});
+    const auto [shared, base] = chrome(layout, visual, look, zoom, sprite.pixels, sprite.image.devicePixelRatio());
+    batch.add({&sprite.image, sprite.pixels, &layout, visual, base, &shared->frame, zoom});
     // Text and frame drawn over opaque pixels leave them opaque.
-    sprite.opaque = shared.opaque;
+    sprite.opaque = shared->opaque;
 }
 
 void NodeCardSprites::draw(QPainter& painter, const NodeID& id, const NodeCardLayout& layout,

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <span>
@@ -153,18 +154,24 @@ private:
     static bool composeInBands(QPainter& painter, const std::vector<Placed>& placed, double pixels,
                                const std::function<void(QPainter&)>& compose);
 
-    // The shared base (with the kind's icon) and frame of cards alike at one zoom.
+    // The shared base and frame of cards alike at one zoom, and the base
+    // with each header icon drawn on it (a copy of the base, the icon
+    // drawn: the kinds that share a badge have icons of their own).
+    struct IconBase {
+        QString icon;
+        double top;
+        QImage base;
+    };
     struct Chrome {
         QImage base;
         QImage frame;
         OpaqueParts opaque;  // where the base is opaque
+        std::deque<IconBase> withIcon;  // stays where it is as it grows
         bool used = true;
     };
     struct ChromeKey {
         QSizeF size;
         QString pill;
-        QString icon;
-        double iconTop;
         bool hasInputPort;
         bool hasOutputPort;
         std::uint32_t visualKey;
@@ -177,8 +184,9 @@ private:
     };
 
     static std::uint32_t visualKey(const NodeCardVisual& visual);
-    const Chrome& chrome(const NodeCardLayout& layout, const NodeCardVisual& visual, const CanvasLook& look,
-                        double zoom, QSize pixels, qreal ratio);
+    // The chrome of a card and its base with the card's icon on it.
+    std::pair<const Chrome*, const QImage*> chrome(const NodeCardLayout& layout, const NodeCardVisual& visual,
+                                                   const CanvasLook& look, double zoom, QSize pixels, qreal ratio);
     // Paints a label's picture at once; adds a card's to `batch`. Sets the
     // picture's certainly opaque pixels.
     void paintPicture(CardPictureBatch& batch, Sprite& sprite, const NodeCardLayout& layout,
