@@ -31,9 +31,10 @@ QThreadPool* pool()
 
 // A worker descheduled in the middle of a job holds the frame up until it
 // runs again, a few milliseconds on a busy machine: more than the workers
-// save. When this thread has had to wait that long, it works alone for a
-// while before trying again.
-constexpr auto longWait = std::chrono::microseconds(1500);
+// save. When this thread has had to wait that long (longer than a band of
+// piled cards takes on a quiet machine), it works alone for a while before
+// trying again.
+constexpr auto longWait = std::chrono::milliseconds(4);
 constexpr auto aloneFor = std::chrono::seconds(2);
 std::atomic<std::chrono::steady_clock::rep> aloneUntil{0};
 
