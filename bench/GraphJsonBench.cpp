@@ -50,6 +50,22 @@ void BM_WriteGraphPrettySortedFirstSave(benchmark::State& state)
 }
 BENCHMARK(BM_WriteGraphPrettySortedFirstSave)->Arg(10000)->Unit(benchmark::kMillisecond);
 
+// The first save of a session over the preset it opened: the writer makes
+// room for the file's size at once, as saving does.
+void BM_WriteGraphPrettySortedFirstSaveOverFile(benchmark::State& state)
+{
+    const Graph graph = largeGraph(static_cast<int>(state.range(0)));
+    const std::size_t fileSize = json::writeDocument(graph, {.pretty = true, .sortKeys = true}).size();
+    for (auto _ : state) {
+        json::Writer writer({.pretty = true, .sortKeys = true});
+        writer.reserve(fileSize + fileSize / 16);
+        writer.write(graph);
+        const std::string text = writer.take();
+        benchmark::DoNotOptimize(text.data());
+    }
+}
+BENCHMARK(BM_WriteGraphPrettySortedFirstSaveOverFile)->Arg(10000)->Unit(benchmark::kMillisecond);
+
 void BM_ReadGraph(benchmark::State& state)
 {
     const std::string text = json::writeDocument(largeGraph(static_cast<int>(state.range(0))));

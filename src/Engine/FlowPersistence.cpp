@@ -175,8 +175,11 @@ FlowFileResult FlowPersistence::saveFlow(const QString& path)
 
     std::optional<QString> error;
     try {
-        const std::string text = json::writeDocument(document, {.pretty = true, .sortKeys = true});
-        error = AtomicFile::write(path, QByteArray::fromStdString(text));
+        // Most saves replace the preset they opened, at about its size.
+        const QFileInfo existing(path);
+        const auto expected = existing.isFile() ? static_cast<std::size_t>(existing.size()) : 0;
+        const std::string text = json::writeDocument(document, {.pretty = true, .sortKeys = true}, expected);
+        error = AtomicFile::write(path, text);
     } catch (const json::EncodeError& encodeError) {
         error = QString::fromStdString(encodeError.what());
     }
@@ -213,7 +216,7 @@ FlowFileResult FlowPersistence::saveBareGraph(const QString& path)
     }
     // "graph.json" keeps its rolling backups.
     if (!error && path == graphFile()) error = GraphBackups::backup(path, backupFolder(), QDateTime::currentDateTime());
-    if (!error) error = AtomicFile::write(path, QByteArray::fromStdString(text));
+    if (!error) error = AtomicFile::write(path, text);
     if (error) {
         saveFailed(QStringLiteral("Failed to save graph: ") + *error);
         return FlowFileResult::failed(*error);

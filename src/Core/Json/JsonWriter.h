@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <concepts>
 #include <cstddef>
@@ -213,14 +214,16 @@ void Writer::holdBack(std::string_view name, T&& v)
 // A document is mostly saved again and again at about the same size, so each
 // type of document remembers the length of its last text in each form and
 // makes room for that much at once: growing a text of megabytes step by step
-// costs more than writing it.
+// costs more than writing it. The first save of a session knows no earlier
+// text; a caller that saves over a file passes that file's size as
+// `expectedBytes`.
 template <class T>
-std::string writeDocument(const T& value, WriteOptions options = {})
+std::string writeDocument(const T& value, WriteOptions options = {}, std::size_t expectedBytes = 0)
 {
     static std::atomic<std::size_t> lastLength[2]{};
     std::atomic<std::size_t>& last = lastLength[options.pretty ? 1 : 0];
     Writer writer(options);
-    const std::size_t expected = last.load(std::memory_order_relaxed);
+    const std::size_t expected = std::max(expectedBytes, last.load(std::memory_order_relaxed));
     writer.reserve(expected + expected / 16);
     writer.write(value);
     std::string text = writer.take();

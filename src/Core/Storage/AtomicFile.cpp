@@ -35,7 +35,7 @@ std::optional<QString> notARegularFile(const QString& path)
     }
 }
 
-std::optional<QString> write(const QString& path, const QByteArray& bytes, Folders folders)
+std::optional<QString> write(const QString& path, QByteArrayView bytes, Folders folders)
 {
     if (auto problem = notARegularFile(path)) return problem;
     const QString folder = QFileInfo(path).absolutePath();
@@ -50,7 +50,7 @@ std::optional<QString> write(const QString& path, const QByteArray& bytes, Folde
     // A write can stop short (the disk filled up on the way); writing the
     // rest then fails with the system's reason.
     for (qint64 written = 0; written < bytes.size();) {
-        const qint64 count = file.write(bytes.constData() + written, bytes.size() - written);
+        const qint64 count = file.write(bytes.data() + written, bytes.size() - written);
         if (count <= 0) return failure(file);
         written += count;
     }

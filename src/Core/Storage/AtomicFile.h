@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <optional>
@@ -20,8 +21,9 @@ enum class Folders { create, mustExist };
 // Returns a readable description of what went wrong (the system's own
 // reason, "No space left on device"), or none on success. Missing parent
 // folders are created unless the caller says they must exist (a file the
-// user placed through a dialog).
-std::optional<QString> write(const QString& path, const QByteArray& bytes, Folders folders = Folders::create);
+// user placed through a dialog). The bytes are a view, so a text of
+// megabytes is written where it was made rather than copied first.
+std::optional<QString> write(const QString& path, QByteArrayView bytes, Folders folders = Folders::create);
 
 // The bytes of a regular file, or none when it cannot be read or is larger
 // than `maxBytes` (when given).

@@ -85,15 +85,17 @@ Graph PetalGraphStore::loadOrCreate(const Uuid& entryID, const std::string& name
 void PetalGraphStore::save(const Graph& graph, const Uuid& entryID) const
 {
     ensureDirectory();
+    const QString path = filePath(entryID);
+    // A graph is saved again and again over its own file, at about its size.
+    const QFileInfo existing(path);
+    const auto expected = existing.isFile() ? static_cast<std::size_t>(existing.size()) : 0;
     std::string encoded;
     try {
-        encoded = json::writeDocument(graph, {.pretty = true, .sortKeys = true});
+        encoded = json::writeDocument(graph, {.pretty = true, .sortKeys = true}, expected);
     } catch (const json::EncodeError&) {
         throw PetalGraphStoreError::encodeFailed();
     }
-    const QString path = filePath(entryID);
-    const QByteArray bytes(encoded.data(), static_cast<qsizetype>(encoded.size()));
-    if (auto failure = AtomicFile::write(path, bytes))
+    if (auto failure = AtomicFile::write(path, encoded))
         throw PetalGraphStoreError::io("Cannot write the Petal graph file " + text(path) + ": " + text(*failure));
 }
 

@@ -185,8 +185,7 @@ void PetalStore::save(const PetalDefinition& petal) const
 
     const QString path = filePath(stored.id);
     if (QFileInfo::exists(path)) backupExisting(path);
-    const QByteArray bytes(encoded.data(), static_cast<qsizetype>(encoded.size()));
-    if (auto failure = AtomicFile::write(path, bytes))
+    if (auto failure = AtomicFile::write(path, encoded))
         throw PetalStoreError::io("Cannot write the Petal file " + text(path) + ": " + text(*failure));
 }
 

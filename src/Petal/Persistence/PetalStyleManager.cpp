@@ -140,8 +140,7 @@ void PetalStyleManager::writeCurrent() const
         return;
     }
     QDir().mkpath(directory_);
-    const QByteArray bytes(encoded.data(), static_cast<qsizetype>(encoded.size()));
-    if (auto failure = AtomicFile::write(currentFilePath(), bytes))
+    if (auto failure = AtomicFile::write(currentFilePath(), encoded))
         ConsoleLog::write("⚠️ PetalStyleManager: Could not save the current flower style: " + failure->toStdString());
 }
 

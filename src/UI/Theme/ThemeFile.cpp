@@ -31,7 +31,7 @@ bool write(const ThemeConfig& theme, const QString& path)
         return false;
     }
     if (path.isEmpty()) return false;
-    return !AtomicFile::write(path, QByteArray::fromStdString(text), AtomicFile::Folders::mustExist);
+    return !AtomicFile::write(path, text, AtomicFile::Folders::mustExist);
 }
 
 }  // namespace vantrel::ThemeFile
