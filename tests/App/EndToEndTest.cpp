@@ -31,6 +31,9 @@
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/shape.h>
 
+// After Qt: Xlib's macros would break Qt's headers.
+#include "Support/X11RootScreenshot.h"
+
 #include <unistd.h>
 
 #include <cmath>
@@ -270,16 +273,7 @@ public:
     }
     QImage screenshot(const QRect& area)
     {
-        XImage* image = XGetImage(display_, DefaultRootWindow(display_), area.x(), area.y(),
-                                  static_cast<unsigned>(area.width()), static_cast<unsigned>(area.height()), AllPlanes,
-                                  ZPixmap);
-        if (!image) return {};
-        QImage copy(area.size(), QImage::Format_RGB32);
-        for (int y = 0; y < area.height(); ++y)
-            for (int x = 0; x < area.width(); ++x)
-                copy.setPixel(x, y, static_cast<QRgb>(XGetPixel(image, x, y)) | 0xFF000000u);
-        XDestroyImage(image);
-        return copy;
+        return test::rootScreenshot(display_, area);
     }
     void moveTo(QPoint point)
     {

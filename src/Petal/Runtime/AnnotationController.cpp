@@ -37,8 +37,7 @@ AnnotationController::~AnnotationController()
 
 AnnotationController& AnnotationController::shared()
 {
-    static AnnotationController controller(
-        {&Scheduler::system(), &Platform::globalInput(), &Platform::screens(), &Platform::screenCapture()});
+    static AnnotationController controller(ScreenToolServices::installed());
     return controller;
 }
 

@@ -4,6 +4,7 @@
 #include "Petal/Models/PetalAnnotateConfig.h"
 #include "Petal/Runtime/EscapeKeyWatch.h"
 #include "Petal/Runtime/ScreenCaptureThread.h"
+#include "Petal/Runtime/ScreenToolServices.h"
 
 #include <QColor>
 #include <QImage>
@@ -39,13 +40,7 @@ class AnnotationController final : public QObject {
     Q_OBJECT
 
 public:
-    // What the controller works through; none of it owned.
-    struct Services {
-        Scheduler* scheduler = nullptr;
-        GlobalInputSource* input = nullptr;
-        ScreenLayout* screens = nullptr;
-        ScreenCapture* capture = nullptr;
-    };
+    using Services = ScreenToolServices;
 
     // How often the picture beneath the canvases is taken again.
     static constexpr double backdropIntervalSeconds = 0.25;

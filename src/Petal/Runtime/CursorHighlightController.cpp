@@ -32,7 +32,7 @@ CursorHighlightController::~CursorHighlightController()
 
 CursorHighlightController& CursorHighlightController::shared()
 {
-    static CursorHighlightController controller({&Scheduler::system(), &Platform::globalInput(), &Platform::screens()});
+    static CursorHighlightController controller(ScreenToolServices::installed());
     return controller;
 }
 

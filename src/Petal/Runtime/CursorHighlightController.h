@@ -3,6 +3,7 @@
 #include "Infrastructure/Time/Scheduler.h"
 #include "Petal/Models/PetalCursorHighlightConfig.h"
 #include "Petal/Runtime/OncePerTurn.h"
+#include "Petal/Runtime/ScreenToolServices.h"
 #include "Platform/GlobalInputSource.h"
 
 #include <QObject>
@@ -23,12 +24,8 @@ class CursorHighlightController final : public QObject, private GlobalInputSourc
     Q_OBJECT
 
 public:
-    // What the controller works through; none of it owned.
-    struct Services {
-        Scheduler* scheduler = nullptr;
-        GlobalInputSource* input = nullptr;
-        ScreenLayout* screens = nullptr;
-    };
+    // What the controller works through; it takes no pictures of the screen.
+    using Services = ScreenToolServices;
 
     explicit CursorHighlightController(Services services, QObject* parent = nullptr);
     ~CursorHighlightController() override;

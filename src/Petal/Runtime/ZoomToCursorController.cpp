@@ -51,8 +51,7 @@ ZoomToCursorController::~ZoomToCursorController()
 
 ZoomToCursorController& ZoomToCursorController::shared()
 {
-    static ZoomToCursorController controller(
-        {&Scheduler::system(), &Platform::globalInput(), &Platform::screens(), &Platform::screenCapture()});
+    static ZoomToCursorController controller(ScreenToolServices::installed());
     return controller;
 }
 

@@ -4,6 +4,7 @@
 #include "Petal/Models/PetalZoomToCursorConfig.h"
 #include "Petal/Runtime/EscapeKeyWatch.h"
 #include "Petal/Runtime/OncePerTurn.h"
+#include "Petal/Runtime/ScreenToolServices.h"
 #include "Petal/Runtime/ScreenCaptureThread.h"
 #include "Petal/Runtime/ZoomCropState.h"
 #include "Petal/Runtime/ZoomFrameMailbox.h"
@@ -40,13 +41,7 @@ class ZoomToCursorController final : public QObject, private GlobalInputSource::
     Q_OBJECT
 
 public:
-    // What the controller works through; none of it owned.
-    struct Services {
-        Scheduler* scheduler = nullptr;
-        GlobalInputSource* input = nullptr;
-        ScreenLayout* screens = nullptr;
-        ScreenCapture* capture = nullptr;
-    };
+    using Services = ScreenToolServices;
 
     explicit ZoomToCursorController(Services services, QObject* parent = nullptr);
     ~ZoomToCursorController() override;

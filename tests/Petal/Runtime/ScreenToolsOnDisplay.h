@@ -23,6 +23,9 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
+// After Qt: Xlib's macros would break Qt's headers.
+#include "Support/X11RootScreenshot.h"
+
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -124,16 +127,7 @@ protected:
     QImage screenshot(const QRect& area)
     {
         XSync(display(), False);
-        XImage* image = XGetImage(display(), DefaultRootWindow(display()), area.x(), area.y(),
-                                  static_cast<unsigned>(area.width()), static_cast<unsigned>(area.height()), AllPlanes,
-                                  ZPixmap);
-        if (!image) return {};
-        QImage copy(area.size(), QImage::Format_RGB32);
-        for (int y = 0; y < area.height(); ++y)
-            for (int x = 0; x < area.width(); ++x)
-                copy.setPixel(x, y, static_cast<QRgb>(XGetPixel(image, x, y)) | 0xFF000000u);
-        XDestroyImage(image);
-        return copy;
+        return test::rootScreenshot(display(), area);
     }
     QRgb screenPixel(QPoint at) { return screenshot(QRect(at, QSize(1, 1))).pixel(0, 0); }
     static void saveArtifact(const QImage& image, const QString& name)

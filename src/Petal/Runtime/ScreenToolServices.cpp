@@ -1,0 +1,13 @@
+#include "Petal/Runtime/ScreenToolServices.h"
+
+#include "Infrastructure/Time/Scheduler.h"
+#include "Platform/Platform.h"
+
+namespace vantrel {
+
+ScreenToolServices ScreenToolServices::installed()
+{
+    return {&Scheduler::system(), &Platform::globalInput(), &Platform::screens(), &Platform::screenCapture()};
+}
+
+}  // namespace vantrel
