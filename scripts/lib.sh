@@ -30,11 +30,21 @@ vantrel_install_packages() {
   vantrel_as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
+# How many compilers and test processes run at once; several work trees
+# building side by side on one machine set it lower.
+VANTREL_JOBS="${VANTREL_JOBS:-$(nproc)}"
+
 # Configures (once) and builds everything.
 vantrel_build() {
   local launcher=()
   if command -v ccache >/dev/null 2>&1; then
     launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+    # Paths below the checkout are hashed relative to it, so a fresh clone
+    # in another folder (CI, a second work tree) hits what an earlier build
+    # of the same sources left in the cache. The compiler's working
+    # directory (the build folder) stays out of the hash.
+    export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$VANTREL_ROOT}"
+    export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
   fi
   if [ ! -f "$VANTREL_BUILD/build.ninja" ]; then
     vantrel_log "configuring in $VANTREL_BUILD"
@@ -42,5 +52,5 @@ vantrel_build() {
       -DCMAKE_BUILD_TYPE="${VANTREL_BUILD_TYPE:-RelWithDebInfo}" "${launcher[@]}"
   fi
   vantrel_log "building"
-  cmake --build "$VANTREL_BUILD" --parallel "$(nproc)"
+  cmake --build "$VANTREL_BUILD" --parallel "$VANTREL_JOBS"
 }
