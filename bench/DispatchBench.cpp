@@ -1,7 +1,7 @@
 #include "Engine/ActionRunner.h"
 #include "Engine/ExecutorActionRunner.h"
 #include "Engine/GraphEngine.h"
-#include "Infrastructure/Time/Scheduler.h"
+#include "Platform/Time/Scheduler.h"
 #include "Platform/Memory/MemoryMidiOutputSystem.h"
 #include "Platform/Platform.h"
 

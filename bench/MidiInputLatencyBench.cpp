@@ -8,7 +8,7 @@
 
 #include "Engine/ExecutorActionRunner.h"
 #include "Engine/GraphEngine.h"
-#include "Infrastructure/Time/Scheduler.h"
+#include "Platform/Time/Scheduler.h"
 #include "Input/MidiManager.h"
 #include "Platform/Memory/MemoryInputPoster.h"
 #include "Platform/Midi/JackCycleWaiter.h"

@@ -9,7 +9,7 @@
 // takes a picture of what lies below and cuts its shape).
 #include "Engine/ExecutorActionRunner.h"
 #include "Engine/GraphEngine.h"
-#include "Infrastructure/Time/Scheduler.h"
+#include "Platform/Time/Scheduler.h"
 #include "Petal/Persistence/PetalGraphStore.h"
 #include "Petal/Persistence/PetalStore.h"
 #include "Petal/Runtime/PetalPictureCache.h"

@@ -45,6 +45,10 @@ vantrel_build() {
     # directory (the build folder) stays out of the hash.
     export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$VANTREL_ROOT}"
     export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
+    # Qt Test defines the test's source and build folders for QFINDTESTDATA,
+    # which no test uses: left in the hash, they would make every Qt test
+    # file miss in a fresh clone.
+    export CCACHE_IGNOREOPTIONS="${CCACHE_IGNOREOPTIONS:--DQT_TESTCASE_SOURCEDIR=* -DQT_TESTCASE_BUILDDIR=*}"
   fi
   if [ ! -f "$VANTREL_BUILD/build.ninja" ]; then
     vantrel_log "configuring in $VANTREL_BUILD"

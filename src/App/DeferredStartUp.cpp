@@ -1,6 +1,6 @@
 #include "App/DeferredStartUp.h"
 
-#include "Infrastructure/Time/Scheduler.h"
+#include "Platform/Time/Scheduler.h"
 
 #include <QEvent>
 #include <QTimer>

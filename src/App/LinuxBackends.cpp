@@ -1,6 +1,6 @@
 #include "LinuxBackends.h"
 
-#include "Infrastructure/Time/Scheduler.h"
+#include "Platform/Time/Scheduler.h"
 #include "Input/LiveInput.h"
 #include "Platform/Evdev/EvdevTouchReader.h"
 #include "Platform/Evdev/LibinputGestureSource.h"

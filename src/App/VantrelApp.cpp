@@ -8,7 +8,7 @@
 #include "Engine/GraphEngine.h"
 #include "Infrastructure/BundleInfo.h"
 #include "Infrastructure/NotificationHub.h"
-#include "Infrastructure/Time/Scheduler.h"
+#include "Platform/Time/Scheduler.h"
 #include "Infrastructure/UpdateChecker.h"
 #include "Petal/Editor/PetalEditorView.h"
 #include "Petal/Persistence/PetalGraphStore.h"

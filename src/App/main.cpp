@@ -2,7 +2,7 @@
 #include "App/StartupProbe.h"
 #include "App/VantrelApp.h"
 #include "Infrastructure/BundleInfo.h"
-#include "Infrastructure/Time/Scheduler.h"
+#include "Platform/Time/Scheduler.h"
 #include "LinuxBackends.h"
 #include "Petal/Persistence/PetalStore.h"
 #include "Petal/Runtime/PetalRuntimeController.h"

@@ -3,7 +3,7 @@
 #include "Actions/MidiEchoLedger.h"
 #include "Engine/ActionRunner.h"
 #include "Engine/GraphEngine.h"
-#include "Infrastructure/Time/Scheduler.h"
+#include "Platform/Time/Scheduler.h"
 
 #include <cmath>
 

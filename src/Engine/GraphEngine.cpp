@@ -9,7 +9,7 @@
 #include "Engine/SequenceRunner.h"
 #include "Engine/TriggerMatcher.h"
 #include "Engine/UndoManager.h"
-#include "Infrastructure/Time/Scheduler.h"
+#include "Platform/Time/Scheduler.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -3,7 +3,7 @@
 #include "Core/GraphNode.h"
 #include "Core/SequenceTriggerDefinition.h"
 #include "Engine/ChainInput.h"
-#include "Infrastructure/Time/Scheduler.h"
+#include "Platform/Time/Scheduler.h"
 
 #include <cstdint>
 #include <memory>

@@ -5,7 +5,7 @@
 #include "Input/RawTouchMonitor.h"
 #include "Input/RightClickHoldMonitor.h"
 
-#include "Infrastructure/Time/Scheduler.h"
+#include "Platform/Time/Scheduler.h"
 
 #include <QObject>
 

@@ -2,7 +2,7 @@
 
 #include "Core/GestureMessage.h"
 #include "Core/Point.h"
-#include "Infrastructure/Time/Scheduler.h"
+#include "Platform/Time/Scheduler.h"
 #include "Platform/MultitouchReader.h"
 
 #include <QObject>

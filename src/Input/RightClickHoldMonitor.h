@@ -2,7 +2,7 @@
 
 #include "Core/Graph.h"
 #include "Core/MouseTrigger.h"
-#include "Infrastructure/Time/Scheduler.h"
+#include "Platform/Time/Scheduler.h"
 #include "Platform/RightButtonTap.h"
 
 #include <QObject>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/ScrollRotateEntryConsumer.h"
-#include "Infrastructure/Time/Scheduler.h"
+#include "Platform/Time/Scheduler.h"
 #include "Input/ContinuousCCTable.h"
 
 #include <QObject>

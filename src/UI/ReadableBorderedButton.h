@@ -1,36 +1,21 @@
 #pragma once
 
-#include <QAbstractButton>
-
-#include <string>
+#include "UI/SymbolLabelButton.h"
 
 namespace vantrel {
 
 // A bordered button whose label stays readable on the theme's colours: the
-// label in `textMain` on `panelSoft` (at 0.8 while pressed), inset 12 × 6,
-// outlined in `borderSubtle` with corner radius 6.
-class ReadableBorderedButton : public QAbstractButton {
+// label in `textMain` (the error colour when destructive) on `panelSoft` (at
+// 0.8 while pressed), inset 12 × 6, outlined in `borderSubtle` with corner
+// radius 6.
+class ReadableBorderedButton : public SymbolLabelButton {
     Q_OBJECT
 
 public:
     explicit ReadableBorderedButton(const QString& text, QWidget* parent = nullptr);
 
-    // A symbol of the icon table drawn before the text, in `textMain` at the
-    // text's size; none when empty.
-    void setSymbol(std::string symbolName);
-    // For an action that destroys something: the label in the theme's error colour.
-    void setDestructive(bool destructive);
-    bool isDestructive() const { return destructive_; }
-
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override { return sizeHint(); }
-
 protected:
     void paintEvent(QPaintEvent* event) override;
-
-private:
-    std::string symbol_;
-    bool destructive_ = false;
 };
 
 }  // namespace vantrel

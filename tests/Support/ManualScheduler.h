@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Infrastructure/Time/Scheduler.h"
+#include "Platform/Time/Scheduler.h"
 
 #include <QObject>
 #include <QPointer>

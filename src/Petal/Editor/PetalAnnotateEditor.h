@@ -1,14 +1,10 @@
 #pragma once
 
-#include "Petal/Editor/PetalTargetEditor.h"
+#include "Petal/Editor/PetalScreenToolEditor.h"
 #include "Petal/Models/PetalAnnotateConfig.h"
-
-class QAbstractButton;
 
 namespace vantrel {
 
-class ColorPickerButton;
-class LookColorRow;
 class LookSliderRow;
 class PetalToggle;
 
@@ -16,26 +12,22 @@ class PetalToggle;
 // stay after editing ends, and "Preview / Edit", which opens the layer at
 // once with the settings on screen. The starting tool has no control and
 // stays as stored.
-class PetalAnnotateEditor : public PetalTargetEditor {
+class PetalAnnotateEditor : public PetalScreenToolEditor {
     Q_OBJECT
 
 public:
     explicit PetalAnnotateEditor(PetalEditorController& editor, QWidget* parent = nullptr);
 
-    ColorPickerButton* colorWell() const;
     LookSliderRow* lineRow() const { return line_; }
     PetalToggle* persistsToggle() const { return persists_; }
-    QAbstractButton* previewButton() const { return preview_; }
 
 protected:
     void showEntry(const PetalEntry& entry, bool newItem) override;
 
 private:
     PetalAnnotateConfig shown_;
-    LookColorRow* color_;
     LookSliderRow* line_;
     PetalToggle* persists_;
-    QAbstractButton* preview_;
 };
 
 }  // namespace vantrel

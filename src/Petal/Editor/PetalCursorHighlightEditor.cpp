@@ -7,10 +7,8 @@
 #include "Petal/Editor/StepperRow.h"
 #include "Petal/Editor/PetalToggle.h"
 #include "Petal/Runtime/PetalScreenTools.h"
-#include "UI/ReadableBorderedButton.h"
-#include "UI/Settings/ColorPickerButton.h"
 
-#include <QHBoxLayout>
+#include <QAbstractButton>
 #include <QVBoxLayout>
 
 namespace vantrel {
@@ -21,13 +19,12 @@ using Flag = PetalScreenToolSettings::Flag;
 }  // namespace
 
 PetalCursorHighlightEditor::PetalCursorHighlightEditor(PetalEditorController& editor, QWidget* parent)
-    : PetalTargetEditor(editor, parent)
+    : PetalScreenToolEditor(editor, parent)
 {
     setObjectName(QStringLiteral("Cursor Highlight"));
     QVBoxLayout* c = column();
     c->addWidget(ScreenToolRows::heading(QStringLiteral("Cursor Highlight")));
-    color_ = new LookColorRow(QStringLiteral("Ring color"));
-    c->addWidget(color_);
+    addColorRow(QStringLiteral("Ring color"));
     size_ = ScreenToolRows::slider(QStringLiteral("Size"), Value::ringDiameter, ScreenToolRows::whole, *this);
     line_ = ScreenToolRows::slider(QStringLiteral("Line"), Value::ringLineWidth, ScreenToolRows::oneDecimal, *this);
     duration_ =
@@ -37,34 +34,25 @@ PetalCursorHighlightEditor::PetalCursorHighlightEditor(PetalEditorController& ed
     follow_ = ScreenToolRows::toggle(QStringLiteral("Follow cursor while animating"), Flag::ringFollowsCursor, *this);
     onClick_ = ScreenToolRows::toggle(QStringLiteral("Animate only when I click"), Flag::ringAnimatesOnClick, *this);
     stays_ = ScreenToolRows::toggle(QStringLiteral("Keep visible until turned off"), Flag::ringStaysOn, *this);
-    auto* preview = new ReadableBorderedButton(QStringLiteral("Preview"));
-    preview->setObjectName(QStringLiteral("Preview"));
-    preview->setSymbol("play.circle");
-    preview_ = preview;
     for (QWidget* row : std::initializer_list<QWidget*>{size_, line_, duration_, pulses_, follow_, onClick_, stays_})
         c->addWidget(row);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(preview_);
-    buttons->addStretch();
-    c->addLayout(buttons);
+    QAbstractButton* preview = addPreviewButton(QStringLiteral("Preview"), "play.circle");
 
-    connect(color_, &LookColorRow::colorPicked, this,
+    connect(colorRow(), &LookColorRow::colorPicked, this,
             [this](const QColor& color) { entries().setRingColor(leafID(), entryID(), PetalColorRGB(color)); });
     connect(pulses_, &StepperRow::valueEdited, this, [this](long long count) {
         entries().setScreenToolValue(leafID(), entryID(), Value::ringPulses, static_cast<double>(count));
     });
     // The ring as the editor shows it, changes of a moment ago included.
-    connect(preview_, &QAbstractButton::clicked, this, [this] { PetalScreenTools::shared().showCursorHighlight(shown_); });
+    connect(preview, &QAbstractButton::clicked, this, [this] { PetalScreenTools::shared().showCursorHighlight(shown_); });
 }
-
-ColorPickerButton* PetalCursorHighlightEditor::colorWell() const { return color_->well(); }
 
 void PetalCursorHighlightEditor::showEntry(const PetalEntry& entry, bool)
 {
     const auto* ring = entry.target.get<PetalCursorHighlightConfig>();
     if (!ring) return;
     shown_ = *ring;
-    color_->setColor(ring->color.color());
+    colorRow()->setColor(ring->color.color());
     size_->setValue(ring->diameter);
     line_->setValue(ring->lineWidth);
     duration_->setValue(ring->durationSeconds);

@@ -1,14 +1,10 @@
 #pragma once
 
-#include "Petal/Editor/PetalTargetEditor.h"
+#include "Petal/Editor/PetalScreenToolEditor.h"
 #include "Petal/Models/PetalCursorHighlightConfig.h"
-
-class QAbstractButton;
 
 namespace vantrel {
 
-class ColorPickerButton;
-class LookColorRow;
 class LookSliderRow;
 class StepperRow;
 class PetalToggle;
@@ -16,25 +12,22 @@ class PetalToggle;
 // The cursor ring's settings: colour, size, line, duration, pulses, the
 // three switches, and "Preview", which shows the ring at once with the
 // settings on screen.
-class PetalCursorHighlightEditor : public PetalTargetEditor {
+class PetalCursorHighlightEditor : public PetalScreenToolEditor {
     Q_OBJECT
 
 public:
     explicit PetalCursorHighlightEditor(PetalEditorController& editor, QWidget* parent = nullptr);
 
-    ColorPickerButton* colorWell() const;
     LookSliderRow* sizeRow() const { return size_; }
     LookSliderRow* lineRow() const { return line_; }
     LookSliderRow* durationRow() const { return duration_; }
     StepperRow* pulsesRow() const { return pulses_; }
-    QAbstractButton* previewButton() const { return preview_; }
 
 protected:
     void showEntry(const PetalEntry& entry, bool newItem) override;
 
 private:
     PetalCursorHighlightConfig shown_;
-    LookColorRow* color_;
     LookSliderRow* size_;
     LookSliderRow* line_;
     LookSliderRow* duration_;
@@ -42,7 +35,6 @@ private:
     PetalToggle* follow_;
     PetalToggle* onClick_;
     PetalToggle* stays_;
-    QAbstractButton* preview_;
 };
 
 }  // namespace vantrel

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/Uuid.h"
-#include "Infrastructure/Time/Scheduler.h"
+#include "Platform/Time/Scheduler.h"
 #include "Petal/Editor/PetalInspectorContext.h"
 #include "Petal/Models/PetalDefinition.h"
 #include "Petal/Runtime/PetalSelectionSnapshot.h"

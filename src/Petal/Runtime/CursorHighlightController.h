@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Infrastructure/Time/Scheduler.h"
+#include "Platform/Time/Scheduler.h"
 #include "Petal/Models/PetalCursorHighlightConfig.h"
 #include "Petal/Runtime/OncePerTurn.h"
 #include "Petal/Runtime/ScreenToolServices.h"

@@ -1,6 +1,6 @@
 #include "Petal/Runtime/EscapeKeyWatch.h"
 
-#include "Infrastructure/Time/Scheduler.h"
+#include "Platform/Time/Scheduler.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 #include "Petal/Runtime/PetalOverlayPanel.h"
 
-#include "Infrastructure/Time/Scheduler.h"
+#include "Platform/Time/Scheduler.h"
 #include "Petal/Runtime/PetalRuntimeView.h"
 
 #include <QGuiApplication>

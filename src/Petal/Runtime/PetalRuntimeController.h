@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Actions/PetalRuntime.h"
-#include "Infrastructure/Time/Scheduler.h"
+#include "Platform/Time/Scheduler.h"
 #include "Petal/Models/PetalDefinition.h"
 #include "Petal/Runtime/PetalDirectionalSplitItem.h"
 #include "Petal/Runtime/PetalInvocationState.h"

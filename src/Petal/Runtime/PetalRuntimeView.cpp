@@ -1,6 +1,6 @@
 #include "Petal/Runtime/PetalRuntimeView.h"
 
-#include "Infrastructure/Time/Scheduler.h"
+#include "Platform/Time/Scheduler.h"
 #include "Petal/Runtime/PetalCenterSkin.h"
 #include "Petal/Runtime/PetalDirectionalSplitLayout.h"
 #include "Petal/Runtime/PetalFlowerPainter.h"

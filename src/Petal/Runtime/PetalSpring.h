@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Infrastructure/Time/Spring.h"
+#include "UI/Animation/Spring.h"
 
 namespace vantrel {
 

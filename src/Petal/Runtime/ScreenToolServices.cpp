@@ -1,6 +1,6 @@
 #include "Petal/Runtime/ScreenToolServices.h"
 
-#include "Infrastructure/Time/Scheduler.h"
+#include "Platform/Time/Scheduler.h"
 #include "Platform/Platform.h"
 
 namespace vantrel {

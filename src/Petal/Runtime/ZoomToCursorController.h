@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Infrastructure/Time/Scheduler.h"
+#include "Platform/Time/Scheduler.h"
 #include "Petal/Models/PetalZoomToCursorConfig.h"
 #include "Petal/Runtime/EscapeKeyWatch.h"
 #include "Petal/Runtime/OncePerTurn.h"

@@ -1,6 +1,6 @@
 #include "UI/Canvas/CanvasState.h"
 
-#include "Infrastructure/Time/Scheduler.h"
+#include "Platform/Time/Scheduler.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Infrastructure/Time/Scheduler.h"
-#include "Infrastructure/Time/Spring.h"
+#include "Platform/Time/Scheduler.h"
+#include "UI/Animation/Spring.h"
 
 #include <QPointF>
 

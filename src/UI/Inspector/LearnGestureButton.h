@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/GestureMessage.h"
-#include "Infrastructure/Time/Scheduler.h"
+#include "Platform/Time/Scheduler.h"
 #include "UI/Inspector/ListeningButton.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "UI/Main/ContentView.h"
 
 #include "Engine/GraphEngine.h"
-#include "Infrastructure/Time/Scheduler.h"
+#include "Platform/Time/Scheduler.h"
 #include "UI/Canvas/CanvasState.h"
 #include "UI/Main/BannerStrip.h"
 #include "UI/Canvas/Editing/CanvasEditor.h"

@@ -1,6 +1,6 @@
 // The pictures of the screen tools in the README, taken on the test display
 // over a sample desktop: the highlight ring, the lens and a drawing.
-#include "Infrastructure/Time/Scheduler.h"
+#include "Platform/Time/Scheduler.h"
 #include "Petal/Runtime/AnnotationCanvasView.h"
 #include "Petal/Runtime/AnnotationController.h"
 #include "Petal/Runtime/AnnotationPalette.h"

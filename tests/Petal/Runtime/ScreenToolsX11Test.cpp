@@ -1,7 +1,7 @@
 // The screen tools as a user meets them, on the test display: windows of
 // another X client below them, input posted through XTest, and pictures of
 // what the screen shows.
-#include "Infrastructure/Time/Scheduler.h"
+#include "Platform/Time/Scheduler.h"
 #include "Petal/Runtime/AnnotationCanvasView.h"
 #include "Petal/Runtime/AnnotationController.h"
 #include "Petal/Runtime/AnnotationPalette.h"

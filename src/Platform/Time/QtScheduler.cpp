@@ -1,4 +1,4 @@
-#include "Infrastructure/Time/QtScheduler.h"
+#include "Platform/Time/QtScheduler.h"
 
 #include <QTimer>
 

@@ -1,4 +1,4 @@
-#include "Infrastructure/Time/Spring.h"
+#include "UI/Animation/Spring.h"
 
 #include <gtest/gtest.h>
 

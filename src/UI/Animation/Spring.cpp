@@ -1,4 +1,4 @@
-#include "Infrastructure/Time/Spring.h"
+#include "UI/Animation/Spring.h"
 
 #include <algorithm>
 #include <cmath>
