@@ -12,6 +12,7 @@
 #include "Support/ManualScheduler.h"
 #include "Support/RenderToPng.h"
 #include "UI/ContentUnavailableView.h"
+#include "Support/WaitFor.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -51,7 +52,7 @@ protected:
         host = std::make_unique<PetalGraphWindowHost>(services, hub);
         host->resize(1180, 760);
         host->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(host.get()));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(host.get(), test::eventDeadlineMilliseconds));
         return *host;
     }
     // Hands an entry over as the Petal editor does: the record first, then the post.

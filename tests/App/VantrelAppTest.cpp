@@ -103,7 +103,7 @@ TEST_F(VantrelAppTest, StartUpRunsTheSetupThenOwnsEngineThemesAndOneCheck)
     EXPECT_EQ(app->window(VantrelApp::aboutWindowId), nullptr) << "the launch check opens no window";
 
     MainWindow* window = app->openMainWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window, test::eventDeadlineMilliseconds));
     EXPECT_EQ(window->windowTitle(), "Vantrel");
     EXPECT_EQ(app->engine().undoManager(), window->undoManager());
     test::renderToPng(*window, "application-main-window");

@@ -401,7 +401,9 @@ TEST_F(PetalPatchTest, EachTargetTypeBuildsItsTargetWithDefaults)
     }
 
     apply(R"({"op": "addEntry", "leaf": "0", "name": "Graph", "targetType": "flow"})");
-    const auto* flow = moduleAt(0).entries().at(1).target.get<PetalTarget::Flow>();
+    // entries() gives a copy: the entry is kept while its target is looked at.
+    const PetalEntry graphEntry = moduleAt(0).entries().at(1);
+    const auto* flow = graphEntry.target.get<PetalTarget::Flow>();
     ASSERT_NE(flow, nullptr);
     EXPECT_EQ(flow->url, std::nullopt);
     EXPECT_EQ(flow->name, "Petal Graph");

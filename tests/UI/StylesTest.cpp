@@ -8,6 +8,7 @@
 #include "UI/BandedFill.h"
 #include "UI/Icons/AppIcon.h"
 #include "UI/Icons/SymbolIcon.h"
+#include "Support/WaitFor.h"
 
 #include <QDir>
 #include <QFile>
@@ -154,7 +155,7 @@ TEST_F(StylesTest, RenderedSamples)
     column->addWidget(button);
     sheet.resize(320, 180);
     sheet.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&sheet));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&sheet, test::eventDeadlineMilliseconds));
     EXPECT_EQ(box->title(), "Appearance");
     EXPECT_GE(button->sizeHint().width(), QFontMetrics(button->font()).horizontalAdvance("Check Again") + 24);
     QImage image = sheet.grab().toImage();

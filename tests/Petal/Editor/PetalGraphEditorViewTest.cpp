@@ -27,6 +27,7 @@
 #include "UI/Main/DividerHandle.h"
 #include "UI/Main/SidePanelSlot.h"
 #include "UI/Toolbar/PresetConfirmation.h"
+#include "Support/WaitFor.h"
 
 #include <QApplication>
 #include <QDir>
@@ -73,7 +74,7 @@ protected:
         view = std::make_unique<PetalGraphEditorView>(services, entry, name);
         view->resize(1180, 760);
         view->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(view.get(), test::eventDeadlineMilliseconds));
         return *view;
     }
 
@@ -101,7 +102,7 @@ protected:
     void activate() const
     {
         QApplication::setActiveWindow(view.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(view.get(), test::eventDeadlineMilliseconds));
     }
     // The canvas's Command+S, in the window made active.
     void commandS() const

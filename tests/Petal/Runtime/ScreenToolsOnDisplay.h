@@ -34,8 +34,6 @@ namespace vantrel::test {
 
 class ScreenToolsOnDisplay : public ::testing::Test {
 protected:
-    static constexpr std::chrono::seconds deadline{10};
-
     void SetUp() override
     {
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
@@ -58,7 +56,7 @@ protected:
     void pointAt(QPoint at)
     {
         client->moveTo(at.x(), at.y());
-        waitFor([&] { return QCursor::pos() == at; }, deadline);
+        waitFor([&] { return QCursor::pos() == at; });
     }
     void pressButton()
     {
@@ -97,12 +95,10 @@ protected:
     template <class Predicate>
     bool eventually(Predicate done)
     {
-        return waitFor(
-            [&] {
-                QApplication::processEvents();
-                return done();
-            },
-            deadline);
+        return waitFor([&] {
+            QApplication::processEvents();
+            return done();
+        });
     }
     bool isViewable(WId window)
     {

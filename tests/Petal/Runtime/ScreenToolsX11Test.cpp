@@ -26,8 +26,6 @@ using namespace vantrel::test;
 
 namespace {
 
-constexpr std::chrono::seconds deadline(10);
-
 // Another client's window that notes where it is clicked.
 class ClickProbe {
 public:
@@ -49,18 +47,16 @@ public:
         XDestroyWindow(display_, window_);
         XSync(display_, False);
     }
-    // The window-relative place of the next press it receives, within the deadline.
+    // The window-relative place of the next press it receives, within the suite's deadline.
     std::optional<QPoint> nextPress()
     {
         std::optional<QPoint> at;
-        waitFor(
-            [&] {
-                XEvent event;
-                while (XCheckTypedWindowEvent(display_, window_, ButtonPress, &event))
-                    at = QPoint(event.xbutton.x, event.xbutton.y);
-                return at.has_value();
-            },
-            deadline);
+        waitFor([&] {
+            XEvent event;
+            while (XCheckTypedWindowEvent(display_, window_, ButtonPress, &event))
+                at = QPoint(event.xbutton.x, event.xbutton.y);
+            return at.has_value();
+        });
         return at;
     }
 
@@ -178,7 +174,7 @@ TEST_F(ScreenToolsOnX11, TheLensShowsWhatLiesUnderItMagnifiedAndNotItself)
 
     lens.toggle({});
     EXPECT_FALSE(lens.isCapturing());
-    EXPECT_TRUE(waitFor([&] { return screenPixel({700, 500}) != 0; }, deadline));
+    EXPECT_TRUE(waitFor([&] { return screenPixel({700, 500}) != 0; }));
 }
 
 TEST_F(ScreenToolsOnX11, MarksParkedAfterDrawingLetClicksThroughAndThePaletteIsAtThePointersScreen)
@@ -211,8 +207,7 @@ TEST_F(ScreenToolsOnX11, MarksParkedAfterDrawingLetClicksThroughAndThePaletteIsA
             QApplication::processEvents();
             const QRgb p = screenPixel({550, 375});
             return qRed(p) > 200 && qGreen(p) < 120;
-        },
-        deadline))
+        }))
         << "no red mark on the screen";
     click({550, 375});
     EXPECT_EQ(below.nextPress(), QPoint(250, 175));

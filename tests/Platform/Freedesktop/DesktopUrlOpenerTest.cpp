@@ -50,7 +50,7 @@ protected:
     void SetUp() override
     {
         daemon.start(QStringLiteral("dbus-daemon"), {"--session", "--nofork", "--print-address=1"});
-        ASSERT_TRUE(daemon.waitForStarted(10000)) << "dbus-daemon is missing (Debian package dbus-daemon)";
+        ASSERT_TRUE(daemon.waitForStarted(vantrel::test::eventDeadlineMilliseconds)) << "dbus-daemon is missing (Debian package dbus-daemon)";
         ASSERT_TRUE(QTest::qWaitFor([this] { return daemon.canReadLine(); }, vantrel::test::eventDeadlineMilliseconds));
         const QString address = QString::fromUtf8(daemon.readLine()).trimmed();
         client = QDBusConnection::connectToBus(address, QStringLiteral("opener"));
@@ -65,7 +65,7 @@ protected:
         QDBusConnection::disconnectFromBus(QStringLiteral("opener"));
         QDBusConnection::disconnectFromBus(QStringLiteral("file-manager"));
         daemon.kill();
-        daemon.waitForFinished(5000);
+        daemon.waitForFinished(vantrel::test::eventDeadlineMilliseconds);
     }
 
     void startFileManager()

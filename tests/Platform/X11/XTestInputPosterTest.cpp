@@ -261,10 +261,14 @@ TEST(XTestInputPosterWithoutXTest, SendersAreRefusedWithThePermissionLine)
     if (testDisplay().isEmpty()) GTEST_SKIP() << "VANTREL_TEST_DISPLAY is not set (scripts/test sets it)";
     QProcess server;
     server.start("Xvfb", {"-displayfd", "1", "-extension", "XTEST", "-nolisten", "tcp"});
-    ASSERT_TRUE(server.waitForStarted());
+    ASSERT_TRUE(server.waitForStarted(test::eventDeadlineMilliseconds));
+    // The server writes its display number once it takes clients, which on
+    // a loaded machine can take many seconds.
     QByteArray number;
-    while (!number.contains('\n') && server.waitForReadyRead(5000)) number += server.readAllStandardOutput();
-    ASSERT_FALSE(number.trimmed().isEmpty());
+    ASSERT_TRUE(test::waitFor([&] {
+        number += server.readAllStandardOutput();
+        return number.contains('\n');
+    })) << "the X server without XTEST gave no display number";
 
     std::vector<std::string> lines;
     const auto previous = ConsoleLog::setSink([&](const std::string& line) { lines.push_back(line); });
@@ -282,7 +286,7 @@ TEST(XTestInputPosterWithoutXTest, SendersAreRefusedWithThePermissionLine)
     EXPECT_THAT(lines, ElementsAre("❌ KeySender: Accessibility permissions not granted",
                                    "❌ TextSender: Accessibility permissions not granted"));
     server.terminate();
-    server.waitForFinished(5000);
+    server.waitForFinished(test::eventDeadlineMilliseconds);
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ TEST_F(AboutViewTest, ShowsTheUpToDateStateAfterACheck)
     EXPECT_EQ(about.versionLabel()->text(), "Version 1.0.0 (42)");
     ASSERT_NE(about.iconLabel(), nullptr);
     about.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&about, test::eventDeadlineMilliseconds));
     test::renderToPng(about, "about-up-to-date");
 
     // "Check Again" moves through checking to the result.
@@ -77,7 +77,7 @@ TEST_F(AboutViewTest, ShowsAFailureWithItsText)
     for (QLabel* l : about.findChildren<QLabel*>())
         if (!l->text().isEmpty()) EXPECT_EQ(l->textFormat(), Qt::PlainText) << l->text().toStdString();
     about.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&about, test::eventDeadlineMilliseconds));
     test::renderToPng(about, "about-failed");
 }
 
@@ -98,7 +98,7 @@ TEST_F(AboutViewTest, ShowsANewerVersionWithItsChangelogAndDownload)
     ASSERT_EQ(opener.openedUrls.size(), 1u);
     EXPECT_EQ(opener.openedUrls[0], QUrl("https://example.org/get"));
     about.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&about, test::eventDeadlineMilliseconds));
     test::renderToPng(about, "about-update-available");
 }
 
@@ -170,7 +170,7 @@ TEST_F(AboutViewTest, ReturnClosesTheWindowInEveryState)
 {
     AboutView about(*updates, bundle, icon());
     about.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&about, test::eventDeadlineMilliseconds));
     EXPECT_TRUE(about.closeButton()->isDefault());
     QTest::keyClick(&about, Qt::Key_Return);
     EXPECT_FALSE(about.isVisible());
@@ -180,7 +180,7 @@ TEST_F(AboutViewTest, TheWindowFollowsTheTheme)
 {
     AboutView about(*updates, bundle, icon());
     about.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&about, test::eventDeadlineMilliseconds));
     const QImage picture = about.grab().toImage();
     // The theme's panel behind everything, not the platform's light grey.
     EXPECT_EQ(picture.pixelColor(4, 4).rgb(), VTTheme::panel().rgb());

@@ -51,7 +51,7 @@ protected:
         panel->setGeometry(0, 0, 100, 400);
         view->setGeometry(100, 0, 500, 400);
         window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, test::eventDeadlineMilliseconds));
     }
 
     void mouse(QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons buttons,
@@ -239,7 +239,7 @@ TEST_F(CanvasSceneTest, EveryChangeOfTheTriggerFitsAll)
     NodeCanvasView second(other.engine, other.state, &trigger);
     second.resize(1000, 800);
     second.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&second));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&second, test::eventDeadlineMilliseconds));
     trigger.setValue(true);
     EXPECT_TRUE(QTest::qWaitFor([&] { return other.state.zoom() == 1.5; }, test::eventDeadlineMilliseconds));
     other.state.setZoom(1.0);

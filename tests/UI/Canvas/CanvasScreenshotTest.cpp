@@ -5,6 +5,7 @@
 #include "UI/Canvas/CanvasLook.h"
 #include "UI/Canvas/CanvasPainter.h"
 #include "UI/Canvas/NodeCardPainter.h"
+#include "Support/WaitFor.h"
 
 #include <QDir>
 #include <QImage>
@@ -91,7 +92,7 @@ TEST(CanvasScreenshotTest, RendersEveryCardAndCableLook)
     scene.setClock([&] { return seconds; });
     scene.resize(1060, 780);
     scene.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&scene));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&scene, test::eventDeadlineMilliseconds));
 
     state.setShowGrid(true);
     state.setZoom(1.0);
@@ -145,7 +146,7 @@ TEST(CanvasScreenshotTest, PiledCardsInAWindowLookAsPaintedAlone)
     const QRect placed(37, 23, 1000, 700);
     scene.setGeometry(placed);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, test::eventDeadlineMilliseconds));
     const QImage shown = window.grab().toImage().copy(placed).convertToFormat(QImage::Format_ARGB32_Premultiplied);
 
     QImage alone(placed.size(), QImage::Format_ARGB32_Premultiplied);

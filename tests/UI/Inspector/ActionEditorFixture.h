@@ -16,6 +16,7 @@
 #include "UI/Inspector/InspectorView.h"
 #include "UI/Inspector/MenuPicker.h"
 #include "UI/Settings/FakeFilePanels.h"
+#include "Support/WaitFor.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -57,7 +58,7 @@ protected:
         window.resize(300, 900);
         window.show();
         QApplication::setActiveWindow(&window);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, test::eventDeadlineMilliseconds));
     }
     void TearDown() override
     {

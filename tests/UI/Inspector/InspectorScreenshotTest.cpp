@@ -6,6 +6,7 @@
 #include "UI/Inspector/InspectorView.h"
 #include "UI/Main/ContentView.h"
 #include "UI/Main/ShellFixture.h"
+#include "Support/WaitFor.h"
 
 #include <QMouseEvent>
 #include <QTest>
@@ -42,7 +43,7 @@ protected:
         view = std::make_unique<ContentView>(*engine, *updates, scheduler, PermissionActions{}, nullptr);
         view->resize(1280, 800);
         view->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get(), test::eventDeadlineMilliseconds));
     }
 
     void selectOnly(std::unordered_set<NodeID> ids, std::optional<NodeID> primary)

@@ -21,6 +21,7 @@
 #include "UI/Inspector/ReorderableSection.h"
 #include "UI/Inspector/TriggerEditor.h"
 #include "UI/Inspector/TriggerTypePicker.h"
+#include "Support/WaitFor.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -58,7 +59,7 @@ struct GraphWindow {
     {
         window.show();
         QApplication::setActiveWindow(&window);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window, test::eventDeadlineMilliseconds));
     }
 
     QWidget window;

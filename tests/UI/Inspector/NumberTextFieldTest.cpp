@@ -1,5 +1,6 @@
 #include "UI/Inspector/EditableNumberTextField.h"
 #include "UI/Inspector/EditableOptionalNumberTextField.h"
+#include "Support/WaitFor.h"
 
 #include <QApplication>
 #include <QTest>
@@ -78,7 +79,7 @@ protected:
         });
         window.show();
         QApplication::setActiveWindow(&window);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window, test::eventDeadlineMilliseconds));
         field->setFocus();
         field->selectAll();
     }
@@ -205,7 +206,7 @@ TEST(EditableOptionalNumberTextField, EmptyTextIsNoneAndUnreadableTextKeepsTheVa
                      });
     window.show();
     QApplication::setActiveWindow(&window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, test::eventDeadlineMilliseconds));
     field->setFocus();
 
     struct Step {

@@ -43,7 +43,7 @@ protected:
         window.resize(340, 900);
         window.show();
         QApplication::setActiveWindow(&window);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window, test::eventDeadlineMilliseconds));
     }
     void TearDown() override { Platform::setHaptics(nullptr); }
 

@@ -7,6 +7,7 @@
 #include "UI/Inspector/InspectorView.h"
 #include "UI/Main/ContentView.h"
 #include "UI/Main/ShellFixture.h"
+#include "Support/WaitFor.h"
 
 #include <QTest>
 
@@ -64,7 +65,7 @@ protected:
         view = std::make_unique<ContentView>(*engine, *updates, scheduler, PermissionActions{}, nullptr);
         view->resize(1280, 800);
         view->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get(), test::eventDeadlineMilliseconds));
     }
 
     void select(const NodeID& id)

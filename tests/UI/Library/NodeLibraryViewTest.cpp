@@ -6,6 +6,7 @@
 #include "UI/Library/LibraryButton.h"
 #include "UI/Library/NodeLibraryTemplates.h"
 #include "UI/VTTheme.h"
+#include "Support/WaitFor.h"
 
 #include <QApplication>
 #include <QDir>
@@ -31,7 +32,7 @@ protected:
         widget.resize(280, 900);
         widget.show();
         QApplication::setActiveWindow(&widget);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&widget));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&widget, test::eventDeadlineMilliseconds));
     }
 
     QTemporaryDir folder;
@@ -155,7 +156,7 @@ TEST_F(NodeLibraryViewTest, TextIsSizedLikeTheRestOfTheWindowAndFitsTheDefaultWi
     // what does not fit on one line wraps onto the next, and the row grows.
     view.resize(220, 900);
     view.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view, test::eventDeadlineMilliseconds));
     QCoreApplication::processEvents();
     for (LibraryButton* button : view.findChildren<LibraryButton*>()) {
         const std::string name = button->objectName().toStdString();

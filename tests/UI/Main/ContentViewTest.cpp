@@ -35,7 +35,7 @@ protected:
     void showView()
     {
         view->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get(), test::eventDeadlineMilliseconds));
     }
 
     static void drag(QWidget* handle, std::initializer_list<double> offsets) { test::dragHandle(handle, offsets); }
@@ -172,13 +172,13 @@ TEST_F(ContentViewTest, TheToastStaysCentredWhenTheWindowIsResized)
     view->resize(1100, 700);
     EXPECT_TRUE(centred()) << "moved with the window while shown";
     scheduler.advance(2.1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return view->saveToastView()->isHidden(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->saveToastView()->isHidden(); }, test::eventDeadlineMilliseconds));
 
     view->resize(700, 600);
     save("Second");
     EXPECT_TRUE(centred()) << "placed for the new width when shown again";
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return view->saveToastView()->y() + SaveToastView::shadowMarginTop == 24; }, 2000));
+        [&] { return view->saveToastView()->y() + SaveToastView::shadowMarginTop == 24; }, test::eventDeadlineMilliseconds));
 }
 
 TEST_F(ContentViewTest, AWindowOpenedAfterASaveShowsTheLastNotice)
@@ -187,7 +187,7 @@ TEST_F(ContentViewTest, AWindowOpenedAfterASaveShowsTheLastNotice)
     ContentView later(*engine, *updates, scheduler, PermissionActions{}, nullptr);
     later.resize(900, 700);
     later.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&later));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&later, test::eventDeadlineMilliseconds));
     ASSERT_TRUE(later.saveToast());
     EXPECT_EQ(later.saveToast()->id, engine->saveConfirmation()->id);
     scheduler.advance(2.0);
@@ -216,7 +216,9 @@ TEST_F(ContentViewTest, BannersPushTheToolbarDown)
     EXPECT_EQ(view->bannerStrip()->banners().size(), 4);
     QCoreApplication::processEvents();
     EXPECT_GT(view->toolbar()->y(), 4 * 50);
-    QTest::qWait(400);  // let the toast settle in
+    // The toast settles in before the picture.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return view->saveToastView()->y() + SaveToastView::shadowMarginTop == 24; }, test::eventDeadlineMilliseconds));
     test::renderToPng(*view, "main-window-banners");
 
     // Dismissing everything brings the toolbar back to the top.

@@ -120,7 +120,7 @@ protected:
         layout->addWidget(sheet);
         host->show();
         host->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(host.get()));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(host.get(), test::eventDeadlineMilliseconds));
         return sheet;
     }
 
@@ -375,7 +375,7 @@ TEST_F(SettingsViewTest, EscapeClosesOnlyTheThemeEditorWhenItIsOnTop)
     click(QStringLiteral("Customize Theme"));
     ASSERT_TRUE(sheet->showingThemeEditor());
     ThemeEditorView* editor = sheet->themeEditor();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor, test::eventDeadlineMilliseconds));
     auto* red = editor->findChild<EditableNumberTextField*>(QStringLiteral("R:"));
     red->setFocus();
     QTest::keyClick(red, Qt::Key_Escape);
@@ -392,7 +392,7 @@ TEST_F(SettingsViewTest, EscapeInTheOpenThemeMenuClosesOnlyTheMenu)
     openSheet();
     QMenu* menu = sheet->themeSection()->picker()->themeMenu();
     menu->popup(sheet->mapToGlobal(QPoint(40, 40)));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu, test::eventDeadlineMilliseconds));
     QTest::keyClick(menu, Qt::Key_Escape);
     EXPECT_FALSE(menu->isVisible());
     EXPECT_TRUE(host->isVisible());
@@ -418,7 +418,7 @@ TEST_F(SettingsViewTest, TheToolbarsSettingsButtonPresentsTheSheetAndEscapeClose
     toolbar->button(QStringLiteral("Settings"))->click();
     QPointer<SettingsView> shown = mainWindow.findChild<SettingsView*>();
     ASSERT_TRUE(shown);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(shown->window()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(shown->window(), test::eventDeadlineMilliseconds));
     EXPECT_FALSE(shown->permissionsSection()->accessibilityBadge()->isOk());
     EXPECT_TRUE(shown->isListeningForEscape());
     QTest::keyClick(recorder, Qt::Key_Escape);
@@ -511,7 +511,7 @@ TEST_F(SettingsViewTest, ScrollBarsAreTheThemesNotThePlatformsLightOnes)
     EXPECT_LT(lightestOf(sheet, sheet->findChild<QScrollArea*>(QStringLiteral("sections"))), 128) << "settings";
     click(QStringLiteral("Customize Theme"));
     ThemeEditorView* editor = sheet->themeEditor();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor, test::eventDeadlineMilliseconds));
     EXPECT_LT(lightestOf(editor, editor->findChild<QScrollArea*>()), 128) << "theme editor";
 }
 

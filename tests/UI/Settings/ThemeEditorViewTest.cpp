@@ -6,6 +6,7 @@
 #include "UI/Settings/ColorSwatch.h"
 #include "UI/Settings/ThemeColorSection.h"
 #include "UI/Theme/ThemeManager.h"
+#include "Support/WaitFor.h"
 
 #include <QColorDialog>
 #include <QFile>
@@ -41,7 +42,7 @@ protected:
     {
         editor.show();
         editor.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&editor, test::eventDeadlineMilliseconds));
     }
 
     EditableNumberTextField* field(const char* section, const char* name)

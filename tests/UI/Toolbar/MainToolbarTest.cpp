@@ -11,6 +11,7 @@
 #include "UI/Toolbar/ZoomControl.h"
 
 #include "Core/LabelDefinition.h"
+#include "Support/WaitFor.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -69,7 +70,7 @@ TEST_F(MainToolbarTest, ItemsStandInTheirOrder)
     EXPECT_EQ(captions, QStringList({"Import", "Save", "Load", "Graph Presets", "Reset View", "Clear", "Settings"}));
     EXPECT_EQ(toolbar->button("Import")->symbol(), toolbar->button("Load")->symbol());
     toolbar->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(toolbar.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(toolbar.get(), test::eventDeadlineMilliseconds));
     EXPECT_LT(toolbar->titleButton()->x(), toolbar->button("Import")->x());
     EXPECT_LT(toolbar->button("Clear")->x(), toolbar->nameField()->x());
     EXPECT_LT(toolbar->nameField()->x(), toolbar->button("Settings")->x());
@@ -329,7 +330,7 @@ TEST_F(MainToolbarTest, ClearPutsTheViewBackAtOnceAndStopsASpringUnderWay)
 TEST_F(MainToolbarTest, TheInfoPopoverTogglesAndEscapeClosesItAlone)
 {
     toolbar->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(toolbar.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(toolbar.get(), test::eventDeadlineMilliseconds));
     toolbar->titleButton()->click();
     ASSERT_TRUE(toolbar->isInfoPopoverShown());
     InfoPopover* popover = toolbar->infoPopover();
@@ -372,7 +373,7 @@ TEST(InfoPopoverText, EveryLineStaysInsideTheCardAndShowsWhole)
 {
     InfoPopover popover;
     popover.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&popover));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&popover, test::eventDeadlineMilliseconds));
     const QRect content = popover.rect().adjusted(16, 16, -16, -16);
     for (QLabel* label : popover.findChildren<QLabel*>()) {
         const std::string text = label->text().toStdString();
@@ -388,7 +389,7 @@ TEST(InfoPopoverText, EveryLineStaysInsideTheCardAndShowsWhole)
 TEST_F(MainToolbarTest, GraphPresetsTogglesItsPopover)
 {
     toolbar->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(toolbar.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(toolbar.get(), test::eventDeadlineMilliseconds));
     toolbar->button("Graph Presets")->click();
     EXPECT_TRUE(toolbar->isPresetBrowserShown());
     toolbar->togglePresetBrowser();

@@ -40,7 +40,7 @@ protected:
         if (!view) {
             view = std::make_unique<PresetBrowserView>(*engine);
             view->show();
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(view.get(), test::eventDeadlineMilliseconds));
         }
         return *view;
     }
@@ -100,7 +100,7 @@ TEST_F(PresetBrowserViewTest, TheToolbarPopoverSavesANewPresetAndOpensAnother)
     toolbar.setPresetBrowserFactory([this](QWidget* parent) -> QWidget* { return new PresetBrowserView(*engine, parent); });
     toolbar.resize(1280, toolbar.sizeHint().height());
     toolbar.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&toolbar));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&toolbar, test::eventDeadlineMilliseconds));
 
     QTest::mouseClick(toolbar.button("Graph Presets"), Qt::LeftButton);
     ASSERT_TRUE(toolbar.isPresetBrowserShown());

@@ -6,6 +6,7 @@
 #include "UI/Canvas/Editing/CanvasEditor.h"
 #include "UI/Library/LibraryButton.h"
 #include "UI/Library/NodeLibraryView.h"
+#include "Support/WaitFor.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -52,7 +53,7 @@ protected:
         window.resize(1100, 720);
         window.show();
         QApplication::setActiveWindow(&window);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window, test::eventDeadlineMilliseconds));
     }
 
     void mouse(QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons buttons)

@@ -5,6 +5,7 @@
 #include "UI/Canvas/CanvasScene.h"
 #include "UI/Canvas/CanvasState.h"
 #include "UI/Canvas/Editing/CanvasEditor.h"
+#include "Support/WaitFor.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -39,7 +40,7 @@ protected:
     static void activate(QWidget* window)
     {
         QApplication::setActiveWindow(window);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window, test::eventDeadlineMilliseconds));
     }
 
     NodeID add(NodeKind kind, QPointF at, bool enabled = true)

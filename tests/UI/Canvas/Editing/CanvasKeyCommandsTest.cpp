@@ -303,7 +303,7 @@ TEST_F(CanvasKeysTest, ContextMenuShowsItsDividerAndDeleteInRed)
     state.setSelectedNodeID(addAction({0, 0}));
     menu.reset(editor->contextMenu().build());
     menu->popup(scene->mapToGlobal(QPoint(20, 20)));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu.get(), test::eventDeadlineMilliseconds));
     const QImage picture = renderToPng(*menu, QStringLiteral("canvas-context-menu"));
     const auto redPixels = [&](const QString& text) {
         const QRect row = menu->actionGeometry(menuAction(*menu, text));
