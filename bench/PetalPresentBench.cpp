@@ -7,6 +7,7 @@
 // Offscreen by default; on a display with QT_QPA_PLATFORM=xcb and DISPLAY
 // (for example the test Xvfb, which has no compositor, so the overlay also
 // takes a picture of what lies below and cuts its shape).
+#include "WidgetBenchmarkMain.h"
 #include "Engine/ExecutorActionRunner.h"
 #include "Engine/GraphEngine.h"
 #include "Platform/Time/Scheduler.h"
@@ -124,18 +125,4 @@ BENCHMARK(BM_PetalPresentFirstFrameWarm)->UseManualTime()->Unit(benchmark::kMill
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    // The user's folders of a temporary home: the style manager and the
-    // stores never touch the real ones.
-    QTemporaryDir home;
-    setenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit().constData(), 1);
-    setenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit().constData(), 1);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return runWidgetBenchmarksAtHome(argc, argv); }

@@ -25,10 +25,9 @@ std::optional<QString> makeIfNeeded(const QString& file, const QDateTime& now)
     // Copying a pipe would wait for a writer for ever.
     if (auto problem = AtomicFile::notARegularFile(file))
         throw FileOperationError("Cannot back up " + file.toStdString() + ": " + problem->toStdString());
-    QFile source(file);
-    if (!source.copy(target)) {
+    if (auto failure = AtomicFile::copy(file, target)) {
         throw FileOperationError("Cannot back up " + file.toStdString() + " to " + target.toStdString() + ": "
-                                 + source.errorString().toStdString());
+                                 + failure->toStdString());
     }
     return target;
 }

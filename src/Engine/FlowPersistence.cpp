@@ -5,6 +5,7 @@
 #include "Core/Json/JsonWriter.h"
 #include "Core/Storage/AppPaths.h"
 #include "Core/Storage/AtomicFile.h"
+#include "Core/Storage/UnreadableFileCopy.h"
 #include "Core/Storage/UserDefaults.h"
 #include "Engine/GraphBackups.h"
 #include "Engine/GraphEngine.h"
@@ -19,6 +20,8 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <new>
+#include <stdexcept>
 #include <variant>
 
 namespace vantrel {
@@ -31,16 +34,6 @@ void log(const QString& line) { ConsoleLog::write(line.toStdString()); }
 
 // The standardized form of a path: absolute, "." and ".." resolved.
 QString standardized(const QString& path) { return QDir::cleanPath(QFileInfo(path).absoluteFilePath()); }
-
-// Why a file could not be read whole, as the system puts it.
-QString readFailure(const QString& path)
-{
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile()) return QStringLiteral("%1 is not a file").arg(info.fileName());
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return file.errorString();
-    return QStringLiteral("%1 could not be read").arg(info.fileName());
-}
 
 // The file as text: UTF-8, else UTF-16 (byte order from its mark, if any).
 std::optional<QString> decodeText(const QByteArray& bytes)
@@ -57,19 +50,25 @@ std::optional<QString> decodeText(const QByteArray& bytes)
 // A preset, or a bare graph (the older form), or why the text is neither.
 std::variant<VantrelPresetDocument, Graph, QString> decodeFlow(const QByteArray& bytes)
 {
-    const std::string text = bytes.toStdString();
+    const std::string_view text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     std::string presetError;
     try {
-        return json::decodeDocument<VantrelPresetDocument>(text);
-    } catch (const json::DecodeError& error) {
-        presetError = error.what();
-    }
-    try {
-        return json::decodeDocument<Graph>(text);
-    } catch (const json::DecodeError& error) {
-        // Say what is wrong with the form the file looks like.
-        const bool looksLikePreset = text.find("\"petals\"") != std::string::npos;
-        return QString::fromStdString(looksLikePreset ? presetError : error.what());
+        try {
+            return json::decodeDocument<VantrelPresetDocument>(text);
+        } catch (const json::DecodeError& error) {
+            presetError = error.what();
+        }
+        try {
+            return json::decodeDocument<Graph>(text);
+        } catch (const json::DecodeError& error) {
+            // Say what is wrong with the form the file looks like.
+            const bool looksLikePreset = text.find("\"petals\"") != std::string_view::npos;
+            return QString::fromStdString(looksLikePreset ? presetError : error.what());
+        }
+    } catch (const std::bad_alloc&) {
+        return QStringLiteral("there is not enough memory to decode it");
+    } catch (const std::length_error&) {
+        return QStringLiteral("there is not enough memory to decode it");
     }
 }
 
@@ -110,10 +109,11 @@ void FlowPersistence::adoptLoadedGraph(Graph graph, const QString& path, bool re
 
 FlowFileResult FlowPersistence::loadFlow(const QString& path, bool rememberAsLastLoaded, PetalPolicy policy)
 {
-    const auto bytes = AtomicFile::read(path);
+    QString failure;
+    const auto bytes = AtomicFile::read(path, failure);
     if (!bytes) {
         log(QStringLiteral("❌ Load: Failed to read flow from ") + path);
-        return FlowFileResult::failed(readFailure(path));
+        return FlowFileResult::failed(failure);
     }
     auto decoded = decodeFlow(*bytes);
     if (auto* reason = std::get_if<QString>(&decoded)) {
@@ -176,9 +176,8 @@ FlowFileResult FlowPersistence::saveFlow(const QString& path)
     std::optional<QString> error;
     try {
         // Most saves replace the preset they opened, at about its size.
-        const QFileInfo existing(path);
-        const auto expected = existing.isFile() ? static_cast<std::size_t>(existing.size()) : 0;
-        const std::string text = json::writeDocument(document, {.pretty = true, .sortKeys = true}, expected);
+        const std::string text =
+            json::writeDocument(document, {.pretty = true, .sortKeys = true}, AtomicFile::sizeHint(path));
         error = AtomicFile::write(path, text);
     } catch (const json::EncodeError& encodeError) {
         error = QString::fromStdString(encodeError.what());
@@ -214,8 +213,14 @@ FlowFileResult FlowPersistence::saveBareGraph(const QString& path)
     } catch (const json::EncodeError& encodeError) {
         error = QString::fromStdString(encodeError.what());
     }
-    // "graph.json" keeps its rolling backups.
-    if (!error && path == graphFile()) error = GraphBackups::backup(path, backupFolder(), QDateTime::currentDateTime());
+    if (!error && path == graphFile()) {
+        // A graph file that could not be read at start-up is kept beside
+        // itself; otherwise "graph.json" keeps its rolling backups.
+        if (unreadableGraphCopy_ && !AtomicFile::notARegularFile(path))
+            error = keepUnreadableGraph();
+        else
+            error = GraphBackups::backup(path, backupFolder(), QDateTime::currentDateTime());
+    }
     if (!error) error = AtomicFile::write(path, text);
     if (error) {
         saveFailed(QStringLiteral("Failed to save graph: ") + *error);
@@ -262,14 +267,23 @@ void FlowPersistence::importPellorCSV(const QString& path)
     engine_.setGraph(std::move(graph));
 }
 
-bool FlowPersistence::loadBareGraph(const QString& path)
+bool FlowPersistence::loadBareGraph(const QString& path, QString& failure)
 {
-    if (!QFileInfo::exists(path)) return false;
-    const auto bytes = AtomicFile::read(path);
-    if (!bytes) return false;
+    QString reason;
+    const auto bytes = AtomicFile::read(path, reason);
+    if (!bytes) {
+        // Nothing there (also a link to nothing): no failure, the next
+        // fallback is tried in silence.
+        if (AtomicFile::somethingIsAt(path)) failure = reason;
+        return false;
+    }
     try {
-        engine_.setGraph(json::decodeDocument<Graph>(bytes->toStdString()));
-    } catch (const json::DecodeError&) {
+        engine_.setGraph(json::decodeDocument<Graph>(std::string_view(bytes->constData(), bytes->size())));
+    } catch (const json::DecodeError& error) {
+        failure = QStringLiteral("%1 is not a graph (%2)").arg(QFileInfo(path).fileName(), error.what());
+        return false;
+    } catch (const std::bad_alloc&) {
+        failure = QStringLiteral("there is not enough memory to decode %1").arg(QFileInfo(path).fileName());
         return false;
     }
     engine_.cycles_.clear();
@@ -289,8 +303,31 @@ void FlowPersistence::loadAtStartUp()
             if (!engine_.activePresetPath().isEmpty()) return;
         }
     }
-    if (loadBareGraph(graphFile())) return;
-    if (loadBareGraph(defaultGraphFile())) log(QStringLiteral("Loaded default graph from ") + defaultGraphFile());
+    QString failure;
+    if (loadBareGraph(graphFile(), failure)) return;
+    if (!failure.isEmpty()) graphUnreadable(failure);
+    QString ignored;
+    if (loadBareGraph(defaultGraphFile(), ignored)) log(QStringLiteral("Loaded default graph from ") + defaultGraphFile());
+}
+
+void FlowPersistence::graphUnreadable(const QString& reason)
+{
+    unreadableGraphCopy_ = UnreadableFileCopy::pathFor(graphFile(), QDateTime::currentDateTime());
+    log(QStringLiteral("❌ Load: Could not read the graph from %1: %2").arg(graphFile(), reason));
+    engine_.setPersistenceErrorMessage(
+        QStringLiteral("The graph could not be read: %1. Saving keeps the unreadable file beside the new one as %2.")
+            .arg(reason, QFileInfo(*unreadableGraphCopy_).fileName()));
+}
+
+std::optional<QString> FlowPersistence::keepUnreadableGraph()
+{
+    QString copy = *unreadableGraphCopy_;
+    if (auto failure = UnreadableFileCopy::keep(graphFile(), copy))
+        return QStringLiteral("could not keep a copy of the unreadable %1: %2")
+            .arg(QFileInfo(graphFile()).fileName(), *failure);
+    unreadableGraphCopy_.reset();
+    log(QStringLiteral("ℹ️ Save: Kept the unreadable graph as ") + copy);
+    return std::nullopt;
 }
 
 void FlowPersistence::presetMoved(const QString& from, const QString& to)

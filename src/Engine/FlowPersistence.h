@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace vantrel {
 
 class GraphEngine;
@@ -40,7 +42,13 @@ public:
     void presetMoved(const QString& from, const QString& to);
 
 private:
-    bool loadBareGraph(const QString& path);
+    // False when the graph was not loaded; `failure` then says why, unless
+    // there is no file at all.
+    bool loadBareGraph(const QString& path, QString& failure);
+    // "graph.json" is there but cannot be read: said in the log and the
+    // banner, and kept beside itself before the first save replaces it.
+    void graphUnreadable(const QString& reason);
+    std::optional<QString> keepUnreadableGraph();
     // The graph alone, compact: "graph.json" (with its backups) and
     // "Default.json", which start-up reads as bare graphs.
     FlowFileResult saveBareGraph(const QString& path);
@@ -50,6 +58,9 @@ private:
     void postSaveConfirmation(const QString& destinationLabel);
 
     GraphEngine& engine_;
+    // Where "graph.json" is to be kept while it is the unreadable file found
+    // at start-up.
+    std::optional<QString> unreadableGraphCopy_;
 };
 
 }  // namespace vantrel

@@ -35,9 +35,8 @@ std::optional<QString> backup(const QString& graphFile, const QString& backupFol
     const QString target =
         UniqueFileName::inFolder(backupFolder, QStringLiteral("graph-%1").arg(stamp), QStringLiteral(".json"));
 
-    QFile source(graphFile);
-    if (!source.copy(target))
-        return QStringLiteral("cannot back up %1: %2").arg(graphFile, source.errorString());
+    if (auto failure = AtomicFile::copy(graphFile, target))
+        return QStringLiteral("cannot back up %1: %2").arg(graphFile, *failure);
     return prune(backupFolder);
 }
 

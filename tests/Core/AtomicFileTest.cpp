@@ -91,3 +91,81 @@ TEST_F(AtomicFileTest, AWriteThatFailsKeepsTheOldFileAndSaysWhy)
         EXPECT_EQ(entries(), QStringList{QStringLiteral("doc.json")});
     }
 }
+
+// A sparse file: as large as it says, without taking room on the disk.
+static void makeSparseFile(const QString& path, qint64 size)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(size));
+}
+
+TEST_F(AtomicFileTest, AFileLargerThanAnyDocumentIsRefusedByNameAndSizeUnread)
+{
+    // 64 GB used to be read whole and end the program with bad_alloc.
+    makeSparseFile(path("huge.json"), qint64{64} << 30);
+    QString failure;
+    EXPECT_EQ(AtomicFile::read(path("huge.json"), failure), std::nullopt);
+    EXPECT_EQ(failure, "huge.json is 64.0 GB, larger than any document (at most 64.0 MB is read)");
+    EXPECT_EQ(AtomicFile::tooLargeToRead(path("huge.json")), failure);
+
+    // The limit holds at its byte; smaller files read as before.
+    ASSERT_FALSE(AtomicFile::write(path("ten.json"), "0123456789"));
+    EXPECT_EQ(AtomicFile::read(path("ten.json"), 10), QByteArray("0123456789"));
+    EXPECT_EQ(AtomicFile::read(path("ten.json"), failure, 9), std::nullopt);
+    EXPECT_EQ(failure, "ten.json is 10 bytes, larger than any document (at most 9 bytes is read)");
+    EXPECT_EQ(AtomicFile::tooLargeToRead(path("ten.json")), std::nullopt);
+
+    // Other failures give the system's reason.
+    EXPECT_EQ(AtomicFile::read(path("absent.json"), failure), std::nullopt);
+    EXPECT_EQ(failure, "No such file or directory");
+    ASSERT_TRUE(QDir().mkpath(path("folder.json")));
+    EXPECT_EQ(AtomicFile::read(path("folder.json"), failure), std::nullopt);
+    EXPECT_EQ(failure, "folder.json is not a file");
+}
+
+TEST_F(AtomicFileTest, ASaveOverAHugeFileMakesRoomForADocumentAtMost)
+{
+    makeSparseFile(path("huge.json"), qint64{64} << 30);
+    ASSERT_FALSE(AtomicFile::write(path("small.json"), "12345"));
+    EXPECT_EQ(AtomicFile::sizeHint(path("huge.json")), static_cast<std::size_t>(AtomicFile::documentSizeLimit));
+    EXPECT_EQ(AtomicFile::sizeHint(path("small.json")), 5u);
+    EXPECT_EQ(AtomicFile::sizeHint(path("absent.json")), 0u);
+}
+
+TEST_F(AtomicFileTest, APathWhoseStatusCannotBeReadIsNeitherReadNorReplaced)
+{
+    // A loop of links used to be replaced by a regular file.
+    ASSERT_TRUE(QFile::link(path("b.json"), path("a.json")));
+    ASSERT_TRUE(QFile::link(path("a.json"), path("b.json")));
+    const auto problem = AtomicFile::notARegularFile(path("a.json"));
+    ASSERT_TRUE(problem);
+    EXPECT_EQ(*problem, path("a.json") + " cannot be looked at: Too many levels of symbolic links");
+    EXPECT_EQ(AtomicFile::write(path("a.json"), "text"), problem);
+    EXPECT_TRUE(QFileInfo(path("a.json")).isSymLink());
+    QString failure;
+    EXPECT_EQ(AtomicFile::read(path("a.json"), failure), std::nullopt);
+    EXPECT_EQ(failure, "Too many levels of symbolic links");
+    EXPECT_TRUE(AtomicFile::somethingIsAt(path("a.json")));
+
+    // A link to nothing is nothing: a save may put a file there.
+    ASSERT_TRUE(QFile::link(path("nowhere.json"), path("dangling.json")));
+    EXPECT_FALSE(AtomicFile::somethingIsAt(path("dangling.json")));
+    EXPECT_EQ(AtomicFile::notARegularFile(path("dangling.json")), std::nullopt);
+}
+
+TEST_F(AtomicFileTest, ACopyCutShortSaysTheSystemsReasonAndLeavesNothing)
+{
+    ASSERT_FALSE(AtomicFile::write(path("source.json"), QByteArray(1 << 20, 'x')));
+    std::optional<QString> error;
+    {
+        test::FileSizeLimit full(50);
+        error = AtomicFile::copy(path("source.json"), path("copy.json"));
+    }
+    ASSERT_TRUE(error);
+    EXPECT_EQ(*error, QStringLiteral("File too large"));
+    EXPECT_EQ(entries(), QStringList{QStringLiteral("source.json")});
+
+    EXPECT_EQ(AtomicFile::copy(path("source.json"), path("copy.json")), std::nullopt);
+    EXPECT_EQ(contents(path("copy.json")), QByteArray(1 << 20, 'x'));
+}

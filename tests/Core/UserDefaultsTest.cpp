@@ -1,6 +1,7 @@
 #include "Core/Storage/IniSettingsText.h"
 #include "Core/Storage/UserDefaults.h"
 #include "Support/FileSizeLimit.h"
+#include "Support/PermissionBitsEnforced.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -259,6 +260,48 @@ TEST_F(UserDefaultsTest, APathThatIsNotAFileIsNeitherReadNorWritten)
     EXPECT_TRUE(S_ISFIFO(status.st_mode));
     EXPECT_TRUE(QFileInfo(path("folder.conf")).isDir());
     EXPECT_EQ(QFileInfo(path("device.conf")).symLinkTarget(), "/dev/null");
+}
+
+TEST_F(UserDefaultsTest, APathWhoseStatusCannotBeReadOrAHugeFileIsNeitherReadNorWritten)
+{
+    test::PermissionBitsEnforced bits;
+    ASSERT_TRUE(bits.holds());
+    // A loop of links used to be replaced by a regular file.
+    ASSERT_TRUE(QFile::link(path("other.conf"), path("loop.conf")));
+    ASSERT_TRUE(QFile::link(path("loop.conf"), path("other.conf")));
+    // A folder on the way that may not be entered.
+    ASSERT_TRUE(QDir().mkpath(path("closed")));
+    // A file far larger than any settings file (sparse: it takes no room).
+    {
+        QFile huge(path("huge.conf"));
+        ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(huge.resize(qint64{64} << 30));
+    }
+    const struct {
+        const char* name;
+        const char* reason;
+    } cases[] = {{"loop.conf", "Too many levels of symbolic links"},
+                 {"closed/Vantrel.conf", "Permission denied"},
+                 {"huge.conf", "huge.conf is 64.0 GB"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture::lines().clear();
+        ASSERT_TRUE(QFile::setPermissions(path("closed"), QFileDevice::Permissions()));
+        {
+            auto settings = UserDefaults::open(path(c.name));
+            settings->setValue("VantrelInitialSetupComplete", true);
+            UserDefaults::save(*settings);
+            EXPECT_TRUE(settings->value("VantrelInitialSetupComplete").toBool());  // for this session
+        }
+        ASSERT_TRUE(QFile::setPermissions(path("closed"), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                              | QFileDevice::ExeOwner));
+        ASSERT_EQ(LogCapture::lines().size(), 1) << LogCapture::lines().join('\n').toStdString();
+        EXPECT_THAT(LogCapture::lines()[0].toStdString(), HasSubstr(c.reason));
+        EXPECT_THAT(LogCapture::lines()[0].toStdString(), HasSubstr("the settings are neither read nor saved"));
+    }
+    EXPECT_TRUE(QFileInfo(path("loop.conf")).isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(path("closed/Vantrel.conf")));
+    EXPECT_EQ(QFileInfo(path("huge.conf")).size(), qint64{64} << 30);
 }
 
 TEST_F(UserDefaultsTest, ALinkToARegularFileIsReadAndWrittenThrough)

@@ -7,12 +7,15 @@
 #include "Engine/VantrelPresetDocument.h"
 #include "Engine/UndoManager.h"
 #include "Platform/ConsoleLog.h"
+#include "Support/FileSizeLimit.h"
+#include "Support/PermissionBitsEnforced.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSettings>
 
 #include <cmath>
+#include <functional>
 #include <map>
 
 #include <sys/stat.h>
@@ -511,4 +514,156 @@ TEST_F(FlowPersistenceTest, ARenamedPresetStaysActiveAndRemembered)
 
     engine->clearActivePreset();
     EXPECT_TRUE(engine->activePresetPath().isEmpty());
+}
+
+namespace {
+
+// The files kept beside graph.json as unreadable.
+QStringList unreadableCopies()
+{
+    return QDir(AppPaths::supportDirectory()).entryList({"graph.unreadable-*.json"}, QDir::Files | QDir::System);
+}
+
+void makeSparseFile(const QString& path, qint64 size)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(size));
+}
+
+}  // namespace
+
+TEST_F(FlowPersistenceTest, AnUnreadableGraphFileIsSaidAtStartUpAndKeptBeforeTheFirstSave)
+{
+    test::PermissionBitsEnforced bits;
+    ASSERT_TRUE(bits.holds());
+    const QString graph = support("graph.json");
+    const std::string saved = json::writeDocument(Graph("Saved"));
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"cut short", [&] { writeFile(graph, QByteArray::fromStdString(saved.substr(0, saved.size() / 2))); },
+         "graph.json is not a graph (not valid JSON"},
+        {"not JSON", [&] { writeFile(graph, "Hello"); }, "graph.json is not a graph (not valid JSON"},
+        {"not UTF-8", [&] { writeFile(graph, "{\"name\": \"\xff\xfe\"}"); }, "the text is not valid UTF-8"},
+        {"64 GB", [&] { makeSparseFile(graph, qint64{64} << 30); }, "graph.json is 64.0 GB"},
+        {"nobody may read it",
+         [&] {
+             writeFile(graph, QByteArray::fromStdString(saved));
+             QFile::setPermissions(graph, QFileDevice::Permissions());
+         },
+         "Permission denied"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(AppPaths::supportDirectory()).removeRecursively();
+        c.make();
+        const qint64 size = QFileInfo(graph).size();
+        lines.clear();
+
+        auto engine = makeEngine();
+        EXPECT_EQ(engine->graph().name, "Untitled Graph");
+        ASSERT_TRUE(engine->persistenceErrorMessage());
+        EXPECT_TRUE(engine->persistenceErrorMessage()->startsWith("The graph could not be read: "))
+            << engine->persistenceErrorMessage()->toStdString();
+        EXPECT_TRUE(engine->persistenceErrorMessage()->contains(c.reason))
+            << engine->persistenceErrorMessage()->toStdString();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0].rfind("❌ Load: Could not read the graph from " + graph.toStdString() + ": ", 0), 0u)
+            << lines[0];
+        EXPECT_TRUE(unreadableCopies().isEmpty()) << "nothing is written before a save";
+
+        // The first save keeps the old file beside the new one.
+        engine->setGraph(Graph("New"));
+        engine->save();
+        EXPECT_FALSE(engine->persistenceErrorMessage());
+        ASSERT_EQ(unreadableCopies().size(), 1);
+        const QString copy = support(unreadableCopies().front());
+        EXPECT_EQ(QFileInfo(copy).size(), size);
+        EXPECT_EQ(readFile(graph).toStdString(), json::writeDocument(Graph("New")));
+        // The next saves keep their rolling backups as before.
+        engine->save();
+        EXPECT_EQ(unreadableCopies().size(), 1);
+        EXPECT_EQ(makeEngine()->graph().name, "New");
+        QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+}
+
+TEST_F(FlowPersistenceTest, AGraphPathThatIsNotAFileIsSaidAtStartUpAndNeverReplaced)
+{
+    const QString graph = support("graph.json");
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a named pipe", [&] { ASSERT_EQ(mkfifo(graph.toLocal8Bit().constData(), 0600), 0); }, "graph.json is not a file"},
+        {"a folder", [&] { QDir().mkpath(graph); }, "graph.json is not a file"},
+        {"a loop of links",
+         [&] {
+             QFile::link(support("other.json"), graph);
+             QFile::link(graph, support("other.json"));
+         },
+         "Too many levels of symbolic links"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(AppPaths::supportDirectory()).removeRecursively();
+        QDir().mkpath(AppPaths::supportDirectory());
+        c.make();
+        lines.clear();
+
+        auto engine = makeEngine();
+        ASSERT_TRUE(engine->persistenceErrorMessage());
+        EXPECT_TRUE(engine->persistenceErrorMessage()->contains(c.reason))
+            << engine->persistenceErrorMessage()->toStdString();
+        ASSERT_FALSE(lines.empty());
+        EXPECT_NE(lines[0].find(c.reason), std::string::npos) << lines[0];
+
+        engine->save();
+        ASSERT_TRUE(engine->persistenceErrorMessage());
+        EXPECT_TRUE(engine->persistenceErrorMessage()->startsWith("Failed to save graph: " + graph))
+            << engine->persistenceErrorMessage()->toStdString();
+        EXPECT_FALSE(QFileInfo(graph).isFile());
+        EXPECT_TRUE(unreadableCopies().isEmpty());
+    }
+}
+
+TEST_F(FlowPersistenceTest, SavingOverAHugeFileReservesNoMoreThanADocument)
+{
+    // Saving used to reserve the size of the file it replaces: 64 GB.
+    const QString huge = support("Presets/huge.json");
+    makeSparseFile(huge, qint64{64} << 30);
+    auto engine = makeEngine();
+    engine->setGraph(Graph("Mine"));
+    EXPECT_TRUE(engine->saveFlow(huge).succeeded());
+    EXPECT_TRUE(engine->loadFlow(huge, false).succeeded());
+    EXPECT_EQ(engine->graph().name, "Mine");
+}
+
+TEST_F(FlowPersistenceTest, ABackupCutShortByAFullDiskSaysTheSystemsReason)
+{
+    auto engine = makeEngine();
+    Graph large("Large");
+    large.nodes.emplace_back(LabelDefinition(), Point{0, 0});
+    large.name = std::string(64 * 1024, 'x');
+    engine->setGraph(large);
+    engine->save();
+    ASSERT_FALSE(engine->persistenceErrorMessage());
+    const QByteArray before = readFile(support("graph.json"));
+    {
+        test::FileSizeLimit full(1024);
+        engine->save();
+    }
+    ASSERT_TRUE(engine->persistenceErrorMessage());
+    EXPECT_TRUE(engine->persistenceErrorMessage()->startsWith("Failed to save graph: cannot back up "))
+        << engine->persistenceErrorMessage()->toStdString();
+    EXPECT_TRUE(engine->persistenceErrorMessage()->endsWith(": File too large"))
+        << engine->persistenceErrorMessage()->toStdString();
+    EXPECT_EQ(readFile(support("graph.json")), before);
 }

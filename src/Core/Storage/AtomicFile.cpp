@@ -3,10 +3,18 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QSaveFile>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <new>
+#include <stdexcept>
 #include <system_error>
+
+#include <sys/stat.h>
 
 namespace vantrel::AtomicFile {
 
@@ -19,7 +27,61 @@ QString failure(const QFileDevice& file)
     return file.error() != QFileDevice::NoError ? file.errorString() : QStringLiteral("the file could not be written whole");
 }
 
+QString systemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+QString dataSize(qint64 bytes)
+{
+    return QLocale::c().formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
+}
+
+QString tooLarge(const QString& path, qint64 size, qint64 maxBytes)
+{
+    return QStringLiteral("%1 is %2, larger than any document (at most %3 is read)")
+        .arg(QFileInfo(path).fileName(), dataSize(size), dataSize(maxBytes));
+}
+
+// Writes all of `bytes` to an open save file; a write can stop short (the
+// disk filled up on the way), and writing the rest then fails with the
+// system's reason.
+std::optional<QString> writeAll(QSaveFile& file, QByteArrayView bytes)
+{
+    for (qint64 written = 0; written < bytes.size();) {
+        const qint64 count = file.write(bytes.data() + written, bytes.size() - written);
+        if (count <= 0) return failure(file);
+        written += count;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> readInto(QFile& file, QByteArray& bytes, qint64 maxBytes)
+{
+    // One byte more than the file had when it was opened tells a file that
+    // grew meanwhile; it is then read on, never past the limit.
+    const qint64 expected = std::min(file.size(), maxBytes);
+    bytes.resize(expected + 1);
+    qint64 filled = 0;
+    for (;;) {
+        if (filled == bytes.size()) {
+            if (filled > maxBytes) return tooLarge(file.fileName(), filled, maxBytes);
+            bytes.resize(std::min(bytes.size() * 2, maxBytes + 1));
+        }
+        const qint64 count = file.read(bytes.data() + filled, bytes.size() - filled);
+        if (count < 0) return file.errorString();
+        if (count == 0) break;
+        filled += count;
+    }
+    if (filled > maxBytes) return tooLarge(file.fileName(), filled, maxBytes);
+    bytes.truncate(filled);
+    return std::nullopt;
+}
+
 }  // namespace
+
+bool somethingIsAt(const QString& path)
+{
+    std::error_code error;
+    return std::filesystem::status(path.toStdString(), error).type() != std::filesystem::file_type::not_found;
+}
 
 std::optional<QString> notARegularFile(const QString& path)
 {
@@ -31,6 +93,10 @@ std::optional<QString> notARegularFile(const QString& path)
     case std::filesystem::file_type::socket: return QStringLiteral("%1 is a socket, not a file").arg(path);
     case std::filesystem::file_type::block:
     case std::filesystem::file_type::character: return QStringLiteral("%1 is a device, not a file").arg(path);
+    // Whatever is there cannot be looked at (a loop of links, a folder on
+    // the way that may not be entered): a write would replace it blindly.
+    case std::filesystem::file_type::none:
+        return QStringLiteral("%1 cannot be looked at: %2").arg(path, systemReason(error.value()));
     default: return std::nullopt;  // a regular file, nothing, or a broken link
     }
 }
@@ -47,29 +113,94 @@ std::optional<QString> write(const QString& path, QByteArrayView bytes, Folders 
     // earlier one; and a buffer written out part-way fails with no reason.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return file.errorString();
     // An uncommitted save file is thrown away and the earlier file stays.
-    // A write can stop short (the disk filled up on the way); writing the
-    // rest then fails with the system's reason.
-    for (qint64 written = 0; written < bytes.size();) {
-        const qint64 count = file.write(bytes.data() + written, bytes.size() - written);
-        if (count <= 0) return failure(file);
-        written += count;
-    }
+    if (auto problem = writeAll(file, bytes)) return problem;
     if (!file.flush() || !file.commit()) return failure(file);
     return std::nullopt;
 }
 
-std::optional<QByteArray> read(const QString& path, std::optional<qint64> maxBytes)
+std::optional<QByteArray> read(const QString& path, qint64 maxBytes)
 {
+    QString ignored;
+    return read(path, ignored, maxBytes);
+}
+
+std::optional<QByteArray> read(const QString& path, QString& failure, qint64 maxBytes)
+{
+    if (path.isEmpty()) {
+        failure = QStringLiteral("no file was named");
+        return std::nullopt;
+    }
     // Folders, pipes and devices are not files to read whole; a pipe would
     // also block the reader.
-    if (path.isEmpty() || !QFileInfo(path).isFile()) return std::nullopt;
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0) {
+        failure = systemReason(errno);
+        return std::nullopt;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        failure = QStringLiteral("%1 is not a file").arg(QFileInfo(path).fileName());
+        return std::nullopt;
+    }
+    if (status.st_size > maxBytes) {
+        failure = tooLarge(path, status.st_size, maxBytes);
+        return std::nullopt;
+    }
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    if (maxBytes && file.size() > *maxBytes) return std::nullopt;
-    QByteArray bytes = maxBytes ? file.read(*maxBytes + 1) : file.readAll();
-    if (file.error() != QFileDevice::NoError) return std::nullopt;
-    if (maxBytes && bytes.size() > *maxBytes) return std::nullopt;
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        failure = file.errorString();
+        return std::nullopt;
+    }
+    QByteArray bytes;
+    try {
+        if (auto problem = readInto(file, bytes, maxBytes)) {
+            failure = *problem;
+            return std::nullopt;
+        }
+    } catch (const std::bad_alloc&) {
+        failure = QStringLiteral("there is not enough memory to read %1").arg(QFileInfo(path).fileName());
+        return std::nullopt;
+    } catch (const std::length_error&) {
+        failure = QStringLiteral("there is not enough memory to read %1").arg(QFileInfo(path).fileName());
+        return std::nullopt;
+    }
     return bytes;
+}
+
+std::optional<QString> tooLargeToRead(const QString& path, qint64 maxBytes)
+{
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    if (status.st_size <= maxBytes) return std::nullopt;
+    return tooLarge(path, status.st_size, maxBytes);
+}
+
+std::optional<QString> copy(const QString& from, const QString& to)
+{
+    // Copying a pipe would wait for a writer for ever.
+    if (auto problem = notARegularFile(from)) return problem;
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return source.errorString();
+    QSaveFile target(to);
+    if (!target.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return target.errorString();
+    QByteArray block(qint64{1} << 20, Qt::Uninitialized);
+    for (;;) {
+        const qint64 count = source.read(block.data(), block.size());
+        if (count < 0) return source.errorString();
+        if (count == 0) break;
+        // A short write (the disk filled up) is written on until the
+        // system says why it stopped.
+        if (auto problem = writeAll(target, QByteArrayView(block.constData(), count))) return problem;
+    }
+    if (!target.flush() || !target.commit()) return failure(target);
+    QFile::setPermissions(to, source.permissions());
+    return std::nullopt;
+}
+
+std::size_t sizeHint(const QString& path)
+{
+    const QFileInfo existing(path);
+    if (!existing.isFile()) return 0;
+    return static_cast<std::size_t>(std::clamp<qint64>(existing.size(), 0, documentSizeLimit));
 }
 
 }  // namespace vantrel::AtomicFile

@@ -16,6 +16,14 @@ namespace vantrel {
 // is followed; the link stays.
 namespace AtomicFile {
 
+// The most a document may have to be read. The largest real documents are
+// presets: one of 10,000 nodes, the largest graph the canvas is built for,
+// is about 6 MB. Ten times that still reads in well under a second; a file
+// of hundreds of megabytes would hold start-up for a minute and its decoded
+// form could need gigabytes, and a sparse file of 64 GB cannot be held at
+// all. Such a file is refused, named with its size, like any unreadable one.
+inline constexpr qint64 documentSizeLimit = qint64{64} * 1024 * 1024;
+
 enum class Folders { create, mustExist };
 
 // Returns a readable description of what went wrong (the system's own
@@ -26,12 +34,36 @@ enum class Folders { create, mustExist };
 std::optional<QString> write(const QString& path, QByteArrayView bytes, Folders folders = Folders::create);
 
 // The bytes of a regular file, or none when it cannot be read or is larger
-// than `maxBytes` (when given).
-std::optional<QByteArray> read(const QString& path, std::optional<qint64> maxBytes = std::nullopt);
+// than `maxBytes`; a larger file is never read into memory.
+std::optional<QByteArray> read(const QString& path, qint64 maxBytes = documentSizeLimit);
+// The same; when the file cannot be read, `failure` says why: the system's
+// reason ("Permission denied"), "<name> is not a file", or the file's name
+// and size when it is too large.
+std::optional<QByteArray> read(const QString& path, QString& failure, qint64 maxBytes = documentSizeLimit);
+
+// The file's name and size when it is a file larger than `maxBytes`, as
+// read() says it; none otherwise.
+std::optional<QString> tooLargeToRead(const QString& path, qint64 maxBytes = documentSizeLimit);
+
+// Copies a regular file to `to` (replaced atomically, like a write), with
+// the source's permissions. Returns the system's reason when that fails
+// ("No space left on device"); `to` is then left as it was.
+std::optional<QString> copy(const QString& from, const QString& to);
+
+// What a save of a document over `path` should make room for: the size of
+// the regular file there, at most documentSizeLimit (a huge file in the way
+// must not make the save reserve its size); 0 where there is none.
+std::size_t sizeHint(const QString& path);
+
+// Whether anything is at `path` (links followed): a file, a folder, a pipe,
+// or something whose status cannot be read. False for nothing and for a
+// link to nothing.
+bool somethingIsAt(const QString& path);
 
 // Why `path` cannot be read or written as a file: it names a folder, a pipe,
-// a socket or a device (links followed). None for a regular file and for a
-// path where nothing is.
+// a socket or a device (links followed), or its status cannot be read (a
+// loop of links, a folder on the way that may not be entered). None for a
+// regular file and for a path where nothing is.
 std::optional<QString> notARegularFile(const QString& path);
 
 }  // namespace AtomicFile

@@ -141,8 +141,9 @@ std::unique_ptr<QSettings> open(const QString& path)
     states();
 
     // A pipe would block the first read for ever; a folder or device is not
-    // ours to replace with a file.
-    const auto problem = AtomicFile::notARegularFile(path);
+    // ours to replace with a file; a huge file would be read whole.
+    auto problem = AtomicFile::notARegularFile(path);
+    if (!problem) problem = AtomicFile::tooLargeToRead(path);
     if (problem)
         qWarning().noquote() << QStringLiteral("⚠️ Settings: %1: the settings are neither read nor saved, and the "
                                                "defaults are used")

@@ -15,8 +15,10 @@ namespace vantrel {
 // every write checked, so a full disk leaves the settings saved before and
 // the failure is said in the log (once, until a save works again). A path
 // where something other than a regular file sits (a pipe, a folder, a
-// device) is neither read nor written: that is said once and the defaults
-// are used for the session. A link to a regular file is read and written
+// device), whose status cannot be read (a loop of links, a folder on the way
+// that may not be entered) or that holds a file larger than any settings
+// file is neither read nor written: that is said once and the defaults are
+// used for the session. A link to a regular file is read and written
 // through, and stays a link.
 namespace UserDefaults {
 

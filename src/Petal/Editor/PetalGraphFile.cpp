@@ -1,12 +1,11 @@
 #include "Petal/Editor/PetalGraphFile.h"
 
-#include "Core/Storage/UniqueFileName.h"
+#include "Core/Storage/UnreadableFileCopy.h"
 #include "Engine/GraphEngine.h"
 #include "Petal/Persistence/PetalGraphStore.h"
 
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <exception>
@@ -50,10 +49,8 @@ void PetalGraphFile::reload()
 void PetalGraphFile::loadFailed(const QString& reason)
 {
     lastLoadFailed_ = true;
-    const QString stem = QString::fromStdString(entryID_.toString()) + QStringLiteral(".unreadable-") +
-                         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    unreadableCopyName_ = QFileInfo(UniqueFileName::inFolder(graphs_.directoryPath(), stem, QStringLiteral(".json")))
-                              .fileName();
+    unreadableCopyName_ =
+        QFileInfo(UnreadableFileCopy::pathFor(graphs_.filePath(entryID_), QDateTime::currentDateTime())).fileName();
     setStatus(reason);
 }
 
@@ -64,15 +61,11 @@ bool PetalGraphFile::replacesUnreadableFile() const
 
 bool PetalGraphFile::keepUnreadableFile()
 {
-    const QString folder = graphs_.directoryPath();
-    QString copy = QDir(folder).filePath(unreadableCopyName_);
-    if (QFileInfo::exists(copy)) {
-        copy = UniqueFileName::inFolder(folder, QFileInfo(copy).completeBaseName(), QStringLiteral(".json"));
-        unreadableCopyName_ = QFileInfo(copy).fileName();
-    }
-    QFile original(graphs_.filePath(entryID_));
-    if (original.copy(copy)) return true;
-    setStatus(QStringLiteral("Could not keep a copy of the unreadable graph: ") + original.errorString());
+    QString copy = QDir(graphs_.directoryPath()).filePath(unreadableCopyName_);
+    const std::optional<QString> failure = UnreadableFileCopy::keep(graphs_.filePath(entryID_), copy);
+    unreadableCopyName_ = QFileInfo(copy).fileName();
+    if (!failure) return true;
+    setStatus(QStringLiteral("Could not keep a copy of the unreadable graph: ") + *failure);
     return false;
 }
 

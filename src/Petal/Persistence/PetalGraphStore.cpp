@@ -12,6 +12,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <new>
 #include <vector>
 
 namespace vantrel {
@@ -56,12 +57,15 @@ bool PetalGraphStore::exists(const Uuid& entryID) const
 
 Graph PetalGraphStore::readGraph(const QString& path) const
 {
-    const std::optional<QByteArray> bytes = AtomicFile::read(path);
-    if (!bytes) throw PetalGraphStoreError::io("Cannot read the Petal graph file " + text(path) + ".");
+    QString failure;
+    const std::optional<QByteArray> bytes = AtomicFile::read(path, failure);
+    if (!bytes) throw PetalGraphStoreError::io("Cannot read the Petal graph file " + text(path) + ": " + text(failure));
     try {
         return json::decodeDocument<Graph>(std::string_view(bytes->constData(), bytes->size()));
     } catch (const json::DecodeError&) {
         throw PetalGraphStoreError::decodeFailed();
+    } catch (const std::bad_alloc&) {
+        throw PetalGraphStoreError::io("There is not enough memory to read the Petal graph file " + text(path) + ".");
     }
 }
 
@@ -86,12 +90,10 @@ void PetalGraphStore::save(const Graph& graph, const Uuid& entryID) const
 {
     ensureDirectory();
     const QString path = filePath(entryID);
-    // A graph is saved again and again over its own file, at about its size.
-    const QFileInfo existing(path);
-    const auto expected = existing.isFile() ? static_cast<std::size_t>(existing.size()) : 0;
     std::string encoded;
     try {
-        encoded = json::writeDocument(graph, {.pretty = true, .sortKeys = true}, expected);
+        // A graph is saved again and again over its own file, at about its size.
+        encoded = json::writeDocument(graph, {.pretty = true, .sortKeys = true}, AtomicFile::sizeHint(path));
     } catch (const json::EncodeError&) {
         throw PetalGraphStoreError::encodeFailed();
     }
@@ -103,8 +105,10 @@ bool PetalGraphStore::copy(const Uuid& from, const Uuid& to) const
 {
     const QString source = filePath(from);
     if (!QFileInfo::exists(source)) return false;
-    const std::optional<QByteArray> bytes = AtomicFile::read(source);
-    if (!bytes) throw PetalGraphStoreError::io("Cannot read the Petal graph file " + text(source) + ".");
+    QString failure;
+    const std::optional<QByteArray> bytes = AtomicFile::read(source, failure);
+    if (!bytes)
+        throw PetalGraphStoreError::io("Cannot read the Petal graph file " + text(source) + ": " + text(failure));
     ensureDirectory();
     const QString target = filePath(to);
     if (auto failure = AtomicFile::write(target, *bytes))

@@ -15,8 +15,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QSet>
 
 #include <algorithm>
+#include <new>
 #include <limits>
 #include <map>
 #include <string>
@@ -113,18 +115,46 @@ bool PetalStore::contains(const Uuid& id) const
     return QFileInfo::exists(filePath(id));
 }
 
+void PetalStore::setDirectoryOverride(std::optional<QString> directory)
+{
+    directoryOverride_ = std::move(directory);
+    decodedFiles_.clear();
+}
+
 PetalDefinition PetalStore::readMigrated(const QString& path) const
 {
-    const std::optional<QByteArray> bytes = AtomicFile::read(path);
-    if (!bytes) throw PetalStoreError::io("Cannot read the Petal file " + text(path) + ".");
+    QString failure;
+    const std::optional<QByteArray> bytes = AtomicFile::read(path, failure);
+    if (!bytes) {
+        // The system's reason for a file (a folder or pipe says enough by
+        // what it is).
+        const std::string reason = QFileInfo(path).isFile() ? ": " + text(failure) : std::string();
+        throw PetalStoreError::io("Cannot read the Petal file " + text(path) + reason + ".");
+    }
     PetalDefinition petal = [&] {
         try {
             return json::decodeDocument<PetalDefinition>(std::string_view(bytes->constData(), bytes->size()));
         } catch (const json::DecodeError& error) {
             throw PetalStoreError::invalidPetal("The Petal file " + text(path) + " cannot be read: " + error.what());
+        } catch (const std::bad_alloc&) {
+            throw PetalStoreError::io("There is not enough memory to read the Petal file " + text(path) + ".");
         }
     }();
     return PetalMigration::migrate(std::move(petal));
+}
+
+const PetalFileCache::Decoded& PetalStore::decoded(const QString& path) const
+{
+    return decodedFiles_.lookUp(path, [this](const QString& file) {
+        PetalFileCache::Decoded result;
+        try {
+            result.petal = readMigrated(file);
+            result.valid = !firstError(*result.petal);
+        } catch (const PetalStoreError& error) {
+            result.failure = error.description();
+        }
+        return result;
+    });
 }
 
 PetalDefinition PetalStore::load(const Uuid& id) const
@@ -140,16 +170,19 @@ PetalListing PetalStore::listPetalsReportingSkipped() const
 {
     ensureDirectory();
     PetalListing listing;
+    QSet<QString> listed;
     for (const QFileInfo& entry : jsonEntries(directoryPath())) {
         const QString path = entry.absoluteFilePath();
-        try {
-            PetalDefinition petal = readMigrated(path);
-            if (!firstError(petal)) listing.petals.push_back(std::move(petal));
-        } catch (const PetalStoreError& error) {
-            ConsoleLog::write("⚠️ PetalStore: Skipped unreadable Petal file " + text(path) + ": " + error.description());
-            listing.skipped.push_back({path, error.description()});
+        listed.insert(path);
+        const PetalFileCache::Decoded& file = decoded(path);
+        if (file.petal) {
+            if (file.valid) listing.petals.push_back(*file.petal);
+        } else {
+            ConsoleLog::write("⚠️ PetalStore: Skipped unreadable Petal file " + text(path) + ": " + file.failure);
+            listing.skipped.push_back({path, file.failure});
         }
     }
+    decodedFiles_.keepOnly(listed);
     sortByName(listing.petals);
     return listing;
 }
@@ -184,6 +217,7 @@ void PetalStore::save(const PetalDefinition& petal) const
     }
 
     const QString path = filePath(stored.id);
+    decodedFiles_.forget(path);
     if (QFileInfo::exists(path)) backupExisting(path);
     if (auto failure = AtomicFile::write(path, encoded))
         throw PetalStoreError::io("Cannot write the Petal file " + text(path) + ": " + text(*failure));
@@ -198,16 +232,16 @@ void PetalStore::backupExisting(const QString& path) const
     // Copying a pipe would wait for a writer for ever.
     if (auto problem = AtomicFile::notARegularFile(path))
         throw PetalStoreError::io("Cannot back up the Petal file " + text(path) + ": " + text(*problem));
-    QFile source(path);
-    if (!source.copy(target)) {
+    if (auto failure = AtomicFile::copy(path, target)) {
         throw PetalStoreError::io("Cannot back up the Petal file " + text(path) + " to " + text(target) + ": "
-                                  + text(source.errorString()));
+                                  + text(*failure));
     }
 }
 
 void PetalStore::remove(const Uuid& id) const
 {
     const QString path = filePath(id);
+    decodedFiles_.forget(path);
     if (!QFileInfo::exists(path)) return;
     backupExisting(path);
     QFile file(path);
@@ -249,15 +283,12 @@ int PetalStore::deduplicateByName() const
     std::map<QString, std::vector<Candidate>> groups;
     for (const QFileInfo& entry : jsonEntries(directoryPath())) {
         const QString path = entry.absoluteFilePath();
-        PetalDefinition petal;
-        try {
-            petal = readMigrated(path);
-        } catch (const PetalStoreError&) {
-            continue;  // unreadable, undecodable or newer: never a duplicate worth removing
-        }
+        const PetalFileCache::Decoded& file = decoded(path);
+        // Unreadable, undecodable or newer: never a duplicate worth removing.
+        if (!file.petal) continue;
         const QDateTime stamp = entry.lastModified();
         const qint64 modified = stamp.isValid() ? stamp.toMSecsSinceEpoch() : std::numeric_limits<qint64>::min();
-        groups[QString::fromStdString(petal.name).toLower()].push_back({path, modified});
+        groups[QString::fromStdString(file.petal->name).toLower()].push_back({path, modified});
     }
 
     int removed = 0;
@@ -271,6 +302,7 @@ int PetalStore::deduplicateByName() const
             const QString& path = candidates[i].path;
             if (!QFileInfo::exists(path)) continue;
             backupExisting(path);
+            decodedFiles_.forget(path);
             QFile file(path);
             if (!file.remove())
                 throw PetalStoreError::io("Cannot delete the Petal file " + text(path) + ": " + text(file.errorString()));

@@ -2,6 +2,7 @@
 
 #include "Core/Uuid.h"
 #include "Petal/Models/PetalDefinition.h"
+#include "Petal/Persistence/PetalFileCache.h"
 #include "Petal/Persistence/PetalListing.h"
 
 #include <QDateTime>
@@ -15,9 +16,11 @@
 namespace vantrel {
 
 // Keeps every Petal as one JSON file, named after its id, in the per-user
-// folder "Petals". Holds nothing in memory: every call reads the folder
-// afresh, so edits by another program are seen at once. A replaced or
-// deleted file is first copied to "Petals/Backups".
+// folder "Petals". Every call looks at the folder afresh, so edits by
+// another program are seen at once; what was decoded from each file is
+// remembered by the file's name, size and modification time, so a listing
+// reads only the files that changed. A replaced or deleted file is first
+// copied to "Petals/Backups".
 //
 // Main thread only. Every operation but `resolveWorkspaceID` may throw
 // PetalStoreError.
@@ -33,8 +36,9 @@ public:
     explicit PetalStore(Clock clock = {});
 
     // When set, replaces the user's Petal folder for every operation.
+    // Setting it starts afresh: nothing decoded before is remembered.
     const std::optional<QString>& directoryOverride() const { return directoryOverride_; }
-    void setDirectoryOverride(std::optional<QString> directory) { directoryOverride_ = std::move(directory); }
+    void setDirectoryOverride(std::optional<QString> directory);
 
     QString directoryPath() const;        // not created by asking
     QString backupDirectoryPath() const;  // "Backups" in the Petal folder
@@ -84,10 +88,13 @@ public:
 
 private:
     PetalDefinition readMigrated(const QString& path) const;
+    // The file's Petal as last decoded, read again only when it changed.
+    const PetalFileCache::Decoded& decoded(const QString& path) const;
     void backupExisting(const QString& path) const;
 
     Clock clock_;
     std::optional<QString> directoryOverride_;
+    mutable PetalFileCache decodedFiles_;
 };
 
 }  // namespace vantrel

@@ -4,13 +4,16 @@
 #include "Core/Json/JsonWriter.h"
 #include "Core/Storage/AppPaths.h"
 #include "Core/Storage/AtomicFile.h"
+#include "Core/Storage/UnreadableFileCopy.h"
 #include "Petal/Models/PetalAppearance.h"
 #include "Platform/ConsoleLog.h"
 #include "UI/Theme/ThemeManager.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 
+#include <new>
 #include <set>
 
 namespace vantrel {
@@ -19,15 +22,19 @@ namespace {
 
 const QString currentFileName = QStringLiteral("current.json");
 
-std::optional<PetalFlowerStyle> readStyle(const QString& path)
+// The style in the file, or none; `failure` then says why.
+std::optional<PetalFlowerStyle> readStyle(const QString& path, QString& failure)
 {
-    const std::optional<QByteArray> bytes = AtomicFile::read(path);
+    const std::optional<QByteArray> bytes = AtomicFile::read(path, failure);
     if (!bytes) return std::nullopt;
     try {
         return json::decodeDocument<PetalFlowerStyle>(std::string_view(bytes->constData(), bytes->size()));
-    } catch (const json::DecodeError&) {
-        return std::nullopt;
+    } catch (const json::DecodeError& error) {
+        failure = QStringLiteral("it is not a flower style (%1)").arg(error.what());
+    } catch (const std::bad_alloc&) {
+        failure = QStringLiteral("there is not enough memory to read it");
     }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -43,7 +50,15 @@ PetalStyleManager::PetalStyleManager(const QString& stylesDirectory, ThemeManage
     : QObject(parent), directory_(stylesDirectory)
 {
     QDir().mkpath(directory_);
-    if (auto stored = readStyle(currentFilePath())) current_ = std::move(*stored);
+    QString failure;
+    if (auto stored = readStyle(currentFilePath(), failure)) {
+        current_ = std::move(*stored);
+    } else if (AtomicFile::somethingIsAt(currentFilePath())) {
+        // Said once; the file is kept beside itself before the first write.
+        unreadableCurrentCopy_ = UnreadableFileCopy::pathFor(currentFilePath(), QDateTime::currentDateTime());
+        ConsoleLog::write("⚠️ PetalStyleManager: Could not read " + currentFilePath().toStdString() + ": "
+                          + failure.toStdString() + "; the default flower style is used");
+    }
     readStoredStyles();
     // Delivers the current theme at once, then every later one while this
     // manager lives.
@@ -75,7 +90,8 @@ void PetalStyleManager::readStoredStyles()
         QDir(directory_).entryInfoList(QDir::Files | QDir::NoDotAndDotDot | QDir::System, QDir::Name);
     for (const QFileInfo& entry : entries) {
         if (entry.fileName() == currentFileName || entry.suffix() != QLatin1String("json")) continue;
-        if (auto style = readStyle(entry.absoluteFilePath())) found.append(std::move(*style));
+        QString ignored;
+        if (auto style = readStyle(entry.absoluteFilePath(), ignored)) found.append(std::move(*style));
     }
     setStoredStyles(found);
 }
@@ -131,7 +147,7 @@ std::string PetalStyleManager::styleName(std::string_view themeName)
     return PetalFlowerStyle::spotlightGlass().name;
 }
 
-void PetalStyleManager::writeCurrent() const
+void PetalStyleManager::writeCurrent()
 {
     std::string encoded;
     try {
@@ -140,6 +156,16 @@ void PetalStyleManager::writeCurrent() const
         return;
     }
     QDir().mkpath(directory_);
+    if (unreadableCurrentCopy_ && !AtomicFile::notARegularFile(currentFilePath())) {
+        QString copy = *unreadableCurrentCopy_;
+        if (auto failure = UnreadableFileCopy::keep(currentFilePath(), copy)) {
+            ConsoleLog::write("⚠️ PetalStyleManager: Could not keep a copy of the unreadable " + currentFilePath().toStdString()
+                              + ", so it is not replaced: " + failure->toStdString());
+            return;
+        }
+        unreadableCurrentCopy_.reset();
+        ConsoleLog::write("ℹ️ PetalStyleManager: Kept the unreadable flower style as " + copy.toStdString());
+    }
     if (auto failure = AtomicFile::write(currentFilePath(), encoded))
         ConsoleLog::write("⚠️ PetalStyleManager: Could not save the current flower style: " + failure->toStdString());
 }

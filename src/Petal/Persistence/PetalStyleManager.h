@@ -22,8 +22,9 @@ class ThemeManager;
 // colour theme: while the current style is one of the two default styles, a
 // theme change switches it to the default that suits the theme.
 //
-// Main thread only. Every file failure is quiet: the manager goes on with
-// what it has.
+// Main thread only. The manager goes on with what it has after any file
+// failure. An unreadable "current.json" is said once, and kept beside itself
+// before the first write replaces it; other failures are quiet.
 class PetalStyleManager : public QObject {
     Q_OBJECT
     Q_PROPERTY(vantrel::PetalFlowerStyle current READ current WRITE setCurrent NOTIFY currentChanged)
@@ -72,9 +73,11 @@ signals:
 
 private:
     void readStoredStyles();
-    void writeCurrent() const;
+    void writeCurrent();
 
     QString directory_;
+    // Where an unreadable "current.json" is kept before it is replaced.
+    std::optional<QString> unreadableCurrentCopy_;
     PetalFlowerStyle current_ = PetalFlowerStyle::spotlightGlass();
     QList<PetalFlowerStyle> storedStyles_;
 };

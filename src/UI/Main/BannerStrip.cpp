@@ -65,7 +65,11 @@ void BannerStrip::rebuild()
     });
 
     if (const auto& failure = engine_.persistenceErrorMessage()) {
-        BannerView* banner = addBanner("exclamationmark.triangle.fill", QStringLiteral("Save Failed"), *failure);
+        // Every failed save says "Failed to save ..."; the other failure is
+        // the graph that could not be read at start-up.
+        const QString title = failure->startsWith(QLatin1String("Failed to save")) ? QStringLiteral("Save Failed")
+                                                                                    : QStringLiteral("Graph Not Read");
+        BannerView* banner = addBanner("exclamationmark.triangle.fill", title, *failure);
         connect(banner->addButton(QStringLiteral("Dismiss")), &QAbstractButton::clicked, &engine_,
                 &GraphEngine::clearPersistenceError);
     }

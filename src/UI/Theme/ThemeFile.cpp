@@ -13,11 +13,18 @@ namespace vantrel::ThemeFile {
 
 std::optional<ThemeConfig> read(const QString& path)
 {
-    const auto bytes = AtomicFile::read(path, maximumSize);
+    QString ignored;
+    return read(path, ignored);
+}
+
+std::optional<ThemeConfig> read(const QString& path, QString& failure)
+{
+    const auto bytes = AtomicFile::read(path, failure, maximumSize);
     if (!bytes) return std::nullopt;
     try {
         return json::decodeDocument<ThemeConfig>(std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())));
-    } catch (const json::DecodeError&) {
+    } catch (const json::DecodeError& error) {
+        failure = QStringLiteral("it is not a complete theme (%1)").arg(error.what());
         return std::nullopt;
     }
 }

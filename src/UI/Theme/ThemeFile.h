@@ -17,6 +17,8 @@ inline constexpr qint64 maximumSize = 1024 * 1024;
 // The theme in the file, or none when it is not a regular file, cannot be
 // read, is larger than maximumSize or is not a complete theme.
 std::optional<ThemeConfig> read(const QString& path);
+// The same; when there is no theme, `failure` says why.
+std::optional<ThemeConfig> read(const QString& path, QString& failure);
 
 // Writes the theme's compact JSON atomically: the file is replaced only once
 // the whole text is written, so a failure leaves any earlier file whole.

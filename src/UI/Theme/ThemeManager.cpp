@@ -1,9 +1,13 @@
 #include "UI/Theme/ThemeManager.h"
 
 #include "Core/Storage/AppPaths.h"
+#include "Core/Storage/AtomicFile.h"
+#include "Core/Storage/UnreadableFileCopy.h"
+#include "Platform/ConsoleLog.h"
 #include "UI/Theme/ThemeFile.h"
 
 #include <QCollator>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 
@@ -28,7 +32,15 @@ ThemeManager::ThemeManager(const QString& themesDirectory, QObject* parent)
 {
     // A folder that cannot be made shows up as failed reads and writes later.
     QDir().mkpath(themesDirectory_);
-    if (auto stored = ThemeFile::read(currentThemePath())) currentTheme_ = *stored;
+    QString failure;
+    if (auto stored = ThemeFile::read(currentThemePath(), failure)) {
+        currentTheme_ = *stored;
+    } else if (AtomicFile::somethingIsAt(currentThemePath())) {
+        // Said once; the file is kept beside itself before the first save.
+        unreadableCurrentCopy_ = UnreadableFileCopy::pathFor(currentThemePath(), QDateTime::currentDateTime());
+        ConsoleLog::write("⚠️ Themes: Could not read " + currentThemePath().toStdString() + ": " + failure.toStdString()
+                          + "; the default theme is used");
+    }
     refreshStoredThemes();
 }
 
@@ -59,7 +71,20 @@ bool ThemeManager::applyTheme(const ThemeConfig& theme)
     return saveTheme();
 }
 
-bool ThemeManager::saveTheme() { return ThemeFile::write(currentTheme_, currentThemePath()); }
+bool ThemeManager::saveTheme()
+{
+    if (unreadableCurrentCopy_ && !AtomicFile::notARegularFile(currentThemePath())) {
+        QString copy = *unreadableCurrentCopy_;
+        if (auto failure = UnreadableFileCopy::keep(currentThemePath(), copy)) {
+            ConsoleLog::write("⚠️ Themes: Could not keep a copy of the unreadable " + currentThemePath().toStdString()
+                              + ", so it is not replaced: " + failure->toStdString());
+            return false;
+        }
+        unreadableCurrentCopy_.reset();
+        ConsoleLog::write("ℹ️ Themes: Kept the unreadable theme as " + copy.toStdString());
+    }
+    return ThemeFile::write(currentTheme_, currentThemePath());
+}
 
 bool ThemeManager::loadTheme(const QUrl& file)
 {

@@ -9,6 +9,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <optional>
 
 namespace vantrel {
 
@@ -38,8 +39,8 @@ public:
 
     // A manager on the given folder: the folder is made when missing, the
     // current theme read from its "current.json" ("Apple Dark" when that is
-    // missing or not a complete theme) and the folder listed. Nothing is
-    // written.
+    // missing or not a complete theme; a file that cannot be read is said
+    // once) and the folder listed. Nothing is written.
     explicit ThemeManager(const QString& themesDirectory, QObject* parent = nullptr);
 
     const QString& themesDirectory() const { return themesDirectory_; }
@@ -84,6 +85,9 @@ private:
 
     QString themesDirectory_;
     ThemeConfig currentTheme_;
+    // Where an unreadable "current.json" found at start is kept before the
+    // first save replaces it.
+    std::optional<QString> unreadableCurrentCopy_;
     QList<StoredTheme> storedThemes_;
 };
 

@@ -246,3 +246,33 @@ TEST(PetalStyleManagerSharedTest, LivesInTheUsersDataFolder)
 }
 
 }  // namespace
+
+TEST_F(PetalStyleManagerTest, AnUnreadableCurrentStyleIsSaidOnceAndKeptBeforeItIsReplaced)
+{
+    // It used to be replaced in silence by the default style at start.
+    std::vector<std::string> lines;
+    const auto previous = ConsoleLog::setSink([&](const std::string& line) { lines.push_back(line); });
+    writeFile("current.json", "{\"name\": \"Mine\", \"cut short");
+
+    const auto manager = makeManager();
+    EXPECT_EQ(manager->current(), PetalFlowerStyle::spotlightGlass());
+    ASSERT_GE(lines.size(), 1u);
+    EXPECT_EQ(lines[0].rfind("⚠️ PetalStyleManager: Could not read " + currentFile().toStdString() + ": ", 0), 0u)
+        << lines[0];
+    EXPECT_NE(lines[0].find("; the default flower style is used"), std::string::npos) << lines[0];
+
+    // The write that follows the theme keeps the file beside itself first.
+    const QStringList kept = QDir(styles()).entryList({"current.unreadable-*.json"}, QDir::Files);
+    ASSERT_EQ(kept.size(), 1);
+    QFile copy(QDir(styles()).filePath(kept.front()));
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), "{\"name\": \"Mine\", \"cut short");
+    EXPECT_EQ(storedCurrent(), PetalFlowerStyle::spotlightGlass());
+
+    // Said once: later writes say nothing more and keep no more copies.
+    const std::size_t said = lines.size();
+    manager->apply(PetalFlowerStyle::appleDark());
+    EXPECT_EQ(lines.size(), said);
+    EXPECT_EQ(QDir(styles()).entryList({"current.unreadable-*.json"}, QDir::Files).size(), 1);
+    ConsoleLog::setSink(previous);
+}

@@ -3,6 +3,7 @@
 
 #include "Core/Json/JsonWriter.h"
 #include "Core/Storage/AppPaths.h"
+#include "Platform/ConsoleLog.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +15,8 @@
 
 #include <csignal>
 #include <limits>
+#include <string>
+#include <vector>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -392,4 +395,31 @@ TEST(ThemeManagerShared, LivesInTheThemesFolderOfThePerUserFolder)
     EXPECT_TRUE(shared.themesDirectory().endsWith(QStringLiteral("/Vantrel/Themes")));
     EXPECT_TRUE(QFileInfo(shared.themesDirectory()).isDir());
     EXPECT_EQ(shared.currentTheme().name, "Apple Dark");
+}
+
+TEST_F(ThemeManagerTest, AnUnreadableCurrentThemeIsSaidOnceAndKeptBeforeTheFirstSave)
+{
+    // It used to be ignored in silence, and replaced by the next save.
+    std::vector<std::string> lines;
+    const auto previous = ConsoleLog::setSink([&](const std::string& line) { lines.push_back(line); });
+    writeText(inFolder("current.json"), "{\"name\": \"Mine\"");
+
+    ThemeManager manager(folder);
+    EXPECT_EQ(manager.currentTheme().name, "Apple Dark");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].rfind("⚠️ Themes: Could not read " + inFolder("current.json").toStdString() + ": ", 0), 0u)
+        << lines[0];
+    EXPECT_NE(lines[0].find("; the default theme is used"), std::string::npos) << lines[0];
+    EXPECT_EQ(contents(inFolder("current.json")), "{\"name\": \"Mine\"") << "nothing is written at start";
+
+    EXPECT_TRUE(manager.applyTheme(themeNamed("Chosen")));
+    const QStringList kept = QDir(folder).entryList({"current.unreadable-*.json"}, QDir::Files);
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(contents(inFolder(kept.front())), "{\"name\": \"Mine\"");
+    EXPECT_EQ(ThemeFile::read(inFolder("current.json"))->name, "Chosen");
+
+    EXPECT_TRUE(manager.applyTheme(themeNamed("Again")));
+    EXPECT_EQ(QDir(folder).entryList({"current.unreadable-*.json"}, QDir::Files).size(), 1);
+    EXPECT_EQ(lines.size(), 2u) << "the first save says where the file was kept";
+    ConsoleLog::setSink(previous);
 }

@@ -1,0 +1,115 @@
+// Start-up with a store of 1,000 Petals against a fresh store: the
+// application object made, its main window opened and painted once, as
+// main() does it, on the offscreen platform and in-memory input. Each start
+// begins with nothing of the store in memory, as a new process does.
+// Run: build/bench/vantrel_startup_bench; the target is at most 1.2 times.
+#include "WidgetBenchmarkMain.h"
+
+#include "App/MainWindow.h"
+#include "App/VantrelApp.h"
+#include "Core/Storage/AppPaths.h"
+#include "Infrastructure/Time/Scheduler.h"
+#include "Infrastructure/UpdateChecker.h"
+#include "Petal/Persistence/PetalStore.h"
+#include "Petal/Persistence/StoredPresetPetals.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+
+#include <benchmark/benchmark.h>
+
+#include <ctime>
+#include <exception>
+#include <memory>
+#include <string>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+using namespace vantrel;
+
+namespace {
+
+// Notes the first paint of the window it watches.
+class FirstPaint : public QObject {
+public:
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) painted = true;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// A store of `count` workspace Petals besides "Global", written a day ago
+// (a store is made over weeks, not in the last second).
+void fillStore(int count)
+{
+    PetalStore& store = PetalStore::shared();
+    QDir(store.directoryPath()).removeRecursively();
+    store.setDirectoryOverride(std::nullopt);
+    for (int i = 0; i < count; ++i) {
+        PetalDefinition petal = PetalDefinition::workspaceTemplate();
+        petal.id = Uuid::random();
+        petal.name = "Workspace " + std::to_string(i);
+        store.save(petal);
+    }
+    store.ensureDefaultPetal();
+    const timespec dayAgo{std::time(nullptr) - 24 * 3600, 0};
+    const timespec times[2] = {dayAgo, dayAgo};
+    for (const QString& name : QDir(store.directoryPath()).entryList({"*.json"}, QDir::Files))
+        utimensat(AT_FDCWD, QFile::encodeName(QDir(store.directoryPath()).filePath(name)).constData(), times, 0);
+}
+
+std::optional<std::string> ensureDefaultPetal()
+{
+    try {
+        PetalStore::shared().ensureDefaultPetal();
+        return std::nullopt;
+    } catch (const std::exception& error) {
+        return std::string(error.what());
+    }
+}
+
+// One start: made, opened, painted; then closed (not timed).
+void startOnce(benchmark::State* state)
+{
+    StoredPresetPetals petals(PetalStore::shared());
+    VantrelApp::Setup setup;
+    setup.scheduler = &Scheduler::system();
+    setup.ensureDefaultPetal = ensureDefaultPetal;
+    setup.petals = &petals;
+    // The launch check waits for the first paint; it never leaves here.
+    setup.makeUpdateChecker = [](QObject* parent) {
+        return new UpdateChecker(QUrl(QStringLiteral("http://127.0.0.1:9/")), QStringLiteral("1.0.0"), parent);
+    };
+    auto app = std::make_unique<VantrelApp>(std::move(setup));
+    FirstPaint watcher;
+    MainWindow* window = app->openMainWindow();
+    window->installEventFilter(&watcher);
+    while (!watcher.painted) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    if (state) state->PauseTiming();
+    window->removeEventFilter(&watcher);
+    app.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The next start remembers nothing of the store, as a new process.
+    PetalStore::shared().setDirectoryOverride(std::nullopt);
+    if (state) state->ResumeTiming();
+}
+
+void BM_StartUpWithPetals(benchmark::State& state)
+{
+    fillStore(static_cast<int>(state.range(0)));
+    startOnce(nullptr);  // the shared theme and style managers are made once per process
+    for (auto _ : state) startOnce(&state);
+    state.counters["petals"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_StartUpWithPetals)->Arg(0)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) { return runWidgetBenchmarksAtHome(argc, argv); }
