@@ -17,19 +17,19 @@ std::optional<ActionExecutionError> FinderOpener::open(const std::string& path)
     const QFileInfo info(expanded);
 
     if (expanded.isEmpty() || !info.exists()) {
-        ConsoleLog::write("❌ FinderOpener: Path does not exist: " + shown);
+        ConsoleLog::write("❌ FolderOpener: Path does not exist: " + shown);
         return ActionExecutionError::eventCreationFailed("Path does not exist");
     }
     if (!info.isDir()) {
-        ConsoleLog::write("❌ FinderOpener: Path is not a directory: " + shown);
+        ConsoleLog::write("❌ FolderOpener: Path is not a directory: " + shown);
         return ActionExecutionError::eventCreationFailed("Path is not a directory");
     }
 
-    ConsoleLog::write("ℹ️ FinderOpener: Falling back to NSWorkspace for: " + shown);
+    ConsoleLog::write("ℹ️ FolderOpener: Opening in the file manager: " + shown);
     UrlOpener& opener = Platform::urlOpener();
     if (opener.openUrl(QUrl::fromLocalFile(expanded))) return std::nullopt;
     if (opener.showFolder(expanded)) return std::nullopt;
-    return ActionExecutionError::eventCreationFailed("Failed to open path with NSWorkspace");
+    return ActionExecutionError::eventCreationFailed("Failed to open path in the file manager");
 }
 
 }  // namespace vantrel

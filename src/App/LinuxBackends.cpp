@@ -4,6 +4,7 @@
 #include "Input/LiveInput.h"
 #include "Platform/Evdev/EvdevTouchReader.h"
 #include "Platform/Evdev/LibinputGestureSource.h"
+#include "Platform/Freedesktop/DefaultApplications.h"
 #include "Platform/Freedesktop/DesktopClipboard.h"
 #include "Platform/Freedesktop/DesktopUrlOpener.h"
 #include "Platform/Freedesktop/FreedesktopWorkspace.h"
@@ -59,6 +60,8 @@ void LinuxBackends::install()
     Platform::setProcessLauncher(std::make_unique<QProcessLauncher>());
     Platform::setClipboard(std::make_unique<DesktopClipboard>());
     Platform::setHaptics(std::make_unique<SilentHapticPerformer>());
+    // Read when the first new application target is made, not at start-up.
+    StartingApplications::setSource([] { return DefaultApplications::startingApplications(); });
 }
 
 LiveInput* LinuxBackends::startLiveInput(GraphEngine& engine, QObject* owner)

@@ -1,6 +1,7 @@
 #include "Automation/PetalPatchTarget.h"
 
 #include "Automation/PetalAutomationError.h"
+#include "Core/StartingApplications.h"
 #include "Core/Json/JsonReader.h"
 
 namespace vantrel {
@@ -8,8 +9,6 @@ namespace vantrel {
 namespace {
 
 constexpr std::string_view defaultFolder = "~/Downloads";
-constexpr std::string_view defaultBundleIdentifier = "com.apple.Safari";
-constexpr std::string_view defaultAppName = "Safari";
 constexpr std::uint16_t returnKeyCode = 36;
 
 std::string orDefault(const std::optional<std::string>& given, std::string_view fallback)
@@ -35,9 +34,10 @@ PetalPatchTarget PetalPatchTarget::fromJson(const json::Reader& reader)
 PetalTarget PetalPatchTarget::build() const
 {
     if (targetType == "folder") return PetalTarget::Folder{orDefault(path, defaultFolder)};
-    if (targetType == "application")
-        return PetalTarget::Application{orDefault(bundleIdentifier, defaultBundleIdentifier),
-                                        orDefault(appName, defaultAppName)};
+    if (targetType == "application") {
+        const NamedApplication browser = StartingApplications::current().webBrowser;
+        return PetalTarget::Application{orDefault(bundleIdentifier, browser.id), orDefault(appName, browser.name)};
+    }
     if (targetType == "clipboard") return PetalTarget::Clipboard{text.value_or(std::string()), false};
     if (targetType == "key")
         return OutputType(OutputType::Key{KeyCombo{keyCode.value_or(returnKeyCode), modifiers.value_or(0)}});

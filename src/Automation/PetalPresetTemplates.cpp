@@ -1,6 +1,7 @@
 #include "Automation/PetalPresetTemplates.h"
 
 #include "Automation/PetalPatchVocabulary.h"
+#include "Core/StartingApplications.h"
 
 namespace vantrel::PetalPresetTemplates {
 
@@ -20,7 +21,10 @@ PetalDefinition finder(const std::string& name)
 {
     PetalDefinition petal = workspaceNamed(name);
     petal.appearance.styleName = "Spotlight Glass";
-    petal.appBindings = {PetalAppBinding{Uuid::random(), "com.apple.finder", "Finder", petal.id}};
+    // Shown over the desktop's file manager; without one the Petal is bound
+    // to nothing rather than to an application no desktop has.
+    const NamedApplication files = StartingApplications::current().fileManager;
+    if (!files.id.empty()) petal.appBindings = {PetalAppBinding{Uuid::random(), files.id, files.name, petal.id}};
     return petal;
 }
 

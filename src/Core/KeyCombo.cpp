@@ -3,7 +3,7 @@
 #include "Core/HashCombine.h"
 #include "Core/Json/JsonReader.h"
 #include "Core/Json/JsonWriter.h"
-#include "Core/ModifierFlags.h"
+#include "Core/ModifierNames.h"
 
 #include <array>
 #include <utility>
@@ -43,12 +43,7 @@ std::string KeyCombo::keyLabel(std::uint16_t keyCode)
 
 std::string KeyCombo::displayString() const
 {
-    std::string text;
-    if (modifiers & ModifierFlags::control) text += "\u2303";
-    if (modifiers & ModifierFlags::option) text += "\u2325";
-    if (modifiers & ModifierFlags::shift) text += "\u21E7";
-    if (modifiers & ModifierFlags::command) text += "\u2318";
-    return text + keyLabel(keyCode);
+    return ModifierNames::combination(modifiers, keyLabel(keyCode));
 }
 
 void KeyCombo::write(json::Writer& writer) const

@@ -14,8 +14,8 @@ struct KeyCombo {
     std::uint16_t keyCode = 0;
     std::uint64_t modifiers = 0;
 
-    // "⌃⌥⇧⌘" glyphs of the held modifiers, in that fixed order, then the
-    // key's label ("⇧⌘S", "⌃⌥F5", "Key10").
+    // The held modifiers' names and the key's label joined by "+"
+    // ("Ctrl+Shift+S", "Alt+Super+F5", "Key10"); see ModifierNames.
     std::string displayString() const;
     static std::string keyLabel(std::uint16_t keyCode);
 

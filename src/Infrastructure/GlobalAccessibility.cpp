@@ -41,15 +41,14 @@ QString GlobalAccessibility::guideInformativeText()
 {
     const QStringList steps{
         QStringLiteral("To enable this:"),
-        QStringLiteral("1. Open System Settings → Privacy & Security → Accessibility"),
-        QStringLiteral("2. Click the lock to make changes (enter your password)"),
-        QStringLiteral("3. Find \"Vantrel\" in the list and enable it"),
-        QStringLiteral("4. If Vantrel isn't in the list, click '+' and add it manually"),
+        QStringLiteral("1. Log in to an X11 session (not Wayland)"),
+        QStringLiteral("2. Make sure the X server offers the XTEST extension"),
+        QStringLiteral("3. Open Help explains both steps and what a Wayland session needs instead"),
     };
-    return QStringLiteral(
-               "Vantrel needs accessibility permission to send keystrokes and mouse clicks to other applications.")
+    return QStringLiteral("Vantrel needs to send keystrokes and mouse clicks to other applications; on Linux it "
+                          "posts them through the X server's XTEST extension.")
            + QStringLiteral("\n\n") + steps.join(QLatin1Char('\n')) + QStringLiteral("\n\n")
-           + QStringLiteral("After granting permission, restart Vantrel.");
+           + QStringLiteral("After changing this, restart Vantrel.");
 }
 
 void GlobalAccessibility::showManualPermissionGuide()
@@ -57,7 +56,7 @@ void GlobalAccessibility::showManualPermissionGuide()
     if (isTrusted()) return;
     QMessageBox alert(QMessageBox::Information, guideMessage(), guideMessage());
     alert.setInformativeText(guideInformativeText());
-    QPushButton* open = alert.addButton(QStringLiteral("Open System Settings"), QMessageBox::AcceptRole);
+    QPushButton* open = alert.addButton(QStringLiteral("Open Help"), QMessageBox::AcceptRole);
     QPushButton* again = alert.addButton(QStringLiteral("Check Again"), QMessageBox::ActionRole);
     alert.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
     alert.setDefaultButton(open);

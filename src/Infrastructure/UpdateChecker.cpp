@@ -20,11 +20,14 @@ constexpr qint64 maximumManifestBytes = 1 << 20;
 const char* const tooLargeProperty = "vantrel.manifestTooLarge";
 }
 
-QUrl UpdateChecker::defaultManifestUrl()
+QUrl UpdateChecker::defaultManifestUrl() { return manifestUrlForHost(QStringLiteral(VANTREL_UPDATE_HOST)); }
+
+QUrl UpdateChecker::manifestUrlForHost(const QString& host)
 {
+    if (host.trimmed().isEmpty()) return {};
     QUrl url;
     url.setScheme(QStringLiteral("https"));
-    url.setHost(QStringLiteral(VANTREL_UPDATE_HOST));
+    url.setHost(host.trimmed());
     url.setPath(QStringLiteral("/Vantrel/update-manifest.json"));
     return url;
 }
@@ -51,7 +54,7 @@ void UpdateChecker::setUpdateAvailable(bool available)
 
 void UpdateChecker::checkForUpdates()
 {
-    if (isChecking_) return;
+    if (isChecking_ || !checksForUpdates()) return;
     isChecking_ = true;
     error_.reset();
     emit stateChanged();

@@ -16,7 +16,9 @@ namespace vantrel {
 
 // Tells whether a newer Vantrel exists: fetches the update manifest, compares
 // its latest version with this build's and publishes the outcome. Every
-// checker starts one check when it is made. Main thread only.
+// checker with an address starts one check when it is made; one without
+// (a build without an update host) never sends a request, so the network
+// and TLS libraries are never loaded. Main thread only.
 class UpdateChecker : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool updateAvailable READ updateAvailable WRITE setUpdateAvailable NOTIFY stateChanged)
@@ -24,8 +26,10 @@ class UpdateChecker : public QObject {
 
 public:
     // Where this build looks for the manifest: https on the host set when the
-    // build was configured, path "/Vantrel/update-manifest.json".
+    // build was configured, path "/Vantrel/update-manifest.json"; an empty
+    // address when the build has no update host (the default).
     static QUrl defaultManifestUrl();
+    static QUrl manifestUrlForHost(const QString& host);
 
     // The application's checker: the build's manifest address and version.
     explicit UpdateChecker(QObject* parent = nullptr);
@@ -46,10 +50,14 @@ public:
     const std::optional<QString>& error() const { return error_; }
 
     const QUrl& manifestUrl() const { return manifestUrl_; }
+    // False for a checker without an address: it never checks, and the
+    // windows that offer a check say so in these words.
+    bool checksForUpdates() const { return !manifestUrl_.isEmpty(); }
+    static constexpr const char* notCheckingText = "This build does not check for updates.";
     const QString& currentVersion() const { return currentVersion_; }
 
-    // Starts a check unless one is running; the outcome arrives later on the
-    // main thread.
+    // Starts a check unless one is running or there is no address; the
+    // outcome arrives later on the main thread.
     void checkForUpdates();
 
     // While held, a check that starts waits with its request (the first one

@@ -46,7 +46,7 @@ TEST_F(FinderOpenerTest, TildeFolderOpensAsAFileUrl)
     ASSERT_EQ(urls->openedUrls.size(), 1u);
     EXPECT_EQ(urls->openedUrls.front(), QUrl::fromLocalFile(expanded));
     EXPECT_EQ(urls->openedUrls.front().scheme(), "file");
-    EXPECT_THAT(console.lines, ElementsAre("ℹ️ FinderOpener: Falling back to NSWorkspace for: " + expanded.toStdString()));
+    EXPECT_THAT(console.lines, ElementsAre("ℹ️ FolderOpener: Opening in the file manager: " + expanded.toStdString()));
 }
 
 TEST_F(FinderOpenerTest, MissingAndFilePathsAreRefusedWithExpandedPathsInTheLog)
@@ -58,9 +58,9 @@ TEST_F(FinderOpenerTest, MissingAndFilePathsAreRefusedWithExpandedPathsInTheLog)
     };
     const std::string root = home.path().toStdString();
     const Case cases[] = {
-        {"~/notes.txt", "Path is not a directory", "❌ FinderOpener: Path is not a directory: " + root + "/notes.txt"},
-        {"/no/such/folder", "Path does not exist", "❌ FinderOpener: Path does not exist: /no/such/folder"},
-        {"", "Path does not exist", "❌ FinderOpener: Path does not exist: "},
+        {"~/notes.txt", "Path is not a directory", "❌ FolderOpener: Path is not a directory: " + root + "/notes.txt"},
+        {"/no/such/folder", "Path does not exist", "❌ FolderOpener: Path does not exist: /no/such/folder"},
+        {"", "Path does not exist", "❌ FolderOpener: Path does not exist: "},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(FinderOpener::open(c.path), ActionExecutionError::eventCreationFailed(c.tag)) << c.path;
@@ -89,7 +89,7 @@ TEST_F(FinderOpenerTest, FallsBackToShowingTheFolderThenFails)
 
     urls->showSucceeds = false;
     EXPECT_EQ(FinderOpener::open(home.path().toStdString()),
-              ActionExecutionError::eventCreationFailed("Failed to open path with NSWorkspace"));
+              ActionExecutionError::eventCreationFailed("Failed to open path in the file manager"));
 }
 
 // Shell syntax in a shared file's path is just part of a name.

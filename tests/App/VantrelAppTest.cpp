@@ -267,7 +267,7 @@ TEST_F(VantrelAppTest, AnEntrysGraphOpenedFromThePetalEditorIsSavedToItsFileAndR
     EXPECT_EQ(graph->engine().graph(), PetalGraphStore::shared().load(entry.id));
 
     // A node added there, pointed at a folder as its inspector would, and saved.
-    QTest::mouseClick(graph->library()->button(QStringLiteral("Open Finder")), Qt::LeftButton);
+    QTest::mouseClick(graph->library()->button(QStringLiteral("Open Folder")), Qt::LeftButton);
     Graph edited = graph->engine().graph();
     ASSERT_EQ(edited.nodes.size(), 2u);
     edited.nodes.back().kind = ActionDefinition{OutputType::OpenFinderPath{samples.toStdString()}, "Samples", {}};

@@ -5,6 +5,7 @@
 #include "Core/Json/JsonWriter.h"
 #include "Petal/Persistence/PetalStoreError.h"
 #include "Platform/ConsoleLog.h"
+#include "Support/FixedStartingApplications.h"
 
 #include <QDir>
 #include <QFile>
@@ -210,6 +211,7 @@ TEST_F(PetalAutomationServiceTest, PresetTemplatesBuildTheirPetals)
 
 TEST_F(PetalAutomationServiceTest, APresetOfAnExistingNameReplacesThatPetalAndBindsToIt)
 {
+    const vantrel::test::FixedStartingApplications desktop;  // bound to its file manager
     const PetalSummary first = PetalAutomationService::createPreset("Files", "empty", store);
     const PetalSummary finder = PetalAutomationService::createPreset("FILES", "FiNdEr", store);
 
@@ -221,8 +223,17 @@ TEST_F(PetalAutomationServiceTest, APresetOfAnExistingNameReplacesThatPetalAndBi
     EXPECT_EQ(stored.name, "FILES");
     EXPECT_EQ(stored.appearance.styleName, "Spotlight Glass");
     ASSERT_EQ(stored.appBindings.size(), 1u);
-    EXPECT_EQ(stored.appBindings[0].bundleIdentifier, "com.apple.finder");
+    EXPECT_EQ(stored.appBindings[0].bundleIdentifier, "org.gnome.Nautilus");
+    EXPECT_EQ(stored.appBindings[0].appName, "Files");
     EXPECT_EQ(stored.appBindings[0].petalID.toString(), first.id);
+}
+
+TEST_F(PetalAutomationServiceTest, TheFileManagerPresetIsBoundToNothingWhenTheDesktopNamesNoFileManager)
+{
+    const vantrel::test::FixedStartingApplications none(StartingApplications{});
+    const PetalSummary files = PetalAutomationService::createPreset("Files", "finder", store);
+    EXPECT_EQ(files.appBindingCount, 0);
+    EXPECT_EQ(files.styleName, "Spotlight Glass");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "Automation/PetalPatchDocument.h"
 #include "Core/ModifierFlags.h"
+#include "Support/FixedStartingApplications.h"
 
 #include <gmock/gmock.h>
 
@@ -372,16 +373,17 @@ TEST_F(PetalPatchTest, SelectionStylesAreExactWords)
 
 TEST_F(PetalPatchTest, EachTargetTypeBuildsItsTargetWithDefaults)
 {
+    const test::FixedStartingApplications desktop;  // an application starts with its web browser
     const struct {
         const char* keys;
         PetalTarget expected;
     } cases[] = {
         {R"("targetType": "folder")", PetalTarget::Folder{"~/Downloads"}},
         {R"x("targetType": "folder", "path": "~/Music/$(x)", "text": "unused")x", PetalTarget::Folder{"~/Music/$(x)"}},
-        {R"("targetType": "application")", PetalTarget::Application{"com.apple.Safari", "Safari"}},
-        {R"("targetType": "application", "appName": "Files")", PetalTarget::Application{"com.apple.Safari", "Files"}},
+        {R"("targetType": "application")", PetalTarget::Application{"firefox-esr", "Firefox ESR"}},
+        {R"("targetType": "application", "appName": "Files")", PetalTarget::Application{"firefox-esr", "Files"}},
         {R"("targetType": "application", "bundleIdentifier": "org.gnome.Nautilus")",
-         PetalTarget::Application{"org.gnome.Nautilus", "Safari"}},
+         PetalTarget::Application{"org.gnome.Nautilus", "Firefox ESR"}},
         {R"("targetType": "clipboard")", PetalTarget::Clipboard{"", false}},
         {R"("targetType": "clipboard", "text": "Thanks!")", PetalTarget::Clipboard{"Thanks!", false}},
         {R"("targetType": "key")", OutputType(OutputType::Key{KeyCombo{36, 0}})},

@@ -1,5 +1,6 @@
 #include "Core/GestureMessage.h"
 #include "Core/ModifierFlags.h"
+#include "Core/ModifierNames.h"
 #include "Core/TriggerDescriptor.h"
 
 #include "TestJson.h"
@@ -62,7 +63,7 @@ TEST(MidiDescriptor, AnySourceIsAMatchingRuleNotEquality)
     EXPECT_NE((MidiDescriptor{0, 144, 60}), (MidiDescriptor{0, 144, 60, 0, std::nullopt}));
 }
 
-TEST(KeyCombo, DisplayStringOrdersModifierGlyphs)
+TEST(KeyCombo, DisplayStringNamesModifiersAsLinuxDoesInOneOrder)
 {
     using namespace ModifierFlags;
     struct Case {
@@ -71,13 +72,16 @@ TEST(KeyCombo, DisplayStringOrdersModifierGlyphs)
         const char* text;
     };
     for (const auto& c : {
-             Case{1, command | shift, "⇧⌘S"},
-             Case{96, control | option, "⌃⌥F5"},
+             Case{1, command | shift, "Ctrl+Shift+S"},
+             Case{96, control | option, "Alt+Super+F5"},
+             Case{38, option | command, "Ctrl+Alt+J"},
              Case{10, 0, "Key10"},
              Case{50, 0, "Key50"},
              Case{76, 0, "Key76"},
-             Case{0, command | shift | option | control, "⌃⌥⇧⌘A"},
-             Case{0, command | shift | option | control | capsLock, "⌃⌥⇧⌘A"},
+             Case{0, command | shift | option | control, "Ctrl+Shift+Alt+Super+A"},
+             Case{0, command | shift | option | control | capsLock, "Ctrl+Shift+Alt+Super+A"},
+             Case{123, function | numericPad, "←"},  // the arrow keys' own bits name nothing
+             Case{123, command | function | numericPad, "Ctrl+←"},
              Case{42, 0, "\\"},
              Case{36, 0, "↩"},
              Case{49, 0, "Space"},
@@ -89,6 +93,18 @@ TEST(KeyCombo, DisplayStringOrdersModifierGlyphs)
     const std::uint64_t all = ModifierFlags::command | ModifierFlags::shift | ModifierFlags::option
         | ModifierFlags::control;
     EXPECT_NE((KeyCombo{0, all}), (KeyCombo{0, all | ModifierFlags::capsLock}));
+}
+
+TEST(ModifierNames, JoinedAndCombinationShareTheOrderCtrlShiftAltSuper)
+{
+    using namespace ModifierFlags;
+    EXPECT_EQ(ModifierNames::joined(0), "");
+    EXPECT_EQ(ModifierNames::joined(capsLock | function | 0xFF), "");
+    EXPECT_EQ(ModifierNames::joined(control | shift), "Shift+Super");
+    EXPECT_EQ(ModifierNames::joined(option | command), "Ctrl+Alt");
+    EXPECT_EQ(ModifierNames::combination(command, "S"), "Ctrl+S");
+    EXPECT_EQ(ModifierNames::combination(option, "G"), "Alt+G");
+    EXPECT_EQ(ModifierNames::combination(0, "Key10"), "Key10");
 }
 
 TEST(KeyCombo, Json)

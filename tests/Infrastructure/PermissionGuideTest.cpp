@@ -90,7 +90,7 @@ TEST_F(PermissionGuideTest, GuideKeepsItsTextsAndOpensTheShippedHelpPage)
     QStringList buttons;
     QString informative;
     QString defaultButton;
-    answerNextAlert(QStringLiteral("Open System Settings"), [&](QMessageBox& alert) {
+    answerNextAlert(QStringLiteral("Open Help"), [&](QMessageBox& alert) {
         informative = alert.informativeText();
         for (QAbstractButton* button : alert.buttons()) buttons << button->text();
         defaultButton = alert.defaultButton()->text();
@@ -98,15 +98,17 @@ TEST_F(PermissionGuideTest, GuideKeepsItsTextsAndOpensTheShippedHelpPage)
     GlobalAccessibility::showManualPermissionGuide();
 
     EXPECT_EQ(alertsSeen, std::vector<QString>{QStringLiteral("Accessibility Permission Required")});
+    // Linux steps: nothing here points at another system's settings.
     EXPECT_EQ(informative,
-              QStringLiteral("Vantrel needs accessibility permission to send keystrokes and mouse clicks to other "
-                             "applications.\n\nTo enable this:\n1. Open System Settings → Privacy & Security → "
-                             "Accessibility\n2. Click the lock to make changes (enter your password)\n3. Find "
-                             "\"Vantrel\" in the list and enable it\n4. If Vantrel isn't in the list, click '+' and "
-                             "add it manually\n\nAfter granting permission, restart Vantrel."));
+              QStringLiteral("Vantrel needs to send keystrokes and mouse clicks to other applications; on Linux it "
+                             "posts them through the X server's XTEST extension.\n\nTo enable this:\n1. Log in to "
+                             "an X11 session (not Wayland)\n2. Make sure the X server offers the XTEST extension\n3. "
+                             "Open Help explains both steps and what a Wayland session needs instead\n\nAfter "
+                             "changing this, restart Vantrel."));
+    EXPECT_FALSE(informative.contains(QStringLiteral("System Settings")));
     buttons.sort();
-    EXPECT_EQ(buttons, (QStringList{"Cancel", "Check Again", "Open System Settings"}));
-    EXPECT_EQ(defaultButton, QStringLiteral("Open System Settings"));
+    EXPECT_EQ(buttons, (QStringList{"Cancel", "Check Again", "Open Help"}));
+    EXPECT_EQ(defaultButton, QStringLiteral("Open Help"));
 
     ASSERT_EQ(urls->openedUrls.size(), 1u);
     const QUrl opened = urls->openedUrls[0];

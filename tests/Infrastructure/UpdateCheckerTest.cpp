@@ -5,6 +5,7 @@
 #include "Support/LocalHttpResponder.h"
 #include "Support/WaitFor.h"
 
+#include <QNetworkAccessManager>
 #include <QTcpServer>
 #include <QTest>
 
@@ -63,12 +64,32 @@ TEST(UpdateManifest, AMissingOrNonStringMemberFailsTheWholeManifest)
         EXPECT_THROW(UpdateManifest::decode(text), json::DecodeError) << text;
 }
 
-TEST(UpdateCheckerAddress, IsHttpsOnTheConfiguredHost)
+TEST(UpdateCheckerAddress, IsHttpsOnTheConfiguredHostAndNoneWithoutAHost)
 {
-    const QUrl url = UpdateChecker::defaultManifestUrl();
-    EXPECT_EQ(url.scheme(), "https");
-    EXPECT_FALSE(url.host().isEmpty());
-    EXPECT_EQ(url.path(), "/Vantrel/update-manifest.json");
+    const QUrl url = UpdateChecker::manifestUrlForHost(QStringLiteral("updates.example.org"));
+    EXPECT_EQ(url.toString(), "https://updates.example.org/Vantrel/update-manifest.json");
+    EXPECT_TRUE(UpdateChecker::manifestUrlForHost(QString()).isEmpty());
+    EXPECT_TRUE(UpdateChecker::manifestUrlForHost(QStringLiteral("  ")).isEmpty());
+    // The build's own address follows its setting (none by default).
+    EXPECT_EQ(UpdateChecker::defaultManifestUrl(), UpdateChecker::manifestUrlForHost(QStringLiteral(VANTREL_UPDATE_HOST)));
+}
+
+TEST_F(UpdateCheckerTest, ACheckerWithoutAnAddressNeverSendsARequest)
+{
+    UpdateChecker checker(QUrl(), "1.0.0");
+    EXPECT_FALSE(checker.checksForUpdates());
+    EXPECT_FALSE(checker.isChecking());  // no check at birth
+    checker.checkForUpdates();
+    checker.holdRequests();
+    checker.releaseRequests();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(checker.isChecking());
+    EXPECT_FALSE(checker.error());
+    EXPECT_FALSE(checker.lastChecked());
+    // No network access object is ever made, so nothing loads the TLS libraries.
+    EXPECT_EQ(checker.findChild<QNetworkAccessManager*>(), nullptr);
+    EXPECT_EQ(server.requestCount(), 0);
+    EXPECT_TRUE(lines.empty());
 }
 
 TEST_F(UpdateCheckerTest, ANewerVersionIsAnnouncedWithItsManifest)

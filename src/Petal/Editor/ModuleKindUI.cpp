@@ -27,7 +27,7 @@ constexpr std::pair<std::string_view, std::string_view> texts[] = {
     {"Action Collection", "Scroll on this leaf to cycle Vantrel actions."},
     {"Key Command", "Single key command — learn a shortcut for this leaf."},
     {"Cursor Highlight", "Draws an animated ring around the mouse cursor when this leaf fires."},
-    {"Zoom to Cursor", "Shows a screen-recording lens that follows the cursor. Requires Screen Recording permission."},
+    {"Zoom to Cursor", "Shows a lens that magnifies the screen around the cursor. Needs an X11 session."},
     {"Annotate Screen",
      "Draw and leave persistent marks over any app. P = pen, R = box, T = text, Delete = clear, Escape = finish."},
     {"Clipboard", "Scroll to cycle clipboard snippets."},

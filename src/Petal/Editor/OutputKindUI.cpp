@@ -14,7 +14,7 @@ constexpr EnumText<OutputKindUI, 4> names{{{
 }}};
 
 // In case order.
-constexpr std::string_view titles[] = {"Open Finder Path", "Launch App", "Key Command", "Type Text"};
+constexpr std::string_view titles[] = {"Open Folder", "Launch App", "Key Command", "Type Text"};
 
 }  // namespace
 

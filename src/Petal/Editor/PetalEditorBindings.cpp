@@ -1,5 +1,6 @@
 #include "Petal/Editor/PetalEditorBindings.h"
 
+#include "Core/StartingApplications.h"
 #include "Petal/Editor/PetalEditorController.h"
 
 #include <algorithm>
@@ -14,7 +15,8 @@ PetalAppBinding PetalEditorBindings::newBinding(const PetalDefinition& draft, co
         shown = petal.id;
         break;
     }
-    return PetalAppBinding{Uuid::random(), "com.apple.finder", "Finder", shown};
+    const NamedApplication files = StartingApplications::current().fileManager;
+    return PetalAppBinding{Uuid::random(), files.id, files.name, shown};
 }
 
 std::string PetalEditorBindings::title(const PetalAppBinding& binding)

@@ -18,8 +18,8 @@ class PetalEditorBindings {
 public:
     explicit PetalEditorBindings(PetalEditorController& editor) : editor_(editor) {}
 
-    // A new binding for the file manager ("com.apple.finder", "Finder")
-    // showing the first listed Petal other than the draft (the draft itself
+    // A new binding for the desktop's file manager (an empty id when the
+    // desktop names none, for the user to choose) showing the first listed Petal other than the draft (the draft itself
     // when there is none).
     static PetalAppBinding newBinding(const PetalDefinition& draft, const std::vector<PetalDefinition>& petals);
     // A row's title: the application's name, or its id when the name is empty.

@@ -1,5 +1,6 @@
 #include "Petal/Editor/PetalEntryTargets.h"
 
+#include "Core/StartingApplications.h"
 #include "Petal/Persistence/PetalGraphStore.h"
 
 namespace vantrel::PetalEntryTargets {
@@ -35,7 +36,10 @@ OutputType defaultOutput(OutputKindUI kind)
 {
     switch (kind) {
     case OutputKindUI::openFinderPath: return OutputType::OpenFinderPath{"~/Documents"};
-    case OutputKindUI::launchApp: return OutputType::LaunchApp{"com.apple.Safari", "Safari"};
+    case OutputKindUI::launchApp: {
+        const NamedApplication browser = StartingApplications::current().webBrowser;
+        return OutputType::LaunchApp{browser.id, browser.name};
+    }
     case OutputKindUI::key: return OutputType::Key{KeyCombo{}};
     case OutputKindUI::typeText: return OutputType::TypeText{"", 5};
     }
@@ -56,7 +60,10 @@ PetalTarget defaultTarget(TargetKindUI kind, const PetalEntry& entry, const Peta
 {
     switch (kind) {
     case TargetKindUI::folder: return PetalTarget::Folder{"~/Downloads"};
-    case TargetKindUI::application: return PetalTarget::Application{"com.apple.Safari", "Safari"};
+    case TargetKindUI::application: {
+        const NamedApplication browser = StartingApplications::current().webBrowser;
+        return PetalTarget::Application{browser.id, browser.name};
+    }
     case TargetKindUI::clipboard: return PetalTarget::Clipboard{"", false};
     case TargetKindUI::key: return defaultOutput(OutputKindUI::key);
     case TargetKindUI::cursorHighlight: return PetalCursorHighlightConfig{};

@@ -20,10 +20,10 @@ namespace PetalEntryTargets {
 // action and a nested Petal are "Vantrel Action".
 TargetKindUI targetKind(const PetalTarget& target);
 // The kind an action shows as; mouse, MIDI and show-Petal actions show as
-// opening a Finder path.
+// opening a folder.
 OutputKindUI outputKind(const OutputType& output);
-// A freshly chosen action of a kind: "~/Documents", "com.apple.Safari"
-// (Safari), key code 0 with no modifiers, or empty text typed 5 ms apart.
+// A freshly chosen action of a kind: "~/Documents", the desktop's web
+// browser (an empty id when it names none), key code 0 with no modifiers, or empty text typed 5 ms apart.
 OutputType defaultOutput(OutputKindUI kind);
 
 // The entry's graph file in the graph store's folder, as a plain path.

@@ -73,7 +73,7 @@ PetalGraphEditorView::PetalGraphEditorView(PetalGraphEditorServices services, co
 
     canvasView_ = new NodeCanvasView(*engine_, *canvas_, nullptr, this);
     canvasEditor_ = new CanvasEditor(canvasView_->scene(), services.nodeDefaults);
-    // Command+S writes the entry's file as a bare graph, never a preset.
+    // Ctrl+S writes the entry's file as a bare graph, never a preset.
     canvasEditor_->keyCommands().setSaveHandler([this] { requestSave(); });
 
     inspectorView_ = new InspectorView(*engine_, *canvas_, [this] { inspector_->setCollapsed(true); }, nullptr,

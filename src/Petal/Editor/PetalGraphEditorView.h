@@ -28,7 +28,7 @@ class UpdateChecker;
 // in the main window's node library, canvas and inspector, on an engine of
 // its own that edits but never listens to input or runs anything. The
 // entry's graph is loaded when the view first comes on screen and written
-// only by "Save" (or Command+S), always as the bare graph the Petal runtime
+// only by "Save" (or Ctrl+S), always as the bare graph the Petal runtime
 // runs. Each entry gets a view of its own; closing it drops unsaved edits.
 class PetalGraphEditorView : public QWidget {
     Q_OBJECT

@@ -1,5 +1,6 @@
 #include "Petal/Editor/PetalKeyTargetEditor.h"
 
+#include "Core/ModifierNames.h"
 #include "Petal/Editor/PetalEditorEntries.h"
 #include "Petal/Editor/PetalEditorStyle.h"
 #include "UI/Inspector/LearnKeyboardButton.h"
@@ -36,7 +37,8 @@ PetalKeyTargetEditor::PetalKeyTargetEditor(PetalEditorController& editor, QWidge
     toggles->addStretch();
     column()->addLayout(toggles);
     column()->addWidget(PetalEditorStyle::wrappingNote(
-        QStringLiteral("Hold ⌥⌘ together then Learn, or toggle modifiers after learning the key."),
+        QStringLiteral("Hold %1 together then Learn, or toggle modifiers after learning the key.")
+            .arg(QString::fromStdString(ModifierNames::joined(ModifierFlags::command | ModifierFlags::option))),
         PetalEditorStyle::caption2()));
 
     connect(learn_, &LearnKeyboardButton::keyLearned, this,

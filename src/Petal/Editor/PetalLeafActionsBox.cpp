@@ -51,7 +51,7 @@ PetalLeafActionsBox::PetalLeafActionsBox(PetalEditorController& editor, Workspac
     header->addWidget(add_);
     column->addLayout(header);
 
-    hint_ = PetalEditorStyle::mutedLabel(QStringLiteral("Add an action to configure this pedal."),
+    hint_ = PetalEditorStyle::mutedLabel(QStringLiteral("Add an action to configure this leaf."),
                                          PetalEditorStyle::caption2());
     column->addWidget(hint_);
     frame_ = new ListFrame;

@@ -23,7 +23,7 @@ PetalLeafInspector::PetalLeafInspector(PetalEditorController& editor, Workspace&
     column->setSpacing(14);
 
     auto* header = new QHBoxLayout;
-    header->addWidget(PetalEditorStyle::label(QStringLiteral("Selected Pedal"), PetalEditorStyle::title3()));
+    header->addWidget(PetalEditorStyle::label(QStringLiteral("Selected Leaf"), PetalEditorStyle::title3()));
     header->addStretch();
     auto* remove = new ReadableBorderedButton(QStringLiteral("Delete Leaf"));
     remove->setObjectName(QStringLiteral("Delete Leaf"));

@@ -1,5 +1,6 @@
 #include "Petal/Editor/PetalLeafModules.h"
 
+#include "Core/StartingApplications.h"
 #include "Petal/Editor/PetalEntryTargets.h"
 #include "Petal/Runtime/PetalDirectionalSplitLayout.h"
 
@@ -106,9 +107,12 @@ PetalModule moduleFor(ModuleKindUI kind, const std::vector<PetalEntry>& current,
                             newEntry("Snippet", PetalTarget::Clipboard{"Hello", false}));
     case ModuleKindUI::folder:
         return collectionOr(Kind::folderCollection, current, newEntry("Downloads", PetalTarget::Folder{"~/Downloads"}));
-    case ModuleKindUI::application:
+    case ModuleKindUI::application: {
+        const NamedApplication browser = StartingApplications::current().webBrowser;
         return collectionOr(Kind::applicationCollection, current,
-                            newEntry("Safari", PetalTarget::Application{"com.apple.Safari", "Safari"}));
+                            newEntry(browser.nameOr(StartingApplications::webBrowserTitle),
+                                     PetalTarget::Application{browser.id, browser.name}));
+    }
     case ModuleKindUI::flowGraph: return flowModule(current, graphs);
     }
     return PetalModule::Empty{};
@@ -136,11 +140,11 @@ std::string selectionStyleHelp(PetalEntrySelectionStyle style, std::size_t entry
             return "Directional Split requires 2–6 enabled actions. Runtime will use scrolling.";
         std::ostringstream text;
         text << "Hover for " << PetalDirectionalSplitLayout::hoverDwellSeconds
-             << " seconds, then move toward one of the " << entryCount << " child pedals.";
+             << " seconds, then move toward one of the " << entryCount << " child leaves.";
         return text.str();
     }
-    return entryCount < 2 ? "This pedal runs its single action directly."
-                          : "Hover the pedal and scroll to cycle through its actions.";
+    return entryCount < 2 ? "This leaf runs its single action directly."
+                          : "Hover the leaf and scroll to cycle through its actions.";
 }
 
 }  // namespace vantrel::PetalLeafModules

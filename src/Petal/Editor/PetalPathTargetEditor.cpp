@@ -11,7 +11,7 @@ namespace vantrel {
 PetalPathTargetEditor::PetalPathTargetEditor(PetalEditorController& editor, Holder holder, QWidget* parent)
     : PetalTargetEditor(editor, parent), holder_(holder)
 {
-    const QString name = holder == Holder::folderTarget ? QStringLiteral("Path") : QStringLiteral("Finder Path");
+    const QString name = holder == Holder::folderTarget ? QStringLiteral("Path") : QStringLiteral("Folder");
     setObjectName(name + QStringLiteral(" editor"));
     field_ = EditorFields::textField(name);
     column()->addWidget(field_);

@@ -24,8 +24,9 @@ PetalZoomToCursorEditor::PetalZoomToCursorEditor(PetalEditorController& editor, 
     setObjectName(QStringLiteral("Zoom to Cursor"));
     QVBoxLayout* c = column();
     c->addWidget(ScreenToolRows::heading(QStringLiteral("Zoom to Cursor")));
-    c->addWidget(ScreenToolRows::note(QStringLiteral("A live lens requires macOS Screen Recording permission. The "
-                                                     "module will show a clear permission prompt when first used."),
+    c->addWidget(ScreenToolRows::note(QStringLiteral("The lens reads the screen through the X server; in an X11 "
+                                                     "session it needs no permission. In a Wayland session it "
+                                                     "cannot read the screen."),
                                       true));
     auto* shapeRow = new QHBoxLayout;
     shapeRow->setSpacing(8);

@@ -50,7 +50,7 @@ RunningAppPicker::RunningAppPicker(Workspace& workspace, QWidget* parent) : QWid
     menuRow->addWidget(menu_, 1);
     column->addLayout(menuRow);
 
-    bundleField_ = EditorFields::textField(QStringLiteral("Bundle ID"));
+    bundleField_ = EditorFields::textField(QStringLiteral("Application ID"));
     column->addWidget(bundleField_);
     nameField_ = EditorFields::textField(QStringLiteral("App name"));
     column->addWidget(nameField_);
@@ -76,7 +76,9 @@ void RunningAppPicker::refreshMenu()
 {
     const QSignalBlocker quiet(menu_);
     menu_->clear();
-    menu_->addItem(QStringLiteral("Manual…"), bundleIdentifier_);
+    // Without an application the first row asks for one.
+    menu_->addItem(bundleIdentifier_.isEmpty() ? QString::fromUtf8(choosePrompt) : QStringLiteral("Manual…"),
+                   bundleIdentifier_);
     int current = 0;
     for (const RunningAppChoice& choice : runningAppChoices(workspace_)) {
         const QString bundle = QString::fromStdString(choice.bundleIdentifier);

@@ -21,6 +21,9 @@ class RunningAppPicker : public QWidget {
     Q_OBJECT
 
 public:
+    // The menu's first row while the id is empty.
+    static constexpr const char* choosePrompt = "Choose a running application…";
+
     explicit RunningAppPicker(Workspace& workspace, QWidget* parent = nullptr);
 
     // The owner's texts (a field typed in already shows them).

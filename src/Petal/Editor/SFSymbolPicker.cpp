@@ -223,7 +223,7 @@ SFSymbolPicker::SFSymbolPicker(const QString& selection, QWidget* parent)
 
     auto* title = new QHBoxLayout;
     title->setContentsMargins(16, 14, 16, 12);
-    title->addWidget(PetalEditorStyle::label(QStringLiteral("SF Symbols"), PetalEditorStyle::headline()));
+    title->addWidget(PetalEditorStyle::label(QStringLiteral("Symbols"), PetalEditorStyle::headline()));
     title->addStretch();
     done_ = new ReadableBorderedButton(QStringLiteral("Done"));
     done_->setObjectName(QStringLiteral("Done"));

@@ -32,7 +32,7 @@ SFSymbolPickerButton::SFSymbolPickerButton(QWidget* parent) : QWidget(parent)
     name_->setObjectName(QStringLiteral("symbol name"));
     lines->addWidget(name_);
     lines->addWidget(
-        PetalEditorStyle::mutedLabel(QStringLiteral("Click Choose to browse SF Symbols"), PetalEditorStyle::caption2()));
+        PetalEditorStyle::mutedLabel(QStringLiteral("Choose… opens a searchable list of symbols"), PetalEditorStyle::caption2()));
     row->addLayout(lines);
     row->addStretch();
     choose_ = new ReadableBorderedButton(QStringLiteral("Choose…"));

@@ -3,6 +3,7 @@
 #include "Core/HashCombine.h"
 #include "Core/Json/JsonReader.h"
 #include "Core/Json/JsonWriter.h"
+#include "Core/StartingApplications.h"
 
 #include <algorithm>
 #include <array>
@@ -114,9 +115,14 @@ PetalDefinition PetalDefinition::workspaceTemplate()
         seedEntry("Documents", noSubtitle, "doc", folder("~/Documents")),
         seedEntry("Desktop", noSubtitle, "desktopcomputer", folder("~/Desktop")),
     };
+    const StartingApplications desktop = StartingApplications::current();
+    const NamedApplication& files = desktop.fileManager;
+    const NamedApplication& browser = desktop.webBrowser;
     std::vector<PetalEntry> applications{
-        seedEntry("Finder", noSubtitle, "folder", application("com.apple.finder", "Finder")),
-        seedEntry("Safari", noSubtitle, "safari", application("com.apple.Safari", "Safari")),
+        seedEntry(files.nameOr(StartingApplications::fileManagerTitle), noSubtitle, "folder",
+                  application(files.id, files.name)),
+        seedEntry(browser.nameOr(StartingApplications::webBrowserTitle), noSubtitle, "safari",
+                  application(browser.id, browser.name)),
         seedEntry("Ableton Live", noSubtitle, "waveform", application("com.ableton.live", "Ableton Live")),
     };
     std::vector<PetalEntry> snippets{

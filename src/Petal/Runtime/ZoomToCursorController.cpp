@@ -21,8 +21,8 @@ namespace {
 // QT_LOGGING_RULES="vantrel.zoom.debug=true".
 Q_LOGGING_CATEGORY(zoomLog, "vantrel.zoom", QtInfoMsg)
 
-const char* const captureFailedText = "Zoom capture failed. Check Screen Recording permission.";
-const char* const accessDeniedText = "Enable Screen Recording for Vantrel";
+const char* const captureFailedText = "Zoom capture failed: the screen could not be read through the X server.";
+const char* const accessDeniedText = "This session does not let Vantrel read the screen";
 
 // Beyond this a lens is no longer a lens (and no window could be that big).
 constexpr double largestLensSide = 4096;

@@ -187,9 +187,14 @@ void AboutView::rebuildStatus()
         return button;
     };
 
-    status_ = statusFor(updates_.isChecking(), updates_.error().has_value(), updates_.updateAvailable(),
-                        updates_.latestManifest().has_value(), updates_.lastChecked().has_value());
+    status_ = !updates_.checksForUpdates()
+                  ? Status::notChecking
+                  : statusFor(updates_.isChecking(), updates_.error().has_value(), updates_.updateAvailable(),
+                              updates_.latestManifest().has_value(), updates_.lastChecked().has_value());
     switch (status_) {
+    case Status::notChecking:
+        addLabel(QString::fromLatin1(UpdateChecker::notCheckingText), caption, secondary);
+        break;
     case Status::checking: {
         auto* spinner = new QProgressBar(statusArea_);
         spinner->setRange(0, 0);

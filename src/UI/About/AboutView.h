@@ -21,8 +21,9 @@ class AboutView : public QDialog {
     Q_OBJECT
 
 public:
-    // The five states of the update area, first match wins.
-    enum class Status { checking, failed, updateAvailable, upToDate, neverChecked };
+    // The states of the update area: `notChecking` for a build without an
+    // update host, else the first of the other five that matches.
+    enum class Status { checking, failed, updateAvailable, upToDate, neverChecked, notChecking };
 
     AboutView(UpdateChecker& updates, BundleInfo bundle, QIcon icon, QWidget* parent = nullptr);
 

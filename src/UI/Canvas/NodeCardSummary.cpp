@@ -1,6 +1,7 @@
 #include "UI/Canvas/NodeCardSummary.h"
 
 #include "Core/ModifierFlags.h"
+#include "Core/ModifierNames.h"
 
 #include <QDir>
 #include <QTextBoundaryFinder>
@@ -92,12 +93,8 @@ QString firstCharacters(const QString& text, int count)
 
 QString formatModifiers(std::uint64_t modifiers)
 {
-    QString out;
-    if (modifiers & ModifierFlags::command) out += QStringLiteral("⌘");
-    if (modifiers & ModifierFlags::shift) out += QStringLiteral("⇧");
-    if (modifiers & ModifierFlags::option) out += QStringLiteral("⌥");
-    if (modifiers & ModifierFlags::control) out += QStringLiteral("⌃");
-    if (modifiers & ModifierFlags::function) out += QStringLiteral("fn");
+    QString out = QString::fromStdString(ModifierNames::joined(modifiers));
+    if (modifiers & ModifierFlags::function) out += out.isEmpty() ? QStringLiteral("fn") : QStringLiteral("+fn");
     if (!out.isEmpty()) out += QLatin1Char(' ');
     return out;
 }
@@ -149,7 +146,7 @@ QString outputSummary(const OutputType& output, const QString& homePath)
                 if (p.appName.empty()) return QStringLiteral("Launch App");
                 return QStringLiteral("Launch ") + QString::fromStdString(p.appName);
             } else if constexpr (std::is_same_v<P, O::OpenFinderPath>) {
-                return QStringLiteral("Finder: ") + abbreviatedHome(QString::fromStdString(p.path), homePath);
+                return QStringLiteral("Folder: ") + abbreviatedHome(QString::fromStdString(p.path), homePath);
             } else if constexpr (std::is_same_v<P, O::MouseClick>) {
                 return QStringLiteral("Click ") + capitalised(buttonName(p.button));
             } else if constexpr (std::is_same_v<P, O::MouseClickAtPosition>) {

@@ -15,8 +15,9 @@ namespace vantrel {
 // grouping, a point before the decimals.
 namespace NodeCardSummary {
 
-// The symbols of the set flags in the order ⌘ ⇧ ⌥ ⌃ fn, then one space;
-// empty when none of the five is set. Other bits are ignored.
+// The names of the set flags joined by "+" in the order Ctrl, Shift, Alt,
+// Super, fn ("Ctrl+Shift "), then one space; empty when none of the five is
+// set. Other bits are ignored.
 QString formatModifiers(std::uint64_t modifiers);
 
 // "Right-hold 1.5s" for button 1 with a hold time, else "Mouse btn N".

@@ -1,5 +1,7 @@
 #include "UI/Inspector/ActionUIType.h"
 
+#include "Core/StartingApplications.h"
+
 namespace vantrel::ActionUITypes {
 
 using O = OutputType;
@@ -19,7 +21,7 @@ std::string_view label(ActionUIType type)
     case ActionUIType::key: return "Key";
     case ActionUIType::typeText: return "Type Text";
     case ActionUIType::launch: return "Launch App";
-    case ActionUIType::openFinder: return "Open Finder";
+    case ActionUIType::openFinder: return "Open Folder";
     case ActionUIType::mouse: return "Mouse Click";
     case ActionUIType::mouseAt: return "Click @ Position";
     case ActionUIType::mouseMove: return "Move Mouse";
@@ -40,7 +42,10 @@ OutputType defaultOutput(ActionUIType type, const DefaultPetal& defaultPetal)
     switch (type) {
     case ActionUIType::key: return O::Key{KeyCombo{0, 0}};
     case ActionUIType::typeText: return O::TypeText{"", 5};
-    case ActionUIType::launch: return O::LaunchApp{"com.apple.Safari", "Safari"};
+    case ActionUIType::launch: {
+        const NamedApplication browser = StartingApplications::current().webBrowser;
+        return O::LaunchApp{browser.id, browser.name};
+    }
     case ActionUIType::openFinder: return O::OpenFinderPath{"~/Documents"};
     case ActionUIType::mouse: return O::MouseClick{O::MouseButton::left};
     case ActionUIType::mouseAt: return O::MouseClickAtPosition{400, 400, O::MouseButton::left, 0};

@@ -19,7 +19,7 @@ QStringList storedRecentPaths(const QSettings& userDefaults)
     if (stored.typeId() == QMetaType::QStringList) return stored.toStringList();
     if (stored.typeId() == QMetaType::QString) return {stored.toString()};
     return {QStringLiteral("~/Documents"), QStringLiteral("~/Desktop"), QStringLiteral("~/Downloads"),
-            QStringLiteral("/Applications"), QStringLiteral("~/Music")};
+            QStringLiteral("/media"), QStringLiteral("~/Music")};
 }
 
 }  // namespace

@@ -64,7 +64,11 @@ void LaunchAppActionEditor::choose(const std::string& bundleId)
 void LaunchAppActionEditor::show(const ActionDefinition& definition)
 {
     const LaunchApp& launch = *definition.output.get<LaunchApp>();
-    apps_->setPlaceholderText(QStringLiteral("%1 (not running)").arg(QString::fromStdString(launch.appName)));
+    // A new action on a desktop that names no web browser has no application
+    // yet: the picker asks for one.
+    apps_->setPlaceholderText(launch.bundleIdentifier.empty()
+                                  ? QString::fromLatin1(choosePrompt)
+                                  : QStringLiteral("%1 (not running)").arg(QString::fromStdString(launch.appName)));
     apps_->showValue(QString::fromStdString(launch.bundleIdentifier));
 }
 

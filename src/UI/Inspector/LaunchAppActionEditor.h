@@ -17,6 +17,9 @@ class LaunchAppActionEditor final : public ActionOutputEditor {
     Q_OBJECT
 
 public:
+    // What the picker shows while the action has no application.
+    static constexpr const char* choosePrompt = "Choose a running application";
+
     LaunchAppActionEditor(const GraphNode& node, InspectorEditing& editing, Workspace& workspace,
                           QWidget* parent = nullptr);
 

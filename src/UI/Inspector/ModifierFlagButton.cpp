@@ -3,6 +3,9 @@
 #include "UI/VTTheme.h"
 
 #include <QPainter>
+#include <QFontMetrics>
+
+#include <algorithm>
 #include <QPainterPath>
 
 namespace vantrel {
@@ -13,10 +16,17 @@ ModifierFlagButton::ModifierFlagButton(const QString& symbol, std::uint64_t flag
     setText(symbol);
     setToolTip(symbol);
     setAccessibleName(symbol);
-    setFont(VTTheme::systemFont(13, QFont::DemiBold));
-    setFixedSize(28, 28);
+    setFont(VTTheme::systemFont(12, QFont::DemiBold));
+    setFixedSize(sizeHint());
     setFocusPolicy(Qt::TabFocus);
     setCursor(Qt::ArrowCursor);
+}
+
+QSize ModifierFlagButton::sizeHint() const
+{
+    constexpr int side = 28;
+    constexpr int padding = 8;  // each side of a name
+    return {std::max(side, fontMetrics().horizontalAdvance(text()) + 2 * padding), side};
 }
 
 void ModifierFlagButton::setSet(bool set)

@@ -6,9 +6,10 @@
 
 namespace vantrel {
 
-// One square toggle of a modifier flag row: its symbol ("⌘") on a 28 × 28
-// square, tinted with the accent colour when the flag is set. It shows
-// what it is told and never sets itself.
+// One toggle of a modifier flag row: the key's name ("Ctrl") on a rounded
+// box 28 high and at least 28 wide (as wide as the name needs), tinted with
+// the accent colour when the flag is set. It shows what it is told and never
+// sets itself.
 class ModifierFlagButton final : public QAbstractButton {
     Q_OBJECT
 
@@ -19,7 +20,7 @@ public:
     bool isSet() const { return set_; }
     void setSet(bool set);
 
-    QSize sizeHint() const override { return {28, 28}; }
+    QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:

@@ -1,6 +1,7 @@
 #include "UI/Inspector/ModifierFlagsToggles.h"
 
 #include "Core/ModifierFlags.h"
+#include "Core/ModifierNames.h"
 #include "UI/Inspector/ModifierFlagButton.h"
 #include "UI/ThemeObserver.h"
 
@@ -8,18 +9,26 @@
 
 namespace vantrel {
 
+namespace {
+
+using Names = ModifierNames::Name;
+constexpr const Names& named(std::size_t i) { return ModifierNames::shown[i]; }
+
+}  // namespace
+
+// The names and their order are the ones every key readout uses.
 const std::array<ModifierFlagsToggles::Toggle, 4> ModifierFlagsToggles::toggles{{
-    {"\u2318", ModifierFlags::command},
-    {"\u21E7", ModifierFlags::shift},
-    {"\u2325", ModifierFlags::option},
-    {"\u2303", ModifierFlags::control},
+    {named(0).name, named(0).flag},
+    {named(1).name, named(1).flag},
+    {named(2).name, named(2).flag},
+    {named(3).name, named(3).flag},
 }};
 
 const std::array<ModifierFlagsToggles::Toggle, 5> ModifierFlagsToggles::togglesWithFunction{{
-    {"\u2318", ModifierFlags::command},
-    {"\u21E7", ModifierFlags::shift},
-    {"\u2325", ModifierFlags::option},
-    {"\u2303", ModifierFlags::control},
+    {named(0).name, named(0).flag},
+    {named(1).name, named(1).flag},
+    {named(2).name, named(2).flag},
+    {named(3).name, named(3).flag},
     {"fn", ModifierFlags::function},
 }};
 

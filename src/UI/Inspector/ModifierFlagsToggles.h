@@ -11,8 +11,9 @@ namespace vantrel {
 
 class ModifierFlagButton;
 
-// A row of four square toggles for the command, shift, option and control
-// flags of a modifier flag word ("⌘", "⇧", "⌥", "⌃"). It holds no flags of
+// A row of four toggles for the command, shift, option and control flags of
+// a modifier flag word, named as Linux keyboards name them ("Ctrl", "Shift",
+// "Alt", "Super"). It holds no flags of
 // its own: a click reports the flags with that one flag flipped, every
 // other bit (caps lock, function, device bits) passed through, and the row
 // shows the change only once the embedding view sets the new flags.
@@ -24,7 +25,7 @@ class ModifierFlagsToggles final : public QWidget {
 
 public:
     struct Toggle {
-        const char* symbol;  // UTF-8
+        const char* symbol;  // the key's name, UTF-8
         std::uint64_t flag;
     };
     // Left to right.

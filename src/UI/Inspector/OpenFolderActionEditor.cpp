@@ -53,15 +53,15 @@ OpenFolderActionEditor::OpenFolderActionEditor(const GraphNode& node, InspectorE
     : ActionOutputEditor(node, editing, parent), browse_(new BrowseButton)
 {
     QVBoxLayout* column = Parts::column(this, 8);
-    column->addWidget(Parts::caption(QStringLiteral("Finder Path"), 10, false));
+    column->addWidget(Parts::caption(QStringLiteral("Folder"), 10, false));
     auto* field = new PathTextField(QStringLiteral("Path"));
     path_ = field->lineEdit();
-    path_->setAccessibleName(QStringLiteral("Finder path"));
+    path_->setAccessibleName(QStringLiteral("Folder"));
     QHBoxLayout* pathRow = Parts::row(8);
     pathRow->addWidget(field, 1);
     pathRow->addWidget(browse_);
     column->addLayout(pathRow);
-    column->addWidget(Parts::note(QStringLiteral("Tip: Use ~ for home, or full paths like /Applications"), 9));
+    column->addWidget(Parts::note(QStringLiteral("Tip: Use ~ for home, or full paths like /media/usb"), 9));
 
     auto* recentBlock = Parts::column(nullptr, 4);
     recentBlock->addWidget(Parts::caption(QStringLiteral("Recent Paths"), 10, false));

@@ -1,5 +1,6 @@
 #include "UI/Library/NodeLibraryTemplates.h"
 
+#include "Core/StartingApplications.h"
 #include "Engine/GraphEngine.h"
 #include "Petal/Persistence/PetalStore.h"
 #include "Platform/ConsoleLog.h"
@@ -54,8 +55,11 @@ GraphNode NodeLibraryTemplates::makeNode(NodeTemplate which, const Uuid& petalID
         return action(OutputType::MouseClick{OutputType::MouseButton::left}, "Click Left", {360, 220});
     case NodeTemplate::actionMouseMove:
         return action(OutputType::MouseMoveToPosition{400, 300}, "Move Mouse", {360, 260});
-    case NodeTemplate::actionLaunchApp:
-        return action(OutputType::LaunchApp{"com.apple.Safari", "Safari"}, "Launch Safari", {360, 100});
+    case NodeTemplate::actionLaunchApp: {
+        const NamedApplication browser = StartingApplications::current().webBrowser;
+        return action(OutputType::LaunchApp{browser.id, browser.name},
+                      browser.name.empty() ? "Launch App" : "Launch " + browser.name, {360, 100});
+    }
     case NodeTemplate::actionOpenFinder:
         return action(OutputType::OpenFinderPath{"~/Documents"}, "Open Documents", {360, 140});
     case NodeTemplate::actionScrollToCC:

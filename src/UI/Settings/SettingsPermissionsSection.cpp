@@ -11,12 +11,17 @@
 
 namespace vantrel {
 
+const QString SettingsPermissionsSection::meaning = QStringLiteral(
+    "Accessibility: sending keystrokes and mouse clicks to other applications through the X server's XTEST "
+    "extension. Input Monitoring: watching keys, mouse buttons and scrolling everywhere on the desktop through "
+    "the X server (XInput 2), and touchpad gestures from the input devices.");
 const QString SettingsPermissionsSection::accessibilityWarning = QStringLiteral(
-    "Accessibility permission is disabled. Vantrel can't send keystrokes or click for you until it is "
-    "authorized in System Settings \u2192 Privacy & Security \u2192 Accessibility.");
+    "Accessibility is missing. Vantrel can't send keystrokes or click for you: it cannot reach an X server "
+    "that offers XTEST. Log in to an X11 session; Open Settings explains the rest.");
 const QString SettingsPermissionsSection::inputMonitoringWarning = QStringLiteral(
-    "Input Monitoring is disabled. Vantrel can't learn keyboard or mouse triggers until you enable it in "
-    "System Settings \u2192 Privacy & Security \u2192 Input Monitoring.");
+    "Input Monitoring is missing. Vantrel can't learn keyboard or mouse triggers: it cannot watch input "
+    "through the X server. Log in to an X11 session; Input Monitoring Settings explains the rest, also for "
+    "touchpad gestures.");
 
 namespace {
 
@@ -37,6 +42,7 @@ SettingsPermissionsSection::SettingsPermissionsSection(GraphEngine& engine, Perm
       actions_(std::move(actions)),
       accessibilityBadge_(new PermissionStatusBadge(QStringLiteral("Accessibility"))),
       inputMonitoringBadge_(new PermissionStatusBadge(QStringLiteral("Input Monitoring"))),
+      meaningText_(warningLabel(meaning, QStringLiteral("permissionMeaning"))),
       accessibilityText_(warningLabel(accessibilityWarning, QStringLiteral("accessibilityWarning"))),
       inputMonitoringText_(warningLabel(inputMonitoringWarning, QStringLiteral("inputMonitoringWarning")))
 {
@@ -58,6 +64,7 @@ SettingsPermissionsSection::SettingsPermissionsSection(GraphEngine& engine, Perm
     QVBoxLayout* content = contentLayout();
     content->setSpacing(8);
     content->addLayout(badges);
+    content->addWidget(meaningText_);
     content->addLayout(buttons);
     content->addWidget(accessibilityText_);
     content->addWidget(inputMonitoringText_);
@@ -72,7 +79,7 @@ void SettingsPermissionsSection::resizeEvent(QResizeEvent* event)
     // A wrapped text is as tall as its lines at the box's width, never the
     // height it would need at its narrowest.
     const int width = contentsRect().width() - 24;
-    for (QLabel* text : {accessibilityText_, inputMonitoringText_})
+    for (QLabel* text : {meaningText_, accessibilityText_, inputMonitoringText_})
         if (width > 0) text->setFixedHeight(text->heightForWidth(width));
 }
 

@@ -12,13 +12,15 @@ class GraphEngine;
 class PermissionStatusBadge;
 
 // The "Permissions" box of the settings sheet: one badge per permission,
-// the four permission buttons and a warning for each missing permission.
+// what each permission means on Linux, the four permission buttons and a
+// warning for each missing permission.
 // It follows the engine's published permission set; "Request…" does not
 // probe again, "Check Again" does.
 class SettingsPermissionsSection : public ThemedGroupBox {
     Q_OBJECT
 
 public:
+    static const QString meaning;
     static const QString accessibilityWarning;
     static const QString inputMonitoringWarning;
 
@@ -38,6 +40,7 @@ private:
     PermissionActions actions_;
     PermissionStatusBadge* accessibilityBadge_;
     PermissionStatusBadge* inputMonitoringBadge_;
+    QLabel* meaningText_;
     QLabel* accessibilityText_;
     QLabel* inputMonitoringText_;
 };

@@ -1,5 +1,6 @@
 #include "UI/Settings/SettingsShortcutsSection.h"
 
+#include "Core/ModifierNames.h"
 #include "UI/Settings/LineLimitedLabel.h"
 #include "UI/ThemedLabel.h"
 #include "UI/ThemeObserver.h"
@@ -13,6 +14,11 @@
 namespace vantrel {
 
 namespace {
+
+QString combination(std::uint64_t modifiers, const char* key)
+{
+    return QString::fromStdString(ModifierNames::combination(modifiers, key));
+}
 
 // A key as a small cap on the soft panel colour.
 class KeyCap : public ThemedLabel {
@@ -51,11 +57,11 @@ const QList<SettingsShortcutsSection::Shortcut>& SettingsShortcutsSection::globa
         {QStringLiteral("D"), QStringLiteral("Quick-add Delay node under the mouse")},
         {QStringLiteral("Shift+Click"), QStringLiteral("Add or remove a node from the selection")},
         {QStringLiteral("Spacebar drag"), QStringLiteral("Hold to pan the canvas with the hand cursor")},
-        {QStringLiteral("\u2318R"), QStringLiteral("Reset the canvas view/zoom")},
-        {QStringLiteral("\u2318S"), QStringLiteral("Save or overwrite the current preset")},
-        {QStringLiteral("\u2318A"), QStringLiteral("Select every node in the graph")},
+        {combination(ModifierFlags::command, "R"), QStringLiteral("Reset the canvas view/zoom")},
+        {combination(ModifierFlags::command, "S"), QStringLiteral("Save or overwrite the current preset")},
+        {combination(ModifierFlags::command, "A"), QStringLiteral("Select every node in the graph")},
         {QStringLiteral("Double-click canvas"), QStringLiteral("Frame every node on screen")},
-        {QStringLiteral("Option+G"), QStringLiteral("Toggle the background grid")},
+        {combination(ModifierFlags::option, "G"), QStringLiteral("Toggle the background grid")},
         {QStringLiteral("Delete"), QStringLiteral("Remove selected node or cable")},
         {QStringLiteral("Esc"), QStringLiteral("Deselect nodes and cables")},
         {QStringLiteral("0"), QStringLiteral("Toggle enable/disable on the selection")},

@@ -15,18 +15,22 @@ SettingsUpdatesSection::SettingsUpdatesSection(UpdateChecker& updateChecker, QWi
 {
     setObjectName(QStringLiteral("Updates"));
     setTitleFont(VTTheme::systemFont(14, QFont::DemiBold));
-    auto* text = new ThemedLabel(QStringLiteral("Check for the latest version of Vantrel."), 10, QFont::Normal,
-                                 ThemedLabel::Ink::muted);
-    auto* check = new QPushButton(QStringLiteral("Check for Updates"));
-    check->setObjectName(QStringLiteral("Check for Updates"));
-    check->setAutoDefault(false);
-    connect(check, &QPushButton::clicked, &updateChecker, &UpdateChecker::checkForUpdates);
-
+    const bool checks = updateChecker.checksForUpdates();
+    auto* text = new ThemedLabel(checks ? QStringLiteral("Check for the latest version of Vantrel.")
+                                        : QString::fromLatin1(UpdateChecker::notCheckingText),
+                                 10, QFont::Normal, ThemedLabel::Ink::muted);
+    text->setObjectName(QStringLiteral("updatesText"));
     auto* row = new QHBoxLayout;
     row->setContentsMargins(8, 8, 8, 8);
     row->addWidget(text);
     row->addStretch();
-    row->addWidget(check);
+    if (checks) {
+        auto* check = new QPushButton(QStringLiteral("Check for Updates"));
+        check->setObjectName(QStringLiteral("Check for Updates"));
+        check->setAutoDefault(false);
+        connect(check, &QPushButton::clicked, &updateChecker, &UpdateChecker::checkForUpdates);
+        row->addWidget(check);
+    }
     contentLayout()->addLayout(row);
 }
 

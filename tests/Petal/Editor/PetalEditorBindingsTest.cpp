@@ -1,6 +1,7 @@
 #include "EditorFixture.h"
 
 #include "Petal/Editor/PetalEditorBindings.h"
+#include "Support/FixedStartingApplications.h"
 
 #include <gmock/gmock.h>
 
@@ -10,6 +11,7 @@ namespace {
 
 TEST(PetalEditorBindingsRules, NewBindingShowsTheFirstOtherPetal)
 {
+    const test::FixedStartingApplications desktop;  // a new binding names its file manager
     const PetalDefinition a = PetalDefinition::empty("A", 1);
     const PetalDefinition b = PetalDefinition::empty("B", 1);
     const PetalDefinition c = PetalDefinition::empty("C", 1);
@@ -20,10 +22,19 @@ TEST(PetalEditorBindingsRules, NewBindingShowsTheFirstOtherPetal)
     for (const Case& test : {Case{{a, b, c}, b.id}, Case{{b, a, c}, b.id}, Case{{a}, a.id}, Case{{}, a.id}}) {
         const PetalAppBinding binding = PetalEditorBindings::newBinding(a, test.list);
         EXPECT_EQ(binding.petalID, test.shown);
-        EXPECT_EQ(binding.bundleIdentifier, "com.apple.finder");
-        EXPECT_EQ(binding.appName, "Finder");
+        EXPECT_EQ(binding.bundleIdentifier, "org.gnome.Nautilus");
+        EXPECT_EQ(binding.appName, "Files");
     }
     EXPECT_NE(PetalEditorBindings::newBinding(a, {}).id, PetalEditorBindings::newBinding(a, {}).id);
+}
+
+TEST(PetalEditorBindingsRules, NewBindingWithoutADefaultFileManagerNamesNoApplication)
+{
+    const test::FixedStartingApplications none(StartingApplications{});
+    const PetalDefinition a = PetalDefinition::empty("A", 1);
+    const PetalAppBinding binding = PetalEditorBindings::newBinding(a, {});
+    EXPECT_EQ(binding.bundleIdentifier, "");
+    EXPECT_EQ(binding.appName, "");
 }
 
 TEST(PetalEditorBindingsRules, RowTitleFallsBackToTheApplicationId)

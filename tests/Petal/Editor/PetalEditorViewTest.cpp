@@ -18,6 +18,7 @@
 #include "UI/SegmentedPicker.h"
 #include "UI/Toolbar/SymbolLabel.h"
 #include "Petal/Runtime/PetalRuntimeView.h"
+#include "Support/FixedStartingApplications.h"
 #include "Support/RenderToPng.h"
 #include "UI/ReadableBorderedButton.h"
 #include "UI/Icons/SymbolButton.h"
@@ -470,6 +471,7 @@ TEST_F(PetalEditorViewTest, WheelOverAnUnfocusedSliderLeavesTheValueAlone)
 
 TEST_F(PetalEditorViewTest, AddingEditingAndDeletingAWorkspaceBinding)
 {
+    const test::FixedStartingApplications desktop;  // new bindings name its file manager
     storePetal("Work");
     workspace.running = {{"org.gnome.Terminal", "Terminal", 10, 1}, {"firefox", "Firefox", 11, 2}};
     settledView();
@@ -483,7 +485,7 @@ TEST_F(PetalEditorViewTest, AddingEditingAndDeletingAWorkspaceBinding)
     click(bindingsEditor()->addButton());
     ASSERT_EQ(bindingsEditor()->rows().size(), 2);
     PetalAppBindingRow* row = bindingsEditor()->rows()[1];
-    EXPECT_EQ(row->title()->text(), "Finder");
+    EXPECT_EQ(row->title()->text(), "Files");
     EXPECT_EQ(row->petalPicker()->currentText(), "Work");  // the first other Petal
 
     // Choosing a running application fills both fields of that row only.
@@ -496,7 +498,7 @@ TEST_F(PetalEditorViewTest, AddingEditingAndDeletingAWorkspaceBinding)
     EXPECT_EQ(edited.bundleIdentifier, "org.gnome.Terminal");
     EXPECT_EQ(edited.appName, "Terminal");
     EXPECT_EQ(row->title()->text(), "Terminal");
-    EXPECT_EQ(controller().draft()->appBindings[0].appName, "Finder");
+    EXPECT_EQ(controller().draft()->appBindings[0].appName, "Files");
     EXPECT_EQ(bindingsEditor()->rows()[1], row);  // the row was kept, not rebuilt
 
     // Typing: an empty name shows the id as the title.
@@ -525,6 +527,29 @@ TEST_F(PetalEditorViewTest, AddingEditingAndDeletingAWorkspaceBinding)
 
     scheduler.advance(1);
     EXPECT_EQ(store.load(*controller().selectedID()).appBindings, controller().draft()->appBindings);
+}
+
+TEST_F(PetalEditorViewTest, ABindingWithoutADefaultFileManagerAsksForARunningApplication)
+{
+    const test::FixedStartingApplications none(StartingApplications{});
+    storePetal("Work");
+    workspace.running = {{"org.gnome.Terminal", "Terminal", 10, 1}};
+    settledView();
+    auto* workspaces = view().findChild<PetalWorkspacesSection*>();
+    ASSERT_NE(workspaces, nullptr);
+    QTest::mouseClick(workspaces->disclosure()->header(), Qt::LeftButton);
+    click(bindingsEditor()->addButton());
+    ASSERT_EQ(bindingsEditor()->rows().size(), 1);
+    PetalAppBindingRow* row = bindingsEditor()->rows()[0];
+    EXPECT_EQ(controller().draft()->appBindings[0].bundleIdentifier, "");
+    QComboBox* apps = row->appPicker()->menu();
+    ASSERT_EQ(apps->count(), 2);
+    EXPECT_EQ(apps->itemText(0), QString::fromUtf8(RunningAppPicker::choosePrompt));
+    EXPECT_EQ(apps->currentIndex(), 0);
+    EXPECT_EQ(row->appPicker()->bundleField()->placeholderText(), "Application ID");
+    choose(apps, 1);
+    EXPECT_EQ(controller().draft()->appBindings[0].bundleIdentifier, "org.gnome.Terminal");
+    EXPECT_EQ(apps->itemText(0), "Manual…");
 }
 
 TEST_F(PetalEditorViewTest, EnsureGlobalWorkspaceButton)

@@ -45,7 +45,7 @@ TEST(PetalEntryListTest, EachTargetHasAOneLineSummary)
         PetalTarget target;
         std::string summary;
     } cases[] = {
-        {OutputType(OutputType::Key{KeyCombo{1, 0x100000 | 0x20000}}), "⇧⌘S"},
+        {OutputType(OutputType::Key{KeyCombo{1, 0x100000 | 0x20000}}), "Ctrl+Shift+S"},
         {OutputType(OutputType::Key{}), "A"},
         {OutputType(OutputType::MouseClick{}), "Vantrel action"},
         {OutputType(OutputType::OpenFinderPath{"~/x"}), "Vantrel action"},

@@ -1,5 +1,6 @@
 #include "Petal/Editor/PetalEntryTargets.h"
 #include "Petal/Persistence/PetalGraphStore.h"
+#include "Support/FixedStartingApplications.h"
 
 #include <gmock/gmock.h>
 
@@ -46,13 +47,14 @@ TEST(PetalEntryTargetsTest, ATargetShowsAsItsKindAKeyAsKeyCommandOtherActionsAsV
 
 TEST(PetalEntryTargetsTest, EachKindGivesItsFreshTarget)
 {
+    const test::FixedStartingApplications desktop;  // applications start with its web browser
     const PetalEntry mixer{.name = "Mixer", .target = PetalTarget::Folder{"~/Old"}};
     const struct {
         Kind kind;
         PetalTarget target;
     } cases[] = {
         {Kind::folder, PetalTarget::Folder{"~/Downloads"}},
-        {Kind::application, PetalTarget::Application{"com.apple.Safari", "Safari"}},
+        {Kind::application, PetalTarget::Application{"firefox-esr", "Firefox ESR"}},
         {Kind::clipboard, PetalTarget::Clipboard{"", false}},
         {Kind::key, OutputType(OutputType::Key{KeyCombo{0, 0}})},
         {Kind::cursorHighlight, PetalCursorHighlightConfig{72, 3, 1.25, 2, {0.25, 0.75, 1.0, 0.95}, true, false, false}},
@@ -80,11 +82,19 @@ TEST(PetalEntryTargetsTest, EachKindGivesItsFreshTarget)
         OutputType action;
     } actions[] = {
         {OutputKindUI::openFinderPath, OutputType::OpenFinderPath{"~/Documents"}},
-        {OutputKindUI::launchApp, OutputType::LaunchApp{"com.apple.Safari", "Safari"}},
+        {OutputKindUI::launchApp, OutputType::LaunchApp{"firefox-esr", "Firefox ESR"}},
         {OutputKindUI::key, OutputType::Key{}},
         {OutputKindUI::typeText, OutputType::TypeText{"", 5}},
     };
     for (const auto& a : actions) EXPECT_EQ(PetalEntryTargets::defaultOutput(a.kind), a.action);
+}
+
+TEST(PetalEntryTargetsTest, ApplicationsWithoutADefaultBrowserStartWithoutAnApplication)
+{
+    const test::FixedStartingApplications none(StartingApplications{});
+    const PetalEntry mixer{.name = "Mixer", .target = PetalTarget::Folder{"~/Old"}};
+    EXPECT_EQ(PetalEntryTargets::defaultTarget(Kind::application, mixer, graphs), PetalTarget(PetalTarget::Application{"", ""}));
+    EXPECT_EQ(PetalEntryTargets::defaultOutput(OutputKindUI::launchApp), OutputType(OutputType::LaunchApp{"", ""}));
 }
 
 TEST(PetalEntryTargetsTest, ScreenToolsNameAnUnnamedEntryAndGiveASymbolWhereThereIsNone)

@@ -317,6 +317,29 @@ TEST_F(PetalLeafInspectorTest, TheBearingEditorFollowsTheLayoutAndMarksTheCompas
     EXPECT_EQ(stored(), 0);  // kept
 }
 
+// The leaf page speaks of leaves, and of this desktop's symbol picker.
+TEST_F(PetalLeafInspectorTest, TheLeafPageSaysLeafAndDescribesItsSymbolPicker)
+{
+    openLeafHolding(PetalModule::FolderCollection{{}, true});
+    QStringList shown;
+    for (const QLabel* label : page()->findChildren<QLabel*>())
+        if (label->isVisibleTo(page())) shown << label->text();
+    for (const char* text : {"Selected Leaf", "Add an action to configure this leaf.",
+                             "Choose\u2026 opens a searchable list of symbols"})
+        EXPECT_TRUE(shown.contains(QString::fromUtf8(text))) << text;
+    for (const QString& text : shown) {
+        EXPECT_FALSE(text.contains(QStringLiteral("edal"))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("SF Symbols"))) << text.toStdString();
+    }
+    click(basic()->symbolButton()->chooseButton());
+    ASSERT_NE(basic()->symbolButton()->picker(), nullptr);
+    QStringList pickerTexts;
+    for (const QLabel* label : basic()->symbolButton()->picker()->findChildren<QLabel*>()) pickerTexts << label->text();
+    EXPECT_TRUE(pickerTexts.contains(QStringLiteral("Symbols")));
+    EXPECT_FALSE(pickerTexts.contains(QStringLiteral("SF Symbols")));
+    QTest::keyClick(basic()->symbolButton()->picker()->searchField(), Qt::Key_Escape);
+}
+
 TEST_F(PetalLeafInspectorTest, DeleteLeafStopsAtThreeLeaves)
 {
     openLeafHolding(PetalModule::Empty{});
@@ -348,14 +371,14 @@ TEST_F(PetalLeafInspectorTest, TheModuleMenuAndTheSelectionStyle)
     clickSegment(style, 1);
     EXPECT_EQ(leaf().entrySelectionStyle, PetalEntrySelectionStyle::scroll);
     EXPECT_EQ(style->currentIndex(), 0);
-    EXPECT_EQ(behavior()->styleHelp()->text(), "This pedal runs its single action directly.");
+    EXPECT_EQ(behavior()->styleHelp()->text(), "This leaf runs its single action directly.");
 
     click(actions()->addButton());
     click(actions()->addButton());
     ASSERT_TRUE(style->isSegmentEnabled(1));
     clickSegment(style, 1);
     EXPECT_EQ(leaf().entrySelectionStyle, PetalEntrySelectionStyle::directionalSplit);
-    EXPECT_EQ(behavior()->styleHelp()->text(), "Hover for 0.15 seconds, then move toward one of the 3 child pedals.");
+    EXPECT_EQ(behavior()->styleHelp()->text(), "Hover for 0.15 seconds, then move toward one of the 3 child leaves.");
     EXPECT_FALSE(behavior()->styleHelpWarns());
     ASSERT_TRUE(behavior()->splitPreview()->isVisible());
     EXPECT_EQ(behavior()->splitPreview()->bubbleCount(), 3);
@@ -417,13 +440,18 @@ TEST_F(PetalLeafInspectorTest, TheTargetMenuShowsTheEditorOfTheTargetHeld)
     EXPECT_EQ(key->code()->text(), "code 0");
     click(key->modifierToggles()->button(ModifierFlags::command));
     EXPECT_EQ(leaf().module.entries()[0].target, PetalTarget(OutputType(OutputType::Key{KeyCombo{0, ModifierFlags::command}})));
-    EXPECT_EQ(key->combination()->text(), "⌘A");
+    EXPECT_EQ(key->combination()->text(), "Ctrl+A");
+    QStringList keyTexts;
+    for (const QLabel* label : key->findChildren<QLabel*>()) keyTexts << label->text();
+    EXPECT_TRUE(keyTexts.contains(
+        QStringLiteral("Hold Ctrl+Alt together then Learn, or toggle modifiers after learning the key.")));
     EXPECT_EQ(behavior()->moduleMenu()->currentText(), "Key Command");
 
     activate(target, "Vantrel Action");
     auto* output = shownEditor<PetalOutputTargetEditor>();
-    EXPECT_EQ(output->actionMenu()->currentText(), "Open Finder Path");
+    EXPECT_EQ(output->actionMenu()->currentText(), "Open Folder");
     ASSERT_TRUE(output->finderPathEditor()->isVisible());
+    EXPECT_EQ(output->finderPathEditor()->field()->placeholderText(), "Folder");
     test::renderToPng(*page(), QStringLiteral("petal-leaf-finder-path-entry"));
     activate(output->actionMenu(), "Type Text");
     ASSERT_TRUE(output->typedText()->isVisible());
@@ -447,6 +475,7 @@ TEST_F(PetalLeafInspectorTest, AnApplicationIdOfARunningApplicationBringsItsName
     openLeafHolding(PetalModule::ApplicationCollection{{app}, true});
     RunningAppPicker* picker = shownEditor<PetalApplicationTargetEditor>()->picker();
 
+    EXPECT_EQ(picker->bundleField()->placeholderText(), "Application ID");
     picker->bundleField()->setFocus();
     picker->bundleField()->selectAll();
     QTest::keyClicks(picker->bundleField(), QStringLiteral("firefox"));
@@ -487,6 +516,13 @@ TEST_F(PetalLeafInspectorTest, ScreenToolControlsKeepTheirRangesAndPreviewWhatIs
 
     QTest::mouseClick(actions()->rows(), Qt::LeftButton, {}, actions()->rows()->rowRect(1).center());
     auto* lenses = shownEditor<PetalZoomToCursorEditor>();
+    // What is true here: the lens reads the screen through the X server.
+    QStringList lensTexts;
+    for (const QLabel* label : lenses->findChildren<QLabel*>()) lensTexts << label->text();
+    EXPECT_TRUE(lensTexts.contains(QStringLiteral("The lens reads the screen through the X server; in an X11 session "
+                                                  "it needs no permission. In a Wayland session it cannot read the "
+                                                  "screen.")))
+        << lensTexts.join(QLatin1Char('|')).toStdString();
     clickSegment(lenses->lensPicker(), 1);
     const auto storedLens = [&] { return *leaf().module.entries()[1].target.get<PetalZoomToCursorConfig>(); };
     EXPECT_EQ(storedLens().height, 400);

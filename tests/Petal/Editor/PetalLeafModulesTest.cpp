@@ -3,6 +3,7 @@
 #include "Petal/Editor/PetalLeafModules.h"
 #include "Petal/Editor/TargetKindUI.h"
 #include "Petal/Persistence/PetalGraphStore.h"
+#include "Support/FixedStartingApplications.h"
 
 #include <gmock/gmock.h>
 
@@ -69,11 +70,23 @@ TEST(PetalLeafModulesTest, KindsParseOnlyTheirExactCaseNames)
     EXPECT_EQ(OutputKindsUI::fromRawValue(""), std::nullopt);
     EXPECT_EQ(ModuleKindsUI::title(Kind::folder), "Folders");
     EXPECT_EQ(ModuleKindsUI::help(Kind::clipboard), "Scroll to cycle clipboard snippets.");
+    EXPECT_EQ(ModuleKindsUI::help(Kind::zoomToCursor),
+              "Shows a lens that magnifies the screen around the cursor. Needs an X11 session.");
+}
+
+TEST(PetalLeafModulesTest, AnApplicationsLeafWithoutADefaultBrowserStartsWithAnEntryToChoose)
+{
+    const test::FixedStartingApplications none(StartingApplications{});
+    const std::vector<PetalEntry> entries = PetalLeafModules::moduleFor(Kind::application, {}, graphs).entries();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].name, "Web Browser");
+    EXPECT_EQ(entries[0].target, PetalTarget(PetalTarget::Application{"", ""}));
 }
 
 // What each kind makes of a leaf with no entries.
 TEST(PetalLeafModulesTest, EachKindGivesAnEmptyLeafItsDefaultEntry)
 {
+    const test::FixedStartingApplications desktop;  // applications start with its web browser
     const struct {
         Kind kind;
         PetalModule::Kind module;
@@ -95,8 +108,8 @@ TEST(PetalLeafModulesTest, EachKindGivesAnEmptyLeafItsDefaultEntry)
          PetalTarget::Clipboard{"Hello", false}},
         {Kind::folder, PetalModule::Kind::folderCollection, "Downloads", std::nullopt,
          PetalTarget::Folder{"~/Downloads"}},
-        {Kind::application, PetalModule::Kind::applicationCollection, "Safari", std::nullopt,
-         PetalTarget::Application{"com.apple.Safari", "Safari"}},
+        {Kind::application, PetalModule::Kind::applicationCollection, "Firefox ESR", std::nullopt,
+         PetalTarget::Application{"firefox-esr", "Firefox ESR"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(ModuleKindsUI::rawValue(c.kind)));
@@ -177,18 +190,18 @@ TEST(PetalLeafModulesTest, TheDirectionalSplitFitsTwoToSixEntries)
         bool warns;
         std::string help;
     } cases[] = {
-        {Style::scroll, 0, true, false, "This pedal runs its single action directly."},
-        {Style::scroll, 1, true, false, "This pedal runs its single action directly."},
-        {Style::scroll, 2, true, false, "Hover the pedal and scroll to cycle through its actions."},
-        {Style::scroll, 7, true, false, "Hover the pedal and scroll to cycle through its actions."},
+        {Style::scroll, 0, true, false, "This leaf runs its single action directly."},
+        {Style::scroll, 1, true, false, "This leaf runs its single action directly."},
+        {Style::scroll, 2, true, false, "Hover the leaf and scroll to cycle through its actions."},
+        {Style::scroll, 7, true, false, "Hover the leaf and scroll to cycle through its actions."},
         {Style::directionalSplit, 1, false, true,
          "Directional Split requires 2–6 enabled actions. Runtime will use scrolling."},
         {Style::directionalSplit, 2, true, false,
-         "Hover for 0.15 seconds, then move toward one of the 2 child pedals."},
+         "Hover for 0.15 seconds, then move toward one of the 2 child leaves."},
         {Style::directionalSplit, 4, true, false,
-         "Hover for 0.15 seconds, then move toward one of the 4 child pedals."},
+         "Hover for 0.15 seconds, then move toward one of the 4 child leaves."},
         {Style::directionalSplit, 6, true, false,
-         "Hover for 0.15 seconds, then move toward one of the 6 child pedals."},
+         "Hover for 0.15 seconds, then move toward one of the 6 child leaves."},
         {Style::directionalSplit, 7, false, true,
          "Directional Split requires 2–6 enabled actions. Runtime will use scrolling."},
     };

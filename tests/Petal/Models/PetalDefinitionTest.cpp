@@ -3,6 +3,7 @@
 
 #include "Core/TestJson.h"
 #include "Petal/Models/PetalFixtures.h"
+#include "Support/FixedStartingApplications.h"
 
 #include <gtest/gtest.h>
 
@@ -177,6 +178,20 @@ TEST(PetalDefinition, WritingAndReadingBackGivesAnEqualPetal)
     EXPECT_NE(changed, petal);
 }
 
+TEST(PetalDefinition, WorkspaceTemplateWithoutDesktopDefaultsNamesNoApplication)
+{
+    const test::FixedStartingApplications none(StartingApplications{});
+    const auto petal = PetalDefinition::workspaceTemplate();
+    const auto* apps = petal.leaves[1].module.get<PetalModule::ApplicationCollection>();
+    ASSERT_NE(apps, nullptr);
+    ASSERT_EQ(apps->entries.size(), 3u);
+    EXPECT_EQ(apps->entries[0].name, "File Manager");
+    EXPECT_EQ(apps->entries[0].target, PetalTarget(PetalTarget::Application{"", ""}));
+    EXPECT_EQ(apps->entries[1].name, "Web Browser");
+    EXPECT_EQ(apps->entries[1].target, PetalTarget(PetalTarget::Application{"", ""}));
+    EXPECT_TRUE(PetalValidator::validate(petal).empty());
+}
+
 TEST(PetalLayout, DefaultsAndRequiredKeys)
 {
     EXPECT_EQ(PetalLayout::defaults(), (PetalLayout{6, 280, 64, 42}));
@@ -292,6 +307,7 @@ TEST(PetalDefinition, EmptyWithTheDefaultCountIsTheStandardBlankPetal)
 
 TEST(PetalDefinition, WorkspaceTemplateIsTheSeededMainWorkspace)
 {
+    const test::FixedStartingApplications desktop;  // its file manager and web browser come first
     const auto petal = PetalDefinition::workspaceTemplate();
     EXPECT_EQ(petal.name, "Main Workspace");
     EXPECT_EQ(petal.schemaVersion, 1);
@@ -315,8 +331,11 @@ TEST(PetalDefinition, WorkspaceTemplateIsTheSeededMainWorkspace)
     const auto* apps = petal.leaves[1].module.get<PetalModule::ApplicationCollection>();
     ASSERT_NE(apps, nullptr);
     ASSERT_EQ(apps->entries.size(), 3u);
-    EXPECT_EQ(apps->entries[0].target, PetalTarget(PetalTarget::Application{"com.apple.finder", "Finder"}));
-    EXPECT_EQ(apps->entries[1].target, PetalTarget(PetalTarget::Application{"com.apple.Safari", "Safari"}));
+    EXPECT_EQ(apps->entries[0].target, PetalTarget(PetalTarget::Application{"org.gnome.Nautilus", "Files"}));
+    EXPECT_EQ(apps->entries[0].name, "Files");
+    EXPECT_EQ(apps->entries[0].symbolName, "folder");
+    EXPECT_EQ(apps->entries[1].target, PetalTarget(PetalTarget::Application{"firefox-esr", "Firefox ESR"}));
+    EXPECT_EQ(apps->entries[1].name, "Firefox ESR");
     EXPECT_EQ(apps->entries[2].target, PetalTarget(PetalTarget::Application{"com.ableton.live", "Ableton Live"}));
     EXPECT_EQ(apps->entries[2].symbolName, "waveform");
 

@@ -201,7 +201,7 @@ TEST_F(ZoomToCursorControllerTest, WithoutAccessTheLensSaysSo)
     ASSERT_TRUE(controller->panel());
     EXPECT_EQ(capture.accessRequests, 1);
     EXPECT_TRUE(controller->panel()->isVisible());
-    EXPECT_EQ(controller->panel()->statusText(), QStringLiteral("Enable Screen Recording for Vantrel"));
+    EXPECT_EQ(controller->panel()->statusText(), QStringLiteral("This session does not let Vantrel read the screen"));
     EXPECT_FALSE(controller->isCapturing());
 
     // Granted when asked: the lens runs.
@@ -222,7 +222,7 @@ TEST_F(ZoomToCursorControllerTest, ACaptureThatCannotOpenIsReportedInTheLensAndT
         return controller->panel()->isVisible();
     }));
     EXPECT_EQ(controller->panel()->statusText(),
-              QStringLiteral("Zoom capture failed. Check Screen Recording permission."));
+              QStringLiteral("Zoom capture failed: the screen could not be read through the X server."));
     EXPECT_EQ(log.count("Zoom capture failed: no Composite extension"), 1);
     EXPECT_TRUE(controller->isOn()) << "the lens stays open until it is closed";
 }

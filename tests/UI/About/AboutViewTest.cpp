@@ -158,6 +158,26 @@ TEST_F(AboutViewTest, ASuccessfulCheckIsNeededForUpToDate)
     EXPECT_EQ(about.status(), AboutView::Status::failed);
 }
 
+// A build without an update host: plain text, no red failure, no button that
+// would start a check, and no request ever.
+TEST_F(AboutViewTest, ABuildWithoutAnUpdateHostSaysItDoesNotCheck)
+{
+    UpdateChecker none(QUrl(), QStringLiteral("1.0.0"));
+    const int before = server.requestCount();
+    AboutView about(none, bundle, icon());
+    EXPECT_EQ(about.status(), AboutView::Status::notChecking);
+    EXPECT_EQ(about.statusTexts(), QStringList({"This build does not check for updates."}));
+    for (const char* button : {"Check Again", "Check for Updates", "Download Update"})
+        EXPECT_EQ(about.statusButton(QString::fromUtf8(button)), nullptr) << button;
+    none.checkForUpdates();  // the menu's "Check for Updates..." does this
+    EXPECT_EQ(about.status(), AboutView::Status::notChecking);
+    about.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+    test::renderToPng(about, "about-no-update-host");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(server.requestCount(), before);
+}
+
 TEST_F(AboutViewTest, WithoutEitherVersionTextThereIsNoVersionLine)
 {
     EXPECT_EQ(AboutView::versionLine({QStringLiteral("1.2"), std::nullopt}), "");

@@ -42,19 +42,20 @@ TEST(NodeCardSummaryTest, TriggerRows)
         {midi(0x90, 60), u8"MIDI 0x90 60"},
         {midi(9, 0), u8"MIDI 0x09 0"},
         {midi(176, 7), u8"MIDI 0xB0 7"},
-        {key(12, M::command | M::shift), u8"⌘⇧ Key 12"},
-        {key(12, M::command | M::shift | M::option | M::control), u8"⌘⇧⌥⌃ Key 12"},
+        {key(12, M::command | M::shift), u8"Ctrl+Shift Key 12"},
+        {key(12, M::command | M::shift | M::option | M::control), u8"Ctrl+Shift+Alt+Super Key 12"},
         {key(12, M::function), u8"fn Key 12"},
+        {key(12, M::command | M::function), u8"Ctrl+fn Key 12"},
         {key(12, M::capsLock), u8"Key 12"},
         {key(36, 0), u8"Key 36"},
-        {key(12, M::control | M::command | 0xFF), u8"⌘⌃ Key 12"},
+        {key(12, M::control | M::command | 0xFF), u8"Ctrl+Super Key 12"},
         {mouse(1, 0), u8"Mouse btn 1"},
         {mouse(2, 0.8), u8"Mouse btn 2"},
-        {mouse(1, 1.5, M::option), u8"⌥ Right-hold 1.5s"},
+        {mouse(1, 1.5, M::option), u8"Alt Right-hold 1.5s"},
         {mouse(1, 0.25), u8"Right-hold 0.2s"},  // printf rounding of the binary value
         {mouse(1, std::numeric_limits<double>::quiet_NaN()), u8"Mouse btn 1"},
         {gesture(MagicMouseGestureType::swipeLeft), u8"Swipe Left"},
-        {gesture(MagicMouseGestureType::pinchIn, M::control), u8"⌃ Pinch In"},
+        {gesture(MagicMouseGestureType::pinchIn, M::control), u8"Super Pinch In"},
     };
     for (const auto& c : cases) EXPECT_EQ(triggerSummary(c.trigger), text(c.expected));
 }
@@ -68,10 +69,10 @@ TEST(NodeCardSummaryTest, CycleRows)
         const char8_t* expected;
     } cases[] = {
         {midi(0xB0, 7), D::forward, u8"→ MIDI 0xB0 7"},
-        {key(12, M::command), D::backward, u8"← ⌘ Key 12"},
-        {key(12, M::command), D::alternate, u8"← ⌘ Key 12"},
+        {key(12, M::command), D::backward, u8"← Ctrl Key 12"},
+        {key(12, M::command), D::alternate, u8"← Ctrl Key 12"},
         {mouse(1, 0), D::forward, u8"→ Mouse btn 1"},
-        {mouse(1, 1.5, M::option), D::forward, u8"→ ⌥ Mouse btn 1"},  // never a hold time
+        {mouse(1, 1.5, M::option), D::forward, u8"→ Alt Mouse btn 1"},  // never a hold time
         {gesture(MagicMouseGestureType::rotateRight), D::forward, u8"→ Rotate Right"},
     };
     for (const auto& c : cases)
@@ -113,10 +114,10 @@ TEST(NodeCardSummaryTest, ActionRows)
         {O::TypeText{"\n", 5}, u8"Type: ↵"},
         {O::LaunchApp{"org.gnome.Notes", ""}, u8"Launch App"},
         {O::LaunchApp{"org.gnome.Notes", "Notes"}, u8"Launch Notes"},
-        {O::OpenFinderPath{"/home/ada/Documents"}, u8"Finder: ~/Documents"},
-        {O::OpenFinderPath{"/home/ada"}, u8"Finder: ~"},
-        {O::OpenFinderPath{"/home/adam/x"}, u8"Finder: /home/adam/x"},
-        {O::OpenFinderPath{"/tmp"}, u8"Finder: /tmp"},
+        {O::OpenFinderPath{"/home/ada/Documents"}, u8"Folder: ~/Documents"},
+        {O::OpenFinderPath{"/home/ada"}, u8"Folder: ~"},
+        {O::OpenFinderPath{"/home/adam/x"}, u8"Folder: /home/adam/x"},
+        {O::OpenFinderPath{"/tmp"}, u8"Folder: /tmp"},
         {O::MouseClick{O::MouseButton::left}, u8"Click Left"},
         {O::MouseClick{O::MouseButton::right}, u8"Click Right"},
         {O::MouseClick{O::MouseButton::middle}, u8"Click Middle"},

@@ -20,6 +20,7 @@
 #include "UI/SegmentedPicker.h"
 #include "UI/Settings/ProminentButton.h"
 #include "UI/ThemedLabel.h"
+#include "Support/FixedStartingApplications.h"
 #include "Support/WaitFor.h"
 
 #include <QPlainTextEdit>
@@ -45,7 +46,7 @@ protected:
 TEST_F(ActionFieldsTest, TheTypeMenuOffersTheThirteenActionsAndShowsTheNodes)
 {
     selectAction(O::MidiNoteOn{5, 61, std::nullopt});
-    const QStringList expected{"Key",        "Type Text",        "Launch App", "Open Finder", "Mouse Click",
+    const QStringList expected{"Key",        "Type Text",        "Launch App", "Open Folder", "Mouse Click",
                                "Click @ Position", "Move Mouse", "MIDI CC",    "Note On",     "Note Off",
                                QString::fromUtf8("Scroll \u2192 CC"), QString::fromUtf8("Rotate \u2192 CC"),
                                "Show Petal"};
@@ -57,11 +58,12 @@ TEST_F(ActionFieldsTest, TheTypeMenuOffersTheThirteenActionsAndShowsTheNodes)
 
 TEST_F(ActionFieldsTest, EachTypeWritesItsDefaultAndKeepsTheNameAndDestinations)
 {
+    const FixedStartingApplications desktop;  // "Launch App" starts with its web browser
     const Uuid defaultPetal = PetalStore::shared().ensureDefaultPetal().id;
     const std::vector<O> defaults{
         O::Key{KeyCombo{0, 0}},
         O::TypeText{"", 5},
-        O::LaunchApp{"com.apple.Safari", "Safari"},
+        O::LaunchApp{"firefox-esr", "Firefox ESR"},
         O::OpenFinderPath{"~/Documents"},
         O::MouseClick{O::MouseButton::left},
         O::MouseClickAtPosition{400, 400, O::MouseButton::left, 0},

@@ -61,7 +61,7 @@ TEST_F(ActionEditorsPictureTest, EveryEditorOnOneSheet)
         {"Key", action(O::Key{KeyCombo{1, M::command | M::shift}})},
         {"Type Text", action(O::TypeText{"Thanks for the mix! 🎧", 5})},
         {"Launch App", action(O::LaunchApp{"firefox", "Firefox"})},
-        {"Open Finder", action(O::OpenFinderPath{"~/Documents"})},
+        {"Open Folder", action(O::OpenFinderPath{"~/Documents"})},
         {"Mouse Click", action(O::MouseClick{O::MouseButton::left})},
         {"Click @ Position", action(O::MouseClickAtPosition{640, 360, O::MouseButton::right, M::option})},
         {"Move Mouse", action(O::MouseMoveToPosition{1280, 24})},

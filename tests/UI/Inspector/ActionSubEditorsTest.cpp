@@ -15,9 +15,11 @@
 #include "UI/Inspector/ThemedCheckBox.h"
 #include "UI/ReadableBorderedButton.h"
 #include "UI/Settings/ProminentButton.h"
+#include "Support/FixedStartingApplications.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -206,13 +208,18 @@ protected:
 TEST_F(OpenFolderTest, RecentFoldersAreNewestFirstWithoutRepeatsAtMostFive)
 {
     const NodeID id = selectAction(O::OpenFinderPath{"~/Documents"});
-    const QStringList initial{"~/Documents", "~/Desktop", "~/Downloads", "/Applications", "~/Music"};
+    // Folders a Linux desktop has, and a tip naming one.
+    const QStringList initial{"~/Documents", "~/Desktop", "~/Downloads", "/media", "~/Music"};
     EXPECT_EQ(shownRecents(), initial);
+    QStringList texts;
+    for (const QLabel* label : outputEditor<OpenFolderActionEditor>().findChildren<QLabel*>()) texts << label->text();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Folder")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Tip: Use ~ for home, or full paths like /media/usb")));
 
     const QString projects = folder.filePath(QStringLiteral("Projects"));
     browseTo(projects);
     EXPECT_EQ(payload<O::OpenFinderPath>(id).path, projects.toStdString());
-    const QStringList afterOne{projects, "~/Documents", "~/Desktop", "~/Downloads", "/Applications"};
+    const QStringList afterOne{projects, "~/Documents", "~/Desktop", "~/Downloads", "/media"};
     EXPECT_EQ(shownRecents(), afterOne) << "the oldest goes";
     EXPECT_EQ(storedRecents(), afterOne);
 
@@ -322,6 +329,26 @@ TEST_F(LaunchAppTest, RunningApplicationsSortedPlainlyWithUpperCaseFirst)
     EXPECT_EQ(apps()->currentIndex(), -1);
     EXPECT_EQ(apps()->placeholderText(), QStringLiteral("Safari (not running)"));
     EXPECT_EQ(apps()->accessibleName(), QStringLiteral("Application"));
+}
+
+TEST_F(LaunchAppTest, ANewActionStartsWithTheDesktopsBrowserElseAsksForARunningApplication)
+{
+    {
+        const FixedStartingApplications desktop;
+        const NodeID id = selectAction(O::MidiNoteOn{1, 60, 100});
+        pick(actionEditor().typePicker(), QStringLiteral("Launch App"));
+        EXPECT_EQ(output(id), O(O::LaunchApp{"firefox-esr", "Firefox ESR"}));
+        EXPECT_EQ(apps()->placeholderText(), QStringLiteral("Firefox ESR (not running)"));
+    }
+    // A desktop that names no web browser: no made-up application, a prompt.
+    const FixedStartingApplications none(StartingApplications{});
+    const NodeID id = selectAction(O::MidiNoteOn{1, 60, 100});
+    pick(actionEditor().typePicker(), QStringLiteral("Launch App"));
+    EXPECT_EQ(output(id), O(O::LaunchApp{"", ""}));
+    EXPECT_EQ(apps()->currentIndex(), -1);
+    EXPECT_EQ(apps()->placeholderText(), QStringLiteral("Choose a running application"));
+    pick(apps(), QStringLiteral("Zed"));
+    EXPECT_EQ(output(id), O(O::LaunchApp{"org.example.Zed", "Zed"}));
 }
 
 TEST_F(LaunchAppTest, APickWritesTheIdWithTheNameTheDesktopGivesNow)

@@ -559,12 +559,12 @@ TEST_F(InspectorViewTest, TheCollapseButtonCallsTheHost)
 TEST_F(InspectorViewTest, RecentFoldersStartWithFiveDefaultsAndKeepFiveNewestFirst)
 {
     InspectorEditing& editing = inspector().editing();
-    EXPECT_EQ(editing.recentPaths(), (QStringList{"~/Documents", "~/Desktop", "~/Downloads", "/Applications",
+    EXPECT_EQ(editing.recentPaths(), (QStringList{"~/Documents", "~/Desktop", "~/Downloads", "/media",
                                                   "~/Music"}));
     editing.addToRecents(QStringLiteral("/srv/media"));
     editing.addToRecents(QStringLiteral("~/Desktop"));
     EXPECT_EQ(editing.recentPaths(), (QStringList{"~/Desktop", "/srv/media", "~/Documents", "~/Downloads",
-                                                  "/Applications"}));
+                                                  "/media"}));
     defaults.sync();
     InspectorView again(engine, canvas(), {}, nullptr, &defaults);
     EXPECT_EQ(again.editing().recentPaths(), editing.recentPaths());

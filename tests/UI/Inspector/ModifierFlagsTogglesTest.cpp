@@ -63,28 +63,30 @@ TEST(ModifierFlagsToggles, ShowsTheFlagsItIsGivenAndReportsClicksWithoutChanging
     EXPECT_TRUE(row.button(option)->isSet());
 }
 
-TEST(ModifierFlagsToggles, FourSquaresInTheirOrderWithTheirSymbols)
+TEST(ModifierFlagsToggles, FourTogglesInTheirOrderWithTheLinuxKeyNames)
 {
     ModifierFlagsToggles row;
     const std::pair<std::uint64_t, QString> expected[] = {
-        {command, QStringLiteral("\u2318")},
-        {shift, QStringLiteral("\u21E7")},
-        {option, QStringLiteral("\u2325")},
-        {control, QStringLiteral("\u2303")},
+        {command, QStringLiteral("Ctrl")},
+        {shift, QStringLiteral("Shift")},
+        {option, QStringLiteral("Alt")},
+        {control, QStringLiteral("Super")},
     };
     row.show();
-    int left = -1;
-    for (const auto& [flag, symbol] : expected) {
+    int right = -1;
+    for (const auto& [flag, name] : expected) {
         const ModifierFlagButton* button = row.button(flag);
         ASSERT_NE(button, nullptr);
-        EXPECT_EQ(button->text(), symbol);
-        EXPECT_EQ(button->toolTip(), symbol);
-        EXPECT_EQ(button->size(), QSize(28, 28));
-        EXPECT_GT(button->x(), left);
-        if (left >= 0) {
-            EXPECT_EQ(button->x() - left, 28 + 8);
+        EXPECT_EQ(button->text(), name);
+        EXPECT_EQ(button->toolTip(), name);
+        // 28 high, wide enough for the whole name, 8 apart.
+        EXPECT_EQ(button->height(), 28);
+        EXPECT_GE(button->width(), 28);
+        EXPECT_GE(button->width(), button->fontMetrics().horizontalAdvance(name) + 8);
+        if (right >= 0) {
+            EXPECT_EQ(button->x() - right, 8);
         }
-        left = button->x();
+        right = button->x() + button->width();
     }
     EXPECT_EQ(row.button(function), nullptr);
 }

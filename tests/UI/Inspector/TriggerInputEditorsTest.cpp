@@ -113,7 +113,7 @@ TEST(ModifierSection, FlipsOneFlagAndPassesEveryOtherBitThrough)
     std::vector<QString> labels;
     for (const auto& toggle : ModifierFlagsToggles::togglesWithFunction)
         labels.push_back(section.toggles()->button(toggle.flag)->accessibleName());
-    EXPECT_EQ(labels, (std::vector<QString>{"⌘ modifier", "⇧ modifier", "⌥ modifier", "⌃ modifier", "fn modifier"}));
+    EXPECT_EQ(labels, (std::vector<QString>{"Ctrl modifier", "Shift modifier", "Alt modifier", "Super modifier", "fn modifier"}));
     EXPECT_TRUE(section.toggles()->button(M::option)->isSet());
 
     QTest::mouseClick(section.toggles()->button(M::command), Qt::LeftButton);

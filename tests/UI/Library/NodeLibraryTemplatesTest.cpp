@@ -5,6 +5,7 @@
 #include "Petal/Persistence/PetalStore.h"
 #include "Platform/ConsoleLog.h"
 #include "Engine/EngineFixture.h"
+#include "Support/FixedStartingApplications.h"
 
 #include <QDir>
 #include <QFile>
@@ -62,7 +63,7 @@ const TemplateCase templateCases[] = {
      R"({"type":"action","action":{"output":{"type":"mouseMoveToPosition","mouseX":400.0,"mouseY":300.0},"name":"Move Mouse","midiDestinations":[]}})",
      {360, 260}},
     {NodeTemplate::actionLaunchApp,
-     R"({"type":"action","action":{"output":{"type":"launchApp","bundleIdentifier":"com.apple.Safari","appName":"Safari"},"name":"Launch Safari","midiDestinations":[]}})",
+     R"({"type":"action","action":{"output":{"type":"launchApp","bundleIdentifier":"firefox-esr","appName":"Firefox ESR"},"name":"Launch Firefox ESR","midiDestinations":[]}})",
      {360, 100}},
     {NodeTemplate::actionOpenFinder,
      R"({"type":"action","action":{"output":{"type":"openFinderPath","finderPath":"~/Documents"},"name":"Open Documents","midiDestinations":[]}})",
@@ -82,6 +83,7 @@ const TemplateCase templateCases[] = {
 
 TEST(NodeLibraryTemplatesTest, EveryTemplateBuildsItsKindNamePayloadAndPosition)
 {
+    const FixedStartingApplications desktop;  // "Launch App" starts with its web browser
     ASSERT_EQ(std::size(templateCases), allNodeTemplates.size());
     for (const auto& c : templateCases) {
         const GraphNode node = NodeLibraryTemplates::makeNode(c.which, fixedPetal);
@@ -90,6 +92,13 @@ TEST(NodeLibraryTemplatesTest, EveryTemplateBuildsItsKindNamePayloadAndPosition)
         EXPECT_EQ(node.position, c.position);
         EXPECT_TRUE(node.enabled);
     }
+}
+
+TEST(NodeLibraryTemplatesTest, LaunchAppWithoutADefaultBrowserStartsWithoutAnApplication)
+{
+    const FixedStartingApplications none(StartingApplications{});
+    EXPECT_EQ(json::writeDocument(NodeLibraryTemplates::makeNode(NodeTemplate::actionLaunchApp).kind),
+              R"({"type":"action","action":{"output":{"type":"launchApp","bundleIdentifier":"","appName":""},"name":"Launch App","midiDestinations":[]}})");
 }
 
 TEST(NodeLibraryTemplatesTest, EveryNodeGetsAFreshId)

@@ -64,7 +64,7 @@ const Entry entries[] = {
     {"row:Mouse Click", NodeTemplate::actionMouseClick},
     {"row:Move Mouse", NodeTemplate::actionMouseMove},
     {"row:Launch App", NodeTemplate::actionLaunchApp},
-    {"row:Open Finder", NodeTemplate::actionOpenFinder},
+    {"row:Open Folder", NodeTemplate::actionOpenFinder},
     {"row:Scroll \u2192 CC", NodeTemplate::actionScrollToCC},
     {"row:Rotate \u2192 CC", NodeTemplate::actionRotateToCC},
     {"row:Show Petal", NodeTemplate::actionShowPetal},
@@ -170,6 +170,30 @@ TEST_F(NodeLibraryViewTest, TextIsSizedLikeTheRestOfTheWindowAndFitsTheDefaultWi
     auto* hold = view.findChild<LibraryButton*>(QStringLiteral("row:Right-Click Hold"));
     auto* midi = view.findChild<LibraryButton*>(QStringLiteral("row:MIDI Trigger"));
     EXPECT_GT(hold->height(), midi->height()) << "its long detail takes a second line";
+}
+
+// Rows name what a Linux desktop has: its folders, applications and gestures.
+TEST_F(NodeLibraryViewTest, RowsUseTheDesktopsWords)
+{
+    NodeLibraryView view(engine, {}, nullptr, &petals);
+    const struct {
+        const char* row;
+        const char* detail;
+    } cases[] = {
+        {"row:Gesture Trigger", "Mouse and touchpad gestures"},
+        {"row:Launch App", "Start or switch to an application"},
+        {"row:Open Folder", "Navigate to folder"},
+    };
+    for (const auto& c : cases) {
+        auto* row = view.findChild<LibraryButton*>(QString::fromUtf8(c.row));
+        ASSERT_NE(row, nullptr) << c.row;
+        EXPECT_EQ(row->accessibleDescription(), QString::fromUtf8(c.detail)) << c.row;
+    }
+    for (LibraryButton* button : view.findChildren<LibraryButton*>())
+        for (const char* word : {"Finder", "bundle", "Magic Mouse", "trackpad"}) {
+            EXPECT_FALSE(button->accessibleName().contains(QString::fromUtf8(word))) << word;
+            EXPECT_FALSE(button->accessibleDescription().contains(QString::fromUtf8(word))) << word;
+        }
 }
 
 TEST_F(NodeLibraryViewTest, CollapseButtonOnlyWithACollapseAction)

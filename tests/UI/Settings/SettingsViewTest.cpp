@@ -13,6 +13,7 @@
 #include "UI/Settings/SettingsPermissionsSection.h"
 #include "UI/Settings/SettingsShortcutsSection.h"
 #include "UI/Settings/SettingsThemeSection.h"
+#include "UI/Settings/SettingsUpdatesSection.h"
 #include "UI/Settings/ThemeEditorView.h"
 #include "UI/Settings/ThemePickerButton.h"
 #include "UI/Theme/ThemeFile.h"
@@ -41,6 +42,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace vantrel {
@@ -209,6 +211,46 @@ TEST_F(SettingsViewTest, BadgesAndWarningsFollowThePermissionSet)
             EXPECT_TRUE(button(QString::fromUtf8(name))->isVisibleTo(sheet));
         sheet->dismiss();
     }
+}
+
+// The permission box says what each permission is on Linux, and its
+// warnings send the user to the X11 session and the help page, never to
+// another system's settings.
+TEST_F(SettingsViewTest, PermissionTextsSpeakOfLinux)
+{
+    missing = {Issue::accessibility, Issue::inputMonitoring};
+    openSheet();
+    auto* section = sheet->permissionsSection();
+    auto* meaning = section->findChild<QLabel*>(QStringLiteral("permissionMeaning"));
+    ASSERT_NE(meaning, nullptr);
+    EXPECT_TRUE(meaning->isVisibleTo(sheet));
+    const struct {
+        const char* name;
+        const char* mustSay;
+    } cases[] = {
+        {"permissionMeaning", "XTEST"},
+        {"permissionMeaning", "XInput 2"},
+        {"accessibilityWarning", "X11 session"},
+        {"inputMonitoringWarning", "X11 session"},
+    };
+    for (const auto& c : cases) {
+        auto* label = section->findChild<QLabel*>(QString::fromUtf8(c.name));
+        ASSERT_NE(label, nullptr) << c.name;
+        EXPECT_TRUE(label->text().contains(QString::fromUtf8(c.mustSay))) << c.name;
+        for (const char* other : {"System Settings", "Privacy & Security", "macOS"})
+            EXPECT_FALSE(label->text().contains(QString::fromUtf8(other))) << c.name << ": " << other;
+    }
+    test::renderToPng(*sheet, QStringLiteral("settings-sheet-permission-texts"));
+}
+
+TEST_F(SettingsViewTest, ABuildWithoutAnUpdateHostOffersNoCheck)
+{
+    UpdateChecker none(QUrl(), QStringLiteral("1.0"));
+    SettingsUpdatesSection section(none);
+    auto* text = section.findChild<QLabel*>(QStringLiteral("updatesText"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(), QStringLiteral("This build does not check for updates."));
+    EXPECT_EQ(section.findChild<QPushButton*>(QStringLiteral("Check for Updates")), nullptr);
 }
 
 TEST_F(SettingsViewTest, BadgesChangeOnlyWhenCheckedAgain)
@@ -427,6 +469,32 @@ TEST_F(SettingsViewTest, TheToolbarsSettingsButtonPresentsTheSheetAndEscapeClose
     EXPECT_TRUE(shown.isNull());  // the sheet closed and went away
     QTest::keyClick(recorder, Qt::Key_Escape);
     EXPECT_EQ(recorder->escapes, 1);
+}
+
+// The keys as a Linux keyboard labels them; "Shift+Click" was already so.
+TEST(SettingsShortcuts, KeysCarryLinuxModifierNames)
+{
+    const struct {
+        const char* description;
+        const char* key;
+    } cases[] = {
+        {"Reset the canvas view/zoom", "Ctrl+R"},
+        {"Save or overwrite the current preset", "Ctrl+S"},
+        {"Select every node in the graph", "Ctrl+A"},
+        {"Toggle the background grid", "Alt+G"},
+        {"Add or remove a node from the selection", "Shift+Click"},
+    };
+    const auto& shortcuts = SettingsShortcutsSection::globalShortcuts();
+    for (const auto& c : cases) {
+        const auto found = std::find_if(shortcuts.begin(), shortcuts.end(), [&](const auto& s) {
+            return s.description == QString::fromUtf8(c.description);
+        });
+        ASSERT_NE(found, shortcuts.end()) << c.description;
+        EXPECT_EQ(found->key, QString::fromUtf8(c.key)) << c.description;
+    }
+    for (const auto& shortcut : shortcuts)
+        for (const char* other : {"\u2318", "\u2325", "\u2303", "\u21E7", "Option", "Command"})
+            EXPECT_FALSE(shortcut.key.contains(QString::fromUtf8(other))) << shortcut.key.toStdString();
 }
 
 TEST(SettingsShortcuts, DescriptionsTakeAtMostTwoLinesShrinkingBeforeTheyAreCut)

@@ -22,14 +22,14 @@ class CanvasKeyCommands : public QObject {
 
 public:
     static constexpr const char* noPresetLine =
-        "\u26A0\uFE0F Command+S: No preset selected to overwrite. Use Presets to load or save one first.";
+        "\u26A0\uFE0F Ctrl+S: No preset selected to overwrite. Use Presets to load or save one first.";
 
     CanvasKeyCommands(CanvasScene& scene, CanvasEditOperations& operations);
 
     // Runs a command; false when it found nothing to act on.
     bool run(CanvasKeyCommand command);
 
-    // What Command+S does in a window whose graph is not a preset (the
+    // What Ctrl+S does in a window whose graph is not a preset (the
     // graph of a Petal entry): it replaces overwriting the active preset.
     void setSaveHandler(std::function<void()> handler) { saveHandler_ = std::move(handler); }
 

@@ -23,7 +23,7 @@ NodeKind QuickAdd::builtIn(NodeKind::Type type)
 {
     switch (type) {
     case NodeKind::Type::trigger:
-        return TriggerDefinition{gesture(MagicMouseGestureType::rotateRight), "Magic Mouse Rotate", std::nullopt};
+        return TriggerDefinition{gesture(MagicMouseGestureType::rotateRight), "Rotate Gesture", std::nullopt};
     case NodeKind::Type::cycleTrigger:
         return CycleTriggerDefinition{gesture(MagicMouseGestureType::rotateRight), "Cycle Trigger",
                                       CycleTriggerDefinition::CycleDirection::forward, std::nullopt};

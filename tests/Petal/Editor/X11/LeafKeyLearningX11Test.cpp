@@ -65,7 +65,7 @@ TEST_F(LeafKeyLearningX11Test, AKeyCombinationTypedInAnotherApplicationIsLearned
     ASSERT_NE(page, nullptr);
     auto* editor = qobject_cast<PetalKeyTargetEditor*>(page->actionsBox()->entryInspector()->shownEditor());
     ASSERT_NE(editor, nullptr);
-    EXPECT_EQ(editor->combination()->text(), "⌘C");
+    EXPECT_EQ(editor->combination()->text(), "Ctrl+C");
 
     QTest::mouseClick(editor->learnButton(), Qt::LeftButton);
     QApplication::setActiveWindow(nullptr);  // the user turns to the other application
@@ -82,7 +82,7 @@ TEST_F(LeafKeyLearningX11Test, AKeyCombinationTypedInAnotherApplicationIsLearned
     const PetalTarget learned = OutputType(OutputType::Key{KeyCombo{keyK, ModifierFlags::option | ModifierFlags::shift}});
     ASSERT_TRUE(waitFor([&] { return stored() == learned; }));
     EXPECT_FALSE(editor->learnButton()->isListening());
-    EXPECT_EQ(editor->combination()->text(), "⌥⇧K");
+    EXPECT_EQ(editor->combination()->text(), "Shift+Alt+K");
     EXPECT_EQ(editor->code()->text(), "code 40");
 
     scheduler.advance(PetalEditorController::autosaveDelay + 0.01);

@@ -205,6 +205,12 @@ TEST_F(CanvasKeysTest, CommandSWithoutAPresetBeepsAndSaysSo)
     EXPECT_TRUE(engine.graph().nodes.empty()) << "and adds no sequence trigger";
 }
 
+TEST(CanvasKeyCommandsWording, TheConsoleLineNamesTheKeysAsLinuxDoes)
+{
+    EXPECT_EQ(std::string(CanvasKeyCommands::noPresetLine),
+              "\u26A0\uFE0F Ctrl+S: No preset selected to overwrite. Use Presets to load or save one first.");
+}
+
 TEST_F(CanvasKeysTest, CanvasKeysWinOverTheWindowsMenuShortcuts)
 {
     int menuSaves = 0;
@@ -335,7 +341,7 @@ TEST_F(CanvasKeysTest, MenuAddsAtTheSecondaryClickOrBesideTheCentre)
     menu.reset(editor->contextMenu().build());
     menuAction(*menu, "Add Trigger\u2026")->trigger();
     EXPECT_EQ(engine.graph().nodes.back().position, (Point{400, 400}));
-    EXPECT_EQ(engine.graph().nodes.back().kind.name(), "Magic Mouse Rotate");
+    EXPECT_EQ(engine.graph().nodes.back().kind.name(), "Rotate Gesture");
 }
 
 TEST_F(CanvasKeysTest, SetAsDefaultThenAddUsesIt)

@@ -23,7 +23,7 @@ TEST_F(QuickAddTest, BuiltInDefinitionsWhenNothingIsStored)
     using T = NodeKind::Type;
     const std::pair<T, const char*> cases[] = {
         {T::trigger,
-         R"({"type":"trigger","trigger":{"trigger":{"type":"gesture","gesture":{"gestureType":"Rotate Right","modifiers":0}},"name":"Magic Mouse Rotate"}})"},
+         R"({"type":"trigger","trigger":{"trigger":{"type":"gesture","gesture":{"gestureType":"Rotate Right","modifiers":0}},"name":"Rotate Gesture"}})"},
         {T::action,
          R"({"type":"action","action":{"output":{"type":"midiCC","midiChannel":1,"midiCCNumber":1},"name":"MIDI CC","midiDestinations":[]}})"},
         {T::delay, R"({"type":"delay","delay":{"delaySeconds":0.5,"name":"Delay"}})"},
