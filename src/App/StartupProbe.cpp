@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <set>
 
 namespace vantrel {
 
@@ -22,6 +23,24 @@ long residentKilobytes()
     for (const QByteArray& line : status.readAll().split('\n'))
         if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').front().toLong();
     return -1;
+}
+
+// The shared objects mapped now, by file name, comma-separated: which
+// libraries the first paint waited for.
+QByteArray mappedLibraries()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly)) return {};
+    std::set<QByteArray> names;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        const qsizetype path = line.indexOf('/');
+        if (path < 0) continue;
+        const QByteArray name = line.mid(line.lastIndexOf('/') + 1);
+        if (name.contains(".so")) names.insert(name);
+    }
+    QByteArray list;
+    for (const QByteArray& name : names) list += (list.isEmpty() ? "" : ",") + name;
+    return list;
 }
 
 // CPU time of the whole process so far, all threads.
@@ -60,9 +79,11 @@ bool StartupProbe::eventFilter(QObject* watched, QEvent* event)
         QTimer::singleShot(0, this, [] {
             std::printf("startup-probe shown_ns=%lld rss_kb=%ld cpu_ns=%lld\n", wallClockNanoseconds(),
                         residentKilobytes(), processCpuNanoseconds());
+            std::printf("startup-probe libraries=%s\n", mappedLibraries().constData());
             std::fflush(stdout);
             QTimer::singleShot(1000, [] {
                 std::printf("startup-probe settled_rss_kb=%ld\n", residentKilobytes());
+                std::printf("startup-probe settled_libraries=%s\n", mappedLibraries().constData());
                 std::fflush(stdout);
                 QCoreApplication::exit(0);
             });

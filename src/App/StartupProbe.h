@@ -8,8 +8,9 @@ namespace vantrel {
 
 // For the start-up benchmark only: once `window` has been painted for the
 // first time, prints one line with the wall-clock time (nanoseconds since the
-// epoch), the resident memory and the process's CPU time, then the resident
-// memory again after a second of idling, and quits. The application arms it
+// epoch), the resident memory and the process's CPU time and one with the
+// shared libraries mapped, then both again after a second of idling
+// (resident memory and libraries), and quits. The application arms it
 // only when VANTREL_STARTUP_PROBE is set.
 class StartupProbe : public QObject {
     Q_OBJECT

@@ -13,7 +13,6 @@
 #include "Petal/Persistence/StoredPresetPetals.h"
 #include "Infrastructure/GlobalAccessibility.h"
 #include "Infrastructure/InputMonitoringPermission.h"
-#include "Input/LiveInput.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -81,7 +80,7 @@ int main(int argc, char** argv)
     setup.ensureDefaultPetal = ensureDefaultPetal;
     setup.petals = &petals;
     setup.permissions = permissionActions();
-    setup.addInputServices = &vantrel::LiveInput::addServices;
+    setup.addInputServices = &vantrel::LinuxBackends::addInputServices;
     setup.startLiveInput = [](vantrel::GraphEngine& engine, QObject* owner) {
         vantrel::LinuxBackends::startLiveInput(engine, owner);
     };
