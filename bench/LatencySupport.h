@@ -2,15 +2,18 @@
 
 // Helpers shared by the latency benchmarks: a sender clock that does not
 // sleep, a poster that notes when the first event of an action was handed
-// over, and per-iteration latencies reported as median and 99th percentile.
+// over, a MIDI input that notes when a packet arrived, and per-iteration
+// latencies reported as median and 99th percentile.
 
 #include "Actions/SenderClock.h"
 #include "Platform/ConsoleLog.h"
 #include "Platform/InputEventPoster.h"
+#include "Platform/MidiInputSystem.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -76,6 +79,28 @@ public:
 
 private:
     std::vector<double> samples_;
+};
+
+// Notes when the MIDI thread handed over the last packet.
+class StampingMidiInput final : public MidiInputSystem {
+public:
+    explicit StampingMidiInput(MidiInputSystem& inner) : inner_(inner) {}
+    std::atomic<Clock::rep> arrived{0};
+
+    MidiStatus createClient(const std::string& name) override { return inner_.createClient(name); }
+    MidiStatus createInputPort(const std::string& name, PacketHandler handler) override
+    {
+        return inner_.createInputPort(name, [this, handler = std::move(handler)](std::int32_t id, std::vector<std::uint8_t> p) {
+            arrived = Clock::now().time_since_epoch().count();
+            handler(id, std::move(p));
+        });
+    }
+    std::vector<MidiSource> sources() override { return inner_.sources(); }
+    MidiStatus connect(std::uint32_t endpoint, std::int32_t sourceID) override { return inner_.connect(endpoint, sourceID); }
+    void disconnect(std::uint32_t endpoint) override { inner_.disconnect(endpoint); }
+
+private:
+    MidiInputSystem& inner_;
 };
 
 struct QuietConsole {

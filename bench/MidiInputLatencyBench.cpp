@@ -28,28 +28,6 @@ using namespace vantrel::bench;
 
 namespace {
 
-// Notes when the MIDI thread handed over the last packet.
-class StampingMidiInput final : public MidiInputSystem {
-public:
-    explicit StampingMidiInput(MidiInputSystem& inner) : inner_(inner) {}
-    std::atomic<Clock::rep> arrived{0};
-
-    MidiStatus createClient(const std::string& name) override { return inner_.createClient(name); }
-    MidiStatus createInputPort(const std::string& name, PacketHandler handler) override
-    {
-        return inner_.createInputPort(name, [this, handler = std::move(handler)](std::int32_t id, std::vector<std::uint8_t> p) {
-            arrived = Clock::now().time_since_epoch().count();
-            handler(id, std::move(p));
-        });
-    }
-    std::vector<MidiSource> sources() override { return inner_.sources(); }
-    MidiStatus connect(std::uint32_t endpoint, std::int32_t sourceID) override { return inner_.connect(endpoint, sourceID); }
-    void disconnect(std::uint32_t endpoint) override { inner_.disconnect(endpoint); }
-
-private:
-    MidiInputSystem& inner_;
-};
-
 std::unique_ptr<InputEventPoster> keyBackend(const char** label)
 {
     const char* display = std::getenv("VANTREL_TEST_DISPLAY");

@@ -106,8 +106,13 @@ void PetalOverlayPanel::updateShape()
     renderingShape_ = true;
     view_->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);  // no window background
     renderingShape_ = false;
-    shape_ = shapeOf(image);
+    // Most frames (a leaf's colours moving, a label changing) keep the
+    // outline: the window system hears only of a new one.
+    QRegion region = shapeOf(image);
+    if (shapesSent_ > 0 && region == shape_) return;
+    shape_ = std::move(region);
     cutTo(shape_);
+    ++shapesSent_;
 }
 
 }  // namespace vantrel

@@ -44,6 +44,8 @@ public:
     bool isShaped() const { return shaped_; }
     // The shape of a shaped panel, in its own coordinates.
     const QRegion& shape() const { return shape_; }
+    // How many shapes the panel has handed to the window system.
+    int shapesSent() const { return shapesSent_; }
 
     // Called after every frame the flower view paints on screen.
     void setFramePainted(std::function<void()> callback) { framePainted_ = std::move(callback); }
@@ -63,6 +65,7 @@ private:
     PetalRuntimeView* view_ = nullptr;
     QImage backdrop_;
     QRegion shape_;
+    int shapesSent_ = 0;
     bool shapePending_ = false;
     bool renderingShape_ = false;
     std::function<void()> framePainted_;

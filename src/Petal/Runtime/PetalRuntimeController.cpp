@@ -87,7 +87,9 @@ std::optional<std::string> PetalRuntimeController::present(const PetalPresentati
         std::optional<std::string> frontmost;
         if (const std::optional<RunningApplication> app = services_.workspace->frontmostApplication())
             if (!app->applicationId.empty()) frontmost = app->applicationId;
-        const Uuid resolved = services_.store->resolveWorkspaceID(chosen.id, frontmost);
+        // Without an application in front no binding applies: the store's
+        // other Petals need not be read.
+        const Uuid resolved = frontmost ? services_.store->resolveWorkspaceID(chosen.id, frontmost) : chosen.id;
         if (resolved != chosen.id) {
             try {
                 chosen = services_.store->load(resolved);

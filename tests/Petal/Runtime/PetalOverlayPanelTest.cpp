@@ -124,6 +124,32 @@ TEST(PetalOverlayPanel, WithoutACompositorItIsCutToWhatTheFlowerDraws)
     renderShaped(panel, "petal-overlay-shaped-highlighted");
 }
 
+TEST(PetalOverlayPanel, AShapedPanelIsCutBeforeItShowsAndAgainOnlyWhenTheOutlineChanges)
+{
+    ManualScheduler scheduler;
+    int frames = 0;
+    PetalOverlayPanel panel(scheduler, QRect(0, 0, 376, 376), true);
+    panel.setFramePainted([&frames] { ++frames; });
+    panel.setRootView(sixLeaves(std::nullopt));
+    panel.orderFront();
+    EXPECT_EQ(panel.shapesSent(), 1);  // before the window is shown
+    QApplication::processEvents();
+    scheduler.runPending();
+    ASSERT_GT(frames, 0);
+    EXPECT_EQ(panel.shapesSent(), 1);
+
+    // What the window shows is the flower over what lay below, cut to the shape.
+    QImage shown(panel.size(), QImage::Format_ARGB32_Premultiplied);
+    shown.fill(Qt::transparent);
+    panel.hostingView()->render(&shown, QPoint(), QRegion(), QWidget::DrawChildren);
+    EXPECT_EQ(PetalOverlayPanel::shapeOf(shown), panel.shape());
+
+    panel.hostingView()->update();
+    QApplication::processEvents();
+    scheduler.runPending();
+    EXPECT_EQ(panel.shapesSent(), 1);
+}
+
 TEST(PetalOverlayPanel, TheShapeKeepsPixelsCoveredEnoughToShow)
 {
     QImage image(4, 1, QImage::Format_ARGB32_Premultiplied);
