@@ -14,7 +14,7 @@
 
 #include "Engine/ExecutorActionRunner.h"
 #include "Engine/GraphEngine.h"
-#include "Infrastructure/Time/Scheduler.h"
+#include "Platform/Time/Scheduler.h"
 #include "Input/MidiManager.h"
 #include "Petal/Persistence/PetalGraphStore.h"
 #include "Petal/Persistence/PetalStore.h"

@@ -8,7 +8,7 @@
 #include "App/MainWindow.h"
 #include "App/VantrelApp.h"
 #include "Core/Storage/AppPaths.h"
-#include "Infrastructure/Time/Scheduler.h"
+#include "Platform/Time/Scheduler.h"
 #include "Infrastructure/UpdateChecker.h"
 #include "Petal/Persistence/PetalStore.h"
 #include "Petal/Persistence/StoredPresetPetals.h"
