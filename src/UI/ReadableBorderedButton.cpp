@@ -29,10 +29,31 @@ void ReadableBorderedButton::setDestructive(bool destructive)
     update();
 }
 
+void ReadableBorderedButton::setSymbolOnly(bool symbolOnly)
+{
+    symbolOnly = symbolOnly && !symbol_.empty();
+    if (symbolOnly == symbolOnly_) return;
+    symbolOnly_ = symbolOnly;
+    if (symbolOnly_ && toolTip().isEmpty()) {
+        setToolTip(text());
+        textAsToolTip_ = true;
+    } else if (!symbolOnly_ && textAsToolTip_) {
+        setToolTip(QString());
+        textAsToolTip_ = false;
+    }
+    updateGeometry();
+    update();
+}
+
+int ReadableBorderedButton::widthShowing(bool symbolOnly) const
+{
+    if (symbolOnly && !symbol_.empty()) return QFontMetrics(font()).height() + 20;
+    return static_cast<int>(SymbolIcon::labelWidth(symbol_, text(), font()) + 0.5) + 24;
+}
+
 QSize ReadableBorderedButton::sizeHint() const
 {
-    const QFontMetrics metrics(font());
-    return {static_cast<int>(SymbolIcon::labelWidth(symbol_, text(), font()) + 0.5) + 24, metrics.height() + 12};
+    return {widthShowing(symbolOnly_), QFontMetrics(font()).height() + 12};
 }
 
 void ReadableBorderedButton::paintEvent(QPaintEvent*)
@@ -45,7 +66,11 @@ void ReadableBorderedButton::paintEvent(QPaintEvent*)
     painter.fillPath(shape, isDown() ? VTTheme::withOpacity(VTTheme::panelSoft(), 0.8) : VTTheme::panelSoft());
     painter.strokePath(shape, QPen(VTTheme::borderSubtle(), 1));
     const QColor ink = destructive_ ? VTTheme::error() : VTTheme::textMain();
-    SymbolIcon::paintLabel(painter, rect(), symbol_, text(), font(), isEnabled() ? ink : VTTheme::withOpacity(ink, 0.4));
+    const QColor shown = isEnabled() ? ink : VTTheme::withOpacity(ink, 0.4);
+    if (symbolOnly_)
+        SymbolIcon::paint(painter, QRectF(rect()), symbol_, shown, QFontMetricsF(font()).height());
+    else
+        SymbolIcon::paintLabel(painter, rect(), symbol_, text(), font(), shown);
     if (hasFocus() && focusPolicy() != Qt::NoFocus) {
         painter.strokePath(shape, QPen(VTTheme::withOpacity(VTTheme::accent(), 0.6), 1));
     }

@@ -21,6 +21,12 @@ public:
     // For an action that destroys something: the label in the theme's error colour.
     void setDestructive(bool destructive);
     bool isDestructive() const { return destructive_; }
+    // Shows the symbol alone (where a row is short of room); the text stays
+    // the button's name and becomes its tooltip when it has none of its own.
+    void setSymbolOnly(bool symbolOnly);
+    bool isSymbolOnly() const { return symbolOnly_; }
+    // The width it asks for with its text or with its symbol alone.
+    int widthShowing(bool symbolOnly) const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
@@ -31,6 +37,8 @@ protected:
 private:
     std::string symbol_;
     bool destructive_ = false;
+    bool symbolOnly_ = false;
+    bool textAsToolTip_ = false;
 };
 
 }  // namespace vantrel
