@@ -1,5 +1,6 @@
 #include "UI/ReadableBorderedButton.h"
 
+#include "UI/Icons/SymbolIcon.h"
 #include "UI/VTTheme.h"
 
 #include <QPainter>
@@ -14,6 +15,33 @@ ReadableBorderedButton::ReadableBorderedButton(const QString& text, QWidget* par
     setCursor(Qt::ArrowCursor);
 }
 
+void ReadableBorderedButton::setSymbolOnly(bool symbolOnly)
+{
+    symbolOnly = symbolOnly && !symbol().empty();
+    if (symbolOnly == symbolOnly_) return;
+    symbolOnly_ = symbolOnly;
+    if (symbolOnly_ && toolTip().isEmpty()) {
+        setToolTip(text());
+        textAsToolTip_ = true;
+    } else if (!symbolOnly_ && textAsToolTip_) {
+        setToolTip(QString());
+        textAsToolTip_ = false;
+    }
+    updateGeometry();
+    update();
+}
+
+int ReadableBorderedButton::widthShowing(bool symbolOnly) const
+{
+    if (symbolOnly && !symbol().empty()) return QFontMetrics(font()).height() + 20;
+    return SymbolLabelButton::sizeHint().width();
+}
+
+QSize ReadableBorderedButton::sizeHint() const
+{
+    return {widthShowing(symbolOnly_), SymbolLabelButton::sizeHint().height()};
+}
+
 void ReadableBorderedButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -24,7 +52,11 @@ void ReadableBorderedButton::paintEvent(QPaintEvent*)
     painter.fillPath(shape, isDown() ? VTTheme::withOpacity(VTTheme::panelSoft(), 0.8) : VTTheme::panelSoft());
     painter.strokePath(shape, QPen(VTTheme::borderSubtle(), 1));
     const QColor ink = isDestructive() ? VTTheme::error() : VTTheme::textMain();
-    paintLabel(painter, isEnabled() ? ink : VTTheme::withOpacity(ink, 0.4));
+    const QColor shown = isEnabled() ? ink : VTTheme::withOpacity(ink, 0.4);
+    if (symbolOnly_)
+        SymbolIcon::paint(painter, QRectF(rect()), symbol(), shown, QFontMetricsF(font()).height());
+    else
+        paintLabel(painter, shown);
     if (hasFocus() && focusPolicy() != Qt::NoFocus) {
         painter.strokePath(shape, QPen(VTTheme::withOpacity(VTTheme::accent(), 0.6), 1));
     }

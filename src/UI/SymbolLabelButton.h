@@ -22,6 +22,7 @@ public:
 
     // A symbol drawn before the text in the text's colour and size; none when empty.
     void setSymbol(std::string symbolName);
+    const std::string& symbol() const { return symbol_; }
     void setDestructive(bool destructive);
     bool isDestructive() const { return destructive_; }
 

@@ -3,18 +3,38 @@
 #include <QFontMetrics>
 #include <QStringList>
 #include <QTextLayout>
+#include <QTextOption>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vantrel {
 
 namespace {
 
+// As many characters of `text` as `lines` lines of `width` could ever show:
+// no character is drawn narrower than half a pixel (a zero-width mark only
+// makes the cut come sooner). A name of hundreds of thousands of characters
+// is cut to this before anything measures it, so that fitting it costs what
+// fitting a line costs.
+QString head(const QString& text, int width, int lines)
+{
+    const qsizetype reach = (qsizetype(std::max(width, 1)) * 2 + 2) * std::max(lines, 1);
+    if (text.size() <= reach) return text;
+    qsizetype end = reach;
+    if (text.at(end - 1).isHighSurrogate()) --end;  // never half a character
+    return text.left(end);
+}
+
 // The lines of `text` within `width`, at most `limit` of them; `rest` is
-// where the text not laid out starts.
-QStringList layOut(const QString& text, const QFont& font, int width, int limit, int& rest)
+// where the text not laid out starts. A word wider than the line is broken
+// where it must, so that no line runs past `width`.
+QStringList layOut(const QString& text, const QFont& font, int width, int limit, qsizetype& rest)
 {
     QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
     layout.beginLayout();
     QStringList lines;
     rest = 0;
@@ -29,23 +49,47 @@ QStringList layOut(const QString& text, const QFont& font, int width, int limit,
     return lines;
 }
 
+// Whether `text` takes at most `lines` lines of `width`.
+bool fits(const QString& text, const QFont& font, int width, int lines)
+{
+    const QString shown = head(text, width, lines + 1);
+    qsizetype rest = 0;
+    layOut(shown, font, width, lines, rest);
+    return rest >= text.size();
+}
+
 }  // namespace
+
+int TextFitting::lineWidth(const QString& text, const QFont& font, int limit)
+{
+    return std::min(limit, QFontMetrics(font).horizontalAdvance(head(text, limit, 1)));
+}
 
 int TextFitting::lineCount(const QString& text, const QFont& font, int width)
 {
-    int rest = 0;
-    return static_cast<int>(layOut(text, font, width, text.size() + 1, rest).size());
+    qsizetype rest = 0;
+    return static_cast<int>(layOut(text, font, width, static_cast<int>(text.size()) + 1, rest).size());
 }
 
 QString TextFitting::clampToLines(const QString& text, const QFont& font, int width, int lines)
 {
-    int rest = 0;
-    QStringList kept = layOut(text, font, width, lines, rest);
+    const QString shown = head(text, width, lines + 1);
+    qsizetype rest = 0;
+    QStringList kept = layOut(shown, font, width, lines, rest);
     if (rest >= text.size()) return text;
     const QFontMetrics metrics(font);
-    const QString last = kept.takeLast() + text.mid(rest);
-    kept << metrics.elidedText(last.simplified(), Qt::ElideRight, width);
-    return kept.join(QString());
+    const QString last = kept.takeLast() + shown.mid(rest);
+    QString cut = metrics.elidedText(last.simplified(), Qt::ElideRight, width);
+    // Every character of the head fit: the ellipsis still says there is more.
+    if (!cut.endsWith(QChar(0x2026))) cut = metrics.elidedText(cut + QChar(0x2026) + QChar(0x2026), Qt::ElideRight, width);
+    // A line broken inside a word ends in a forced break, so that a label
+    // wrapping at word boundaries breaks the text where it was measured.
+    QString joined;
+    for (const QString& line : kept) {
+        joined += line;
+        if (!line.isEmpty() && !line.back().isSpace()) joined += QChar::LineSeparator;
+    }
+    return joined + cut;
 }
 
 QFont TextFitting::shrinkToFit(const QString& text, const QFont& font, int width, int lines, double minimumScale)
@@ -56,7 +100,7 @@ QFont TextFitting::shrinkToFit(const QString& text, const QFont& font, int width
     QFont fitted = font;
     for (int pixels = size; pixels >= smallest; --pixels) {
         fitted.setPixelSize(pixels);
-        if (lineCount(text, fitted, width) <= lines) return fitted;
+        if (fits(text, fitted, width, lines)) return fitted;
     }
     return fitted;
 }

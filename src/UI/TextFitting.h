@@ -5,8 +5,14 @@
 
 namespace vantrel {
 
-// Fitting text that wraps at word boundaries into a few lines of a width.
+// Fitting text that wraps at word boundaries into a few lines of a width. A
+// word wider than the width is broken where it must. Texts of any length
+// (a name of hundreds of thousands of characters) cost no more to fit than
+// the lines they fill.
 namespace TextFitting {
+
+// The width of `text` on one line, but no more than `limit`.
+int lineWidth(const QString& text, const QFont& font, int limit);
 
 // How many lines `text` takes when wrapped within `width`.
 int lineCount(const QString& text, const QFont& font, int width);

@@ -47,9 +47,9 @@ PetalPreviewTopBar::PetalPreviewTopBar(PetalEditorController& editor, QWidget* p
     previewTest_ = barButton(QStringLiteral("Preview Test"), "play.circle");
     executeTest_ = barButton(QStringLiteral("Test + Execute"), "play.circle.fill");
 
-    // When the column is narrow the status gives way first, down to its
-    // symbol (its text is also shown under the flower), then the title; the
-    // buttons keep their size.
+    // When the column is narrow the buttons give way first, down to their
+    // symbols (their names become tooltips), then the status, down to its
+    // symbol (its text is also shown under the flower), then the title.
     title_->setMinimumWidth(48);
     title_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     status_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -81,24 +81,36 @@ void PetalPreviewTopBar::refresh()
     status_->setSymbol(editor_.isDirty() ? "arrow.triangle.2.circlepath" : "checkmark.circle");
 
     for (QWidget* button : {save_, previewTest_, executeTest_}) button->setEnabled(draft.has_value());
-    fitStatus();
+    fitRow();
 }
 
-void PetalPreviewTopBar::fitStatus()
+void PetalPreviewTopBar::fitRow()
 {
     const QMargins margins = layout()->contentsMargins();
-    int free = width() - margins.left() - margins.right();
-    for (QWidget* button : {save_, inspector_, previewTest_, executeTest_})
-        free -= button->sizeHint().width() + layout()->spacing();
-    const int title = (title_->isVisible() ? title_ : static_cast<QWidget*>(noPetal_))->sizeHint().width();
-    const bool roomy = title + layout()->spacing() + status_->sizeHint().width() <= free;
+    const int spacing = layout()->spacing();
+    const QWidget* title = title_->isHidden() ? static_cast<QWidget*>(noPetal_) : title_;
+    const int status = status_->isHidden() ? 0 : status_->sizeHint().width() + spacing;
+    const int free = width() - margins.left() - margins.right() - title->sizeHint().width() - status;
+
+    // Inspector and Save, whose symbols say what they do, go to their
+    // symbols before the two test buttons.
+    ReadableBorderedButton* const order[] = {inspector_, save_, previewTest_, executeTest_};
+    int compact = 0;
+    auto buttonsWidth = [&] {
+        int sum = 0;
+        for (int i = 0; i < 4; ++i) sum += spacing + order[i]->widthShowing(i < compact);
+        return sum;
+    };
+    while (compact < 4 && buttonsWidth() > free) ++compact;
+    for (int i = 0; i < 4; ++i) order[i]->setSymbolOnly(i < compact);
+    const bool roomy = buttonsWidth() <= free;
     status_->setMaximumWidth(roomy ? QWIDGETSIZE_MAX : status_->minimumSizeHint().width());
 }
 
 void PetalPreviewTopBar::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    fitStatus();
+    fitRow();
 }
 
 void PetalPreviewTopBar::paintEvent(QPaintEvent*)

@@ -33,7 +33,8 @@ protected:
 
 private:
     void refresh();
-    void fitStatus();
+    // Gives the title and status their room, as far as the width allows.
+    void fitRow();
 
     PetalEditorController& editor_;
     SymbolLabel* title_;

@@ -39,7 +39,9 @@ bool WindowKeyMonitor::eventFilter(QObject* watched, QEvent* event)
 
     QWidget* window = owner_->window();
     auto* target = static_cast<QWidget*>(watched);
-    if (target->window() != window || QApplication::activeWindow() != window || !owner_->isVisible())
+    // A disabled owner (under a sheet) acts on no key.
+    if (target->window() != window || QApplication::activeWindow() != window || !owner_->isVisible()
+        || !owner_->isEnabled())
         return QObject::eventFilter(watched, event);
 
     auto* keyEvent = static_cast<QKeyEvent*>(event);

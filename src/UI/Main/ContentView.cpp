@@ -5,6 +5,7 @@
 #include "UI/Canvas/CanvasState.h"
 #include "UI/Main/BannerStrip.h"
 #include "UI/Canvas/Editing/CanvasEditor.h"
+#include "UI/Canvas/Editing/CanvasKeyCommands.h"
 #include "UI/Canvas/NodeCanvasView.h"
 #include "UI/Inspector/InspectorView.h"
 #include "UI/Library/NodeLibraryView.h"
@@ -14,7 +15,7 @@
 #include "UI/Toolbar/MainToolbar.h"
 #include "UI/VTTheme.h"
 
-#include <QGraphicsOpacityEffect>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QParallelAnimationGroup>
@@ -22,6 +23,11 @@
 #include <QVBoxLayout>
 
 namespace vantrel {
+
+namespace {
+// How far the toast slides while it fades in or out.
+constexpr int slideDistance = 12;
+}  // namespace
 
 ContentView::ContentView(GraphEngine& engine, UpdateChecker& updates, Scheduler& scheduler,
                          PermissionActions permissions, UndoManager* undoManager, QWidget* parent)
@@ -40,7 +46,10 @@ ContentView::ContentView(GraphEngine& engine, UpdateChecker& updates, Scheduler&
                                  libraryPanel, this);
 
     auto* canvasView = new NodeCanvasView(engine, *canvas_, nullptr, this);
-    new CanvasEditor(canvasView->scene());
+    auto* editor = new CanvasEditor(canvasView->scene());
+    // Ctrl+S with no preset to overwrite says so in the window, not only
+    // with a beep few desktops sound.
+    connect(&editor->keyCommands(), &CanvasKeyCommands::nothingToSave, this, &ContentView::presentNothingSaved);
     canvasArea_ = canvasView;
 
     inspectorView_ = new InspectorView(engine, *canvas_, [this] { inspector_->setCollapsed(true); });
@@ -61,9 +70,7 @@ ContentView::ContentView(GraphEngine& engine, UpdateChecker& updates, Scheduler&
     toolbar_->raise();  // the toolbar's shadows fall over the row below
 
     toastView_ = new SaveToastView(this);
-    auto* fade = new QGraphicsOpacityEffect(toastView_);
-    toastView_->setGraphicsEffect(fade);
-    toastFade_ = new QPropertyAnimation(fade, "opacity", this);
+    toastFade_ = new QPropertyAnimation(toastView_, "windowOpacity", this);
     toastSlide_ = new QPropertyAnimation(toastView_, "pos", this);
     toastMotion_ = new QParallelAnimationGroup(this);
     toastMotion_->addAnimation(toastFade_);
@@ -88,12 +95,34 @@ void ContentView::showEvent(QShowEvent* event)
     engine_.setUndoManager(undoManager_);
     if (!observingSaves_) {
         observingSaves_ = true;
+        // The toast is a window of its own: it follows this window's moves,
+        // and the toolbar's and the canvas's (banners come and go above them,
+        // panels fold beside them).
+        for (QObject* watched : {static_cast<QObject*>(window()), static_cast<QObject*>(toolbar_),
+                                 static_cast<QObject*>(canvasArea_)})
+            watched->installEventFilter(this);
         connect(&engine_, &GraphEngine::saveConfirmationChanged, this, [this] {
             if (const auto& event = engine_.saveConfirmation()) presentSaveToast(*event);
         });
         // A window opened after a save shows the engine's last notice first.
         if (const auto& event = engine_.saveConfirmation()) presentSaveToast(*event);
     }
+}
+
+void ContentView::hideEvent(QHideEvent* event)
+{
+    // Closed or minimised: the notice goes with the window at once.
+    toastMotion_->stop();
+    toastView_->hide();
+    QWidget::hideEvent(event);
+}
+
+bool ContentView::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool moved = event->type() == QEvent::Move || event->type() == QEvent::Resize;
+    if (moved && !toastView_->isHidden() && (watched == window() || watched == toolbar_ || watched == canvasArea_))
+        placeToast();
+    return QWidget::eventFilter(watched, event);
 }
 
 void ContentView::resizeEvent(QResizeEvent* event)
@@ -113,36 +142,49 @@ void ContentView::presentSaveToast(const SaveConfirmationEvent& event)
 {
     saveToast_ = event;
     toastView_->setEvent(event);
+    showToast();
+}
+
+void ContentView::presentNothingSaved()
+{
+    saveToast_.reset();
+    toastView_->setWarning(QString::fromUtf8(nothingSavedMessage), QString::fromUtf8(nothingSavedDetail));
+    showToast();
+}
+
+void ContentView::showToast()
+{
+    const Uuid id = Uuid::random();
+    toastShown_ = id;
     placeToast();
     toastView_->show();
-    toastView_->raise();
-    // In from the top edge while fading in.
-    animateToast(0.0, 1.0, -toastView_->height(), 350, QEasingCurve::OutBack);
+    toastView_->raise();  // above the popovers open now
+    // In from a little above while fading in.
+    animateToast(0.0, 1.0, 350, QEasingCurve::OutBack);
 
     // Hide two seconds after this notice, unless a newer one took its place.
-    const Uuid id = event.id;
     scheduler_.schedule(toastSeconds, this, [this, id] {
-        if (saveToast_ && saveToast_->id == id) hideSaveToast();
+        if (toastShown_ == id) hideSaveToast();
     });
 }
 
 void ContentView::hideSaveToast()
 {
     saveToast_.reset();
-    // Out to the top edge while fading out.
-    animateToast(1.0, 0.0, -toastView_->height(), 200, QEasingCurve::InOutQuad);
+    toastShown_.reset();
+    // Out upwards while fading out.
+    animateToast(1.0, 0.0, 200, QEasingCurve::InOutQuad);
     connect(toastMotion_, &QAbstractAnimation::finished, toastView_, [this] {
-        if (!saveToast_) toastView_->hide();
+        if (!toastShown_) toastView_->hide();
     });
 }
 
-void ContentView::animateToast(double fromOpacity, double toOpacity, int offscreenY, int milliseconds,
-                               QEasingCurve curve)
+void ContentView::animateToast(double fromOpacity, double toOpacity, int milliseconds, QEasingCurve curve)
 {
     toastMotion_->stop();
     disconnect(toastMotion_, &QAbstractAnimation::finished, nullptr, nullptr);
-    const QPoint shown = toastView_->pos();
-    const QPoint away(shown.x(), offscreenY);
+    const QPoint shown = toastAt_;
+    const QPoint away = shown - QPoint(0, slideDistance);
     const bool entering = toOpacity > fromOpacity;
     for (QPropertyAnimation* a : {toastFade_, toastSlide_}) {
         a->setDuration(milliseconds);
@@ -155,12 +197,27 @@ void ContentView::animateToast(double fromOpacity, double toOpacity, int offscre
     toastMotion_->start();
 }
 
+QRect ContentView::toastRect() const
+{
+    // Below the toolbar, centred over the canvas and no wider than it, so
+    // that it covers none of the window's controls.
+    const QRect canvas = canvasArea_->geometry();
+    const QSize size = toastView_->size();
+    return {QPoint(canvas.center().x() + 1 - size.width() / 2, toolbar_->geometry().bottom() + 1 + toastTopInset), size};
+}
+
 void ContentView::placeToast()
 {
-    const QSize size = toastView_->sizeHint().boundedTo(QSize(width() - 16, height()));
-    toastView_->resize(size);
-    // The card's top (inside its shadow margin) sits 24 below the content's top.
-    toastView_->move((width() - size.width()) / 2, toastTopInset - SaveToastView::shadowMarginTop);
+    toastView_->setMaximumCardWidth(std::max(0, canvasArea_->width() - 16));
+    toastAt_ = mapToGlobal(toastRect().topLeft());
+    if (toastMotion_->state() == QAbstractAnimation::Running) {
+        // Moved while sliding: the slide ends at the new place.
+        const bool entering = toastFade_->endValue().toDouble() > toastFade_->startValue().toDouble();
+        const QPoint away = toastAt_ - QPoint(0, slideDistance);
+        toastSlide_->setStartValue(entering ? away : toastAt_);
+        toastSlide_->setEndValue(entering ? toastAt_ : away);
+    }
+    toastView_->move(toastAt_);
 }
 
 }  // namespace vantrel

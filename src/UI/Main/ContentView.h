@@ -27,7 +27,7 @@ class UpdateChecker;
 
 // The content of a main window: the banner strip, the toolbar, then the node
 // library, the canvas and the inspector side by side, with the save toast
-// over the top. It owns the window's canvas state and hands the window's
+// over the top of the canvas. It owns the window's canvas state and hands the window's
 // undo manager to the engine when it comes on screen; the graph itself lives
 // in the engine, which all main windows share.
 class ContentView : public QWidget {
@@ -35,7 +35,11 @@ class ContentView : public QWidget {
 
 public:
     static constexpr double toastSeconds = 2.0;
+    // The toast's card stands this far below the toolbar.
     static constexpr int toastTopInset = 24;
+    static constexpr const char* nothingSavedMessage = "No preset selected to overwrite";
+    static constexpr const char* nothingSavedDetail =
+        "Nothing was saved. Open a preset or save this graph as a new one in Graph Presets.";
 
     ContentView(GraphEngine& engine, UpdateChecker& updates, Scheduler& scheduler, PermissionActions permissions,
                 UndoManager* undoManager, QWidget* parent = nullptr);
@@ -49,22 +53,31 @@ public:
     InspectorView* inspector() const { return inspectorView_; }
     QWidget* canvasArea() const { return canvasArea_; }
     SaveToastView* saveToastView() const { return toastView_; }
-    // The notice the toast shows; none while it is hidden.
+    // The save notice the toast shows; none while it is hidden or shows a
+    // warning.
     const std::optional<SaveConfirmationEvent>& saveToast() const { return saveToast_; }
+    // Where the toast's card stands, in this view's coordinates.
+    QRect toastRect() const;
 
     // Replaces the undo manager handed to the engine (the window's changed).
     void setUndoManager(UndoManager* undoManager);
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void presentSaveToast(const SaveConfirmationEvent& event);
+    void presentNothingSaved();
+    // Shows the toast as it was last set, for two seconds unless another
+    // notice takes its place.
+    void showToast();
     void hideSaveToast();
     void placeToast();
-    void animateToast(double fromOpacity, double toOpacity, int offscreenY, int milliseconds, QEasingCurve curve);
+    void animateToast(double fromOpacity, double toOpacity, int milliseconds, QEasingCurve curve);
 
     GraphEngine& engine_;
     Scheduler& scheduler_;
@@ -81,6 +94,8 @@ private:
     QPropertyAnimation* toastSlide_;
     QParallelAnimationGroup* toastMotion_;
     std::optional<SaveConfirmationEvent> saveToast_;
+    std::optional<Uuid> toastShown_;
+    QPoint toastAt_;
     bool observingSaves_ = false;
 };
 

@@ -1,7 +1,7 @@
 #include "UI/Main/SaveToastView.h"
 
 #include "UI/Icons/SymbolIcon.h"
-#include "UI/SoftShadow.h"
+#include "UI/TextFitting.h"
 #include "UI/VTTheme.h"
 
 #include <QHBoxLayout>
@@ -10,28 +10,49 @@
 #include <QPainterPath>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace vantrel {
 
 namespace {
 
-class CheckMark : public QWidget {
+constexpr double cornerRadius = 12;
+constexpr int inset = 16;
+constexpr int markWidth = 24;
+constexpr int spacing = 12;
+
+class Mark : public QWidget {
 public:
-    explicit CheckMark(QWidget* parent) : QWidget(parent) { setFixedSize(24, 24); }
+    Mark(const std::string& symbol, QWidget* parent) : QWidget(parent), symbol_(symbol)
+    {
+        setFixedSize(markWidth, markWidth);
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        SymbolIcon::paint(painter, QRectF(rect()), "checkmark.circle.fill", QColor(52, 199, 89, 217), 22);
+        const bool saved = symbol_ == "checkmark.circle.fill";
+        SymbolIcon::paint(painter, QRectF(rect()), symbol_, saved ? QColor(52, 199, 89, 217) : QColor(255, 159, 10), 22);
     }
+
+private:
+    const std::string& symbol_;
 };
 
 }  // namespace
 
 SaveToastView::SaveToastView(QWidget* parent)
-    : QWidget(parent), message_(new QLabel(this)), detail_(new QLabel(this))
+    : QWidget(parent, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus |
+                          Qt::WindowTransparentForInput),
+      symbol_("checkmark.circle.fill"),
+      mark_(new Mark(symbol_, this)),
+      message_(new QLabel(this)),
+      detail_(new QLabel(this))
 {
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
     for (QLabel* label : {message_, detail_}) {
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
@@ -40,9 +61,9 @@ SaveToastView::SaveToastView(QWidget* parent)
     detail_->setFont(VTTheme::systemFont(11));
 
     auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(shadowMarginX + 16, shadowMarginTop + 12, shadowMarginX + 16, shadowMarginBottom + 12);
-    row->setSpacing(12);
-    row->addWidget(new CheckMark(this), 0, Qt::AlignVCenter);
+    row->setContentsMargins(inset, 12, inset, 12);
+    row->setSpacing(spacing);
+    row->addWidget(mark_, 0, Qt::AlignVCenter);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
     texts->addWidget(message_);
@@ -52,14 +73,40 @@ SaveToastView::SaveToastView(QWidget* parent)
 
 void SaveToastView::setEvent(const SaveConfirmationEvent& event)
 {
+    present("checkmark.circle.fill", event.message, QStringLiteral("Saved to ") + event.detail);
+}
+
+void SaveToastView::setWarning(const QString& message, const QString& detail)
+{
+    present("exclamationmark.triangle.fill", message, detail);
+}
+
+void SaveToastView::present(std::string symbol, const QString& message, const QString& detail)
+{
+    symbol_ = std::move(symbol);
+    fullMessage_ = message;
+    fullDetail_ = detail;
     restyle();  // each notice is drawn in the theme of its moment
-    message_->setText(event.message);
-    detail_->setText(QStringLiteral("Saved to ") + event.detail);
+    mark_->update();
+    fitTexts();
+}
+
+void SaveToastView::setMaximumCardWidth(int width)
+{
+    if (width == maximumCardWidth_) return;
+    maximumCardWidth_ = width;
+    fitTexts();
+}
+
+void SaveToastView::fitTexts()
+{
     // Short texts stay on one line; long ones widen the card up to a limit
-    // and then wrap.
-    for (QLabel* label : {message_, detail_}) {
-        const int natural = QFontMetrics(label->font()).horizontalAdvance(label->text()) + 2;
-        label->setMinimumWidth(std::min(natural, maximumTextWidth));
+    // and then wrap onto a second line, cut there (a graph's name can be of
+    // any length).
+    const int room = std::clamp(maximumCardWidth_ - 2 * inset - markWidth - spacing, 40, maximumTextWidth);
+    for (auto [label, text] : {std::pair{message_, &fullMessage_}, std::pair{detail_, &fullDetail_}}) {
+        label->setText(TextFitting::clampToLines(*text, label->font(), room, 2));
+        label->setFixedWidth(TextFitting::lineWidth(*text, label->font(), room) + 2);
     }
     adjustSize();
 }
@@ -76,17 +123,26 @@ void SaveToastView::restyle()
     detail_->setPalette(p);
 }
 
+void SaveToastView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // A window of its own is opaque where no compositor blends it: it is cut
+    // to the card's rounded shape.
+    QPainterPath card;
+    card.addRoundedRect(QRectF(rect()), cornerRadius, cornerRadius);
+    setMask(QRegion(card.toFillPolygon().toPolygon()));
+}
+
 void SaveToastView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF cardRect = QRectF(rect()).adjusted(shadowMarginX + 0.5, shadowMarginTop + 0.5, -shadowMarginX - 0.5,
-                                                    -shadowMarginBottom - 0.5);
+    const QRectF cardRect = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     QPainterPath card;
-    card.addRoundedRect(cardRect, 12, 12);
-    SoftShadow::paint(painter, card, QColor(0, 0, 0, 51), 10, {0, 6});
+    card.addRoundedRect(cardRect, cornerRadius, cornerRadius);
+    painter.fillPath(card, VTTheme::panel());
     VTTheme::paintGlassBackground(painter, card, true);
-    painter.strokePath(card, QPen(VTTheme::withOpacity(VTTheme::borderSubtle(), 0.4), 1));
+    painter.strokePath(card, QPen(VTTheme::withOpacity(VTTheme::borderSubtle(), 0.8), 1));
 }
 
 }  // namespace vantrel

@@ -20,6 +20,16 @@ LineLimitedLabel::LineLimitedLabel(const QString& text, double size, int maxLine
     setSizePolicy(policy);
 }
 
+void LineLimitedLabel::setFullText(const QString& text)
+{
+    if (text == fullText_) return;
+    fullText_ = text;
+    const Fit fit = fitTo(width());
+    if (font() != fit.font) setFont(fit.font);
+    setText(fit.text);
+    updateGeometry();
+}
+
 LineLimitedLabel::Fit LineLimitedLabel::fitTo(int width) const
 {
     const int room = std::max(1, width - contentsMargins().left() - contentsMargins().right());
@@ -37,7 +47,9 @@ int LineLimitedLabel::heightForWidth(int width) const
 
 QSize LineLimitedLabel::sizeHint() const
 {
-    const int width = QFontMetrics(baseFont_).horizontalAdvance(fullText_) + contentsMargins().left() +
+    // Wide enough for the whole text on one line, but no wider than a screen.
+    constexpr int widest = 4096;
+    const int width = TextFitting::lineWidth(fullText_, baseFont_, widest) + contentsMargins().left() +
                       contentsMargins().right() + 1;
     return {width, heightForWidth(width)};
 }

@@ -16,6 +16,8 @@ public:
 
     // The whole text, whatever is shown of it.
     const QString& fullText() const { return fullText_; }
+    // Replaces the whole text; only what fits the label's width is laid out.
+    void setFullText(const QString& text);
 
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;

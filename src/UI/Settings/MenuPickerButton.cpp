@@ -43,7 +43,9 @@ void MenuPickerButton::paintEvent(QPaintEvent*)
     painter.setFont(font());
     painter.drawText(inner.adjusted(0, 0, -16, 0), Qt::AlignVCenter | Qt::AlignLeft,
                      QFontMetrics(font()).elidedText(faceText(), Qt::ElideRight, static_cast<int>(inner.width()) - 16));
-    SymbolIcon::paint(painter, chevronRect(), "chevron.down", VTTheme::textMuted(), chevronSize);
+    // The icon font's chevron fills half of its em square: drawn at twice the
+    // size, the chevron itself is the symbol's 9 points wide.
+    SymbolIcon::paint(painter, chevronRect(), "chevron.down", VTTheme::textMuted(), 2 * chevronSize);
 }
 
 }  // namespace vantrel

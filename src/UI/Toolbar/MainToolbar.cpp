@@ -7,6 +7,8 @@
 #include "UI/Toolbar/GraphNameField.h"
 #include "UI/Toolbar/InfoPopover.h"
 #include "UI/Toolbar/PopoverFrame.h"
+#include "UI/Toolbar/PresetConfirmation.h"
+#include "UI/Toolbar/SheetOverlay.h"
 #include "UI/Toolbar/SnapSwitch.h"
 #include "UI/Toolbar/TitleButton.h"
 #include "UI/Toolbar/ToolbarButton.h"
@@ -17,9 +19,7 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPainter>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace vantrel {
@@ -186,22 +186,22 @@ void MainToolbar::resetView() { canvas_.springView(1.0, QPointF(0, 0), CanvasSta
 
 void MainToolbar::clearGraph()
 {
-    QMessageBox alert(QMessageBox::Warning, QStringLiteral("Clear Canvas"), QStringLiteral("Clear Canvas"),
-                      QMessageBox::NoButton, window());
-    alert.setTextFormat(Qt::PlainText);
-    alert.setInformativeText(
-        QStringLiteral("Are you sure you want to delete all nodes and connections? This cannot be undone."));
-    QPushButton* cancel = alert.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
-    QPushButton* clear = alert.addButton(QStringLiteral("Clear"), QMessageBox::DestructiveRole);
-    alert.setDefaultButton(cancel);
-    alert.setEscapeButton(cancel);
-    alert.setWindowModality(Qt::ApplicationModal);
-    alert.exec();
-    if (alert.clickedButton() != clear) return;
+    if (clearSheet_ && !clearSheet_->isHidden()) return;  // the question is still open
+    // Over the window's content (the toolbar itself when it stands alone).
+    QWidget* host = parentWidget() ? parentWidget() : this;
+    clearSheet_ = PresetConfirmation::ask(
+        host, QStringLiteral("Clear Canvas"),
+        QStringLiteral("Are you sure you want to delete all nodes and connections? This cannot be undone."),
+        QStringLiteral("Clear"), [this] {
+            engine_.setGraph(Graph(std::string(GraphNameField::untitled.toStdString())));
+            canvas_.assignPan({0, 0});
+            canvas_.assignZoom(1.0);
+        });
+}
 
-    engine_.setGraph(Graph(std::string(GraphNameField::untitled.toStdString())));
-    canvas_.assignPan({0, 0});
-    canvas_.assignZoom(1.0);
+PresetConfirmation* MainToolbar::clearConfirmation() const
+{
+    return clearSheet_ && !clearSheet_->isHidden() ? static_cast<PresetConfirmation*>(clearSheet_->card()) : nullptr;
 }
 
 void MainToolbar::showSettings()

@@ -14,6 +14,8 @@ class CanvasState;
 class GraphEngine;
 class Graph;
 class GraphNameField;
+class PresetConfirmation;
+class SheetOverlay;
 class SnapSwitch;
 class ToolbarButton;
 class TitleButton;
@@ -50,8 +52,9 @@ public:
     void showLoadPanel();
     // Springs back to zoom 1 and pan (0, 0).
     void resetView();
-    // Asks first ("Clear Canvas"); only "Clear" empties the graph and puts
-    // the view back at zoom 1 and pan (0, 0) at once (stopping any spring).
+    // Asks first ("Clear Canvas", a sheet over the window's content); only
+    // "Clear" empties the graph and puts the view back at zoom 1 and pan
+    // (0, 0) at once (stopping any spring).
     void clearGraph();
     void showSettings();
 
@@ -60,6 +63,8 @@ public:
     // The open preset browser popover; none while closed.
     PopoverFrame* presetBrowser() const { return presetBrowser_; }
     InfoPopover* infoPopover() const { return infoPopover_; }
+    // The open "Clear Canvas" question; none while none is asked.
+    PresetConfirmation* clearConfirmation() const;
     TitleButton* titleButton() const { return title_; }
     ZoomControl* zoomControl() const { return zoom_; }
     SnapSwitch* snapSwitch() const { return snap_; }
@@ -79,6 +84,7 @@ private:
     QList<ToolbarButton*> buttons_;
     QPointer<InfoPopover> infoPopover_;
     QPointer<PopoverFrame> presetBrowser_;
+    QPointer<SheetOverlay> clearSheet_;
     ContentFactory presetBrowserFactory_;
     ContentFactory settingsFactory_;
 };

@@ -2,6 +2,7 @@
 
 #include "UI/Settings/ProminentButton.h"
 #include "UI/ThemedLabel.h"
+#include "UI/Toolbar/SheetOverlay.h"
 
 namespace vantrel {
 
@@ -15,6 +16,25 @@ PresetConfirmation::PresetConfirmation(const QString& title, const QString& mess
     action()->setDestructive(true);
     connect(action(), &QAbstractButton::clicked, this, &PresetConfirmation::confirmed);
     setFocusProxy(cancelButton());
+}
+
+SheetOverlay* PresetConfirmation::ask(QWidget* host, const QString& title, const QString& message,
+                                      const QString& actionTitle, std::function<void()> onConfirm)
+{
+    auto* card = new PresetConfirmation(title, message, actionTitle);
+    auto* sheet = new SheetOverlay(card, host);
+    card->setFocus();
+    auto close = [sheet] {
+        sheet->hide();  // gone at once; deleted once the signal that closed it returns
+        sheet->deleteLater();
+    };
+    connect(card, &SheetCard::cancelled, sheet, close);
+    connect(sheet, &SheetOverlay::cancelRequested, sheet, close);
+    connect(card, &PresetConfirmation::confirmed, sheet, [close, onConfirm = std::move(onConfirm)] {
+        close();
+        onConfirm();
+    });
+    return sheet;
 }
 
 }  // namespace vantrel

@@ -2,6 +2,7 @@
 
 #include "UI/ContentUnavailableView.h"
 #include "UI/ReadableBorderedButton.h"
+#include "UI/Settings/LineLimitedLabel.h"
 #include "UI/Settings/ProminentButton.h"
 #include "UI/ThemedLabel.h"
 #include "UI/Toolbar/MetricTile.h"
@@ -48,10 +49,10 @@ QWidget* PresetDetailPane::buildDetail()
     auto* heading = new QHBoxLayout;
     auto* names = new QVBoxLayout;
     names->setSpacing(4);
-    title_ = new ThemedLabel(QString(), 17, QFont::DemiBold, ThemedLabel::Ink::main, detail_);
-    title_->setWordWrap(true);
-    graphName_ = new ThemedLabel(QString(), 12, QFont::Normal, ThemedLabel::Ink::muted, detail_);
-    graphName_->setWordWrap(true);
+    // Names of any length are cut to what fits the pane, so that they never
+    // push the buttons out of it.
+    title_ = new LineLimitedLabel(QString(), 17, 2, 1.0, QFont::DemiBold, ThemedLabel::Ink::main, detail_);
+    graphName_ = new LineLimitedLabel(QString(), 12, 2, 1.0, QFont::Normal, ThemedLabel::Ink::muted, detail_);
     names->addWidget(title_);
     names->addWidget(graphName_);
     heading->addLayout(names, 1);
@@ -84,7 +85,7 @@ QWidget* PresetDetailPane::buildDetail()
     date_ = new SymbolLabel("clock", QString(), VTTheme::systemFont(12), SymbolLabel::Ink::main,
                             SymbolLabel::Ink::muted, detail_);
     file->addWidget(date_);
-    file_ = new ThemedLabel(QString(), 11, QFont::Normal, ThemedLabel::Ink::muted, detail_);
+    file_ = new LineLimitedLabel(QString(), 11, 2, 1.0, QFont::Normal, ThemedLabel::Ink::muted, detail_);
     file_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     file->addWidget(file_);
     column->addLayout(file);
@@ -133,23 +134,23 @@ void PresetDetailPane::showPreset(const std::optional<GraphPresetInfo>& preset, 
         stack_->setCurrentIndex(0);
         return;
     }
-    title_->setText(preset->name);
-    graphName_->setText(preset->graphName);
+    title_->setFullText(preset->name);
+    graphName_->setFullText(preset->graphName);
     graphName_->setVisible(preset->graphName != preset->name);
     active_->setVisible(active);
     const int values[] = {preset->nodeCount, preset->connectionCount, preset->triggerCount, preset->actionCount};
     for (int i = 0; i < 4; ++i) tiles_[i]->setValue(QString::number(values[i]));
     date_->setText(PresetDates::dateAndTime(preset->modifiedDate));
-    file_->setText(QFileInfo(preset->path).fileName());
+    file_->setFullText(QFileInfo(preset->path).fileName());
     stack_->setCurrentIndex(1);
 }
 
 bool PresetDetailPane::showsPreset() const { return stack_->currentIndex() == 1; }
-QString PresetDetailPane::titleText() const { return title_->text(); }
-QString PresetDetailPane::graphNameText() const { return graphName_->isHidden() ? QString() : graphName_->text(); }
+QString PresetDetailPane::titleText() const { return title_->fullText(); }
+QString PresetDetailPane::graphNameText() const { return graphName_->isHidden() ? QString() : graphName_->fullText(); }
 bool PresetDetailPane::showsActive() const { return !active_->isHidden(); }
 QString PresetDetailPane::dateText() const { return date_->text(); }
-QString PresetDetailPane::fileText() const { return file_->text(); }
+QString PresetDetailPane::fileText() const { return file_->fullText(); }
 
 MetricTile* PresetDetailPane::tile(const QString& title) const
 {

@@ -13,6 +13,7 @@ class QStackedLayout;
 namespace vantrel {
 
 class ContentUnavailableView;
+class LineLimitedLabel;
 class MetricTile;
 class SymbolLabel;
 
@@ -32,6 +33,9 @@ public:
     QString titleText() const;
     // The graph's name line; empty while hidden.
     QString graphNameText() const;
+    // The labels of the names, showing what fits of them.
+    LineLimitedLabel* titleLabel() const { return title_; }
+    LineLimitedLabel* graphNameLabel() const { return graphName_; }
     bool showsActive() const;
     QString dateText() const;
     QString fileText() const;
@@ -51,11 +55,11 @@ private:
     QStackedLayout* stack_;
     ContentUnavailableView* placeholder_;
     QWidget* detail_ = nullptr;
-    QLabel* title_ = nullptr;
-    QLabel* graphName_ = nullptr;
+    LineLimitedLabel* title_ = nullptr;
+    LineLimitedLabel* graphName_ = nullptr;
     SymbolLabel* active_ = nullptr;
     SymbolLabel* date_ = nullptr;
-    QLabel* file_ = nullptr;
+    LineLimitedLabel* file_ = nullptr;
     QList<MetricTile*> tiles_;
     QList<QAbstractButton*> buttons_;
 };

@@ -19,7 +19,10 @@ SheetCard::SheetCard(const QString& title, const QString& actionTitle, QWidget* 
     setObjectName(title);
     column_->setContentsMargins(20, 20, 20, 20);
     column_->setSpacing(14);
-    column_->addWidget(new ThemedLabel(title, 15, QFont::DemiBold, ThemedLabel::Ink::main, this));
+    // A title longer than the card's width goes on to a second line.
+    heading_ = new ThemedLabel(title, 15, QFont::DemiBold, ThemedLabel::Ink::main, this);
+    heading_->setWordWrap(true);
+    column_->addWidget(heading_);
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(10);
     buttons->addStretch(1);

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class QAbstractButton;
+class QLabel;
 class QVBoxLayout;
 
 namespace vantrel {
@@ -12,7 +13,7 @@ class ReadableBorderedButton;
 
 // The content of a sheet over the preset browser: a title on top and, at
 // the bottom, "Cancel" beside the card's action button; what lies between
-// is the card's own. 340 wide.
+// is the card's own. 340 wide; a long title wraps.
 class SheetCard : public QWidget {
     Q_OBJECT
 
@@ -22,6 +23,7 @@ public:
     SheetCard(const QString& title, const QString& actionTitle, QWidget* parent = nullptr);
 
     const QString& title() const { return title_; }
+    QLabel* titleLabel() const { return heading_; }
     QAbstractButton* actionButton() const;
     QAbstractButton* cancelButton() const;
 
@@ -37,6 +39,7 @@ protected:
 
 private:
     QString title_;
+    QLabel* heading_;
     QVBoxLayout* column_;
     ProminentButton* action_;
     ReadableBorderedButton* cancel_;

@@ -18,9 +18,30 @@ SheetOverlay::SheetOverlay(QWidget* card, QWidget* host) : QWidget(host), card_(
     card_->setParent(this);
     setGeometry(host->rect());
     host->installEventFilter(this);
+    for (QWidget* beneath : host->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (beneath == this || beneath->isWindow() || !beneath->isEnabled()) continue;
+        beneath->setEnabled(false);
+        disabled_.append(beneath);
+    }
     setFocusPolicy(Qt::StrongFocus);
     raise();
     show();
+}
+
+SheetOverlay::~SheetOverlay() { enableBeneath(); }
+
+void SheetOverlay::enableBeneath()
+{
+    for (const QPointer<QWidget>& beneath : std::as_const(disabled_))
+        if (beneath) beneath->setEnabled(true);
+    disabled_.clear();
+}
+
+void SheetOverlay::hideEvent(QHideEvent* event)
+{
+    // Hidden itself, not with its window: the sheet is done.
+    if (isHidden()) enableBeneath();
+    QWidget::hideEvent(event);
 }
 
 bool SheetOverlay::eventFilter(QObject* watched, QEvent* event)

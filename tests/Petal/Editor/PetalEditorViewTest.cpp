@@ -265,6 +265,53 @@ TEST_F(PetalEditorViewTest, TestButtonsHandTheRuntimeTheEditedPetal)
     EXPECT_EQ(errorLine(), "The test overlay could not be shown: no overlay");
 }
 
+// At the window's default size the top bar shows the Petal's name and the
+// status text whole; the buttons give way to their symbols first, Inspector
+// and Save before the two test buttons, and take their names back with room.
+TEST_F(PetalEditorViewTest, TheTopBarShowsTheNameAndStatusWholeAtTheDefaultSize)
+{
+    PetalEditorView& v = settledView();
+    ASSERT_EQ(v.width(), 1240);
+    const auto wholeAndInside = [&](const char* what) {
+        SCOPED_TRACE(what);
+        QApplication::processEvents();
+        PetalPreviewTopBar* bar = topBar();
+        for (SymbolLabel* label : {bar->title(), bar->status()}) {
+            EXPECT_TRUE(label->isVisible());
+            EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString() << " is cut";
+        }
+        QWidget* previous = bar->status();
+        for (ReadableBorderedButton* button : {bar->saveButton(), bar->inspectorButton(), bar->previewTestButton(),
+                                               bar->executeTestButton()}) {
+            EXPECT_GE(button->width(), button->sizeHint().width());
+            EXPECT_GT(button->x(), previous->geometry().right()) << "no overlap";
+            EXPECT_LE(button->geometry().right(), bar->width());
+            if (button->isSymbolOnly()) EXPECT_FALSE(button->toolTip().isEmpty());
+            previous = button;
+        }
+    };
+    click(library()->newButton());
+    ASSERT_EQ(topBar()->title()->text(), "New Petal");
+    ASSERT_EQ(topBar()->status()->text(), "Created New Petal");
+    wholeAndInside("after New");
+    test::renderToPng(*topBar(), QStringLiteral("petal-editor-top-bar"));
+    EXPECT_TRUE(topBar()->inspectorButton()->isSymbolOnly());
+    EXPECT_EQ(topBar()->inspectorButton()->toolTip(), "Show or hide the inspector");
+    EXPECT_FALSE(topBar()->executeTestButton()->isSymbolOnly()) << "the test buttons keep their names longest";
+    click(topBar()->executeTestButton());
+    ASSERT_EQ(topBar()->status()->text(), "Opened with execution");
+    wholeAndInside("after Test + Execute");
+
+    // Without the inspector the column has room for every name.
+    click(topBar()->inspectorButton());
+    QApplication::processEvents();
+    for (ReadableBorderedButton* button : {topBar()->saveButton(), topBar()->inspectorButton(),
+                                           topBar()->previewTestButton(), topBar()->executeTestButton()})
+        EXPECT_FALSE(button->isSymbolOnly()) << button->text().toStdString();
+    EXPECT_EQ(topBar()->previewTestButton()->toolTip(), "") << "its name is on it again";
+    wholeAndInside("without the inspector");
+}
+
 TEST_F(PetalEditorViewTest, PreviewClickShowsTheSelectedLeafPage)
 {
     settledView();

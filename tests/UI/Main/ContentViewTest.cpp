@@ -11,10 +11,17 @@
 #include "UI/Main/ShellFixture.h"
 #include "UI/Main/SidePanelSlot.h"
 #include "UI/Toolbar/MainToolbar.h"
+#include "UI/Toolbar/PresetConfirmation.h"
+#include "UI/Toolbar/PopoverFrame.h"
+#include "UI/Toolbar/SheetOverlay.h"
+#include "UI/Toolbar/ToolbarButton.h"
+#include "UI/Canvas/CanvasState.h"
+#include "Core/LabelDefinition.h"
 #include "Support/WaitFor.h"
 
 #include <QAbstractButton>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include <cstdlib>
@@ -47,6 +54,30 @@ protected:
         engine->setGraph(g);
         engine->saveFlow(files.filePath(name + ".json"));
         ASSERT_FALSE(engine->persistenceErrorMessage());
+    }
+
+    // The toast's card stands 24 below the toolbar, where the view says.
+    bool settledBelowTheToolbar() const
+    {
+        const QRect toolbar = view->toolbar()->geometry();
+        return view->toastRect().top() == toolbar.bottom() + 1 + 24
+               && view->saveToastView()->pos() == view->mapToGlobal(view->toastRect().topLeft());
+    }
+
+    // The window as a person sees it: the view, with the toast's own window
+    // over it where it shows.
+    QImage windowPicture(const QString& name) const
+    {
+        QImage image = view->grab().toImage();
+        SaveToastView* toast = view->saveToastView();
+        if (toast->isVisible()) {
+            QPainter painter(&image);
+            const QPoint at = view->mapFromGlobal(toast->pos());
+            painter.setClipRegion(toast->mask().translated(at));
+            painter.drawPixmap(at, toast->grab());
+        }
+        image.save(QStringLiteral(VANTREL_TEST_ARTIFACTS) + QLatin1Char('/') + name + QStringLiteral(".png"));
+        return image;
     }
 
     UndoManager undo;
@@ -141,9 +172,8 @@ TEST_F(ContentViewTest, TheToastHidesTwoSecondsAfterTheLastSave)
     EXPECT_TRUE(view->saveToastView()->isVisible());
     EXPECT_EQ(view->saveToastView()->messageText(), "Saved First");
     EXPECT_EQ(view->saveToastView()->detailText(), "Saved to First.json · 0 Petal(s)");
-    // It slides in from the top edge; the card's top settles 24 below the content's top.
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return view->saveToastView()->y() + SaveToastView::shadowMarginTop == 24; }, test::eventDeadlineMilliseconds));
+    // It slides in from above; the card's top settles 24 below the toolbar.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return settledBelowTheToolbar(); }, test::eventDeadlineMilliseconds));
 
     scheduler.advance(1.0);
     save("Second");
@@ -156,14 +186,14 @@ TEST_F(ContentViewTest, TheToastHidesTwoSecondsAfterTheLastSave)
     EXPECT_TRUE(QTest::qWaitFor([&] { return !view->saveToastView()->isVisible(); }, test::eventDeadlineMilliseconds));
 }
 
-// The notice is centred in the window as it is now: when it shows, and after
-// a resize while it shows or while it was hidden.
+// The notice is centred over the canvas as it is now: when it shows, and
+// after a resize while it shows or while it was hidden.
 TEST_F(ContentViewTest, TheToastStaysCentredWhenTheWindowIsResized)
 {
     showView();
     const auto centred = [&] {
-        const QRect toast = view->saveToastView()->geometry();
-        return std::abs(toast.center().x() - view->rect().center().x()) <= 1;
+        const QRect toast(view->mapFromGlobal(view->saveToastView()->pos()), view->saveToastView()->size());
+        return std::abs(toast.center().x() - view->canvasArea()->geometry().center().x()) <= 1;
     };
     view->resize(900, 700);
     save("First");
@@ -177,8 +207,7 @@ TEST_F(ContentViewTest, TheToastStaysCentredWhenTheWindowIsResized)
     view->resize(700, 600);
     save("Second");
     EXPECT_TRUE(centred()) << "placed for the new width when shown again";
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return view->saveToastView()->y() + SaveToastView::shadowMarginTop == 24; }, test::eventDeadlineMilliseconds));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return settledBelowTheToolbar(); }, test::eventDeadlineMilliseconds));
 }
 
 TEST_F(ContentViewTest, AWindowOpenedAfterASaveShowsTheLastNotice)
@@ -217,9 +246,8 @@ TEST_F(ContentViewTest, BannersPushTheToolbarDown)
     QCoreApplication::processEvents();
     EXPECT_GT(view->toolbar()->y(), 4 * 50);
     // The toast settles in before the picture.
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return view->saveToastView()->y() + SaveToastView::shadowMarginTop == 24; }, test::eventDeadlineMilliseconds));
-    test::renderToPng(*view, "main-window-banners");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return settledBelowTheToolbar(); }, test::eventDeadlineMilliseconds));
+    windowPicture("main-window-banners");
 
     // Dismissing everything brings the toolbar back to the top.
     engine->clearPersistenceError();
@@ -229,4 +257,145 @@ TEST_F(ContentViewTest, BannersPushTheToolbarDown)
     QCoreApplication::processEvents();
     EXPECT_TRUE(view->bannerStrip()->isHidden());
     EXPECT_TRUE(QTest::qWaitFor([&] { return view->toolbar()->y() == 0; }, test::eventDeadlineMilliseconds));
+}
+
+// The toast covers none of the window's controls (toolbar, banners, side
+// panels), whatever the window's size, the panels and the length of its
+// text, and it is a window of its own that shows above the preset popover.
+TEST_F(ContentViewTest, TheToastCoversNoControlAndShowsAboveThePresetPopover)
+{
+    const QString words = QStringLiteral("Evening set with the long name ").repeated(20);
+    const QString unbroken(200000, QLatin1Char('W'));
+    struct Case {
+        QSize size;
+        QString graphName;
+        bool panelsCollapsed;
+        bool banners;
+    };
+    const Case cases[] = {
+        {{1280, 800}, QStringLiteral("Live Set"), false, false},
+        {{900, 700}, words, false, false},
+        {{700, 600}, unbroken, false, true},
+        {{1280, 800}, words, true, false},
+    };
+    showView();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size.width());
+        view->resize(c.size);
+        view->librarySlot()->setCollapsed(c.panelsCollapsed);
+        view->inspectorSlot()->setCollapsed(c.panelsCollapsed);
+        if (c.banners) failASave();
+        else engine->clearPersistenceError();
+        QCoreApplication::processEvents();
+        Graph g = engine->graph();
+        g.name = c.graphName.toStdString();
+        engine->setGraph(g);
+        engine->saveFlow(files.filePath(QStringLiteral("flow.json")));
+        if (c.banners) failASave();  // the banner comes back after the save's success
+        ASSERT_TRUE(QTest::qWaitFor([&] { return settledBelowTheToolbar(); }, test::eventDeadlineMilliseconds));
+        QCoreApplication::processEvents();
+        const QRect toast(view->mapFromGlobal(view->saveToastView()->pos()), view->saveToastView()->size());
+        EXPECT_EQ(toast, view->toastRect());
+        for (QWidget* control : {static_cast<QWidget*>(view->toolbar()), static_cast<QWidget*>(view->bannerStrip()),
+                                 static_cast<QWidget*>(view->librarySlot()),
+                                 static_cast<QWidget*>(view->inspectorSlot())})
+            if (control->isVisible())
+                EXPECT_FALSE(toast.intersects(control->geometry()))
+                    << control->metaObject()->className() << " at " << control->geometry().x();
+        const QRect canvas = view->canvasArea()->geometry();
+        EXPECT_GE(toast.left(), canvas.left());
+        EXPECT_LE(toast.right(), canvas.right());
+        EXPECT_LE(view->saveToastView()->messageText().size(), 2000) << "a long name is cut before it is laid out";
+    }
+    windowPicture("main-window-toast-long-name");
+
+    // Saved from the open preset popover: the notice is a window of its own,
+    // raised above the popover, taking neither focus nor clicks, and the
+    // popover stays open.
+    view->resize(1280, 800);
+    view->toolbar()->togglePresetBrowser();
+    ASSERT_TRUE(view->toolbar()->isPresetBrowserShown());
+    save("From The Popover");
+    SaveToastView* toast = view->saveToastView();
+    EXPECT_TRUE(toast->isVisible());
+    EXPECT_TRUE(toast->isWindow());
+    EXPECT_EQ(toast->windowType(), Qt::ToolTip);
+    EXPECT_TRUE(toast->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
+    EXPECT_TRUE(toast->windowFlags().testFlag(Qt::WindowTransparentForInput));
+    EXPECT_TRUE(view->toolbar()->isPresetBrowserShown());
+    view->toolbar()->presetBrowser()->close();
+
+    // Hiding the window takes the notice with it.
+    save("Last");
+    view->hide();
+    EXPECT_TRUE(toast->isHidden());
+}
+
+TEST_F(ContentViewTest, CtrlSWithNoPresetToOverwriteSaysWhyInTheWindow)
+{
+    showView();
+    QApplication::setActiveWindow(view.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
+    ASSERT_TRUE(engine->activePresetPath().isEmpty());
+    QTest::keyClick(view->canvasArea(), Qt::Key_S, Qt::ControlModifier);
+    SaveToastView* toast = view->saveToastView();
+    ASSERT_TRUE(toast->isVisible());
+    EXPECT_FALSE(view->saveToast()) << "no save notice: nothing was saved";
+    EXPECT_EQ(toast->symbol(), "exclamationmark.triangle.fill");
+    EXPECT_EQ(toast->messageText(), "No preset selected to overwrite");
+    EXPECT_EQ(toast->detailText(),
+              "Nothing was saved. Open a preset or save this graph as a new one in Graph Presets.");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return settledBelowTheToolbar(); }, test::eventDeadlineMilliseconds));
+    windowPicture("main-window-nothing-saved");
+    scheduler.advance(2.1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return toast->isHidden(); }, test::eventDeadlineMilliseconds));
+
+    // With a preset to overwrite it saves, and the notice says so.
+    engine->saveFlow(files.filePath(QStringLiteral("Kept.json")));
+    scheduler.advance(2.1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return toast->isHidden(); }, test::eventDeadlineMilliseconds));
+    QTest::keyClick(view->canvasArea(), Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(view->saveToast());
+    EXPECT_EQ(toast->symbol(), "checkmark.circle.fill");
+}
+
+// "Clear" asks in the application's sheet over the window; while the sheet
+// is open, keys go to it and not to the canvas beneath.
+TEST_F(ContentViewTest, ClearAsksInASheetOverTheWindow)
+{
+    Graph g("Keep");
+    g.nodes.emplace_back(LabelDefinition{}, Point{}, true);
+    engine->setGraph(g);
+    showView();
+    QApplication::setActiveWindow(view.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
+    view->canvas().setSelectedNodeID(engine->graph().nodes.front().id);
+
+    view->toolbar()->button("Clear")->click();
+    PresetConfirmation* ask = view->toolbar()->clearConfirmation();
+    ASSERT_NE(ask, nullptr);
+    QCoreApplication::processEvents();
+    auto* sheet = qobject_cast<SheetOverlay*>(ask->parentWidget());
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->geometry(), view->rect()) << "over the whole window, in its theme";
+    EXPECT_EQ(ask->width(), SheetCard::cardWidth);
+    EXPECT_EQ(QApplication::focusWidget(), ask->cancelButton());
+    windowPicture("main-window-clear-sheet");
+
+    // Delete and Escape reach the sheet, not the canvas: the node stays
+    // selected and in the graph; Escape closes the sheet.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+    EXPECT_EQ(engine->graph().nodes.size(), 1u);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(view->toolbar()->clearConfirmation(), nullptr);
+    EXPECT_EQ(engine->graph().nodes.size(), 1u);
+    EXPECT_TRUE(view->canvas().selectedNodeID().has_value()) << "Escape did not reach the canvas";
+    EXPECT_TRUE(view->canvasArea()->isEnabled()) << "the window works again";
+
+    view->toolbar()->clearGraph();
+    ask = view->toolbar()->clearConfirmation();
+    ASSERT_NE(ask, nullptr);
+    QTest::mouseClick(ask->actionButton(), Qt::LeftButton);
+    EXPECT_TRUE(engine->graph().nodes.empty());
+    EXPECT_EQ(view->toolbar()->clearConfirmation(), nullptr);
 }

@@ -526,37 +526,28 @@ TEST(SettingsShortcuts, DescriptionsTakeAtMostTwoLinesShrinkingBeforeTheyAreCut)
     check(240, false);  // narrow: at most two lines each
 }
 
+// The chevron's ink is the symbol's 9 points wide (and about half that high),
+// clearly visible, not a speck of the icon font's glyph drawn at 9.
 TEST(SettingsThemePicker, TheChevronIsNinePoints)
 {
     ThemeManager::shared().setCurrentTheme(ThemeConfig::defaultTheme());
     ThemePickerButton picker(ThemeManager::shared());
     picker.resize(300, picker.sizeHint().height());
     const QImage face = picker.grab().toImage();
-    const QRect area = picker.chevronRect().toAlignedRect();
-    // The columns the symbol's ink covers, against the same symbol drawn
-    // alone at 9 and at 12 on the face's colour.
-    const auto inkWidth = [&](const QImage& image) {
-        const QRgb background = image.pixel(area.left(), area.top());
-        int first = -1, last = -1;
-        for (int x = area.left(); x <= area.right(); ++x)
-            for (int y = area.top(); y <= area.bottom(); ++y)
-                if (qGray(image.pixel(x, y)) - qGray(background) > 24) {
-                    if (first < 0) first = x;
-                    last = x;
-                }
-        return first < 0 ? 0 : last - first + 1;
-    };
-    const auto alone = [&](double size) {
-        QImage image(face.size(), QImage::Format_ARGB32_Premultiplied);
-        image.fill(face.pixel(area.left(), area.top()));
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        SymbolIcon::paint(painter, picker.chevronRect(), "chevron.down", VTTheme::textMuted(), size);
-        return image;
-    };
-    ASSERT_GT(inkWidth(face), 0);
-    EXPECT_EQ(inkWidth(face), inkWidth(alone(9)));
-    EXPECT_LT(inkWidth(face), inkWidth(alone(12)));
+    test::renderToPng(picker, QStringLiteral("settings-theme-picker"));
+    const QRect area = picker.chevronRect().toAlignedRect().adjusted(-4, 0, 4, 0).intersected(face.rect());
+    const QRgb background = face.pixel(area.left(), area.top());
+    QRect ink;
+    for (int x = area.left(); x <= area.right(); ++x)
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            if (qGray(face.pixel(x, y)) - qGray(background) > 24) ink |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_GE(ink.width(), 8);
+    EXPECT_LE(ink.width(), 11);
+    EXPECT_GE(ink.height(), 4);
+    EXPECT_LE(ink.height(), 7);
+    EXPECT_GE(ink.left(), area.left() + 1) << "within the face, not cut at its edge";
+    EXPECT_LE(ink.right(), picker.width() - 8);
 }
 
 TEST_F(SettingsViewTest, ScrollBarsAreTheThemesNotThePlatformsLightOnes)

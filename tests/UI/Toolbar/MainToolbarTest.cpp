@@ -5,6 +5,7 @@
 #include "UI/Main/ShellFixture.h"
 #include "UI/Toolbar/GraphNameField.h"
 #include "UI/Toolbar/InfoPopover.h"
+#include "UI/Toolbar/PresetConfirmation.h"
 #include "UI/Toolbar/SnapSwitch.h"
 #include "UI/Toolbar/TitleButton.h"
 #include "UI/Toolbar/ToolbarButton.h"
@@ -16,7 +17,6 @@
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 
@@ -36,20 +36,19 @@ protected:
         toolbar->resize(1280, toolbar->sizeHint().height());
     }
 
-    // Answers the next application-modal alert with the button labelled `answer`
-    // and records its texts.
-    void answerNextAlert(const QString& answer)
+    // Answers the open "Clear Canvas" sheet with the button labelled
+    // `answer` and records its texts.
+    void answerClear(const QString& answer)
     {
-        QTimer::singleShot(0, [this, answer] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            ASSERT_NE(box, nullptr);
-            alertText = box->text();
-            alertInfo = box->informativeText();
-            for (QAbstractButton* b : box->buttons()) alertButtons << b->text();
-            alertDefault = box->defaultButton() ? box->defaultButton()->text() : QString();
-            for (QAbstractButton* b : box->buttons())
-                if (b->text() == answer) b->click();
-        });
+        PresetConfirmation* ask = toolbar->clearConfirmation();
+        ASSERT_NE(ask, nullptr);
+        alertText = ask->title();
+        alertInfo = ask->message();
+        alertButtons = QStringList({ask->cancelButton()->text(), ask->actionButton()->text()});
+        alertDefault = ask->focusProxy() == ask->cancelButton() ? ask->cancelButton()->text() : QString();
+        for (QAbstractButton* b : {ask->cancelButton(), ask->actionButton()})
+            if (b->text() == answer) b->click();
+        EXPECT_EQ(toolbar->clearConfirmation(), nullptr) << "the sheet closes with either answer";
     }
 
     // Lets every spring of the view run to its end.
@@ -279,8 +278,8 @@ TEST_F(MainToolbarTest, ClearAsksFirstAndCancelChangesNothing)
     g.nodes.emplace_back(LabelDefinition{}, Point{}, true);
     engine->setGraph(g);
     canvas.assignZoom(0.5);
-    answerNextAlert("Cancel");
     toolbar->button("Clear")->click();
+    answerClear("Cancel");
     EXPECT_EQ(alertText, "Clear Canvas");
     EXPECT_EQ(alertInfo, "Are you sure you want to delete all nodes and connections? This cannot be undone.");
     EXPECT_EQ(alertButtons, QStringList({"Cancel", "Clear"}));
@@ -299,8 +298,8 @@ TEST_F(MainToolbarTest, ClearEmptiesTheGraphAndResetsTheViewButKeepsThePreset)
     const QString preset = engine->activePresetPath();
     canvas.assignZoom(0.5);
     canvas.assignPan({10, 10});
-    answerNextAlert("Clear");
     toolbar->clearGraph();
+    answerClear("Clear");
     EXPECT_TRUE(engine->graph().nodes.empty());
     EXPECT_TRUE(engine->graph().connections.empty());
     EXPECT_EQ(engine->graph().name, "Untitled Graph");
@@ -316,8 +315,8 @@ TEST_F(MainToolbarTest, ClearPutsTheViewBackAtOnceAndStopsASpringUnderWay)
     toolbar->zoomControl()->zoomOut();
     scheduler.advance(0.05);
     ASSERT_TRUE(canvas.isSpringing());
-    answerNextAlert("Clear");
     toolbar->clearGraph();
+    answerClear("Clear");
     EXPECT_FALSE(canvas.isSpringing());
     EXPECT_EQ(canvas.zoom(), 1.0);
     EXPECT_EQ(canvas.pan(), QPointF(0, 0));

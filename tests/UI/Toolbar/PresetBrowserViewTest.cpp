@@ -5,6 +5,7 @@
 #include "Support/RenderToPng.h"
 #include "UI/Canvas/CanvasState.h"
 #include "UI/ContentUnavailableView.h"
+#include "UI/Settings/LineLimitedLabel.h"
 #include "UI/Settings/MenuPickerButton.h"
 #include "UI/Toolbar/GraphPresetRow.h"
 #include "UI/Toolbar/MainToolbar.h"
@@ -20,8 +21,10 @@
 #include "Support/WaitFor.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QScrollArea>
 #include <QMenu>
 #include <QScopeGuard>
 #include <QTest>
@@ -171,7 +174,9 @@ TEST_F(PresetBrowserViewTest, AnEmptyFolderInvitesToSaveTheFirstPreset)
     QTest::mouseClick(save, Qt::LeftButton);
     EXPECT_EQ(browser().saveDialog()->name(), "Draft");
 
-    // ...the header's button proposes the graph's name.
+    // ...the header's button (under the sheet until it closes) proposes the
+    // graph's name.
+    QTest::mouseClick(browser().saveDialog()->cancelButton(), Qt::LeftButton);
     QTest::mouseClick(browser().headerButton("Save Current Graph"), Qt::LeftButton);
     EXPECT_EQ(browser().saveDialog()->name(), "Live Rig");
     QTest::keyClick(browser().saveDialog()->nameField(), Qt::Key_Return);
@@ -411,4 +416,83 @@ TEST_F(PresetBrowserViewTest, Screenshot)
     const QImage image = test::renderToPng(browser(), "preset-browser");
     EXPECT_EQ(image.size(), QSize(680, 480) * browser().devicePixelRatio());
     EXPECT_EQ(browser().detailPane()->titleText(), "Stage Set");
+}
+
+// The question's title is longer than the card is wide: it wraps, and all of
+// it shows inside the card.
+TEST_F(PresetBrowserViewTest, TheTrashQuestionShowsItsWholeTitleInTheCard)
+{
+    writePreset("Evening Set.json", graph("Evening Set"));
+    browser().requestTrash(browser().listModel()->rowAt(0).preset);
+    PresetConfirmation* ask = browser().confirmation();
+    ASSERT_NE(ask, nullptr);
+    QCoreApplication::processEvents();
+    QLabel* title = ask->titleLabel();
+    ASSERT_EQ(title->text(), "Move this graph preset to the Trash?");
+    EXPECT_EQ(ask->width(), SheetCard::cardWidth);
+    const QFontMetrics metrics(title->font());
+    ASSERT_GT(metrics.horizontalAdvance(title->text()), title->width()) << "long enough to need a second line";
+    EXPECT_TRUE(title->wordWrap());
+    const QRect needed = metrics.boundingRect(QRect(0, 0, title->width(), INT_MAX), Qt::TextWordWrap, title->text());
+    EXPECT_LE(needed.width(), title->width());
+    EXPECT_LE(needed.height(), title->height());
+    EXPECT_TRUE(ask->rect().contains(QRect(title->mapTo(ask, QPoint()), title->size())));
+    // The message and the buttons stand below the title, inside the card.
+    for (QWidget* below : {static_cast<QWidget*>(ask->cancelButton()), static_cast<QWidget*>(ask->actionButton())}) {
+        const QRect at(below->mapTo(ask, QPoint()), below->size());
+        EXPECT_TRUE(ask->rect().contains(at));
+        EXPECT_GT(at.top(), title->geometry().bottom());
+    }
+    test::renderToPng(browser(), "preset-trash-confirmation");
+}
+
+// A graph or preset name of any length (a preset file can hold a name of
+// hundreds of thousands of characters) is cut to what fits the detail pane:
+// laying it out stays quick, and the pane's buttons stay inside it.
+TEST_F(PresetBrowserViewTest, NamesOfAnyLengthAreCutToThePane)
+{
+    const QString unbroken(300000, QLatin1Char('W'));
+    const QString words = QStringLiteral("drums bass keys pads ").repeated(20000);
+    const QString longFileName = QString(240, QLatin1Char('N'));
+    struct Case {
+        QString fileName;
+        QString graphName;
+    };
+    const Case cases[] = {
+        {QStringLiteral("Unbroken"), unbroken},
+        {QStringLiteral("Words"), words},
+        {longFileName, QStringLiteral("Short")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fileName.left(20).toStdString());
+        QDir(presets()).removeRecursively();
+        Graph g = graph("x");
+        g.name = c.graphName.toStdString();
+        writePreset(c.fileName + ".json", g);
+        view.reset();
+        clickRow(c.fileName);
+        PresetDetailPane* pane = browser().detailPane();
+        ASSERT_TRUE(pane->showsPreset());
+        EXPECT_EQ(pane->titleText(), c.fileName);
+        EXPECT_EQ(pane->graphNameText(), c.graphName) << "the whole name is kept";
+        QCoreApplication::processEvents();
+        for (LineLimitedLabel* label : {pane->titleLabel(), pane->graphNameLabel()}) {
+            const QString shown = label->text();
+            EXPECT_LT(shown.size(), 2000);
+            const QFontMetrics metrics(label->font());
+            const QRect needed = metrics.boundingRect(QRect(0, 0, label->width(), INT_MAX), Qt::TextWordWrap, shown);
+            EXPECT_LE(needed.width(), label->width());
+            EXPECT_LE(needed.height(), 2 * metrics.lineSpacing() + 2) << "two lines at most";
+            if (label->fullText().size() > 1000) EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << "cut with an ellipsis";
+        }
+        auto* scroll = pane->findChild<QScrollArea*>();
+        ASSERT_NE(scroll, nullptr);
+        EXPECT_LE(scroll->widget()->width(), scroll->viewport()->width()) << "nothing wider than the pane";
+        for (const char* name : {"Open Graph", "Overwrite with Current", "Reveal", "Move to Trash"}) {
+            QAbstractButton* button = pane->button(QString::fromLatin1(name));
+            ASSERT_NE(button, nullptr);
+            EXPECT_TRUE(pane->rect().contains(QRect(button->mapTo(pane, QPoint()), button->size()))) << name;
+        }
+    }
+    test::renderToPng(browser(), "preset-browser-long-names");
 }

@@ -5,13 +5,17 @@
 #include "UI/Canvas/Editing/CanvasEditOperations.h"
 #include "UI/Canvas/Editing/QuickAdd.h"
 #include "UI/ThemedMenuPalette.h"
+#include "UI/VTTheme.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOptionMenuItem>
+
+#include <algorithm>
 
 namespace vantrel {
 
@@ -20,16 +24,38 @@ namespace {
 const char* const destructiveProperty = "destructive";
 
 // Draws the menu items marked destructive in red, as a destructive command
-// reads on the desktop; everything else as the application's style does.
+// reads on the desktop, and the divider as a line in the theme's muted ink
+// with room above and below it: as the menu's first item (nothing
+// selected) it would otherwise sit on the menu's own border, unseen.
+// Everything else as the application's style does.
 class DestructiveMenuStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
+
+    static constexpr int dividerHeight = 11;
+
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                           const QWidget* widget) const override
+    {
+        QSize fitted = QProxyStyle::sizeFromContents(type, option, size, widget);
+        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        if (type == CT_MenuItem && item && item->menuItemType == QStyleOptionMenuItem::Separator)
+            fitted.setHeight(std::max(fitted.height(), dividerHeight));
+        return fitted;
+    }
 
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override
     {
         const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
         const auto* menu = qobject_cast<const QMenu*>(widget);
+        if (element == CE_MenuItem && item && item->menuItemType == QStyleOptionMenuItem::Separator) {
+            const QRect row = item->rect;
+            const int y = row.top() + row.height() / 2;
+            painter->fillRect(QRect(row.left() + 8, y, std::max(0, row.width() - 16), 1),
+                              VTTheme::withOpacity(VTTheme::textMuted(), 0.45));
+            return;
+        }
         if (element == CE_MenuItem && item && menu) {
             const QAction* action = menu->actionAt(item->rect.center());
             if (action && action->property(destructiveProperty).toBool()) {

@@ -127,6 +127,7 @@ void CanvasKeyCommands::save()
     }
     QApplication::beep();
     ConsoleLog::write(noPresetLine);
+    emit nothingToSave();
 }
 
 void CanvasKeyCommands::addUnderPointer(NodeKind::Type type)

@@ -33,6 +33,10 @@ public:
     // graph of a Petal entry): it replaces overwriting the active preset.
     void setSaveHandler(std::function<void()> handler) { saveHandler_ = std::move(handler); }
 
+signals:
+    // Command+S found no preset to overwrite: the window says so.
+    void nothingToSave();
+
 private:
     bool keyDown(const VirtualKeyPress& key);
     void keyUp(const VirtualKeyPress& key);

@@ -327,6 +327,33 @@ TEST_F(CanvasKeysTest, ContextMenuShowsItsDividerAndDeleteInRed)
     menu->close();
 }
 
+// With nothing selected the divider leads the menu: it is drawn as a line
+// that shows, with the menu's background between it and the menu's border.
+TEST_F(CanvasKeysTest, TheLeadingDividerShowsClearOfTheMenusBorder)
+{
+    std::unique_ptr<QMenu> menu(editor->contextMenu().build());
+    menu->popup(scene->mapToGlobal(QPoint(20, 20)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu.get()));
+    const QImage picture = renderToPng(*menu, QStringLiteral("canvas-context-menu-nothing-selected"));
+    const QRect divider = menu->actionGeometry(menu->actions().front());
+    ASSERT_GE(divider.height(), 7);
+    const QRgb background = picture.pixel(divider.center().x(), divider.bottom());
+    const auto inkedColumns = [&](int y) {
+        int count = 0;
+        for (int x = divider.left() + 10; x <= divider.right() - 10; ++x)
+            if (std::abs(qGray(picture.pixel(x, y)) - qGray(background)) > 12) ++count;
+        return count;
+    };
+    int line = -1;
+    for (int y = divider.top(); y <= divider.bottom(); ++y)
+        if (inkedColumns(y) > (divider.width() - 20) * 8 / 10) line = y;
+    ASSERT_GE(line, 0) << "no divider line drawn";
+    EXPECT_GE(line, 4) << "clear of the menu's top border";
+    EXPECT_EQ(inkedColumns(line - 2), 0);
+    EXPECT_EQ(inkedColumns(line + 2), 0);
+    menu->close();
+}
+
 TEST_F(CanvasKeysTest, MenuAddsAtTheSecondaryClickOrBesideTheCentre)
 {
     state.assignZoom(0.5);
