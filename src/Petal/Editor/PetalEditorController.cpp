@@ -89,8 +89,13 @@ void PetalEditorController::reload()
     std::vector<PetalDefinition> listed;
     try {
         removed = services_.store->deduplicateByName();
-        services_.store->ensureDefaultPetal();
         listed = services_.store->listPetals();
+        // The default Petal only ever needs "Global" written; with it listed
+        // the folder is read no more.
+        if (std::none_of(listed.begin(), listed.end(), &PetalStore::isGlobal)) {
+            services_.store->ensureDefaultPetal();
+            listed = services_.store->listPetals();
+        }
     } catch (const std::exception& error) {
         setError(error.what());
         return;

@@ -45,7 +45,8 @@ PetalEditorView::PetalEditorView(PetalEditorServices services, Workspace& worksp
         *controller_, PetalPreviewFlower::make(*controller_, styles, *controller_->services().scheduler));
     inspector_ = new PetalInspectorPane(*controller_);
     installFlowerSections(workspace, styles);
-    inspector_->setLeafPage(new PetalLeafInspector(*controller_, workspace));
+    // The window opens on the flower page: the leaf page waits for its first leaf.
+    inspector_->setLeafPageFactory([this, &workspace] { return new PetalLeafInspector(*controller_, workspace); });
 
     library_->setMinimumWidth(180);
     preview_->setMinimumWidth(500);

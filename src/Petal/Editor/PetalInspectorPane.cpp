@@ -13,6 +13,8 @@
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace vantrel {
 
 PetalInspectorPane::PetalInspectorPane(PetalEditorController& editor, QWidget* parent)
@@ -70,14 +72,35 @@ PetalInspectorPane::PetalInspectorPane(PetalEditorController& editor, QWidget* p
 
 void PetalInspectorPane::setLeafPage(QWidget* page)
 {
+    makeLeafPage_ = nullptr;
     auto* pageColumn = static_cast<QVBoxLayout*>(flowerPage_->parentWidget()->layout());
     if (leafPage_) {
         pageColumn->removeWidget(leafPage_);
         leafPage_->deleteLater();
     }
     leafPage_ = page;
-    pageColumn->insertWidget(pageColumn->indexOf(leafHint_) + 1, leafPage_);
+    if (leafPage_) pageColumn->insertWidget(pageColumn->indexOf(leafHint_) + 1, leafPage_);
     refresh();
+}
+
+void PetalInspectorPane::setLeafPageFactory(std::function<QWidget*()> make)
+{
+    setLeafPage(nullptr);
+    makeLeafPage_ = std::move(make);
+    refresh();
+}
+
+QWidget* PetalInspectorPane::leafPage()
+{
+    ensureLeafPage();
+    return leafPage_;
+}
+
+void PetalInspectorPane::ensureLeafPage()
+{
+    if (leafPage_ || !makeLeafPage_) return;
+    const std::function<QWidget*()> make = std::exchange(makeLeafPage_, nullptr);
+    setLeafPage(make());
 }
 
 bool PetalInspectorPane::showsPlaceholder() const { return stack_->currentWidget() == placeholder_; }
@@ -94,6 +117,7 @@ void PetalInspectorPane::refresh()
     const bool leafShown = !flower && editor_.selectedLeaf().has_value();
     flowerPage_->setVisible(flower);
     leafHint_->setVisible(!flower && !leafShown);
+    if (leafShown && !leafPage_ && makeLeafPage_) return ensureLeafPage();  // refreshes again with the page
     if (leafPage_) leafPage_->setVisible(leafShown);
 }
 

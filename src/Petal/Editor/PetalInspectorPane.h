@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QLabel;
 class QScrollArea;
 class QStackedLayout;
@@ -25,6 +27,10 @@ class SegmentedPicker;
 // (`selectedLeaf()`, `draft()`, the draft contract) and refresh themselves
 // from its signals; the pane only decides which page shows. While no leaf
 // can be shown the leaf page gives way to a hint.
+//
+// The editor opens on the flower page, so the leaf page may come as a
+// factory (`setLeafPageFactory`): it is built the first time a leaf is to be
+// shown, or first asked for, not with the window.
 class PetalInspectorPane : public QWidget {
     Q_OBJECT
 
@@ -34,7 +40,11 @@ public:
     PetalFlowerPage* flowerPage() const { return flowerPage_; }
     // Takes the page; the one there before is deleted.
     void setLeafPage(QWidget* page);
-    QWidget* leafPage() const { return leafPage_; }
+    // The page is made by `make` when first needed; a page there before is deleted.
+    void setLeafPageFactory(std::function<QWidget*()> make);
+    // Builds the page from its factory if it has not been built yet.
+    QWidget* leafPage();
+    bool hasBuiltLeafPage() const { return leafPage_ != nullptr; }
 
     SegmentedPicker* pagePicker() const { return picker_; }
     QLabel* leafHint() const { return leafHint_; }
@@ -46,6 +56,7 @@ protected:
 
 private:
     void refresh();
+    void ensureLeafPage();
 
     PetalEditorController& editor_;
     QStackedLayout* stack_;
@@ -55,6 +66,7 @@ private:
     PetalFlowerPage* flowerPage_;
     QLabel* leafHint_;
     QWidget* leafPage_ = nullptr;
+    std::function<QWidget*()> makeLeafPage_;
 };
 
 }  // namespace vantrel

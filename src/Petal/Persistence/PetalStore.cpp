@@ -34,11 +34,6 @@ std::string text(const QString& value)
     return value.toStdString();
 }
 
-bool isGlobal(const PetalDefinition& petal)
-{
-    return QString::fromStdString(petal.name).compare(globalName, Qt::CaseInsensitive) == 0;
-}
-
 // The first validation error's message, if the validator found one.
 std::optional<std::string> firstError(const PetalDefinition& petal)
 {
@@ -247,6 +242,11 @@ void PetalStore::remove(const Uuid& id) const
     QFile file(path);
     if (!file.remove())
         throw PetalStoreError::io("Cannot delete the Petal file " + text(path) + ": " + text(file.errorString()));
+}
+
+bool PetalStore::isGlobal(const PetalDefinition& petal)
+{
+    return QString::fromStdString(petal.name).compare(globalName, Qt::CaseInsensitive) == 0;
 }
 
 PetalDefinition PetalStore::ensureGlobalPetal() const

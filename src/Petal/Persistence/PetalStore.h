@@ -70,6 +70,8 @@ public:
     // failure.
     void remove(const Uuid& id) const;
 
+    // Whether this is the Petal named "Global" (ignoring case).
+    static bool isGlobal(const PetalDefinition& petal);
     // The Petal named "Global", created (six empty leaves) when missing.
     PetalDefinition ensureGlobalPetal() const;
     // The Petal that new show-Petal actions open: the first Petal other than
