@@ -24,7 +24,7 @@
 #include "Engine/VantrelPresetDocument.h"
 #include "Infrastructure/NotificationHub.h"
 #include "Infrastructure/PetalGraphSession.h"
-#include "Infrastructure/Time/Scheduler.h"
+#include "Platform/Time/Scheduler.h"
 #include "Infrastructure/UpdateChecker.h"
 #include "Input/LiveInput.h"
 #include "Petal/Persistence/PetalGraphStore.h"
