@@ -52,8 +52,8 @@ VantrelApp::VantrelApp(Setup setup, QObject* parent)
     : QObject(parent),
       scheduler_(*setup.scheduler),
       permissions_(std::move(setup.permissions)),
-      // The folders and the default Petal are in place before the engine reads anything.
-      engine_((InitialAppSetup::performIfNeeded(setup.ensureDefaultPetal),
+      // The folders are in place before the engine reads anything.
+      engine_((InitialAppSetup::performIfNeeded(nullptr),
                std::make_unique<GraphEngine>(true, liveServices(scheduler_, setup.petals, setup.addInputServices)))),
       themes_(ThemeManager::shared()),
       updates_(setup.makeUpdateChecker ? setup.makeUpdateChecker(this) : new UpdateChecker(this)),
@@ -63,6 +63,10 @@ VantrelApp::VantrelApp(Setup setup, QObject* parent)
     // The launch check is under way from now on; its request (which loads
     // the network and TLS libraries) and the input sources (X11 connections,
     // MIDI clients, device scans) wait until the first window is on screen.
+    // Finding the default Petal reads every Petal of the store: with a large
+    // store that would hold back the first window. It is in place before
+    // live input can ask for a Petal.
+    startUp_->add([seed = std::move(setup.ensureDefaultPetal)] { InitialAppSetup::seedDefaultPetal(seed); });
     updates_->holdRequests();
     startUp_->add([this] { updates_->releaseRequests(); });
     if (setup.startLiveInput)

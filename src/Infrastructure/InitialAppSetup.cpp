@@ -29,12 +29,17 @@ void ensureDirectories(const DefaultPetalSeeder& ensureDefaultPetal)
             ConsoleLog::write("❌ Initial setup: failed to create " + folder + ": " + error.message());
     }
 
+    seedDefaultPetal(ensureDefaultPetal);
+}
+
+}  // namespace
+
+void seedDefaultPetal(const DefaultPetalSeeder& ensureDefaultPetal)
+{
     if (!ensureDefaultPetal) return;
     if (const auto failure = ensureDefaultPetal())
         ConsoleLog::write("❌ Initial setup: failed to seed default Petal: " + *failure);
 }
-
-}  // namespace
 
 std::vector<std::string> folderList(const std::string& base)
 {

@@ -22,6 +22,9 @@ using DefaultPetalSeeder = std::function<std::optional<std::string>()>;
 // and records the first launch under AppStorageKeys::initialSetupComplete.
 void performIfNeeded(const DefaultPetalSeeder& ensureDefaultPetal);
 
+// Asks `ensureDefaultPetal` for the default Petal and prints why it failed.
+void seedDefaultPetal(const DefaultPetalSeeder& ensureDefaultPetal);
+
 // The folders of the tree, in creation order, under `base` (the user's data
 // folder, e.g. ~/.local/share).
 std::vector<std::string> folderList(const std::string& base);

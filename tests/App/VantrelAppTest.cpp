@@ -95,8 +95,7 @@ protected:
 
 TEST_F(VantrelAppTest, StartUpRunsTheSetupThenOwnsEngineThemesAndOneCheck)
 {
-    EXPECT_EQ(seedCalls, 1);
-    EXPECT_TRUE(foldersBeforeSeed);
+    EXPECT_EQ(seedCalls, 0) << "the default Petal waits for the end of start-up";
     EXPECT_FALSE(app->engine().editingOnly());
     EXPECT_EQ(&app->themeManager(), &ThemeManager::shared());
     EXPECT_TRUE(QTest::qWaitFor([&] { return server.requestCount() == 1; }, test::eventDeadlineMilliseconds));
@@ -106,6 +105,9 @@ TEST_F(VantrelAppTest, StartUpRunsTheSetupThenOwnsEngineThemesAndOneCheck)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window, test::eventDeadlineMilliseconds));
     EXPECT_EQ(window->windowTitle(), "Vantrel");
     EXPECT_EQ(app->engine().undoManager(), window->undoManager());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return seedCalls == 1; }, test::eventDeadlineMilliseconds))
+        << "the default Petal is seeded once start-up has ended";
+    EXPECT_TRUE(foldersBeforeSeed);
     test::renderToPng(*window, "application-main-window");
 }
 
