@@ -17,6 +17,7 @@
 #include "Platform/Workspace.h"
 #include "UI/About/AboutView.h"
 #include "UI/Theme/ThemeManager.h"
+#include "UI/WheelGuard.h"
 
 #include <QGuiApplication>
 
@@ -60,6 +61,8 @@ VantrelApp::VantrelApp(Setup setup, QObject* parent)
       startUp_(new DeferredStartUp(scheduler_, this)),
       makeUpdateChecker_(std::move(setup.makeUpdateChecker))
 {
+    // Before the first window: every value control it makes is under the rule.
+    new WheelGuard(this);
     // The launch check is under way from now on; its request (which loads
     // the network and TLS libraries) and the input sources (X11 connections,
     // MIDI clients, device scans) wait until the first window is on screen.

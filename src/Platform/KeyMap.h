@@ -26,6 +26,8 @@ public:
     static constexpr std::uint16_t rightOption = 61;
     static constexpr std::uint16_t rightControl = 62;
     static constexpr std::uint16_t function = 63;
+    // Num Lock, where the documents' keyboards have the keypad's Clear key.
+    static constexpr std::uint16_t numLock = 71;
 
     static std::optional<std::uint16_t> evdevFromVirtual(std::uint16_t virtualKeyCode);
     static std::optional<std::uint16_t> virtualFromEvdev(std::uint16_t evdevCode);

@@ -1,6 +1,7 @@
 #include "UI/SegmentedPicker.h"
 
 #include "UI/VTTheme.h"
+#include "UI/WheelGuard.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -18,6 +19,7 @@ SegmentedPicker::SegmentedPicker(QStringList titles, QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setAttribute(Qt::WA_Hover);
+    WheelGuard::markValueControl(this);
 }
 
 void SegmentedPicker::setCurrentIndex(int index)

@@ -30,8 +30,13 @@
 #include "UI/Main/SidePanelSlot.h"
 #include "UI/Theme/ThemeManager.h"
 #include "Support/WaitFor.h"
+#include "Support/WheelOver.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QVBoxLayout>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -109,6 +114,32 @@ TEST_F(VantrelAppTest, StartUpRunsTheSetupThenOwnsEngineThemesAndOneCheck)
         << "the default Petal is seeded once start-up has ended";
     EXPECT_TRUE(foldersBeforeSeed);
     test::renderToPng(*window, "application-main-window");
+}
+
+TEST_F(VantrelAppTest, TheApplicationKeepsTheWheelOffUnfocusedValueControlsOfEveryWindow)
+{
+    app->openMainWindow();
+    // Controls of a window made after start-up, as any later view makes them.
+    QWidget window;
+    auto* column = new QVBoxLayout(&window);
+    auto* field = new QLineEdit;  // where the user types, first in the window
+    column->addWidget(field);
+    auto* menu = new QComboBox;
+    menu->addItems({"One", "Two", "Three"});
+    menu->setCurrentIndex(1);
+    auto* spin = new QSpinBox;
+    spin->setValue(5);
+    column->addWidget(menu);
+    column->addWidget(spin);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    field->setFocus();
+    for (QWidget* control : {static_cast<QWidget*>(menu), static_cast<QWidget*>(spin)}) {
+        const QString before = test::shownValue(control);
+        ASSERT_TRUE(test::wheelOver(control, -120));
+        EXPECT_EQ(test::shownValue(control), before) << test::describe(control);
+        EXPECT_FALSE(control->hasFocus()) << test::describe(control);
+    }
 }
 
 TEST_F(VantrelAppTest, MenuCommandsCarryTheirShortcuts)

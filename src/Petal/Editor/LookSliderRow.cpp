@@ -2,7 +2,6 @@
 
 #include "Petal/Editor/PetalEditorStyle.h"
 
-#include <QWheelEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSlider>
@@ -12,26 +11,6 @@
 #include <cmath>
 
 namespace vantrel {
-
-namespace {
-
-// Takes the wheel only while focused; otherwise the wheel goes on to the
-// scrolling page around it.
-class FocusWheelSlider final : public QSlider {
-public:
-    FocusWheelSlider() : QSlider(Qt::Horizontal) {}
-
-protected:
-    void wheelEvent(QWheelEvent* event) override
-    {
-        if (hasFocus())
-            QSlider::wheelEvent(event);
-        else
-            event->ignore();
-    }
-};
-
-}  // namespace
 
 LookSliderRow::LookSliderRow(const QString& title, double minimum, double maximum, Formatter format,
                              const QString& help, QWidget* parent)
@@ -52,7 +31,7 @@ LookSliderRow::LookSliderRow(const QString& title, double minimum, double maximu
     header->addWidget(valueLabel_);
     column->addLayout(header);
 
-    slider_ = new FocusWheelSlider;
+    slider_ = new QSlider(Qt::Horizontal);
     slider_->setRange(0, steps);
     slider_->setFocusPolicy(Qt::StrongFocus);
     PetalEditorStyle::styleSlider(slider_);

@@ -14,8 +14,6 @@ namespace vantrel {
 // range is mapped onto `steps` integer positions of the slider. The row
 // shows the stored value as it is (the slider standing at the nearer end
 // when it lies outside the range) and reports only what the user moves.
-// The mouse wheel moves the slider only while it has the focus, so that
-// scrolling the page never changes a value.
 class LookSliderRow : public QWidget {
     Q_OBJECT
 

@@ -218,12 +218,12 @@ bool PetalEditorController::autosaveNow(const std::string& reason)
         // next reload, so a name that another Petal has is never written.
         const std::vector<PetalDefinition> stored = services_.store->listPetals();
         if (PetalLibraryNames::otherPetalNamed(draft_->name, stored, draft_->id)) {
-            setError(PetalLibraryNames::nameTakenMessage(draft_->name));
+            saveFailed(PetalLibraryNames::nameTakenMessage(draft_->name));
             return false;
         }
         services_.store->save(*draft_);
     } catch (const std::exception& error) {
-        setError(error.what());
+        saveFailed(error.what());
         return false;
     }
     setDirty(false);
@@ -366,6 +366,16 @@ void PetalEditorController::setError(std::string error)
     if (errorMessage_ == error) return;
     errorMessage_ = std::move(error);
     emit messagesChanged();
+}
+
+void PetalEditorController::saveFailed(std::string error)
+{
+    // A status such as "Autosaved" told of an earlier write; shown beside
+    // this failure it would claim the draft is on disk.
+    const bool changed = statusMessage_.has_value() || errorMessage_ != error;
+    statusMessage_.reset();
+    errorMessage_ = std::move(error);
+    if (changed) emit messagesChanged();
 }
 
 void PetalEditorController::clearError()

@@ -45,7 +45,8 @@ struct PetalEditorServices {
 // draft; the draft is written through the store 0.7 s after the last change,
 // on Save, before another Petal is picked, before the list is read again and
 // when the editor closes. A draft that cannot be written stays, with its
-// changes and its selection, and the error says why.
+// changes and its selection, and the error says why; the status is cleared
+// then, so it never tells of a save that the failure undid.
 //
 // The views only show this state and call its operations; each change is
 // announced by the signal of the part that changed, so views refresh in
@@ -147,6 +148,8 @@ public:
     void setStatus(std::string status);
     void setError(std::string error);
     void clearError();
+    // A failed write: the error says why, and no status claims a save.
+    void saveFailed(std::string error);
 
     // The library's inline rename.
     void setRenaming(std::optional<Uuid> petal, std::string text);

@@ -1,5 +1,6 @@
 #include "UI/Inspector/LearnKeyboardButton.h"
 
+#include "Platform/KeyMap.h"
 #include "Platform/Platform.h"
 #include "UI/Keys/VirtualKeyPress.h"
 
@@ -16,6 +17,11 @@ LearnKeyboardButton::LearnKeyboardButton(GlobalInputSource& source, QWidget* par
 }
 
 LearnKeyboardButton::~LearnKeyboardButton() { endListening(); }
+
+bool LearnKeyboardButton::isModifierOrLockKey(std::uint16_t keyCode)
+{
+    return (keyCode >= 54 && keyCode <= 63) || keyCode == KeyMap::numLock;
+}
 
 bool LearnKeyboardButton::beginListening()
 {
@@ -60,7 +66,7 @@ void LearnKeyboardButton::keyPressed(const GlobalInputSource::KeyPress& press)
 
 void LearnKeyboardButton::take(std::uint16_t keyCode, std::uint64_t modifiers)
 {
-    if (isModifierKey(keyCode)) return;
+    if (isModifierOrLockKey(keyCode)) return;
     const KeyCombo combo{keyCode, modifiers & keptModifiers};
     capture([this, combo] { emit keyLearned(combo); });
 }

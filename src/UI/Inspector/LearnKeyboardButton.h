@@ -30,9 +30,9 @@ public:
     LearnKeyboardButton(GlobalInputSource& source, QWidget* parent = nullptr);
     ~LearnKeyboardButton() override;
 
-    // The modifier and lock keys (virtual codes 54 to 63), which only
-    // change the flags of other keys.
-    static bool isModifierKey(std::uint16_t keyCode) { return keyCode >= 54 && keyCode <= 63; }
+    // The modifier and lock keys (virtual codes 54 to 63, and Num Lock),
+    // which only change the flags or the meaning of other keys.
+    static bool isModifierOrLockKey(std::uint16_t keyCode);
 
 signals:
     void keyLearned(const vantrel::KeyCombo& combo);

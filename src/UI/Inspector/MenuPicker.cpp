@@ -5,7 +5,6 @@
 #include "UI/VTTheme.h"
 
 #include <QPainter>
-#include <QWheelEvent>
 
 namespace vantrel {
 
@@ -38,12 +37,6 @@ void MenuPicker::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     SymbolIcon::paint(painter, QRectF(width() - 22, 0, 16, height()), "chevron.down", VTTheme::textMuted(), 16);
-}
-
-void MenuPicker::wheelEvent(QWheelEvent* event)
-{
-    // Passed on to the scroll area that holds the picker.
-    event->ignore();
 }
 
 }  // namespace vantrel

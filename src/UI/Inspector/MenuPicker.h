@@ -10,8 +10,7 @@ namespace vantrel {
 // A menu-style picker of the inspector: a themed pop-up menu whose rows
 // each carry a value. It shows the value it is told (no row when none
 // carries it: then its placeholder text) and reports every row the user
-// picks; the wheel scrolls what holds it and never picks a row (the
-// inspector scrolls past its menus). Rows the embedding view reads from the system (Petals, running
+// picks. Rows the embedding view reads from the system (Petals, running
 // applications) can be read again just before the menu opens.
 class MenuPicker : public QComboBox {
     Q_OBJECT
@@ -31,7 +30,6 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
 
 private:
     std::function<void()> beforePopup_;

@@ -4,7 +4,6 @@
 #include "UI/VTTheme.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QAbstractItemView>
@@ -58,7 +57,6 @@ MidiDropdownField::MidiDropdownField(const QString& label, std::vector<std::uint
     box_->setCompleter(nullptr);  // completion is ours: first entry in the order offered
     box_->setFont(VTTheme::systemFont(12));
     box_->setFixedWidth(110);
-    box_->installEventFilter(this);
     row->addWidget(box_, 0, Qt::AlignVCenter);
     row->addStretch(1);
 
@@ -113,17 +111,6 @@ std::optional<QString> MidiDropdownField::completion(const QString& typed, const
     for (const QString& entry : entries)
         if (entry.startsWith(typed, Qt::CaseInsensitive)) return entry;
     return std::nullopt;
-}
-
-bool MidiDropdownField::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == box_ && event->type() == QEvent::Wheel) {
-        // Passed on to the parents: scrolling an editor over the field must
-        // not step the byte it shows.
-        event->ignore();
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void MidiDropdownField::setValue(std::uint8_t value)

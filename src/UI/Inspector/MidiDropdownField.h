@@ -19,7 +19,6 @@ namespace vantrel {
 // (ignoring case), and when editing ends it is read as a number, decimal or
 // hexadecimal ("0x40", "40h"), and taken only if that number is offered.
 // Anything else is left in the box, unapplied, until the value is set anew.
-// The wheel scrolls what holds the field and never changes its value.
 //
 // Embedding: `setValue` shows the bound value (no signal); `valueEdited`
 // reports a value the user picked or typed, which the field then shows.
@@ -53,9 +52,6 @@ public:
 
 signals:
     void valueEdited(std::uint8_t value);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void rebuildEntries();

@@ -1,5 +1,7 @@
 #include "UI/Inspector/NumberTextField.h"
 
+#include "UI/WheelGuard.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -74,6 +76,8 @@ NumberTextField::NumberTextField(const QString& title, NumberKind kind, Formatte
     setText(formatted(value_));
     connect(this, &QLineEdit::textEdited, this, &NumberTextField::textWasEdited);
     connect(this, &QLineEdit::editingFinished, this, &NumberTextField::showValue);
+    // A number field is a value control: scrolling over it scrolls its panel.
+    WheelGuard::markValueControl(this);
 }
 
 QString NumberTextField::formatted(const std::optional<double>& value) const

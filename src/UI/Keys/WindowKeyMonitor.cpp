@@ -1,8 +1,10 @@
 #include "UI/Keys/WindowKeyMonitor.h"
 
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QKeySequenceEdit>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -21,13 +23,20 @@ WindowKeyMonitor::~WindowKeyMonitor()
     if (qApp) qApp->removeEventFilter(this);
 }
 
-bool WindowKeyMonitor::textInputHasFocus()
+bool WindowKeyMonitor::takesTypedText(const QWidget* widget)
 {
-    const QWidget* focus = QApplication::focusWidget();
-    if (!focus) return false;
-    return qobject_cast<const QLineEdit*>(focus) || qobject_cast<const QTextEdit*>(focus)
-           || qobject_cast<const QPlainTextEdit*>(focus) || qobject_cast<const QAbstractSpinBox*>(focus);
+    // Item views take letters only to search their rows.
+    if (!widget || qobject_cast<const QAbstractItemView*>(widget)) return false;
+    // Qt marks every widget that takes typed text for the input method: line
+    // edits, editable combo boxes, spin boxes and editable text views. Text
+    // fields and text views that are read-only still take selection and copy
+    // keys, and a key-sequence field takes every key as what it records.
+    return widget->testAttribute(Qt::WA_InputMethodEnabled) || qobject_cast<const QLineEdit*>(widget)
+           || qobject_cast<const QTextEdit*>(widget) || qobject_cast<const QPlainTextEdit*>(widget)
+           || qobject_cast<const QAbstractSpinBox*>(widget) || qobject_cast<const QKeySequenceEdit*>(widget);
 }
+
+bool WindowKeyMonitor::textInputHasFocus() { return takesTypedText(QApplication::focusWidget()); }
 
 bool WindowKeyMonitor::eventFilter(QObject* watched, QEvent* event)
 {

@@ -31,9 +31,11 @@ public:
     WindowKeyMonitor(QWidget* owner, Handler handler);
     ~WindowKeyMonitor() override;
 
-    // True while a text field or text view of the active window has the
-    // keyboard focus: single-key shortcuts yield to typing then.
+    // True while a widget that takes typed text (a text field, an editable
+    // menu, a spin box, a text view) has the keyboard focus: the editing
+    // shortcuts yield to typing then.
     static bool textInputHasFocus();
+    static bool takesTypedText(const QWidget* widget);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -3,6 +3,7 @@
 #include "UI/Icons/SymbolIcon.h"
 #include "UI/ThemeObserver.h"
 #include "UI/VTTheme.h"
+#include "UI/WheelGuard.h"
 
 #include <QMenu>
 #include <QPainter>
@@ -16,6 +17,7 @@ MenuPickerButton::MenuPickerButton(QWidget* parent) : QPushButton(parent), menu_
     setFont(VTTheme::systemFont(12));
     setMenu(menu_);
     observeTheme(this);
+    WheelGuard::markValueControl(this);
 }
 
 QSize MenuPickerButton::sizeHint() const

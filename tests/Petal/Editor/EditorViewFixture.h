@@ -6,6 +6,7 @@
 #include "Petal/Persistence/PetalStyleManager.h"
 #include "Petal/Runtime/PetalScreenTools.h"
 #include "Platform/Memory/MemoryWorkspace.h"
+#include "UI/WheelGuard.h"
 
 #include <QApplication>
 #include <QTest>
@@ -74,6 +75,7 @@ protected:
         QTest::mouseClick(widget, Qt::LeftButton);
     }
 
+    WheelGuard wheelGuard;  // as the application has it
     MemoryWorkspace workspace;
     std::unique_ptr<PetalEditorView> view_;
 };

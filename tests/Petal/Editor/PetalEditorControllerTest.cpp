@@ -7,6 +7,9 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <vector>
+
 using namespace vantrel;
 using testing::ElementsAre;
 
@@ -177,7 +180,7 @@ TEST_F(PetalEditorControllerTest, FailingSaveKeepsTheDraftDirtyWithItsError)
     EXPECT_EQ(error(), "Petal name is required.");
     EXPECT_TRUE(e.isDirty());
     EXPECT_EQ(e.draft()->name, "   ");
-    EXPECT_EQ(status(), "Autosaved");  // the last success stays shown
+    EXPECT_EQ(status(), "") << "no status tells of a save that failed";
     EXPECT_EQ(store.load(global).name, "Global");
 
     // Picking another Petal tries once more and, failing, stays where it is.
@@ -191,11 +194,39 @@ TEST_F(PetalEditorControllerTest, FailingSaveKeepsTheDraftDirtyWithItsError)
     EXPECT_TRUE(e.isDirty());
     EXPECT_EQ(error(), "Petal name is required.");
 
+    EXPECT_EQ(status(), "");
+
     e.flower().setName("Global 2");
     scheduler.advance(1);
     EXPECT_FALSE(e.isDirty());
     EXPECT_EQ(error(), "");
+    EXPECT_EQ(status(), "Autosaved");
     EXPECT_EQ(store.load(global).name, "Global 2");
+}
+
+TEST_F(PetalEditorControllerTest, AFailedAutosaveAfterASaveLeavesNoStatusClaimingIt)
+{
+    PetalEditorController& e = settledEditor();
+    storePetal("Taken");
+    struct Case {
+        const char* what;
+        std::function<void()> save;
+        const char* status;
+    };
+    const std::vector<Case> cases{
+        {"autosave", [this] { scheduler.advance(1); }, "Autosaved"},
+        {"Save", [&e] { e.save(); }, "Saved"},
+    };
+    for (const Case& c : cases) {
+        e.flower().setName(std::string("Fine ") + c.what);
+        c.save();
+        EXPECT_EQ(status(), c.status) << c.what;
+        e.flower().setName("Taken");  // another Petal has the name: the write is refused
+        c.save();
+        EXPECT_EQ(status(), "") << c.what;
+        EXPECT_FALSE(error().empty()) << c.what;
+        EXPECT_TRUE(e.isDirty()) << c.what;
+    }
 }
 
 TEST_F(PetalEditorControllerTest, NameOfAnotherPetalIsNeverWritten)

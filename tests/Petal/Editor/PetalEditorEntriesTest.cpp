@@ -268,13 +268,12 @@ TEST_F(PetalEditorEntriesTest, OpenPetalGraphAfterAFailedSaveKeepsTheError)
     const PetalEntry drums = entry("Drums", PetalTarget::Folder{"~/Music"});
     const Uuid leaf = leafWith(drums);
     scheduler.advance(1);
-    const std::string before = status();
     editor().editDraft([](PetalDefinition& p) { p.name = " "; });
     QSignalSpy posts(&hub, &NotificationHub::openPetalGraph);
 
     entries().openPetalGraph(leaf, drums.id);
     EXPECT_EQ(error(), "Petal name is required.");
-    EXPECT_EQ(status(), before);
+    EXPECT_EQ(status(), "") << "no status tells of a save that failed";
     EXPECT_TRUE(editor().isDirty());
     EXPECT_EQ(posts.count(), 1);
     EXPECT_TRUE(QFile::exists(graphs.filePath(drums.id)));

@@ -20,6 +20,7 @@
 #include "Petal/Runtime/PetalRuntimeView.h"
 #include "Support/FixedStartingApplications.h"
 #include "Support/RenderToPng.h"
+#include "Support/WheelOver.h"
 #include "UI/ReadableBorderedButton.h"
 #include "UI/Icons/SymbolButton.h"
 
@@ -514,6 +515,38 @@ TEST_F(PetalEditorViewTest, WheelOverAnUnfocusedSliderLeavesTheValueAlone)
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(slider, &wheel);
     EXPECT_EQ(*controller().draft(), before);
+}
+
+TEST_F(PetalEditorViewTest, TheWheelOverUnfocusedControlsScrollsThePagesAndWritesNothing)
+{
+    storePetal("Work");
+    workspace.running = {{"org.gnome.Terminal", "Terminal", 10, 1}};
+    settledView();
+    // The flower page with a workspace binding, whose "Shows Petal" is a menu too.
+    QTest::mouseClick(view().findChild<PetalWorkspacesSection*>()->disclosure()->header(), Qt::LeftButton);
+    click(bindingsEditor()->addButton());
+    scheduler.advance(1);
+    QApplication::processEvents();
+    const Uuid id = *controller().selectedID();
+    const PetalDefinition before = *controller().draft();
+    const PetalDefinition stored = store.load(id);
+    const int backups = backupCount();
+
+    const test::WheelRound flower = test::wheelOverEveryValueControl(inspector());
+    EXPECT_GE(flower.controls, 4);  // the page switch, Leaves, Shows Petal, the look sliders...
+    EXPECT_GT(flower.scrolled, 0);
+    for (int leaf = 0; leaf < 2; ++leaf) {
+        controller().clickLeaf(leaf);
+        QApplication::processEvents();
+        ASSERT_TRUE(inspector()->leafPage()->isVisible());
+        const test::WheelRound page = test::wheelOverEveryValueControl(inspector());
+        EXPECT_GE(page.controls, 3) << "leaf " << leaf;  // the page switch, Module, Target...
+    }
+    scheduler.advance(1);
+    EXPECT_EQ(*controller().draft(), before);
+    EXPECT_FALSE(controller().isDirty());
+    EXPECT_EQ(store.load(id), stored);
+    EXPECT_EQ(backupCount(), backups);
 }
 
 TEST_F(PetalEditorViewTest, AddingEditingAndDeletingAWorkspaceBinding)

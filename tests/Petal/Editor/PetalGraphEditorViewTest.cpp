@@ -15,6 +15,8 @@
 #include "Support/ManualScheduler.h"
 #include "Support/PermissionBitsEnforced.h"
 #include "Support/RenderToPng.h"
+#include "Support/TypingIntoFields.h"
+#include "Support/WheelOver.h"
 #include "UI/Canvas/CanvasState.h"
 #include "UI/Canvas/CanvasScene.h"
 #include "UI/Canvas/NodeCanvasView.h"
@@ -28,6 +30,7 @@
 #include "UI/Main/SidePanelSlot.h"
 #include "UI/Toolbar/PresetConfirmation.h"
 #include "Support/WaitFor.h"
+#include "UI/WheelGuard.h"
 
 #include <QApplication>
 #include <QDir>
@@ -41,6 +44,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
+#include <vector>
 
 using namespace vantrel;
 
@@ -112,6 +117,27 @@ protected:
         QTest::keyClick(&view->canvasView()->scene(), Qt::Key_S, Qt::ControlModifier);
     }
 
+    // A graph with a node of each kind whose editor has menus and text fields.
+    std::vector<NodeID> storeGraphWithFields()
+    {
+        Graph graph("Fields Graph");
+        graph.nodes.emplace_back(TriggerDefinition{MidiDescriptor{.status = 0x90, .data1 = 36}, "Pad", {}},
+                                 Point{130, 130});
+        graph.nodes.emplace_back(ActionDefinition{OutputType::TypeText{"Hello", 20}, "Text", {}}, Point{420, 70});
+        graph.nodes.emplace_back(DelayDefinition{0.25, "Wait"}, Point{420, 250});
+        graphs.save(graph, entry);
+        std::vector<NodeID> ids;
+        for (const GraphNode& node : graph.nodes) ids.push_back(node.id);
+        return ids;
+    }
+    void select(const NodeID& id) const
+    {
+        view->canvas().setSelectedNodeIDs({id});
+        view->canvas().setSelectedNodeID(id);
+        QApplication::processEvents();
+    }
+
+    WheelGuard wheelGuard;  // as the application has it
     QTemporaryDir root;
     test::ManualScheduler scheduler;
     PetalGraphStore graphs{root.filePath("PetalGraphs")};
@@ -359,6 +385,58 @@ TEST_F(PetalGraphEditorViewTest, UndoGoesThroughTheWindowsOwnUndoManager)
     view->canvasView()->scene().setFocus();
     QTest::keyClick(&view->canvasView()->scene(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(view->engine().graph().nodes.size(), 1u);
+}
+
+TEST_F(PetalGraphEditorViewTest, TheWheelOverUnfocusedControlsChangesAndWritesNothing)
+{
+    const std::vector<NodeID> ids = storeGraphWithFields();
+    open("Fields");
+    view->resize(1180, 420);  // short, so that the inspector scrolls
+    const Graph before = view->engine().graph();
+    const QByteArray file = fileBytes();
+    int controls = 0;
+    int scrolled = 0;
+    for (const NodeID& id : ids) {
+        select(id);
+        const test::WheelRound round = test::wheelOverEveryValueControl(view->inspector());
+        controls += round.controls;
+        scrolled += round.scrolled;
+    }
+    scheduler.advance(5);
+    EXPECT_GE(controls, 2 * static_cast<int>(ids.size()));
+    EXPECT_GT(scrolled, 0);
+    EXPECT_EQ(view->engine().graph(), before);
+    EXPECT_EQ(fileBytes(), file);
+}
+
+TEST_F(PetalGraphEditorViewTest, KeysTypedIntoTheInspectorsFieldsNeverReachTheCanvas)
+{
+    const std::vector<NodeID> ids = storeGraphWithFields();
+    open("Fields");
+    addFromLibrary("Trigger");  // a step for Ctrl+Z to take back, were it the canvas's
+    ASSERT_TRUE(view->undoManager().canUndo());
+    activate();
+    const auto shape = [this] {
+        std::vector<std::pair<NodeID, bool>> nodes;
+        for (const GraphNode& n : view->engine().graph().nodes) nodes.emplace_back(n.id, n.enabled);
+        return std::make_pair(nodes, view->canvas().selectedNodeIDs());
+    };
+    std::set<std::string> typesSeen;
+    for (const NodeID& id : ids) {
+        select(id);
+        for (const auto& [type, ignored] : test::textFieldsByType(view->inspector())) {
+            if (!typesSeen.insert(type).second) continue;
+            const auto before = shape();
+            for (const test::ShortcutKey& key : test::graphShortcutKeys) {
+                QWidget* field = test::textFieldsByType(view->inspector()).at(type);
+                test::typeShortcutKeyInto(field, key);
+                QApplication::processEvents();
+                EXPECT_EQ(shape(), before) << type << " ← " << key.name;
+            }
+        }
+    }
+    for (const char* type : {"QLineEdit", "QComboBox", "QPlainTextEdit", "vantrel::EditableNumberTextField"})
+        EXPECT_TRUE(typesSeen.count(type)) << type;
 }
 
 TEST_F(PetalGraphEditorViewTest, WindowWithASmallGraphAndASelectedNode)

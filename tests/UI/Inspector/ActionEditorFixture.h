@@ -14,6 +14,7 @@
 #include "UI/Inspector/ActionEditor.h"
 #include "UI/Inspector/InspectorEditing.h"
 #include "UI/Inspector/InspectorView.h"
+#include "UI/WheelGuard.h"
 #include "UI/Inspector/MenuPicker.h"
 #include "UI/Settings/FakeFilePanels.h"
 #include "Support/WaitFor.h"
@@ -191,6 +192,7 @@ protected:
     static constexpr MemoryHapticPerformer::Played alignment{HapticPattern::alignment,
                                                              HapticPerformanceTime::defaultTime};
 
+    WheelGuard wheelGuard;  // as the application has it
     QTemporaryDir folder;
     QSettings defaults{folder.filePath(QStringLiteral("defaults.conf")), QSettings::IniFormat};
     CanvasState canvas;

@@ -22,7 +22,11 @@
 #include "UI/Inspector/TriggerEditor.h"
 #include "UI/Inspector/TriggerTypePicker.h"
 #include "Support/WaitFor.h"
+#include "UI/WheelGuard.h"
+#include "Support/TypingIntoFields.h"
+#include "Support/WheelOver.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -31,6 +35,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <map>
+#include <unordered_set>
 
 #include <gtest/gtest.h>
 
@@ -124,6 +131,7 @@ protected:
     }
     std::vector<Played> played() const { return haptics->played; }
 
+    WheelGuard wheelGuard;  // as the application has it
     QTemporaryDir folder;
     QSettings defaults{folder.filePath("defaults.conf"), QSettings::IniFormat};
     MemoryHapticPerformer* haptics = nullptr;
@@ -568,6 +576,86 @@ TEST_F(InspectorViewTest, RecentFoldersStartWithFiveDefaultsAndKeepFiveNewestFir
     defaults.sync();
     InspectorView again(engine, canvas(), {}, nullptr, &defaults);
     EXPECT_EQ(again.editing().recentPaths(), editing.recentPaths());
+}
+
+// One node of each kind whose editor holds value controls or text fields.
+std::vector<NodeKind> nodesWithFields()
+{
+    return {TriggerDefinition{MidiDescriptor{12345, 0xB2, 7, 10, 100}, "MIDI", std::nullopt},
+            TriggerDefinition{KeyCombo{17, 0}, "Keys", std::nullopt},
+            ActionDefinition{OutputType::TypeText{"Hello", 20}, "Text", {}},
+            ActionDefinition{OutputType::MidiCC{1, 74, 64}, "CC", {}},
+            ActionDefinition{OutputType::ShowPetal{}, "Petal", {}},
+            DelayDefinition(1, "Wait")};
+}
+
+// What a key meant for the canvas would change: the nodes, their switches,
+// the cables and the selection. A field's own edit changes none of them.
+struct GraphShape {
+    std::vector<std::pair<NodeID, bool>> nodes;
+    std::vector<ConnectionID> connections;
+    std::unordered_set<NodeID> selection;
+    bool operator==(const GraphShape&) const = default;
+};
+
+TEST_F(InspectorViewTest, TheWheelOverUnfocusedControlsScrollsTheInspectorAndChangesNoNode)
+{
+    main->window.resize(1100, 420);  // short, so that the inspector scrolls
+    std::vector<NodeID> ids;
+    for (NodeKind& kind : nodesWithFields()) ids.push_back(add(std::move(kind)));
+    const Graph before = engine.graph();
+    QSignalSpy changes(&engine, &GraphEngine::graphChanged);
+    int controls = 0;
+    int scrolled = 0;
+    for (const NodeID& id : ids) {
+        select(id);
+        const test::WheelRound round = test::wheelOverEveryValueControl(&inspector());
+        controls += round.controls;
+        scrolled += round.scrolled;
+        settle();
+    }
+    EXPECT_GE(controls, 2 * static_cast<int>(ids.size()));  // at least each editor's kind menus
+    EXPECT_GT(scrolled, 0);
+    EXPECT_EQ(changes.size(), 0);
+    EXPECT_EQ(engine.graph(), before);
+}
+
+TEST_F(InspectorViewTest, KeysTypedIntoAnyFieldOfTheInspectorNeverReachTheCanvas)
+{
+    // The window's Undo, as the main window's menu has it.
+    QAction undoAction(QStringLiteral("Undo"));
+    undoAction.setShortcut(QKeySequence::Undo);
+    main->window.addAction(&undoAction);
+    QObject::connect(&undoAction, &QAction::triggered, &undo, &UndoManager::undo);
+
+    std::vector<NodeID> ids;
+    for (NodeKind& kind : nodesWithFields()) ids.push_back(add(std::move(kind)));
+    ASSERT_TRUE(undo.canUndo());
+    // Every kind of text field the editors show, with a node that shows it.
+    std::map<std::string, NodeID> fieldTypes;
+    for (const NodeID& id : ids) {
+        select(id);
+        for (const auto& [type, field] : test::textFieldsByType(&inspector())) fieldTypes.emplace(type, id);
+    }
+    for (const char* type : {"QLineEdit", "QComboBox", "QPlainTextEdit", "vantrel::EditableNumberTextField"})
+        EXPECT_TRUE(fieldTypes.count(type)) << type;
+
+    const auto shape = [this] {
+        GraphShape s;
+        for (const GraphNode& n : engine.graph().nodes) s.nodes.emplace_back(n.id, n.enabled);
+        for (const GraphConnection& c : engine.graph().connections) s.connections.push_back(c.id);
+        s.selection = canvas().selectedNodeIDs();
+        return s;
+    };
+    for (const auto& [type, id] : fieldTypes) {
+        select(id);
+        const GraphShape before = shape();
+        for (const test::ShortcutKey& key : test::graphShortcutKeys) {
+            test::typeShortcutKeyInto(test::textFieldsByType(&inspector()).at(type), key);
+            settle();
+            EXPECT_EQ(shape(), before) << type << " ← " << key.name;
+        }
+    }
 }
 
 class EnabledKeyTest : public InspectorViewTest {

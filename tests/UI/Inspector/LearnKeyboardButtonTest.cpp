@@ -123,6 +123,26 @@ TEST_F(LearnKeyboardButtonTest, ModifierAndLockKeysAloneKeepListening)
     EXPECT_EQ(learned, only(escape, 0));
 }
 
+TEST_F(LearnKeyboardButtonTest, NumLockAloneKeepsListeningInOurWindowsAndOthers)
+{
+    startListening();
+    pressNative(KeyMap::numLock, Qt::Key_NumLock);
+    settle();
+    EXPECT_TRUE(learned.empty());
+    EXPECT_TRUE(button->isListening());
+
+    QApplication::setActiveWindow(nullptr);  // another application is in front
+    source.injectKey({KeyMap::numLock, 0, false});
+    settle();
+    EXPECT_TRUE(learned.empty());
+    EXPECT_TRUE(button->isListening());
+
+    // The key pressed next is learned.
+    source.injectKey({keyK, 0, false});
+    settle();
+    EXPECT_EQ(learned, only(keyK, 0));
+}
+
 TEST_F(LearnKeyboardButtonTest, OnlyShiftControlOptionAndCommandAreKept)
 {
     struct Case {

@@ -1,6 +1,7 @@
 #include "UI/Inspector/MidiDropdownField.h"
 
 #include "UI/VTTheme.h"
+#include "UI/WheelGuard.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -175,6 +176,7 @@ TEST(MidiDropdownField, PickingAnEntryWritesOnlyAChange)
 
 TEST(MidiDropdownField, TheWheelScrollsTheEditorAndLeavesTheValue)
 {
+    WheelGuard guard;  // as the application has it
     struct Scrolled final : QWidget {
         int wheels = 0;
         void wheelEvent(QWheelEvent* event) override

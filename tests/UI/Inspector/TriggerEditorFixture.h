@@ -9,6 +9,7 @@
 #include "UI/Inspector/CycleTriggerEditor.h"
 #include "UI/Inspector/InspectorEditing.h"
 #include "UI/Inspector/InspectorView.h"
+#include "UI/WheelGuard.h"
 #include "UI/Inspector/NumberTextField.h"
 #include "UI/Inspector/SequenceTriggerEditor.h"
 #include "UI/Inspector/TriggerEditor.h"
@@ -139,6 +140,7 @@ protected:
 
     std::size_t feedbackCount() const { return haptics->played.size(); }
 
+    WheelGuard wheelGuard;  // as the application has it
     QTemporaryDir folder;
     QSettings defaults{folder.filePath("defaults.conf"), QSettings::IniFormat};
     MemoryHapticPerformer* haptics = nullptr;

@@ -24,6 +24,8 @@
 #include "UI/TextFitting.h"
 #include "UI/VTTheme.h"
 #include "Support/WaitFor.h"
+#include "Support/WheelOver.h"
+#include "UI/WheelGuard.h"
 
 #include <QDialog>
 #include <QDir>
@@ -159,6 +161,7 @@ protected:
         return nullptr;
     }
 
+    WheelGuard wheelGuard;  // as the application has it
     QTemporaryDir folder;
     ThemeManager& themes = resetThemes();
     test::ManualScheduler scheduler;
@@ -176,6 +179,20 @@ protected:
     std::unique_ptr<QDialog> host;
     SettingsView* sheet = nullptr;
 };
+
+TEST_F(SettingsViewTest, TheWheelOverItsMenusScrollsTheSheetAndChangesNothing)
+{
+    openSheet();
+    host->resize(host->width(), 320);  // short, so that the sheet scrolls
+    QApplication::processEvents();
+    const ThemeConfig before = themes.currentTheme();
+    const bool stored = QFile::exists(currentJson());
+    const test::WheelRound round = test::wheelOverEveryValueControl(sheet);
+    EXPECT_GE(round.controls, 1);  // the theme menu
+    EXPECT_EQ(themes.currentTheme().colors, before.colors);
+    EXPECT_EQ(themes.currentTheme().name, before.name);
+    EXPECT_EQ(QFile::exists(currentJson()), stored);
+}
 
 TEST_F(SettingsViewTest, BadgesAndWarningsFollowThePermissionSet)
 {

@@ -7,6 +7,8 @@
 #include "UI/Settings/ThemeColorSection.h"
 #include "UI/Theme/ThemeManager.h"
 #include "Support/WaitFor.h"
+#include "UI/WheelGuard.h"
+#include "Support/WheelOver.h"
 
 #include <QColorDialog>
 #include <QFile>
@@ -64,9 +66,22 @@ protected:
 
     const ThemeConfig::ColorSet& colors() const { return themes.currentTheme().colors; }
 
+    WheelGuard wheelGuard;  // as the application has it
     ThemeManager& themes = resetThemes();
     ThemeEditorView editor{themes};
 };
+
+TEST_F(ThemeEditorViewTest, TheWheelOverItsNumberFieldsScrollsTheEditorAndChangesNoColour)
+{
+    editor.resize(editor.width(), 360);  // short, so that the editor scrolls
+    QApplication::processEvents();
+    const ThemeConfig::ColorSet before = colors();
+    const test::WheelRound round = test::wheelOverEveryValueControl(&editor);
+    EXPECT_GE(round.controls, 4);  // a colour's red, green, blue and opacity at least
+    EXPECT_GT(round.scrolled, 0);
+    EXPECT_EQ(colors(), before);
+    EXPECT_FALSE(QFile::exists(themes.themesDirectory() + QStringLiteral("/current.json")));
+}
 
 TEST_F(ThemeEditorViewTest, ColourNumbersAreLimitedAndShownIn255ths)
 {

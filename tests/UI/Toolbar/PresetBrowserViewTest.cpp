@@ -19,6 +19,8 @@
 #include "UI/Toolbar/SaveGraphPresetDialog.h"
 #include "UI/Toolbar/ToolbarButton.h"
 #include "Support/WaitFor.h"
+#include "Support/WheelOver.h"
+#include "UI/WheelGuard.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -89,6 +91,7 @@ protected:
         QTest::keyClicks(dialog->nameField(), name);
     }
 
+    WheelGuard wheelGuard;  // as the application has it
     std::unique_ptr<PresetBrowserView> view;
 };
 
@@ -260,6 +263,16 @@ TEST_F(PresetBrowserViewTest, ASearchWithoutMatchesSaysSoInBothPanes)
     browser().searchField()->clear();
     EXPECT_FALSE(browser().showsNoMatches());
     EXPECT_TRUE(browser().detailPane()->showsPreset());
+}
+
+TEST_F(PresetBrowserViewTest, TheWheelOverItsMenusChangesNoOrderAndNoPreset)
+{
+    const std::vector<std::string> before = rows();
+    const Graph graph = engine->graph();
+    const test::WheelRound round = test::wheelOverEveryValueControl(&browser());
+    EXPECT_GE(round.controls, 1);  // the sort menu
+    EXPECT_EQ(rows(), before);
+    EXPECT_EQ(engine->graph(), graph);
 }
 
 TEST_F(PresetBrowserViewTest, TheSortMenuOffersBothOrders)

@@ -4,11 +4,20 @@
 #include "Support/RenderToPng.h"
 #include "UI/Canvas/Editing/CanvasContextMenu.h"
 #include "UI/Canvas/Editing/CanvasKeyCommands.h"
+#include "Support/TypingIntoFields.h"
 #include "Support/WaitFor.h"
 
+#include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDoubleSpinBox>
+#include <QKeySequenceEdit>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTextEdit>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -89,6 +98,67 @@ TEST_F(CanvasKeysTest, TypingIntoATextFieldOfTheWindowAddsNothing)
     EXPECT_FALSE(state.isPanningWithSpacebar()) << "a space typed into the field";
     QTest::keyRelease(field, Qt::Key_Space);
     EXPECT_EQ(field->text(), QStringLiteral("t "));
+}
+
+TEST_F(CanvasKeysTest, WhateverWidgetTakesTypedTextKeepsEveryShortcutOff)
+{
+    const NodeID selected = addTrigger({300, 300});
+    const NodeID other = addAction({700, 300});
+    const auto select = [&] {
+        state.setSelectedNodeIDs({selected});
+        state.setSelectedNodeID(selected);
+    };
+    struct Case {
+        const char* what;
+        std::function<QWidget*()> make;
+    };
+    const std::vector<Case> cases{
+        {"line edit", [] { return new QLineEdit; }},
+        {"read-only line edit",
+         [] {
+             auto* field = new QLineEdit(QStringLiteral("shown"));
+             field->setReadOnly(true);
+             return field;
+         }},
+        {"plain text view", [] { return new QPlainTextEdit; }},
+        {"rich text view", [] { return new QTextEdit; }},
+        {"editable menu",
+         [] {
+             auto* box = new QComboBox;
+             box->setEditable(true);
+             box->addItems({"0x90", "0xB0"});
+             return box;
+         }},
+        {"spin box", [] { return new QSpinBox; }},
+        {"decimal spin box", [] { return new QDoubleSpinBox; }},
+        {"key sequence field", [] { return new QKeySequenceEdit; }},
+    };
+    for (const Case& c : cases) {
+        select();
+        QWidget* widget = c.make();
+        widget->setParent(scene.get());
+        widget->show();
+        widget->setFocus();
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr) << c.what;
+        for (const ShortcutKey& k : graphShortcutKeys) {
+            key(k.key, k.modifiers, focus);
+            ASSERT_EQ(engine.graph().nodes.size(), 2u) << c.what << " ← " << k.name;
+            EXPECT_TRUE(node(selected).enabled) << c.what << " ← " << k.name;
+            EXPECT_EQ(state.selectedNodeIDs(), std::unordered_set<NodeID>{selected}) << c.what << " ← " << k.name;
+        }
+        delete widget;
+    }
+    EXPECT_TRUE(node(other).enabled);
+
+    // A menu that takes no typing leaves the shortcuts on.
+    select();
+    QComboBox menu(scene.get());
+    menu.addItems({"One", "Two"});
+    menu.show();
+    menu.setFocus();
+    key(Qt::Key_0, Qt::NoModifier, &menu);
+    EXPECT_FALSE(node(selected).enabled);
 }
 
 TEST_F(CanvasKeysTest, AMetaClickOpensTheMenuAtThatPoint)
