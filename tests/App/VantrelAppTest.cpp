@@ -132,7 +132,7 @@ TEST_F(VantrelAppTest, TheApplicationKeepsTheWheelOffUnfocusedValueControlsOfEve
     column->addWidget(menu);
     column->addWidget(spin);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, test::eventDeadlineMilliseconds));
     field->setFocus();
     for (QWidget* control : {static_cast<QWidget*>(menu), static_cast<QWidget*>(spin)}) {
         const QString before = test::shownValue(control);

@@ -3,6 +3,8 @@
 #include "Support/WheelOver.h"
 #include "UI/SegmentedPicker.h"
 
+#include "Support/WaitFor.h"
+
 #include <QComboBox>
 #include <QDial>
 #include <QDoubleSpinBox>
@@ -59,7 +61,7 @@ protected:
         window->resize(300, 400);
         window->show();
         QApplication::setActiveWindow(window.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), test::eventDeadlineMilliseconds));
     }
 
     std::unique_ptr<QWidget> window;

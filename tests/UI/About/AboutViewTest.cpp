@@ -172,7 +172,7 @@ TEST_F(AboutViewTest, ABuildWithoutAnUpdateHostSaysItDoesNotCheck)
     none.checkForUpdates();  // the menu's "Check for Updates..." does this
     EXPECT_EQ(about.status(), AboutView::Status::notChecking);
     about.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&about, test::eventDeadlineMilliseconds));
     test::renderToPng(about, "about-no-update-host");
     QCoreApplication::processEvents();
     EXPECT_EQ(server.requestCount(), before);

@@ -335,7 +335,7 @@ TEST_F(ContentViewTest, CtrlSWithNoPresetToOverwriteSaysWhyInTheWindow)
 {
     showView();
     QApplication::setActiveWindow(view.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view.get(), test::eventDeadlineMilliseconds));
     ASSERT_TRUE(engine->activePresetPath().isEmpty());
     QTest::keyClick(view->canvasArea(), Qt::Key_S, Qt::ControlModifier);
     SaveToastView* toast = view->saveToastView();
@@ -368,7 +368,7 @@ TEST_F(ContentViewTest, ClearAsksInASheetOverTheWindow)
     engine->setGraph(g);
     showView();
     QApplication::setActiveWindow(view.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view.get(), test::eventDeadlineMilliseconds));
     view->canvas().setSelectedNodeID(engine->graph().nodes.front().id);
 
     view->toolbar()->button("Clear")->click();

@@ -403,7 +403,7 @@ TEST_F(CanvasKeysTest, TheLeadingDividerShowsClearOfTheMenusBorder)
 {
     std::unique_ptr<QMenu> menu(editor->contextMenu().build());
     menu->popup(scene->mapToGlobal(QPoint(20, 20)));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu.get(), test::eventDeadlineMilliseconds));
     const QImage picture = renderToPng(*menu, QStringLiteral("canvas-context-menu-nothing-selected"));
     const QRect divider = menu->actionGeometry(menu->actions().front());
     ASSERT_GE(divider.height(), 7);
