@@ -17,9 +17,11 @@
 #include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <ctime>
 #include <exception>
 #include <memory>
@@ -32,17 +34,30 @@ using namespace vantrel;
 
 namespace {
 
-// Notes the first paint of the window it watches.
+// Notes when the first paint of the window it watches has been handed to
+// the window system. The clock stops there, before the work that start-up
+// holds back until then (its timer was started after this one: filters
+// installed later see the paint first).
 class FirstPaint : public QObject {
 public:
     bool painted = false;
+    std::chrono::steady_clock::time_point at;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint) painted = true;
+        if (event->type() == QEvent::Paint && !seen_) {
+            seen_ = true;
+            QTimer::singleShot(0, this, [this] {
+                at = std::chrono::steady_clock::now();
+                painted = true;
+            });
+        }
         return QObject::eventFilter(watched, event);
     }
+
+private:
+    bool seen_ = false;
 };
 
 // A store of `count` workspace Petals besides "Global", written a day ago
@@ -75,9 +90,11 @@ std::optional<std::string> ensureDefaultPetal()
     }
 }
 
-// One start: made, opened, painted; then closed (not timed).
-void startOnce(benchmark::State* state)
+// One start: made, opened, painted; then closed (not timed). Returns the
+// seconds from the start to the first paint.
+double startOnce()
 {
+    const auto start = std::chrono::steady_clock::now();
     StoredPresetPetals petals(PetalStore::shared());
     VantrelApp::Setup setup;
     setup.scheduler = &Scheduler::system();
@@ -92,23 +109,22 @@ void startOnce(benchmark::State* state)
     MainWindow* window = app->openMainWindow();
     window->installEventFilter(&watcher);
     while (!watcher.painted) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    if (state) state->PauseTiming();
     window->removeEventFilter(&watcher);
     app.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // The next start remembers nothing of the store, as a new process.
     PetalStore::shared().setDirectoryOverride(std::nullopt);
-    if (state) state->ResumeTiming();
+    return std::chrono::duration<double>(watcher.at - start).count();
 }
 
 void BM_StartUpWithPetals(benchmark::State& state)
 {
     fillStore(static_cast<int>(state.range(0)));
-    startOnce(nullptr);  // the shared theme and style managers are made once per process
-    for (auto _ : state) startOnce(&state);
+    startOnce();  // the shared theme and style managers are made once per process
+    for (auto _ : state) state.SetIterationTime(startOnce());
     state.counters["petals"] = static_cast<double>(state.range(0));
 }
-BENCHMARK(BM_StartUpWithPetals)->Arg(0)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUpWithPetals)->Arg(0)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
