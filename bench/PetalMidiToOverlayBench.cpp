@@ -11,6 +11,7 @@
 // scripts/test). The first benchmark runs once, first, in a fresh process:
 // run the program again for another sample of the first Petal after start.
 #include "LatencySupport.h"
+#include "NoteShowsPetal.h"
 
 #include "Engine/ExecutorActionRunner.h"
 #include "Engine/GraphEngine.h"
@@ -188,15 +189,7 @@ struct Application {
             &store, &graphs, &Scheduler::system(), &input, &screens, &workspace, &clipboard, nullptr});
         PetalRuntime::registerShared(controller.get());
 
-        Graph graph("Bench");
-        GraphNode note(TriggerDefinition{MidiDescriptor{0, 0x90, 62}, "Note"}, {0, 0});
-        GraphNode show(ActionDefinition{OutputType::ShowPetal{requested, PetalPresentationMode::latched,
-                                                              PetalCursorAnchor::currentCursor, true, false},
-                                        "Show", {}},
-                       {200, 0});
-        graph.connections.emplace_back(note.id, show.id);
-        graph.nodes = {note, show};
-        engine.setGraph(graph);
+        engine.setGraph(bench::noteShowsPetal(MidiDescriptor{0, 0x90, 62}, requested));
     }
     ~Application()
     {

@@ -7,6 +7,7 @@
 // Offscreen by default; on a display with QT_QPA_PLATFORM=xcb and DISPLAY
 // (for example the test Xvfb, which has no compositor, so the overlay also
 // takes a picture of what lies below and cuts its shape).
+#include "NoteShowsPetal.h"
 #include "WidgetBenchmarkMain.h"
 #include "Engine/ExecutorActionRunner.h"
 #include "Engine/GraphEngine.h"
@@ -74,15 +75,7 @@ struct Fixture {
         services.scheduler = &Scheduler::system();
         services.actions = &ExecutorActionRunner::shared();
         engine = std::make_unique<GraphEngine>(true, services);
-        Graph graph("Bench");
-        GraphNode note(TriggerDefinition{std::get<MidiDescriptor>(trigger.payload()), "Note"}, {0, 0});
-        GraphNode show(ActionDefinition{OutputType::ShowPetal{requested, PetalPresentationMode::latched,
-                                                              PetalCursorAnchor::currentCursor, true, false},
-                                        "Show", {}},
-                       {200, 0});
-        graph.connections.emplace_back(note.id, show.id);
-        graph.nodes = {note, show};
-        engine->setGraph(graph);
+        engine->setGraph(bench::noteShowsPetal(std::get<MidiDescriptor>(trigger.payload()), requested));
     }
     ~Fixture() { PetalRuntime::registerShared(nullptr); }
 };
