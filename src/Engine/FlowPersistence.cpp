@@ -316,7 +316,8 @@ void FlowPersistence::graphUnreadable(const QString& reason)
     log(QStringLiteral("❌ Load: Could not read the graph from %1: %2").arg(graphFile(), reason));
     engine_.setPersistenceErrorMessage(
         QStringLiteral("The graph could not be read: %1. Saving keeps the unreadable file beside the new one as %2.")
-            .arg(reason, QFileInfo(*unreadableGraphCopy_).fileName()));
+            .arg(reason, QFileInfo(*unreadableGraphCopy_).fileName()),
+        QStringLiteral("Graph Not Read"));
 }
 
 std::optional<QString> FlowPersistence::keepUnreadableGraph()

@@ -129,10 +129,12 @@ void GraphEngine::setActivePresetPath(const QString& path)
     emit activePresetChanged();
 }
 
-void GraphEngine::setPersistenceErrorMessage(std::optional<QString> message)
+void GraphEngine::setPersistenceErrorMessage(std::optional<QString> message, const QString& title)
 {
-    if (persistenceErrorMessage_ == message) return;
+    const QString shownTitle = message ? title : QString();
+    if (persistenceErrorMessage_ == message && persistenceErrorTitle_ == shownTitle) return;
     persistenceErrorMessage_ = std::move(message);
+    persistenceErrorTitle_ = shownTitle;
     emit persistenceErrorChanged();
 }
 

@@ -79,6 +79,8 @@ public:
     const QString& activePresetPath() const { return activePresetPath_; }
     // The last save failure, shown as a banner; none after a success.
     const std::optional<QString>& persistenceErrorMessage() const { return persistenceErrorMessage_; }
+    // What went wrong, in a few words ("Save Failed", "Graph Not Read"), while a message is set.
+    const QString& persistenceErrorTitle() const { return persistenceErrorTitle_; }
     const std::optional<SaveConfirmationEvent>& saveConfirmation() const { return saveConfirmation_; }
 
     // Replaces the graph from a preset (storing the Petals it carries) or a
@@ -150,7 +152,8 @@ private:
     friend class SequenceRunner;
 
     void setActivePresetPath(const QString& path);
-    void setPersistenceErrorMessage(std::optional<QString> message);
+    void setPersistenceErrorMessage(std::optional<QString> message,
+                                    const QString& title = QStringLiteral("Save Failed"));
     void setSaveConfirmation(SaveConfirmationEvent event);
 
     // Keeps the enabled nodes of a match, shows them as fired and returns copies.
@@ -184,6 +187,7 @@ private:
 
     QString activePresetPath_;
     std::optional<QString> persistenceErrorMessage_;
+    QString persistenceErrorTitle_;
     std::optional<SaveConfirmationEvent> saveConfirmation_;
 
     std::unique_ptr<ChainExecutor> chains_;

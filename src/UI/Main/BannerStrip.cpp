@@ -65,11 +65,8 @@ void BannerStrip::rebuild()
     });
 
     if (const auto& failure = engine_.persistenceErrorMessage()) {
-        // Every failed save says "Failed to save ..."; the other failure is
-        // the graph that could not be read at start-up.
-        const QString title = failure->startsWith(QLatin1String("Failed to save")) ? QStringLiteral("Save Failed")
-                                                                                    : QStringLiteral("Graph Not Read");
-        BannerView* banner = addBanner("exclamationmark.triangle.fill", title, *failure);
+        BannerView* banner =
+            addBanner("exclamationmark.triangle.fill", engine_.persistenceErrorTitle(), *failure);
         connect(banner->addButton(QStringLiteral("Dismiss")), &QAbstractButton::clicked, &engine_,
                 &GraphEngine::clearPersistenceError);
     }
