@@ -8,8 +8,10 @@
 //
 // Needs an X display (VANTREL_TEST_DISPLAY or DISPLAY, no compositor in the
 // test Xvfb, so the overlay is shaped) and a MIDI system (JACK under
-// scripts/test). The first benchmark runs once, first, in a fresh process:
-// run the program again for another sample of the first Petal after start.
+// scripts/test). The first benchmark runs once, first, in a fresh process
+// that has prepared the Petal its graph names, as the application does when
+// its start-up ends: run the program again for another sample of the first
+// Petal after start.
 #include "LatencySupport.h"
 #include "NoteShowsPetal.h"
 
@@ -190,6 +192,8 @@ struct Application {
         PetalRuntime::registerShared(controller.get());
 
         engine.setGraph(bench::noteShowsPetal(MidiDescriptor{0, 0x90, 62}, requested));
+        // As the application does when its start-up ends, before live input.
+        controller->prepare({requested});
     }
     ~Application()
     {

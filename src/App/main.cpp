@@ -1,4 +1,5 @@
 #include "App/MainWindow.h"
+#include "App/PetalPreparation.h"
 #include "App/StartupProbe.h"
 #include "App/VantrelApp.h"
 #include "Infrastructure/BundleInfo.h"
@@ -88,7 +89,11 @@ int main(int argc, char** argv)
     // The window manager's icon: decoding it and handing it over waits until
     // the window is on screen (the toolbar shows its own).
     vantrelApp.afterStartUp([] { QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/vantrel.png"))); });
-    vantrel::PetalRuntimeController::shared();  // show-Petal actions reach it from now on
+    vantrel::PetalRuntimeController& runtime = vantrel::PetalRuntimeController::shared();  // show-Petal actions reach it
+    // The first Petal a note shows appears without drawing its pictures first.
+    vantrel::PetalPreparation preparation(vantrelApp.engine(), vantrel::Scheduler::system(),
+                                          [&runtime](const std::vector<vantrel::Uuid>& ids) { runtime.prepare(ids); });
+    vantrelApp.afterStartUp([&preparation] { preparation.start(); });
     vantrel::PetalScreenTools::registerShared(&vantrel::ScreenToolControllers::shared());
     vantrel::MainWindow* window = vantrelApp.openMainWindow();
     if (vantrel::StartupProbe::requested()) vantrel::StartupProbe::arm(window);

@@ -16,10 +16,13 @@
 #include "Platform/Workspace.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <utility>
@@ -84,12 +87,7 @@ std::optional<std::string> PetalRuntimeController::present(const PetalPresentati
     // A test from the editor shows what it asks for: the frontmost
     // application is then Vantrel itself, whose binding is not the point.
     if (request.resolveWorkspace) {
-        std::optional<std::string> frontmost;
-        if (const std::optional<RunningApplication> app = services_.workspace->frontmostApplication())
-            if (!app->applicationId.empty()) frontmost = app->applicationId;
-        // Without an application in front no binding applies: the store's
-        // other Petals need not be read.
-        const Uuid resolved = frontmost ? services_.store->resolveWorkspaceID(chosen.id, frontmost) : chosen.id;
+        const Uuid resolved = resolvedForFrontmost(chosen.id);
         if (resolved != chosen.id) {
             try {
                 chosen = services_.store->load(resolved);
@@ -162,21 +160,63 @@ void PetalRuntimeController::refreshPanelContent()
     const Shown shown{selection_, sticky, expandedSplitLeafIndex_};
     if (shown_ == shown) return;
     shown_ = shown;
-    PetalCenterCopy copy = PetalCenterCopy::of(*definition_, selection_, sticky, expandedSplitLeafIndex_);
-    PetalFlowerContent content;
-    content.definition = *definition_;
-    content.selection = selection_;
-    content.centerLabel = std::move(copy.title);
-    content.subtitle = std::move(copy.subtitle);
-    content.style = PetalStyleManager::shared().resolved(definition_->appearance);
-    content.interactive = false;
-    content.showBackdrop = false;
-    content.isSticky = sticky;
-    content.expandedSplitLeafIndex = expandedSplitLeafIndex_;
+    PetalFlowerContent content = contentFor(*definition_, selection_, sticky, expandedSplitLeafIndex_);
     content.onCloseSticky = [weak = QPointer<PetalRuntimeController>(this)] {
         if (weak) weak->cancel(false);
     };
     panel_->setRootView(std::move(content));
+}
+
+PetalFlowerContent PetalRuntimeController::contentFor(const PetalDefinition& definition,
+                                                     const PetalSelectionSnapshot& selection, bool sticky,
+                                                     std::optional<int> expandedSplitLeafIndex)
+{
+    PetalCenterCopy copy = PetalCenterCopy::of(definition, selection, sticky, expandedSplitLeafIndex);
+    PetalFlowerContent content;
+    content.definition = definition;
+    content.selection = selection;
+    content.centerLabel = std::move(copy.title);
+    content.subtitle = std::move(copy.subtitle);
+    content.style = PetalStyleManager::shared().resolved(definition.appearance);
+    content.interactive = false;
+    content.showBackdrop = false;
+    content.isSticky = sticky;
+    content.expandedSplitLeafIndex = expandedSplitLeafIndex;
+    return content;
+}
+
+Uuid PetalRuntimeController::resolvedForFrontmost(const Uuid& petalID) const
+{
+    std::optional<std::string> frontmost;
+    if (const std::optional<RunningApplication> app = services_.workspace->frontmostApplication())
+        if (!app->applicationId.empty()) frontmost = app->applicationId;
+    // Without an application in front no binding applies: the store's
+    // other Petals need not be read.
+    return frontmost ? services_.store->resolveWorkspaceID(petalID, frontmost) : petalID;
+}
+
+void PetalRuntimeController::prepare(const std::vector<Uuid>& petalIDs)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double ratio = screen ? screen->devicePixelRatio() : 1.0;
+    // An action shows what the application in front resolves its Petal to
+    // (with no binding for it, the "Global" Petal): both are drawn.
+    std::vector<Uuid> shown;
+    for (const Uuid& id : petalIDs)
+        for (const Uuid& candidate : {id, resolvedForFrontmost(id)})
+            if (std::find(shown.begin(), shown.end(), candidate) == shown.end()) shown.push_back(candidate);
+    for (const Uuid& id : shown) {
+        PetalDefinition definition;
+        try {
+            definition = services_.store->load(id);
+        } catch (const std::exception&) {
+            continue;
+        }
+        const int side = static_cast<int>(std::ceil(PetalPanelPlacement::side(definition)));
+        const bool sticky = definition.interaction.defaultMode == PetalPresentationMode::sticky;
+        PetalRuntimeView::prewarm(contentFor(definition, restingSelection(), sticky, std::nullopt), QSize(side, side),
+                                  ratio, false);
+    }
 }
 
 void PetalRuntimeController::teardown(PetalInvocationState reason)

@@ -4,6 +4,7 @@
 #include "Platform/Time/Scheduler.h"
 #include "Petal/Models/PetalDefinition.h"
 #include "Petal/Runtime/PetalDirectionalSplitItem.h"
+#include "Petal/Runtime/PetalFlowerContent.h"
 #include "Petal/Runtime/PetalInvocationState.h"
 #include "Petal/Runtime/PetalSelectionEngine.h"
 #include "Petal/Runtime/PetalSelectionSnapshot.h"
@@ -83,6 +84,10 @@ public:
     std::optional<std::string> presentShowPetal(const Uuid& petalID, PetalPresentationMode mode, PetalCursorAnchor anchor,
                                              bool cancelExisting, bool allowNested);
     void handleTriggerEnded() override;
+    // Draws ahead the pictures of these Petals' first frame, so that the
+    // first time one is shown its window maps without drawing them first.
+    // A Petal that cannot be read is passed over (showing it will say why).
+    void prepare(const std::vector<Uuid>& petalIDs);
     // Ends the presentation, running the chosen entry when asked; a sticky
     // Petal runs it and stays open.
     void cancel(bool execute);
@@ -127,6 +132,10 @@ private:
     void teardown(PetalInvocationState reason);
     void showPanel(const PetalDefinition& definition);
     void refreshPanelContent();
+    // The Petal an action naming `petalID` shows over the application in front.
+    Uuid resolvedForFrontmost(const Uuid& petalID) const;
+    static PetalFlowerContent contentFor(const PetalDefinition& definition, const PetalSelectionSnapshot& selection,
+                                         bool sticky, std::optional<int> expandedSplitLeafIndex);
 
     void installMonitors();
     void removeMonitors();

@@ -10,6 +10,7 @@
 #include "Petal/Runtime/PetalDirectionalSplitLayout.h"
 #include "Petal/Runtime/PetalFixture.h"
 #include "Petal/Runtime/PetalOverlayPanel.h"
+#include "Petal/Runtime/PetalPictureCache.h"
 #include "Petal/Runtime/PetalRingLayout.h"
 #include "Petal/Runtime/PetalRuntimeView.h"
 #include "Petal/Runtime/PetalScreenTools.h"
@@ -410,6 +411,33 @@ TEST_F(PetalRuntimeControllerTest, AWorkspacePetalThatCannotBeLoadedLeavesTheReq
     EXPECT_EQ(show(tools_, PetalPresentationMode::latched), std::nullopt);
     EXPECT_EQ(controller->definition()->name, "Tools");
     EXPECT_TRUE(log.lines.empty());
+}
+
+TEST_F(PetalRuntimeControllerTest, APreparedPetalOpensWithEveryPictureOfItsFirstFrameDrawn)
+{
+    PetalDefinition global = petalWithLeaves(2);
+    global.name = "Global";
+    store.save(global);
+    store.save(tools_);
+    PetalPictureCache& cache = PetalPictureCache::shared();
+    cache.clear();
+    // A Petal that is not in the store is passed over.
+    workspace->frontmost = RunningApplication{"vantrel", "Vantrel", 43, 8};
+    controller->prepare({tools_.id, Uuid::random()});
+    const int drawn = cache.count();
+    ASSERT_GT(drawn, 0);
+
+    // Over an unbound application the action shows "Global"; with none in
+    // front, the Petal it names. Both open on pictures drawn ahead.
+    for (const std::optional<RunningApplication>& front :
+         {std::optional(RunningApplication{"vantrel", "Vantrel", 43, 8}), std::optional<RunningApplication>()}) {
+        workspace->frontmost = front;
+        ASSERT_EQ(controller->present({tools_.id, PetalPresentationMode::latched, PetalCursorAnchor::currentCursor,
+                                       true, false, true}),
+                  std::nullopt);
+        controller->panel()->grab();  // its first frame
+        EXPECT_EQ(cache.count(), drawn) << controller->definition()->name;
+    }
 }
 
 // --- Choosing with the pointer, clicks and the trigger's release ---
