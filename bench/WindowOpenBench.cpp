@@ -36,9 +36,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenuBar>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -91,6 +93,14 @@ void writePetals(int count)
         PetalDefinition petal = PetalDefinition::workspaceTemplate();
         petal.name = "Workspace " + std::to_string(i);
         store.save(petal);
+    }
+    // A user's store holds Petals saved long before: files written a moment
+    // ago may change again unseen within the file system's clock tick, so the
+    // store decodes them again at every look until they have settled.
+    const QDateTime saved = QDateTime::currentDateTime().addDays(-1);
+    for (const QFileInfo& info : QDir(store.directoryPath()).entryInfoList(QDir::Files)) {
+        QFile file(info.filePath());
+        if (file.open(QIODevice::ReadWrite)) file.setFileTime(saved, QFileDevice::FileModificationTime);
     }
 }
 

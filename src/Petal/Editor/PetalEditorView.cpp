@@ -16,14 +16,12 @@
 #include "Petal/Persistence/PetalGraphStore.h"
 #include "Petal/Persistence/PetalStore.h"
 #include "Petal/Persistence/PetalStyleManager.h"
-#include "UI/ThemeObserver.h"
-#include "UI/VTTheme.h"
+#include "UI/ThemedSplitter.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QSettings>
 #include <QShortcut>
-#include <QSplitter>
 
 namespace vantrel {
 
@@ -51,7 +49,7 @@ PetalEditorView::PetalEditorView(PetalEditorServices services, Workspace& worksp
     library_->setMinimumWidth(180);
     preview_->setMinimumWidth(500);
     inspector_->setMinimumWidth(380);
-    splitter_ = new QSplitter(Qt::Horizontal);
+    splitter_ = new ThemedSplitter(Qt::Horizontal);
     splitter_->setChildrenCollapsible(false);
     splitter_->setHandleWidth(1);
     splitter_->addWidget(library_);
@@ -63,12 +61,6 @@ PetalEditorView::PetalEditorView(PetalEditorServices services, Workspace& worksp
     const double inspectorWidth =
         QSettings().value(inspectorWidthKey, defaultInspectorWidth).toDouble();
     splitter_->setSizes({190, 1000, static_cast<int>(inspectorWidth)});
-    auto restyle = [this] {
-        splitter_->setStyleSheet(QStringLiteral("QSplitter::handle { background: %1; }")
-                                     .arg(VTTheme::borderSubtle().name(QColor::HexArgb)));
-    };
-    restyle();
-    observeTheme(this, restyle);
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
