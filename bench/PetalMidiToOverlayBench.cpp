@@ -14,6 +14,7 @@
 // Petal after start.
 #include "LatencySupport.h"
 #include "NoteShowsPetal.h"
+#include "SettledFiles.h"
 
 #include "Engine/ExecutorActionRunner.h"
 #include "Engine/GraphEngine.h"
@@ -187,6 +188,7 @@ struct Application {
             store.save(other);
             requested = other.id;
         }
+        bench::settleFiles(home.filePath("Petals"));
         controller = std::make_unique<PetalRuntimeController>(PetalRuntimeController::Services{
             &store, &graphs, &Scheduler::system(), &input, &screens, &workspace, &clipboard, nullptr});
         PetalRuntime::registerShared(controller.get());

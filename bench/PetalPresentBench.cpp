@@ -8,6 +8,7 @@
 // (for example the test Xvfb, which has no compositor, so the overlay also
 // takes a picture of what lies below and cuts its shape).
 #include "NoteShowsPetal.h"
+#include "SettledFiles.h"
 #include "WidgetBenchmarkMain.h"
 #include "Engine/ExecutorActionRunner.h"
 #include "Engine/GraphEngine.h"
@@ -65,6 +66,7 @@ struct Fixture {
             store.save(other);
             requested = other.id;
         }
+        bench::settleFiles(home.filePath("Petals"));
         workspace.frontmost = RunningApplication{"org.example.Editor", "Editor", 1, 1};
 
         controller = std::make_unique<PetalRuntimeController>(PetalRuntimeController::Services{

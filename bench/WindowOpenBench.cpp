@@ -16,6 +16,7 @@
 // Offscreen by default; with QT_QPA_PLATFORM=xcb on VANTREL_TEST_DISPLAY,
 // else DISPLAY (no display: nothing runs).
 #include "LargeGraph.h"
+#include "SettledFiles.h"
 
 #include "App/MainWindow.h"
 #include "App/VantrelApp.h"
@@ -36,11 +37,9 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
 #include <QMenuBar>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -94,14 +93,7 @@ void writePetals(int count)
         petal.name = "Workspace " + std::to_string(i);
         store.save(petal);
     }
-    // A user's store holds Petals saved long before: files written a moment
-    // ago may change again unseen within the file system's clock tick, so the
-    // store decodes them again at every look until they have settled.
-    const QDateTime saved = QDateTime::currentDateTime().addDays(-1);
-    for (const QFileInfo& info : QDir(store.directoryPath()).entryInfoList(QDir::Files)) {
-        QFile file(info.filePath());
-        if (file.open(QIODevice::ReadWrite)) file.setFileTime(saved, QFileDevice::FileModificationTime);
-    }
+    bench::settleFiles(store.directoryPath());
 }
 
 void writePresets(int count)

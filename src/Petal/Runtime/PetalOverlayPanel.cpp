@@ -69,6 +69,21 @@ void PetalOverlayPanel::moveTo(QPoint origin)
     update();
 }
 
+void PetalOverlayPanel::reuse(QRect frame)
+{
+    if (view_) {
+        // The old view may be what is running now (its close hint): it goes
+        // once that is done.
+        view_->hide();
+        view_->deleteLater();
+        view_ = nullptr;
+    }
+    backdrop_ = QImage();
+    shape_ = QRegion();
+    shapesSent_ = 0;
+    setGeometry(frame);
+}
+
 void PetalOverlayPanel::resizeEvent(QResizeEvent*)
 {
     if (view_) view_->setGeometry(rect());
@@ -100,15 +115,16 @@ void PetalOverlayPanel::updateShape()
 {
     if (!view_) return;
     const double ratio = devicePixelRatioF();
-    QImage image(size() * ratio, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(ratio);
-    image.fill(Qt::transparent);
+    const QSize pixels = size() * ratio;
+    if (shapeImage_.size() != pixels) shapeImage_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+    shapeImage_.setDevicePixelRatio(ratio);
+    shapeImage_.fill(Qt::transparent);
     renderingShape_ = true;
-    view_->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);  // no window background
+    view_->render(&shapeImage_, QPoint(), QRegion(), QWidget::DrawChildren);  // no window background
     renderingShape_ = false;
     // Most frames (a leaf's colours moving, a label changing) keep the
     // outline: the window system hears only of a new one.
-    QRegion region = shapeOf(image);
+    QRegion region = shapeOf(shapeImage_);
     if (shapesSent_ > 0 && region == shape_) return;
     shape_ = std::move(region);
     cutTo(shape_);

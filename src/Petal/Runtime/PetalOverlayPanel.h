@@ -40,6 +40,11 @@ public:
     // Moves the panel; a shaped panel's picture of what lay below no longer
     // fits and is dropped.
     void moveTo(QPoint origin);
+    // Readies a hidden panel for another presentation at `frame` of the same
+    // size: a new flower view, no picture of what lay below, no shape sent.
+    // The window and its backing store stay, so showing it again costs no
+    // new window and no freshly mapped memory.
+    void reuse(QRect frame);
 
     bool isShaped() const { return shaped_; }
     // The shape of a shaped panel, in its own coordinates.
@@ -64,6 +69,7 @@ private:
     bool shaped_;
     PetalRuntimeView* view_ = nullptr;
     QImage backdrop_;
+    QImage shapeImage_;  // kept from frame to frame: a fresh one costs page faults
     QRegion shape_;
     int shapesSent_ = 0;
     bool shapePending_ = false;

@@ -49,7 +49,10 @@ PetalRuntimeController::~PetalRuntimeController()
 {
     removeMonitors();
     // The shared controller outlives the application object; windows die with that.
-    if (QCoreApplication::instance()) delete panel_;
+    if (QCoreApplication::instance()) {
+        delete panel_;
+        delete spare_;
+    }
 }
 
 PetalRuntimeController& PetalRuntimeController::shared()
@@ -144,8 +147,18 @@ void PetalRuntimeController::showPanel(const PetalDefinition& definition)
     const QPointF origin = PetalPanelPlacement::origin(centerPoint_, side, services_.screens->screens());
     const QPoint pixel(static_cast<int>(std::lround(origin.x())), static_cast<int>(std::lround(origin.y())));
     const int length = static_cast<int>(side);
-    panel_ = new PetalOverlayPanel(*services_.scheduler, QRect(pixel, QSize(length, length)),
-                                   !services_.screens->hasCompositor());
+    const QRect frame(pixel, QSize(length, length));
+    const bool shaped = !services_.screens->hasCompositor();
+    // The last panel's window is shown again when it fits: a new window and
+    // its backing store cost more than the whole frame drawn in it.
+    if (spare_ && spare_->size() == frame.size() && spare_->isShaped() == shaped) {
+        panel_ = spare_;
+        panel_->reuse(frame);
+    } else {
+        if (spare_) spare_->deleteLater();
+        panel_ = new PetalOverlayPanel(*services_.scheduler, frame, shaped);
+    }
+    spare_ = nullptr;
     panel_->setFramePainted([this] { emit framePainted(); });
     shown_.reset();
     // A panel pushed inside the screen takes the flower's centre with it.
@@ -225,9 +238,11 @@ void PetalRuntimeController::teardown(PetalInvocationState reason)
     collapseDirectionalSplit();
     removeMonitors();
     if (panel_) {
-        // The panel's own view may be what called: it goes once that is done.
+        // Kept hidden for the next presentation; the panel's own view may be
+        // what called, so nothing of it goes now.
         panel_->hide();
-        panel_->deleteLater();
+        if (spare_) spare_->deleteLater();
+        spare_ = panel_;
         panel_ = nullptr;
     }
     definition_.reset();

@@ -158,6 +158,7 @@ private:
     PetalInvocationState state_ = PetalInvocationState::idle;
     PetalSelectionSnapshot selection_ = restingSelection();
     QPointer<PetalOverlayPanel> panel_;
+    QPointer<PetalOverlayPanel> spare_;  // the last one, hidden, to be shown again
     std::optional<PetalDefinition> definition_;
     PetalSelectionEngine engine_;
     std::optional<PetalPresentationRequest> request_;

@@ -3,6 +3,7 @@
 #include <QBitmap>
 #include <QWindow>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vantrel {
@@ -75,11 +76,19 @@ QRegion ScreenOverlayWindow::shapeOf(const QImage& image)
     bits.setColor(0, qRgb(255, 255, 255));
     bits.setColor(1, qRgb(0, 0, 0));
     bits.fill(0);
-    for (int y = 0; y < pixels.height(); ++y) {
+    // Runs on every frame of a shaped overlay: one pass, eight pixels to a byte.
+    const int width = pixels.width();
+    const int height = pixels.height();
+    for (int y = 0; y < height; ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
         uchar* out = bits.scanLine(y);
-        for (int x = 0; x < pixels.width(); ++x)
-            if (qAlpha(row[x]) >= shapeAlphaThreshold) out[x >> 3] |= static_cast<uchar>(1u << (x & 7));
+        for (int x = 0; x < width; x += 8) {
+            uchar byte = 0;
+            const int end = std::min(8, width - x);
+            for (int bit = 0; bit < end; ++bit)
+                byte |= static_cast<uchar>((qAlpha(row[x + bit]) >= shapeAlphaThreshold) << bit);
+            out[x >> 3] = byte;
+        }
     }
     QRegion region(QBitmap::fromImage(bits));
     const double ratio = image.devicePixelRatio();

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPointer>
 
 #include <gtest/gtest.h>
 
@@ -160,4 +161,38 @@ TEST(PetalOverlayPanel, TheShapeKeepsPixelsCoveredEnoughToShow)
     EXPECT_EQ(PetalOverlayPanel::shapeOf(image), QRegion(2, 0, 2, 1));
     image.fill(Qt::transparent);
     EXPECT_TRUE(PetalOverlayPanel::shapeOf(image).isEmpty());
+}
+
+TEST(PetalOverlayPanel, AReusedPanelShowsItsNewFlowerFromTheStartAndIsCutToIt)
+{
+    ManualScheduler scheduler;
+    PetalOverlayPanel panel(scheduler, QRect(0, 0, 376, 376), true);
+    panel.setRootView(sixLeaves(0));
+    panel.orderFront();
+    for (int i = 0; i < 60; ++i) {  // the highlighted leaf grows to its full size
+        scheduler.advance(1.0 / 60);
+        QApplication::processEvents();
+        scheduler.runPending();
+    }
+    const QRegion highlighted = panel.shape();
+    const QPointer<PetalRuntimeView> oldView = panel.hostingView();
+    panel.hide();
+
+    panel.reuse(QRect(300, 200, 376, 376));
+    EXPECT_EQ(panel.geometry(), QRect(300, 200, 376, 376));
+    EXPECT_EQ(panel.shapesSent(), 0);
+    panel.setRootView(sixLeaves(std::nullopt));
+    EXPECT_NE(panel.hostingView(), oldView.data());  // nothing of the last flower's animations
+    panel.orderFront();
+    EXPECT_EQ(panel.shapesSent(), 1);
+    EXPECT_NE(panel.shape(), highlighted);
+
+    // The same cut as a new panel's for the same flower.
+    PetalOverlayPanel fresh(scheduler, QRect(300, 200, 376, 376), true);
+    fresh.setRootView(sixLeaves(std::nullopt));
+    fresh.orderFront();
+    EXPECT_EQ(panel.shape(), fresh.shape());
+    EXPECT_EQ(panel.mask(), fresh.mask());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(oldView);  // the old view is gone once the event loop turned
 }

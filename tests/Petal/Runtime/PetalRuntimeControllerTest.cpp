@@ -21,6 +21,7 @@
 #include "Support/ManualScheduler.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QMouseEvent>
 #include <QDir>
 #include <QTemporaryDir>
@@ -312,6 +313,29 @@ TEST_F(PetalRuntimeControllerTest, APetalWithoutEnabledLeavesOpensWithOneLeafAnd
     EXPECT_FALSE(controller->hasSelectedAction());
     click();
     EXPECT_EQ(controller->state(), State::idle);
+}
+
+TEST_F(PetalRuntimeControllerTest, TheNextPetalOfTheSameSizeOpensInTheSameWindowAndAnotherSizeInANewOne)
+{
+    screens.pointer = {900, 500};
+    showTools(PetalPresentationMode::latched);
+    const QPointer<PetalOverlayPanel> first = controller->panel();
+    key(escape);
+    ASSERT_FALSE(controller->panel());
+    EXPECT_TRUE(first && first->isHidden());
+
+    screens.pointer = {700, 400};
+    ASSERT_EQ(show(tools_, PetalPresentationMode::latched), std::nullopt);
+    EXPECT_EQ(controller->panel(), first.data());
+    EXPECT_TRUE(overlayShown());
+    EXPECT_EQ(controller->panel()->geometry(), QRect(700 - 278, 400 - 278, 556, 556));
+
+    // A Petal without split leaves needs no room for bubbles: a smaller window.
+    ASSERT_EQ(show(petalWithLeaves(2), PetalPresentationMode::latched), std::nullopt);
+    EXPECT_NE(controller->panel(), first.data());
+    EXPECT_LT(controller->panel()->width(), 556);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(first);  // the window that no longer fits is gone
 }
 
 TEST_F(PetalRuntimeControllerTest, APetalThatCannotBeLoadedIsLoggedAndToldToTheCaller)
