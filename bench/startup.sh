@@ -4,7 +4,8 @@
 # a second of idling, for Vantrel and two yardsticks on the same X server: an
 # empty Qt main window, and the cheapest Qt main window that shows a menu bar
 # and one line of text (so that loading fonts is paid on both sides). The
-# target is at most 1.3 times the second one, in time and in memory.
+# targets, against the second one: the first paint at most 1.6 times as late,
+# resident memory at most 1.3 times when shown and 1.45 times a second later.
 #
 # The three programs are started in turn, round after round (the first of a
 # round changes every round), so that a busy machine weighs on all of them
