@@ -28,6 +28,7 @@
 #include <string>
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/stat.h>
 
 using namespace vantrel;
@@ -114,6 +115,10 @@ double startOnce()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // The next start remembers nothing of the store, as a new process.
     PetalStore::shared().setDirectoryOverride(std::nullopt);
+    // And finds no memory of the last one's heap to reuse, whichever store it
+    // had: a large store's decoded Petals, freed here, would otherwise leave
+    // the heap trimmed for the next start while a small one leaves it warm.
+    malloc_trim(0);
     return std::chrono::duration<double>(watcher.at - start).count();
 }
 
