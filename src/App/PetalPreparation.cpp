@@ -4,6 +4,8 @@
 #include "Engine/VantrelPresetDocument.h"
 #include "Platform/Time/Scheduler.h"
 
+#include <algorithm>
+
 namespace vantrel {
 
 PetalPreparation::PetalPreparation(GraphEngine& engine, Scheduler& scheduler, Prepare prepare, QObject* parent)
@@ -22,20 +24,36 @@ void PetalPreparation::start()
 void PetalPreparation::graphChanged()
 {
     // Most edits (a node dragged, a value typed) name the same Petals.
-    if (pending_ || VantrelPresetDocument::referencedPetalIDs(engine_.graph()) == prepared_) return;
-    pending_ = true;
+    if (settling_ || VantrelPresetDocument::referencedPetalIDs(engine_.graph()) == prepared_) return;
+    settling_ = true;
     scheduler_.schedule(settleSeconds, this, [this] { prepareNamed(); });
 }
 
 void PetalPreparation::prepareNamed()
 {
-    pending_ = false;
+    settling_ = false;
     std::set<Uuid> named = VantrelPresetDocument::referencedPetalIDs(engine_.graph());
-    std::vector<Uuid> added;
+    if (named.size() > mostPrepared) named.erase(std::next(named.begin(), mostPrepared), named.end());
+    // Petals no longer named are not drawn; those newly named are.
+    std::erase_if(waiting_, [&named](const Uuid& id) { return !named.contains(id); });
     for (const Uuid& id : named)
-        if (!prepared_.contains(id)) added.push_back(id);
+        if (!prepared_.contains(id)) waiting_.push_back(id);
     prepared_ = std::move(named);
-    if (!added.empty()) prepare_(added);
+    if (waiting_.empty() || stepping_) return;
+    stepping_ = true;
+    scheduler_.schedule(0, this, [this] { prepareNext(); });
+}
+
+void PetalPreparation::prepareNext()
+{
+    if (waiting_.empty()) {
+        stepping_ = false;
+        return;
+    }
+    const Uuid id = waiting_.front();
+    waiting_.pop_front();
+    prepare_({id});
+    scheduler_.schedule(0, this, [this] { prepareNext(); });
 }
 
 }  // namespace vantrel

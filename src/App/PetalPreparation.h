@@ -4,6 +4,7 @@
 
 #include <QObject>
 
+#include <deque>
 #include <functional>
 #include <set>
 #include <vector>
@@ -17,6 +18,8 @@ class Scheduler;
 // shown: their first frame's pictures are drawn ahead, once when start-up
 // ends and again a moment after an edit names other Petals. A note that
 // shows a Petal then maps its window without drawing those pictures first.
+// One Petal is drawn per turn of the event loop, so that a graph naming
+// many never holds up the windows or the input.
 class PetalPreparation final : public QObject {
     Q_OBJECT
 
@@ -25,21 +28,27 @@ public:
 
     // Edits are left to settle this long before the Petals they name are drawn.
     static constexpr double settleSeconds = 1;
+    // At most this many Petals are drawn ahead for one graph: beyond them
+    // the picture cache would only trade one Petal's pictures for another's.
+    static constexpr std::size_t mostPrepared = 16;
 
     PetalPreparation(GraphEngine& engine, Scheduler& scheduler, Prepare prepare, QObject* parent = nullptr);
 
-    // Prepares the Petals the graph names now, and follows its edits from now on.
+    // Prepares the Petals the graph names from now on, and follows its edits.
     void start();
 
 private:
     void graphChanged();
     void prepareNamed();
+    void prepareNext();
 
     GraphEngine& engine_;
     Scheduler& scheduler_;
     Prepare prepare_;
     std::set<Uuid> prepared_;
-    bool pending_ = false;
+    std::deque<Uuid> waiting_;
+    bool settling_ = false;
+    bool stepping_ = false;
     bool started_ = false;
 };
 
