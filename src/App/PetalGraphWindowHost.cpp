@@ -79,7 +79,8 @@ void PetalGraphWindowHost::showEntry()
     // Another entry: a fresh editor with its own engine and canvas state.
     QWidget* previous = editor_ ? static_cast<QWidget*>(editor_) : placeholder_;
     editor_ = new PetalGraphEditorView(services_, *entryID_, entryName_, this);
-    layout()->replaceWidget(previous, editor_);
+    // The layout hands back the item that held the previous widget; it is ours to free.
+    delete layout()->replaceWidget(previous, editor_);
     if (previous == placeholder_) placeholder_ = nullptr;
     delete previous;
     if (isVisible()) editor_->show();  // on screen now: it loads its graph as it appears

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 #include <sys/stat.h>
 
@@ -51,8 +52,14 @@ protected:
     // The next alert that offers `press`: read by `inspect`, then that button is clicked.
     void answerNextAlert(const QString& press, std::function<void(QMessageBox&)> inspect = {})
     {
+        // The fixture owns the answer; its retries hold it weakly, so it is
+        // freed with the test instead of keeping itself alive, and a retry
+        // still queued when the test has ended does nothing.
         auto answer = std::make_shared<std::function<void()>>();
-        *answer = [=, this] {
+        answers.push_back(answer);
+        *answer = [=, this, weak = std::weak_ptr(answer)] {
+            const auto self = weak.lock();
+            if (!self) return;
             auto* alert = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             const auto offers = [&] {
                 for (QAbstractButton* button : alert->buttons())
@@ -60,7 +67,7 @@ protected:
                 return false;
             };
             if (!alert || !offers()) {
-                QTimer::singleShot(5, *answer);
+                QTimer::singleShot(5, *self);
                 return;
             }
             alertsSeen.push_back(alert->text());
@@ -83,6 +90,7 @@ protected:
     ConsoleLog::Sink previousSink;
     std::vector<std::string> lines;
     std::vector<QString> alertsSeen;
+    std::vector<std::shared_ptr<std::function<void()>>> answers;
 };
 
 TEST_F(PermissionGuideTest, GuideKeepsItsTextsAndOpensTheShippedHelpPage)

@@ -14,12 +14,15 @@ using test::GraphBuilder;
 TEST(TriggerUIType, EachKindHasAFreshDefault)
 {
     using namespace TriggerUITypes;
-    const auto* gesture = defaultDescriptor(TriggerUIType::gesture).gesture();
+    // The descriptors are values: each is held while a pointer into it is read.
+    const TriggerDescriptor gestureDefault = defaultDescriptor(TriggerUIType::gesture);
+    const auto* gesture = gestureDefault.gesture();
     ASSERT_NE(gesture, nullptr);
     EXPECT_EQ(*gesture, (MagicMouseGesture{MagicMouseGestureType::swipeDown, 0, std::nullopt, std::nullopt}));
     EXPECT_EQ(defaultDescriptor(TriggerUIType::midi), TriggerDescriptor(MidiDescriptor{0, 0x90, 60, {}, {}}));
     EXPECT_EQ(defaultDescriptor(TriggerUIType::keyboard), TriggerDescriptor(KeyCombo{0, 0}));
-    const auto* mouse = defaultDescriptor(TriggerUIType::mouse).mouse();
+    const TriggerDescriptor mouseDefault = defaultDescriptor(TriggerUIType::mouse);
+    const auto* mouse = mouseDefault.mouse();
     ASSERT_NE(mouse, nullptr);
     EXPECT_EQ(mouse->buttonNumber, 1);
     EXPECT_EQ(mouse->modifiers, 0u);
