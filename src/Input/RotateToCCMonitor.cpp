@@ -22,7 +22,7 @@ void RotateToCCMonitor::setDelegate(QObject* owner, Report report)
 
 void RotateToCCMonitor::start()
 {
-    ConsoleLog::write("🚫 RotateToCCMonitor: NSEvent.rotate monitor is DISABLED - only RawTouchMonitor active");
+    ConsoleLog::write("🚫 RotateToCCMonitor: libinput rotate gesture monitor is DISABLED - only RawTouchMonitor active");
 }
 
 void RotateToCCMonitor::updateActionNodes(const std::vector<ScrollRotateEntry>& entries)

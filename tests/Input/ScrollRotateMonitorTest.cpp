@@ -1,6 +1,7 @@
 #include "Core/ModifierFlags.h"
 #include "Input/RotateToCCMonitor.h"
 #include "Input/ScrollToCCMonitor.h"
+#include "Platform/ConsoleLog.h"
 #include "Support/ManualScheduler.h"
 
 #include <gtest/gtest.h>
@@ -149,4 +150,16 @@ TEST(RotateMonitor, ModifiersMustMatchExactlyUnlessNoneAreRequired)
     monitor.processRotation(1, option);
     EXPECT_EQ(reports.of(any).size(), 2u);
     EXPECT_EQ(reports.of(withOption), (std::vector<int>{72}));
+}
+
+TEST(RotateMonitor, StartingSaysInLinuxTermsThatOnlyRawTouchFramesAreRead)
+{
+    ManualScheduler scheduler;
+    RotateToCCMonitor monitor(scheduler);
+    std::vector<std::string> lines;
+    ConsoleLog::setSink([&lines](const std::string& line) { lines.push_back(line); });
+    monitor.start();
+    ConsoleLog::setSink({});
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines.front(), "🚫 RotateToCCMonitor: libinput rotate gesture monitor is DISABLED - only RawTouchMonitor active");
 }
