@@ -38,11 +38,13 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QElapsedTimer>
 #include <QTest>
 
 #include <gmock/gmock.h>
@@ -114,6 +116,55 @@ TEST_F(VantrelAppTest, StartUpRunsTheSetupThenOwnsEngineThemesAndOneCheck)
         << "the default Petal is seeded once start-up has ended";
     EXPECT_TRUE(foldersBeforeSeed);
     test::renderToPng(*window, "application-main-window");
+}
+
+namespace {
+
+// Counts the paint events of every widget.
+class PaintCounter : public QObject {
+public:
+    PaintCounter() { qApp->installEventFilter(this); }
+    ~PaintCounter() override { qApp->removeEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()) ++paints;
+        return false;
+    }
+};
+
+}  // namespace
+
+// A widget that asks for a repaint while it paints keeps the processor busy
+// for as long as its window is open. Once the first frames are done, a
+// quiet spell comes within the deadline.
+void expectPaintingStops(const char* what)
+{
+    PaintCounter counter;
+    QElapsedTimer waited;
+    waited.start();
+    bool quiet = false;
+    while (!quiet && waited.elapsed() < test::eventDeadlineMilliseconds) {
+        const int before = counter.paints;
+        QTest::qWait(250);
+        quiet = counter.paints == before;
+    }
+    EXPECT_TRUE(quiet) << what << ": " << counter.paints << " paints in " << waited.elapsed() << " ms";
+}
+
+TEST_F(VantrelAppTest, IdleWindowsStopPainting)
+{
+    MainWindow* window = app->openMainWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window, test::eventDeadlineMilliseconds));
+    expectPaintingStops("the main window");
+    for (const QString& id : {VantrelApp::petalEditorWindowId, VantrelApp::petalGraphWindowId, VantrelApp::aboutWindowId}) {
+        QWidget* opened = app->openWindow(id);
+        ASSERT_TRUE(opened);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(opened, test::eventDeadlineMilliseconds));
+        expectPaintingStops(qPrintable(id));
+    }
 }
 
 TEST_F(VantrelAppTest, TheApplicationKeepsTheWheelOffUnfocusedValueControlsOfEveryWindow)

@@ -13,7 +13,14 @@ class SymbolButton : public QAbstractButton {
 public:
     SymbolButton(std::string symbol, double size, QWidget* parent = nullptr);
 
-    void setInk(QColor ink) { ink_ = ink; update(); }
+    // Repaints only when the colour changes: views set it again on every
+    // theme change, and a repaint asked for while painting would never end.
+    void setInk(QColor ink)
+    {
+        if (ink == ink_) return;
+        ink_ = ink;
+        update();
+    }
     QSize sizeHint() const override;
 
 protected:

@@ -2,6 +2,7 @@
 
 #include "Platform/HapticFeedback.h"
 #include "UI/Icons/SymbolView.h"
+#include "UI/ThemeObserver.h"
 #include "UI/ThemedLabel.h"
 #include "UI/Icons/SymbolButton.h"
 #include "UI/VTTheme.h"
@@ -29,6 +30,7 @@ InspectorHeaderBar::InspectorHeaderBar(std::function<void()> onCollapse, QWidget
         collapse_ = new SymbolButton("chevron.right", 12);
         collapse_->setObjectName(QStringLiteral("collapseInspector"));
         collapse_->setInk(VTTheme::textMuted());
+        observeTheme(collapse_, [button = collapse_] { button->setInk(VTTheme::textMuted()); });
         collapse_->setToolTip(QStringLiteral("Collapse Inspector"));
         collapse_->setAccessibleName(QStringLiteral("Collapse Inspector"));
         collapse_->setCursor(Qt::PointingHandCursor);
@@ -51,7 +53,6 @@ void InspectorHeaderBar::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), VTTheme::withOpacity(VTTheme::panelSoft(), 0.5));
-    if (collapse_) collapse_->setInk(VTTheme::textMuted());
 }
 
 }  // namespace vantrel
