@@ -3,6 +3,7 @@
 // main() does it, on the offscreen platform and in-memory input. Each start
 // begins with nothing of the store in memory, as a new process does.
 // Run: build/bench/vantrel_startup_bench; the target is at most 1.2 times.
+#include "SettledFiles.h"
 #include "WidgetBenchmarkMain.h"
 
 #include "App/MainWindow.h"
@@ -16,20 +17,16 @@
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
-#include <QFile>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <ctime>
 #include <exception>
 #include <memory>
 #include <string>
 
-#include <fcntl.h>
 #include <malloc.h>
-#include <sys/stat.h>
 
 using namespace vantrel;
 
@@ -75,10 +72,7 @@ void fillStore(int count)
         store.save(petal);
     }
     store.ensureDefaultPetal();
-    const timespec dayAgo{std::time(nullptr) - 24 * 3600, 0};
-    const timespec times[2] = {dayAgo, dayAgo};
-    for (const QString& name : QDir(store.directoryPath()).entryList({"*.json"}, QDir::Files))
-        utimensat(AT_FDCWD, QFile::encodeName(QDir(store.directoryPath()).filePath(name)).constData(), times, 0);
+    bench::settleFiles(store.directoryPath());
 }
 
 std::optional<std::string> ensureDefaultPetal()
