@@ -1,6 +1,7 @@
 #include "Core/Storage/IniSettingsText.h"
 #include "Core/Storage/UserDefaults.h"
 #include "Support/FileSizeLimit.h"
+#include "Support/LogCapture.h"
 #include "Support/PermissionBitsEnforced.h"
 
 #include <QDateTime>
@@ -19,6 +20,7 @@
 #include <sys/stat.h>
 
 using namespace vantrel;
+using test::LogCapture;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -156,22 +158,6 @@ TEST(IniSettingsText, ReadsHandWrittenFilesAsQtDoes)
 }
 
 // --- The settings file ---------------------------------------------------------
-
-// Collects what is said in the log.
-class LogCapture {
-public:
-    LogCapture() { previous_ = qInstallMessageHandler(&LogCapture::collect); }
-    ~LogCapture() { qInstallMessageHandler(previous_); }
-    static QStringList& lines()
-    {
-        static QStringList said;
-        return said;
-    }
-
-private:
-    static void collect(QtMsgType, const QMessageLogContext&, const QString& message) { lines().append(message); }
-    QtMessageHandler previous_ = nullptr;
-};
 
 class UserDefaultsTest : public ::testing::Test {
 protected:

@@ -58,6 +58,8 @@ bool writeText(QIODevice& device, const QSettings::SettingsMap& settings)
         states()[file->fileName()].writeFailure = std::move(reason);
         return false;
     };
+    // Nothing is replaced by a file that the next start would refuse to read.
+    if (auto tooLarge = AtomicFile::tooLargeToWrite(file->fileName(), bytes.size())) return failed(*tooLarge);
     for (qint64 written = 0; written < bytes.size();) {
         const qint64 count = file->write(bytes.constData() + written, bytes.size() - written);
         if (count <= 0) return failed(file->errorString());

@@ -212,6 +212,9 @@ void PetalStore::save(const PetalDefinition& petal) const
     }
 
     const QString path = filePath(stored.id);
+    // Refused before the backup, as the write would refuse it.
+    if (auto failure = AtomicFile::tooLargeToWrite(path, static_cast<qint64>(encoded.size())))
+        throw PetalStoreError::io("Cannot write the Petal file " + text(path) + ": " + text(*failure));
     decodedFiles_.forget(path);
     if (QFileInfo::exists(path)) backupExisting(path);
     if (auto failure = AtomicFile::write(path, encoded))
