@@ -18,8 +18,8 @@ namespace vantrel {
 // Keeps every Petal as one JSON file, named after its id, in the per-user
 // folder "Petals". Every call looks at the folder afresh, so edits by
 // another program are seen at once; what was decoded from each file is
-// remembered by the file's name, size and modification time, so a listing
-// reads only the files that changed. A replaced or deleted file is first
+// remembered by the file's name, size, modification and status-change times,
+// so a listing reads only the files that changed. A replaced or deleted file is first
 // copied to "Petals/Backups".
 //
 // Main thread only. Every operation but `resolveWorkspaceID` may throw
