@@ -6,6 +6,7 @@
 #include "Petal/Persistence/PetalListing.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 
 #include <functional>
@@ -54,8 +55,9 @@ public:
     PetalDefinition load(const Uuid& id) const;
 
     // Every readable, valid Petal, sorted by name (case-insensitive, stable).
-    // A file that cannot be read, decoded or migrated is set aside with a
-    // console line; a Petal with validation errors is left out.
+    // A file that cannot be read, decoded or migrated is set aside, and the
+    // console says why once (again only when the reason changes); a Petal
+    // with validation errors is left out.
     PetalListing listPetalsReportingSkipped() const;
     std::vector<PetalDefinition> listPetals() const;
 
@@ -97,6 +99,8 @@ private:
     Clock clock_;
     std::optional<QString> directoryOverride_;
     mutable PetalFileCache decodedFiles_;
+    // The unreadable files the console was told of, with the reason it was told.
+    mutable QHash<QString, std::string> reportedFailures_;
 };
 
 }  // namespace vantrel
