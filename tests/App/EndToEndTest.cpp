@@ -126,6 +126,13 @@ public:
         if (!graphFile.open(QIODevice::WriteOnly)) return;
         graphFile.write(QByteArray::fromStdString(json::writeDocument(graph)));
         graphFile.close();
+        // A user who has seen the welcome card: nothing sheets over the window
+        // the tests point at.
+        if (!QDir().mkpath(home_.filePath("config/Vantrel"))) return;
+        QFile settings(home_.filePath("config/Vantrel/Vantrel.conf"));
+        if (!settings.open(QIODevice::WriteOnly)) return;
+        settings.write("[General]\nVantrelHasSeenWelcomeSplash=true\n");
+        settings.close();
         PetalStore store;
         store.setDirectoryOverride(home_.filePath("data/Vantrel/Petals"));
         for (const PetalDefinition& petal : petals) store.save(petal);
