@@ -22,7 +22,9 @@
 #include "App/VantrelApp.h"
 #include "Core/Json/JsonWriter.h"
 #include "Core/Storage/AppPaths.h"
+#include "Core/Storage/UserDefaults.h"
 #include "Engine/VantrelPresetDocument.h"
+#include "Infrastructure/AppStorageKeys.h"
 #include "Infrastructure/NotificationHub.h"
 #include "Infrastructure/PetalGraphSession.h"
 #include "Platform/Time/Scheduler.h"
@@ -42,6 +44,7 @@
 #include <QFile>
 #include <QMenuBar>
 #include <QPointer>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QUuid>
 
@@ -138,6 +141,8 @@ struct Application {
         };
         setup.petals = &petals;
         setup.addInputServices = &LiveInput::addServices;
+        // A user who has seen the welcome card: the windows open from a free window.
+        UserDefaults::shared().setValue(AppStorageKeys::hasSeenWelcome, true);
         app = std::make_unique<VantrelApp>(std::move(setup));
         main = app->openMainWindow();
         QElapsedTimer settle;

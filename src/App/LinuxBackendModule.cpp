@@ -18,6 +18,31 @@
 
 namespace vantrel {
 
+namespace {
+
+std::vector<LinuxBackendModule::Failure>& failureList()
+{
+    static std::vector<LinuxBackendModule::Failure> list;
+    return list;
+}
+
+void fail(const char* fileName, std::string sentence)
+{
+    ConsoleLog::write("❌ " + sentence);
+    failureList().push_back({fileName, std::move(sentence)});
+}
+
+}  // namespace
+
+const std::vector<LinuxBackendModule::Failure>& LinuxBackendModule::failures() { return failureList(); }
+
+bool LinuxBackendModule::failed(std::string_view fileName)
+{
+    for (const Failure& failure : failureList())
+        if (failure.fileName == fileName) return true;
+    return false;
+}
+
 QStringList LinuxBackendModule::folders()
 {
     const QDir program(QCoreApplication::applicationDirPath());
@@ -43,9 +68,9 @@ void* LinuxBackendModule::entryPoint(const char* fileName, const char* entryName
             break;
         }
     }
-    const std::string off = "❌ " + std::string(what) + " is off: ";
+    const std::string off = std::string(what) + " is off: ";
     if (path.isEmpty()) {
-        ConsoleLog::write(off + fileName + " is in none of " + searched.join(QStringLiteral(", ")).toStdString());
+        fail(fileName, off + fileName + " is in none of " + searched.join(QStringLiteral(", ")).toStdString());
         return entry;
     }
     // Every symbol resolved now: a module that does not fit this program
@@ -53,11 +78,11 @@ void* LinuxBackendModule::entryPoint(const char* fileName, const char* entryName
     void* handle = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
         const char* error = dlerror();
-        ConsoleLog::write(off + (error ? error : path.toStdString() + " cannot be loaded"));
+        fail(fileName, off + (error ? error : path.toStdString() + " cannot be loaded"));
         return entry;
     }
     entry = dlsym(handle, entryName);
-    if (!entry) ConsoleLog::write(off + path.toStdString() + " has no entry point " + entryName);
+    if (!entry) fail(fileName, off + path.toStdString() + " has no entry point " + entryName);
     // The module stays loaded: what it made lives until the program ends.
     return entry;
 }

@@ -3,6 +3,9 @@
 #include "App/LinuxBackendModule.h"
 #include "Engine/GraphEngine.h"
 #include "Engine/GraphEngineServices.h"
+#include "Infrastructure/GlobalAccessibility.h"
+#include "Infrastructure/InputMonitoringPermission.h"
+#include "Infrastructure/PermissionHelpPage.h"
 #include "Input/LiveInput.h"
 #include "Platform/Evdev/TouchpadModule.h"
 #include "Platform/Freedesktop/DefaultApplications.h"
@@ -131,9 +134,13 @@ void LinuxBackends::addInputServices(GraphEngineServices& services)
     // The engine probes the permissions as it is built, before the first
     // paint; asking XTest and XInput 2 then would load their module too
     // early. Until live input starts nothing is reported missing; starting
-    // it probes again.
+    // it probes again. Without the module nothing was checked: that is said
+    // as the missing module it is, never as a missing permission.
     services.probePermissions = [probe = std::move(services.probePermissions)] {
-        return liveInputStarted && probe ? probe() : std::set<SystemPermissionIssue>{};
+        if (!liveInputStarted || !probe) return std::set<SystemPermissionIssue>{};
+        std::set<SystemPermissionIssue> issues = probe();  // tries the module first
+        if (LinuxBackendModule::failed(X11InputModule::fileName)) return std::set{SystemPermissionIssue::inputModuleMissing};
+        return issues;
     };
 }
 
@@ -165,6 +172,29 @@ LiveInput* LinuxBackends::startLiveInput(GraphEngine& engine, QObject* owner)
     liveInputStarted = true;
     engine.refreshSystemPermissions();
     return live;
+}
+
+PermissionActions LinuxBackends::permissionActions()
+{
+    PermissionActions actions;
+    actions.checkSendingInput = [] { return GlobalAccessibility::requestIfNeeded(); };
+    actions.openHelp = [](PermissionHelpTopic topic) -> std::optional<QString> {
+        switch (topic) {
+        case PermissionHelpTopic::sendingInput: return GlobalAccessibility::openAccessibilityPreferences();
+        case PermissionHelpTopic::watchingInput: return InputMonitoringPermission::openPreferences();
+        case PermissionHelpTopic::inputModules:
+            return PermissionHelpPage::open(QString::fromLatin1(PermissionHelpPage::inputModulesSection));
+        case PermissionHelpTopic::overview: break;
+        }
+        return PermissionHelpPage::open(QString());
+    };
+    actions.moduleProblems = [] {
+        QStringList problems;
+        for (const LinuxBackendModule::Failure& failure : LinuxBackendModule::failures())
+            problems << QString::fromStdString(failure.sentence) + QLatin1Char('.');
+        return problems;
+    };
+    return actions;
 }
 
 }  // namespace vantrel

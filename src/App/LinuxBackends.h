@@ -1,5 +1,7 @@
 #pragma once
 
+#include "UI/Main/PermissionActions.h"
+
 class QObject;
 
 namespace vantrel {
@@ -13,7 +15,8 @@ struct GraphEngineServices;
 // MIDI, desktop entries, xdg-open and detached processes for applications,
 // URLs and folders. XTest and XInput 2, MIDI and the touchpad are modules
 // beside the program, loaded when first used, which is after the first
-// paint; a missing module is said on the console and its input is off.
+// paint; a missing module is said on the console and in the main window,
+// and its input is off.
 class LinuxBackends {
 public:
     static void install();
@@ -26,6 +29,10 @@ public:
     // permissions. The live input is owned by `owner`; the devices go with
     // it, after its monitors have stopped.
     static LiveInput* startLiveInput(GraphEngine& engine, QObject* owner);
+    // What the permission banners and the settings sheet do: check XTEST
+    // again, open the help page shipped with the program, list the modules
+    // that could not be loaded.
+    static PermissionActions permissionActions();
 };
 
 }  // namespace vantrel

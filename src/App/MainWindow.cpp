@@ -3,6 +3,7 @@
 #include "App/VantrelApp.h"
 #include "Engine/UndoManager.h"
 #include "Infrastructure/NotificationHub.h"
+#include "Infrastructure/UpdateChecker.h"
 #include "UI/FilePanels/QtFilePanels.h"
 #include "UI/Main/ContentView.h"
 #include "UI/Settings/SettingsView.h"
@@ -11,7 +12,9 @@
 #include "UI/ThemedMenuPalette.h"
 #include "UI/Toolbar/MainToolbar.h"
 #include "UI/Toolbar/PresetBrowserView.h"
+#include "UI/Toolbar/SheetOverlay.h"
 #include "UI/VTTheme.h"
+#include "UI/Welcome/WelcomeSheet.h"
 
 #include <QApplication>
 #include <QMenuBar>
@@ -42,6 +45,14 @@ MainWindow::MainWindow(VantrelApp& app, QWidget* parent)
     connect(&hub, &NotificationHub::openPetalGraph, this, [this] { app_.routeOpenPetalGraph(); });
 }
 
+void MainWindow::showWelcomeIfDue(QSettings& userDefaults)
+{
+    if (welcome_ || !WelcomeSheet::isDue(userDefaults)) return;
+    welcome_ = WelcomeSheet::present(content_, userDefaults);
+}
+
+SheetOverlay* MainWindow::welcomeSheet() const { return welcome_.data(); }
+
 void MainWindow::restyleMenus()
 {
     const QPalette p = themedMenuPalette(menuBar()->palette());
@@ -51,22 +62,22 @@ void MainWindow::restyleMenus()
 
 void MainWindow::buildMenus()
 {
-    QMenu* appMenu = menuBar()->addMenu(QStringLiteral("Vantrel"));
-    QAction* about = appMenu->addAction(QStringLiteral("About Vantrel"), &app_, &VantrelApp::showAbout);
-    about->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
-    about->setMenuRole(QAction::NoRole);
-    appMenu->addAction(QStringLiteral("Check for Updates..."), &app_, &VantrelApp::checkForUpdatesCommand)
-        ->setMenuRole(QAction::NoRole);
-    appMenu->addSeparator();
-    appMenu->addAction(QStringLiteral("Quit Vantrel"), QKeySequence::Quit, qApp, &QApplication::closeAllWindows);
+    // As on a Linux desktop: File ends with Quit, Help holds About.
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    // The keys are spelled out: a platform theme of another system's habits
+    // would make Close Ctrl+F4 and Redo Ctrl+Y.
+    file->addAction(QStringLiteral("New Window"), QKeySequence(Qt::CTRL | Qt::Key_N), &app_,
+                    &VantrelApp::openMainWindow);
+    file->addAction(QStringLiteral("Close Window"), QKeySequence(Qt::CTRL | Qt::Key_W), this, &QWidget::close);
+    file->addSeparator();
+    file->addAction(QStringLiteral("Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), qApp, &QApplication::closeAllWindows);
 
-    QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
-    file->addAction(QStringLiteral("New Window"), QKeySequence::New, &app_, &VantrelApp::openMainWindow);
-    file->addAction(QStringLiteral("Close Window"), QKeySequence::Close, this, &QWidget::close);
-
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("Edit"));
-    QAction* undo = edit->addAction(QStringLiteral("Undo"), QKeySequence::Undo, undo_, &UndoManager::undo);
-    QAction* redo = edit->addAction(QStringLiteral("Redo"), QKeySequence::Redo, undo_, &UndoManager::redo);
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    QAction* undo = edit->addAction(QStringLiteral("Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z), undo_,
+                                    &UndoManager::undo);
+    QAction* redo = edit->addAction(QStringLiteral("Redo"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), undo_,
+                                    &UndoManager::redo);
+    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     auto refresh = [this, undo, redo] {
         undo->setEnabled(undo_->canUndo());
         redo->setEnabled(undo_->canRedo());
@@ -74,12 +85,21 @@ void MainWindow::buildMenus()
     connect(undo_, &UndoManager::stateChanged, this, refresh);
     refresh();
 
-    QMenu* windowMenu = menuBar()->addMenu(QStringLiteral("Window"));
+    QMenu* windowMenu = menuBar()->addMenu(QStringLiteral("&Window"));
     windowMenu->addAction(QStringLiteral("Minimize"), QKeySequence(Qt::CTRL | Qt::Key_M), this,
                           &QWidget::showMinimized);
     windowMenu->addSeparator();
     windowMenu->addAction(QStringLiteral("Petal Editor"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), &app_,
                           &VantrelApp::showPetalEditor);
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    // Only a build with an update host checks for updates.
+    if (app_.updateChecker().checksForUpdates()) {
+        help->addAction(QStringLiteral("Check for Updates..."), &app_, &VantrelApp::checkForUpdatesCommand);
+        help->addSeparator();
+    }
+    help->addAction(QStringLiteral("About Vantrel"), QKeySequence(Qt::CTRL | Qt::Key_Comma), &app_,
+                    &VantrelApp::showAbout);
 }
 
 }  // namespace vantrel

@@ -1,10 +1,14 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
+
+class QSettings;
 
 namespace vantrel {
 
 class ContentView;
+class SheetOverlay;
 class UndoManager;
 class VantrelApp;
 
@@ -21,6 +25,12 @@ public:
     ContentView* content() const { return content_; }
     UndoManager* undoManager() const { return undo_; }
 
+    // Shows the welcome card over the window's content unless the user
+    // defaults say it was seen for good.
+    void showWelcomeIfDue(QSettings& userDefaults);
+    // The welcome card's sheet while it shows.
+    SheetOverlay* welcomeSheet() const;
+
 private:
     void buildMenus();
     // The menus take the colour theme like the rest of the window.
@@ -29,6 +39,7 @@ private:
     VantrelApp& app_;
     UndoManager* undo_;
     ContentView* content_;
+    QPointer<SheetOverlay> welcome_;
 };
 
 }  // namespace vantrel

@@ -4,6 +4,7 @@
 #include "App/MainWindow.h"
 #include "App/PetalGraphWindowHost.h"
 #include "App/SceneWindow.h"
+#include "Core/Storage/UserDefaults.h"
 #include "Engine/ExecutorActionRunner.h"
 #include "Engine/GraphEngine.h"
 #include "Infrastructure/BundleInfo.h"
@@ -59,7 +60,8 @@ VantrelApp::VantrelApp(Setup setup, QObject* parent)
       themes_(ThemeManager::shared()),
       updates_(setup.makeUpdateChecker ? setup.makeUpdateChecker(this) : new UpdateChecker(this)),
       startUp_(new DeferredStartUp(scheduler_, this)),
-      makeUpdateChecker_(std::move(setup.makeUpdateChecker))
+      makeUpdateChecker_(std::move(setup.makeUpdateChecker)),
+      userDefaults_(setup.userDefaults ? *setup.userDefaults : UserDefaults::shared())
 {
     // Before the first window: every value control it makes is under the rule.
     new WheelGuard(this);
@@ -90,10 +92,20 @@ MainWindow* VantrelApp::openMainWindow()
     mainWindows_.append(window);
     startUp_->waitFor(window);
     window->show();
+    // A newcomer meets the welcome card over the first window, not an empty
+    // canvas; it waits for the window's first paint like the rest of start-up.
+    if (!welcomeConsidered_) {
+        welcomeConsidered_ = true;
+        startUp_->add([this, shown = QPointer<MainWindow>(window)] {
+            if (shown) shown->showWelcomeIfDue(userDefaults_);
+        });
+    }
     return window;
 }
 
 void VantrelApp::afterStartUp(std::function<void()> work) { startUp_->add(std::move(work)); }
+
+bool VantrelApp::startUpHasEnded() const { return startUp_->hasEnded(); }
 
 QList<MainWindow*> VantrelApp::mainWindows() const
 {

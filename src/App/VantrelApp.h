@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QString>
 
+class QSettings;
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -47,6 +49,9 @@ public:
         // Where the live engine's presets find and store their Petals.
         PresetPetalStore* petals = nullptr;
         PermissionActions permissions;
+        // The user defaults that say whether the welcome card was seen;
+        // none: the application's own (UserDefaults::shared()).
+        QSettings* userDefaults = nullptr;
         // Adds the input layer's services (permission probe, scroll and
         // rotate monitors) before the live engine is built.
         std::function<void(GraphEngineServices&)> addInputServices;
@@ -65,10 +70,12 @@ public:
     Scheduler& scheduler() const { return scheduler_; }
     const PermissionActions& permissions() const { return permissions_; }
 
-    // Opens a new main window; the first one opens at start-up.
+    // Opens a new main window; the first one opens at start-up and, once
+    // start-up has ended, shows the welcome card while it is due.
     MainWindow* openMainWindow();
     // Runs `work` once the first main window is on screen (DeferredStartUp).
     void afterStartUp(std::function<void()> work);
+    bool startUpHasEnded() const;
     QList<MainWindow*> mainWindows() const;
     // Opens one of the single windows by its id, or brings it to the front.
     QWidget* openWindow(const QString& id);
@@ -96,6 +103,8 @@ private:
     QPointer<SceneWindow> petalEditor_;
     QPointer<SceneWindow> petalGraph_;
     std::function<UpdateChecker*(QObject* parent)> makeUpdateChecker_;
+    QSettings& userDefaults_;
+    bool welcomeConsidered_ = false;
 };
 
 }  // namespace vantrel

@@ -12,8 +12,6 @@
 #include "Platform/Platform.h"
 #include "Platform/TerminationSignals.h"
 #include "Petal/Persistence/StoredPresetPetals.h"
-#include "Infrastructure/GlobalAccessibility.h"
-#include "Infrastructure/InputMonitoringPermission.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -42,13 +40,6 @@ std::optional<std::string> ensureDefaultPetal()
     } catch (const std::exception& error) {
         return std::string(error.what());
     }
-}
-
-vantrel::PermissionActions permissionActions()
-{
-    using namespace vantrel;
-    return {[] { GlobalAccessibility::requestIfNeeded(); }, [] { GlobalAccessibility::openAccessibilityPreferences(); },
-            [] { InputMonitoringPermission::openPreferences(); }};
 }
 
 }  // namespace
@@ -80,7 +71,7 @@ int main(int argc, char** argv)
     setup.scheduler = &vantrel::Scheduler::system();
     setup.ensureDefaultPetal = ensureDefaultPetal;
     setup.petals = &petals;
-    setup.permissions = permissionActions();
+    setup.permissions = vantrel::LinuxBackends::permissionActions();
     setup.addInputServices = &vantrel::LinuxBackends::addInputServices;
     setup.startLiveInput = [](vantrel::GraphEngine& engine, QObject* owner) {
         vantrel::LinuxBackends::startLiveInput(engine, owner);

@@ -8,9 +8,9 @@ namespace vantrel {
 
 bool InputMonitoringPermission::isEnabled() { return Platform::globalInput().canMonitorKeys(); }
 
-void InputMonitoringPermission::openPreferences()
+std::optional<QString> InputMonitoringPermission::openPreferences()
 {
-    PermissionHelpPage::open(QString::fromLatin1(PermissionHelpPage::inputMonitoringSection));
+    return PermissionHelpPage::open(QString::fromLatin1(PermissionHelpPage::watchingInputSection));
 }
 
 }  // namespace vantrel

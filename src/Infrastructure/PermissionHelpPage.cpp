@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace vantrel {
@@ -16,13 +17,17 @@ QByteArray PermissionHelpPage::contents()
     return page.open(QIODevice::ReadOnly) ? page.readAll() : QByteArray();
 }
 
+QString PermissionHelpPage::location()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
+           + QStringLiteral("/Vantrel/help/permissions.html");
+}
+
 QUrl PermissionHelpPage::materialise(const QString& section)
 {
     const QByteArray html = contents();
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
-                           + QStringLiteral("/Vantrel/help");
-    if (html.isEmpty() || !QDir().mkpath(folder)) return {};
-    const QString path = folder + QStringLiteral("/permissions.html");
+    const QString path = location();
+    if (html.isEmpty() || !QDir().mkpath(QFileInfo(path).absolutePath())) return {};
     // A pipe in the page's place is neither read (that would wait for ever)
     // nor replaced: there is no page to open then.
     if (AtomicFile::read(path) != html && AtomicFile::write(path, html, AtomicFile::Folders::mustExist)) return {};
@@ -31,10 +36,14 @@ QUrl PermissionHelpPage::materialise(const QString& section)
     return url;
 }
 
-bool PermissionHelpPage::open(const QString& section)
+std::optional<QString> PermissionHelpPage::open(const QString& section)
 {
     const QUrl url = materialise(section);
-    return !url.isEmpty() && Platform::urlOpener().openUrl(url);
+    if (url.isEmpty())
+        return QStringLiteral("It could not be written to %1.").arg(QFileInfo(location()).absolutePath());
+    if (!Platform::urlOpener().openUrl(url))
+        return QStringLiteral("No application on this desktop opens it. The page is %1.").arg(location());
+    return std::nullopt;
 }
 
 }  // namespace vantrel

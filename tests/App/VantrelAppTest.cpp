@@ -4,6 +4,7 @@
 #include "App/PetalGraphWindowHost.h"
 #include "App/SceneWindow.h"
 #include "Engine/GraphEngine.h"
+#include "Infrastructure/AppStorageKeys.h"
 #include "Infrastructure/NotificationHub.h"
 #include "Infrastructure/UpdateChecker.h"
 #include "Petal/Editor/PetalEditorController.h"
@@ -27,12 +28,20 @@
 #include "UI/Library/LibraryButton.h"
 #include "UI/Library/NodeLibraryView.h"
 #include "UI/Main/ContentView.h"
+#include "UI/Main/SaveToastView.h"
 #include "UI/Main/SidePanelSlot.h"
+#include "UI/Settings/SettingsView.h"
+#include "UI/Toolbar/MainToolbar.h"
+#include "UI/Toolbar/SheetOverlay.h"
+#include "UI/Toolbar/ToolbarButton.h"
+#include "UI/Welcome/WelcomeSplashView.h"
 #include "UI/Theme/ThemeManager.h"
 #include "Support/WaitFor.h"
+#include "Support/TypingIntoFields.h"
 #include "Support/WheelOver.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -42,6 +51,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QElapsedTimer>
@@ -59,9 +69,18 @@ protected:
     void SetUp() override
     {
         server.answer(200, R"({"latestVersion":"0.1","minSupportedVersion":"0.1","changelog":"","downloadUrl":""})");
+        // The tests drive the window beneath: the welcome card was seen.
+        defaults.setValue(AppStorageKeys::hasSeenWelcome, true);
+        start();
+    }
+
+    // A new application over the same user defaults.
+    void start(std::function<UpdateChecker*(QObject*)> makeUpdateChecker = {})
+    {
+        app.reset();
         VantrelApp::Setup setup;
         setup.scheduler = &scheduler;
-        setup.makeUpdateChecker = [this](QObject* parent) {
+        setup.makeUpdateChecker = makeUpdateChecker ? std::move(makeUpdateChecker) : [this](QObject* parent) {
             return new UpdateChecker(server.url(), QStringLiteral("1.0.0"), parent);
         };
         setup.ensureDefaultPetal = [this]() -> std::optional<std::string> {
@@ -70,6 +89,8 @@ protected:
             ++seedCalls;
             return std::nullopt;
         };
+        setup.userDefaults = &defaults;
+        setup.permissions.openHelp = [this](PermissionHelpTopic) { return helpFailure; };
         app = std::make_unique<VantrelApp>(std::move(setup));
         connect();
     }
@@ -90,6 +111,9 @@ protected:
         return nullptr;
     }
 
+    QTemporaryDir settingsFolder;
+    QSettings defaults{settingsFolder.filePath(QStringLiteral("Vantrel.conf")), QSettings::IniFormat};
+    std::optional<QString> helpFailure;
     test::ManualScheduler scheduler;
     test::LocalHttpResponder server;
     std::unique_ptr<VantrelApp> app;
@@ -392,4 +416,205 @@ TEST_F(VantrelAppTest, EachMainWindowHasItsOwnContentButOneEngine)
     EXPECT_NE(&first->content()->canvas(), &second->content()->canvas());
     EXPECT_EQ(first->content()->librarySlot()->panelWidth(), 220);
     EXPECT_EQ(second->content()->inspectorSlot()->panelWidth(), 300);
+}
+
+namespace {
+
+struct MenuItem {
+    QString text;
+    QKeySequence shortcut;
+    friend bool operator==(const MenuItem&, const MenuItem&) = default;
+    friend void PrintTo(const MenuItem& item, std::ostream* os)
+    {
+        *os << item.text.toStdString() << " [" << item.shortcut.toString().toStdString() << "]";
+    }
+};
+
+// The menu bar as a user reads it: each menu's title (without its
+// mnemonic) and its items with their shortcuts.
+std::vector<std::pair<QString, std::vector<MenuItem>>> menuStructure(MainWindow* window)
+{
+    std::vector<std::pair<QString, std::vector<MenuItem>>> menus;
+    for (QAction* top : window->menuBar()->actions()) {
+        std::vector<MenuItem> items;
+        for (QAction* item : top->menu()->actions())
+            if (!item->isSeparator()) items.push_back({item->text(), item->shortcut()});
+        menus.emplace_back(QString(top->text()).remove(QLatin1Char('&')), items);
+    }
+    return menus;
+}
+
+}  // namespace
+
+// File (ending with Quit), Edit, Window and Help (About), with the keys a
+// Linux user presses for them.
+TEST_F(VantrelAppTest, TheMenusFollowALinuxDesktop)
+{
+    MainWindow* window = app->openMainWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window, test::eventDeadlineMilliseconds));
+    const auto menus = menuStructure(window);
+    using Items = std::vector<MenuItem>;
+    const std::vector<std::pair<QString, Items>> expected{
+        {"File", Items{{"New Window", QKeySequence(Qt::CTRL | Qt::Key_N)},
+                       {"Close Window", QKeySequence(Qt::CTRL | Qt::Key_W)},
+                       {"Quit", QKeySequence(Qt::CTRL | Qt::Key_Q)}}},
+        {"Edit", Items{{"Undo", QKeySequence(Qt::CTRL | Qt::Key_Z)},
+                       {"Redo", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}}},
+        {"Window", Items{{"Minimize", QKeySequence(Qt::CTRL | Qt::Key_M)},
+                         {"Petal Editor", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)}}},
+        {"Help", Items{{"Check for Updates...", QKeySequence()},
+                       {"About Vantrel", QKeySequence(Qt::CTRL | Qt::Key_Comma)}}},
+    };
+    EXPECT_EQ(menus, expected);
+    EXPECT_EQ(action(window, "Redo")->shortcuts(),
+              (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}));
+    // Each menu opens with Alt and its first letter.
+    for (QAction* top : window->menuBar()->actions())
+        EXPECT_TRUE(top->text().startsWith(QLatin1Char('&'))) << top->text().toStdString();
+
+    // A picture of each menu, open under the menu bar.
+    for (QAction* top : window->menuBar()->actions()) {
+        QMenu* menu = top->menu();
+        menu->popup(window->mapToGlobal(window->menuBar()->actionGeometry(top).bottomLeft()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu, test::eventDeadlineMilliseconds));
+        test::renderToPng(*menu, QStringLiteral("menu-") + QString(top->text()).remove(QLatin1Char('&')).toLower());
+        menu->hide();
+    }
+    test::renderToPng(*window->menuBar(), "menu-bar");
+
+    // Quit closes every window, as the desktop's session end does.
+    app->openMainWindow();
+    action(window, "Quit")->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(app->mainWindows().isEmpty());
+}
+
+TEST_F(VantrelAppTest, OnlyABuildWithAnUpdateHostOffersCheckForUpdates)
+{
+    start([](QObject* parent) { return new UpdateChecker(QUrl(), QStringLiteral("1.0.0"), parent); });
+    MainWindow* window = app->openMainWindow();
+    EXPECT_EQ(action(window, "Check for Updates..."), nullptr);
+    const auto menus = menuStructure(window);
+    ASSERT_EQ(menus.back().first, "Help");
+    EXPECT_EQ(menus.back().second, (std::vector<MenuItem>{{"About Vantrel", QKeySequence(Qt::CTRL | Qt::Key_Comma)}}));
+    // No separator is left alone above About.
+    EXPECT_FALSE(window->menuBar()->actions().back()->menu()->actions().front()->isSeparator());
+}
+
+// The settings sheet is a dialog of the main window: a help page the desktop
+// cannot open is said in the toast of the window that opened it.
+TEST_F(VantrelAppTest, AHelpPageTheDesktopCannotOpenIsSaidInTheWindowThatAsked)
+{
+    MainWindow* window = app->openMainWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window, test::eventDeadlineMilliseconds));
+    helpFailure = QStringLiteral("No application on this desktop opens it. The page is /tmp/help.html.");
+    window->content()->toolbar()->button(QStringLiteral("Settings"))->click();
+    auto* settings = window->findChild<SettingsView*>();
+    ASSERT_NE(settings, nullptr);
+    auto* openHelp = settings->findChild<QAbstractButton*>(QStringLiteral("Open Help"));
+    ASSERT_NE(openHelp, nullptr);
+    openHelp->click();
+    SaveToastView* toast = window->content()->saveToastView();
+    EXPECT_TRUE(toast->isVisible());
+    EXPECT_EQ(toast->messageText(), "Couldn't open the help page");
+    EXPECT_EQ(toast->detailText(), *helpFailure);
+    settings->window()->close();
+}
+
+class WelcomeAtStartTest : public VantrelAppTest {
+protected:
+    void SetUp() override
+    {
+        VantrelAppTest::SetUp();
+        defaults.remove(AppStorageKeys::hasSeenWelcome);  // a new user
+        start();
+    }
+
+    // The first main window once start-up has ended, and its welcome sheet.
+    std::pair<MainWindow*, SheetOverlay*> firstWindow()
+    {
+        MainWindow* window = app->openMainWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window, test::eventDeadlineMilliseconds));
+        QApplication::setActiveWindow(window);
+        // The card follows the first paint, with the rest of start-up.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return app->startUpHasEnded(); }, test::eventDeadlineMilliseconds));
+        return {window, window->welcomeSheet()};
+    }
+    static WelcomeSplashView* card(SheetOverlay* sheet) { return qobject_cast<WelcomeSplashView*>(sheet->card()); }
+};
+
+TEST_F(WelcomeAtStartTest, ANewUserMeetsTheWelcomeCardOverTheFirstWindow)
+{
+    auto [window, sheet] = firstWindow();
+    ASSERT_NE(sheet, nullptr) << "no welcome card at the first start";
+    ASSERT_NE(card(sheet), nullptr);
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_EQ(sheet->parentWidget(), window->content());
+    EXPECT_EQ(sheet->geometry(), window->content()->rect());
+    EXPECT_GE(card(sheet)->width(), 480);
+    EXPECT_TRUE(card(sheet)->getStartedButton()->hasFocus());
+    test::renderToPng(*window, "welcome-over-main-window");
+
+    // Keys meant for the canvas beneath do nothing while the card shows, and
+    // the wheel changes no control.
+    const std::size_t nodes = app->engine().graph().nodes.size();
+    for (const test::ShortcutKey& key : test::graphShortcutKeys)
+        QTest::keyClick(QApplication::focusWidget(), key.key, key.modifiers);
+    EXPECT_EQ(app->engine().graph().nodes.size(), nodes);
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_TRUE(card(sheet)->dontShowAgain());
+    test::wheelOverEveryValueControl(sheet);
+    EXPECT_TRUE(card(sheet)->dontShowAgain());
+
+    // A second window never shows it.
+    MainWindow* second = app->openMainWindow();
+    EXPECT_EQ(second->welcomeSheet(), nullptr);
+}
+
+TEST_F(WelcomeAtStartTest, GetStartedWithDontShowAgainEndsIt)
+{
+    auto [window, sheet] = firstWindow();
+    ASSERT_NE(sheet, nullptr);
+    QPointer<SheetOverlay> shown = sheet;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);  // "Get Started" has the keyboard
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(shown.isNull());
+    EXPECT_TRUE(window->content()->toolbar()->isEnabled());
+    EXPECT_TRUE(defaults.value(AppStorageKeys::hasSeenWelcome).toBool());
+
+    start();
+    auto [again, none] = firstWindow();
+    EXPECT_EQ(none, nullptr) << "the card came back after Get Started with Don't show again";
+}
+
+TEST_F(WelcomeAtStartTest, WithoutDontShowAgainOrClosedWithEscapeItComesBack)
+{
+    struct Case {
+        const char* how;
+        std::function<void(WelcomeSplashView*)> leave;
+    };
+    const Case cases[] = {
+        {"Get Started with the switch off",
+         [](WelcomeSplashView* card) {
+             QTest::mouseClick(card->findChild<QCheckBox*>(QStringLiteral("Don't show again")), Qt::LeftButton);
+             ASSERT_FALSE(card->dontShowAgain());
+             card->getStartedButton()->click();
+         }},
+        {"Escape", [](WelcomeSplashView*) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        start();
+        auto [window, sheet] = firstWindow();
+        ASSERT_NE(sheet, nullptr);
+        QPointer<SheetOverlay> shown = sheet;
+        c.leave(card(sheet));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(shown.isNull());
+        EXPECT_FALSE(defaults.value(AppStorageKeys::hasSeenWelcome, false).toBool());
+
+        start();
+        auto [again, back] = firstWindow();
+        EXPECT_NE(back, nullptr) << "the card did not come back at the next start";
+    }
 }

@@ -30,6 +30,7 @@ namespace vantrel::test {
 // Where the application keeps its per-user files in a private home: the
 // desktop's default folders below HOME.
 inline QString dataFolderOf(const QTemporaryDir& home) { return home.filePath(".local/share/Vantrel"); }
+inline QString configFolderOf(const QTemporaryDir& home) { return home.filePath(".config/Vantrel"); }
 
 // The application on the test display (xcb), with `home` as its home and no
 // XDG folder set, so that it finds its folders as it does in a desktop
@@ -94,6 +95,13 @@ public:
         if (!graphFile.open(QIODevice::WriteOnly)) return;
         graphFile.write(QByteArray::fromStdString(json::writeDocument(graph)));
         graphFile.close();
+        // A user who has seen the welcome card: nothing sheets over the window
+        // the tests point at.
+        if (!QDir().mkpath(configFolderOf(home_))) return;
+        QFile settings(QDir(configFolderOf(home_)).filePath("Vantrel.conf"));
+        if (!settings.open(QIODevice::WriteOnly)) return;
+        settings.write("[General]\nVantrelHasSeenWelcomeSplash=true\n");
+        settings.close();
         PetalStore store;
         store.setDirectoryOverride(QDir(dataFolderOf(home_)).filePath("Petals"));
         for (const PetalDefinition& petal : petals) store.save(petal);

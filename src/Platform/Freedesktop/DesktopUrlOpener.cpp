@@ -43,20 +43,28 @@ bool DesktopUrlOpener::showFolder(const QString& path)
     return reply.type() == QDBusMessage::ReplyMessage;
 }
 
-void DesktopUrlOpener::revealItem(const QString& path)
+void DesktopUrlOpener::revealItem(const QString& path, RevealDone done)
 {
     const QString folder = QFileInfo(path).absolutePath();
+    const auto openFolder = [folder, done] {
+        const bool opened = QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+        if (done) done(opened);
+    };
     const QDBusConnection bus = busNamed(busConnection_);
     if (!bus.isConnected()) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+        openFolder();
         return;
     }
     auto* watcher = new QDBusPendingCallWatcher(
         bus.asyncCall(fileManagerCall(QStringLiteral("ShowItems"), path), fileManagerTimeoutMs));
-    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher, [folder](QDBusPendingCallWatcher* call) {
-        if (call->isError()) QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
-        call->deleteLater();
-    });
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher,
+                     [openFolder, done](QDBusPendingCallWatcher* call) {
+                         call->deleteLater();
+                         if (call->isError())
+                             openFolder();
+                         else if (done)
+                             done(true);
+                     });
 }
 
 }  // namespace vantrel

@@ -17,8 +17,8 @@ public:
     bool showFolder(const QString& path) override;
     // Asks the file manager without waiting for it, so that a file manager
     // that starts slowly never stalls the caller; a refusal or no answer
-    // opens the file's folder instead.
-    void revealItem(const QString& path) override;
+    // opens the file's folder instead. `done` learns whether either worked.
+    void revealItem(const QString& path, RevealDone done) override;
 
 private:
     QString busConnection_;

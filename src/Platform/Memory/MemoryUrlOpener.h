@@ -11,6 +11,7 @@ class MemoryUrlOpener final : public UrlOpener {
 public:
     bool openSucceeds = true;
     bool showSucceeds = true;
+    bool revealSucceeds = true;
     std::vector<QUrl> openedUrls;
     std::vector<QString> shownFolders;
     std::vector<QString> revealedItems;
@@ -25,7 +26,11 @@ public:
         if (showSucceeds) shownFolders.push_back(path);
         return showSucceeds;
     }
-    void revealItem(const QString& path) override { revealedItems.push_back(path); }
+    void revealItem(const QString& path, RevealDone done) override
+    {
+        if (revealSucceeds) revealedItems.push_back(path);
+        if (done) done(revealSucceeds);
+    }
 };
 
 }  // namespace vantrel

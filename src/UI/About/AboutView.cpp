@@ -159,7 +159,9 @@ QStringList AboutView::statusTexts() const
 {
     QStringList texts;
     for (int i = 0; i < statusLayout_->count(); ++i)
-        if (auto* label = qobject_cast<QLabel*>(statusLayout_->itemAt(i)->widget())) texts << label->text();
+        if (auto* label = qobject_cast<QLabel*>(statusLayout_->itemAt(i)->widget());
+            label && !(label->isHidden() && label->testAttribute(Qt::WA_WState_ExplicitShowHide)))
+            texts << label->text();  // all but a line hidden until it has something to say
     return texts;
 }
 
@@ -224,7 +226,18 @@ void AboutView::rebuildStatus()
         }
         QPushButton* download = addButton(QStringLiteral("Download Update"));
         const QString address = QString::fromStdString(manifest.downloadUrl);
-        connect(download, &QPushButton::clicked, this, [address] { openDownloadLink(address); });
+        // Said under the button when nothing opened (one short line: the
+        // window has no room for more).
+        QLabel* failed = addLabel(QString(), VTTheme::systemFont(10), systemRed);
+        failed->setObjectName(QStringLiteral("downloadFailure"));
+        failed->setWordWrap(true);
+        failed->setFixedWidth(contentWidth);
+        failed->hide();
+        connect(download, &QPushButton::clicked, this, [failed, address] {
+            const std::optional<QString> failure = openDownloadLink(address);
+            failed->setText(failure.value_or(QString()));
+            failed->setVisible(failure.has_value());
+        });
         break;
     }
     case Status::upToDate: {

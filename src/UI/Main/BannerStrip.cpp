@@ -4,6 +4,8 @@
 #include "Infrastructure/UpdateChecker.h"
 #include "UI/DownloadLink.h"
 #include "UI/Main/BannerView.h"
+#include "UI/Main/PermissionGuideSheet.h"
+#include "UI/NoticeBoard.h"
 #include "UI/VTTheme.h"
 
 #include <QAbstractButton>
@@ -13,6 +15,14 @@
 #include <algorithm>
 
 namespace vantrel {
+
+const QString BannerStrip::sendingInputTitle = QStringLiteral("Sending Input Unavailable");
+const QString BannerStrip::sendingInputMessage = QStringLiteral(
+    "Vantrel can't send keystrokes or mouse clicks: this session has no X server that offers XTEST.");
+const QString BannerStrip::watchingInputTitle = QStringLiteral("Watching Input Unavailable");
+const QString BannerStrip::watchingInputMessage =
+    QStringLiteral("Vantrel can't see shortcuts, mouse buttons or scrolling in other applications: this session has "
+                   "no X server that offers XInput 2.");
 
 BannerStrip::BannerStrip(GraphEngine& engine, UpdateChecker& updates, PermissionActions permissions, QWidget* parent)
     : QWidget(parent), engine_(engine), updates_(updates), permissions_(std::move(permissions)), column_(new QVBoxLayout(this))
@@ -39,6 +49,29 @@ BannerView* BannerStrip::addBanner(const char* icon, const QString& title, const
     auto* banner = new BannerView(icon, title, message, this);
     column_->addWidget(banner);
     return banner;
+}
+
+QString BannerStrip::moduleTitle(qsizetype modules)
+{
+    return modules > 1 ? QStringLiteral("Input Modules Missing") : QStringLiteral("Input Module Missing");
+}
+
+void BannerStrip::addHelpButton(BannerView* banner, PermissionHelpTopic topic)
+{
+    connect(banner->addButton(QStringLiteral("Open Help")), &QAbstractButton::clicked, this, [this, topic] {
+        const std::optional<QString> failure = permissions_.openHelp ? permissions_.openHelp(topic) : std::nullopt;
+        if (failure) NoticeBoard::post(this, helpPageFailedMessage, *failure);
+    });
+}
+
+void BannerStrip::checkSendingInputAgain()
+{
+    const bool works = permissions_.checkSendingInput && permissions_.checkSendingInput();
+    engine_.refreshSystemPermissions();
+    if (works || !engine_.permissionIssues().count(SystemPermissionIssue::accessibility)) return;
+    // Still unavailable: say what it needs, over the window.
+    PermissionGuideSheet::ask(parentWidget() ? parentWidget() : this, permissions_,
+                              [engine = &engine_] { engine->refreshSystemPermissions(); });
 }
 
 QString BannerStrip::updateMessage(const std::string& latestVersion)
@@ -70,26 +103,23 @@ void BannerStrip::rebuild()
         connect(banner->addButton(QStringLiteral("Dismiss")), &QAbstractButton::clicked, &engine_,
                 &GraphEngine::clearPersistenceError);
     }
+    const QStringList moduleProblems = permissions_.moduleProblems ? permissions_.moduleProblems() : QStringList();
+    const bool modulesMissing =
+        !moduleProblems.isEmpty() || engine_.permissionIssues().count(SystemPermissionIssue::inputModuleMissing);
+    if (modulesMissing) {
+        BannerView* banner = addBanner("puzzlepiece.fill", moduleTitle(moduleProblems.size()),
+                                       inputModuleMessage(moduleProblems));
+        addHelpButton(banner, PermissionHelpTopic::inputModules);
+    }
     for (SystemPermissionIssue issue : issues) {
         if (issue == SystemPermissionIssue::accessibility) {
-            BannerView* banner = addBanner(
-                "hand.raised.fill", QStringLiteral("Accessibility Permission Needed"),
-                QStringLiteral("Vantrel can't send keystrokes or mouse clicks until Accessibility permission is granted."));
-            connect(banner->addButton(QStringLiteral("Request Access")), &QAbstractButton::clicked, this, [this] {
-                if (permissions_.requestAccessibility) permissions_.requestAccessibility();
-            });
-            connect(banner->addButton(QStringLiteral("Open Settings")), &QAbstractButton::clicked, this, [this] {
-                if (permissions_.openAccessibilitySettings) permissions_.openAccessibilitySettings();
-            });
-            connect(banner->addButton(QStringLiteral("Check Again")), &QAbstractButton::clicked, &engine_,
-                    &GraphEngine::refreshSystemPermissions);
-        } else {
-            BannerView* banner = addBanner(
-                "keyboard.badge.exclamationmark", QStringLiteral("Input Monitoring Disabled"),
-                QStringLiteral("Vantrel needs Input Monitoring permission to listen for shortcuts and gestures globally."));
-            connect(banner->addButton(QStringLiteral("Open Settings")), &QAbstractButton::clicked, this, [this] {
-                if (permissions_.openInputMonitoringSettings) permissions_.openInputMonitoringSettings();
-            });
+            BannerView* banner = addBanner("hand.raised.fill", sendingInputTitle, sendingInputMessage);
+            addHelpButton(banner, PermissionHelpTopic::sendingInput);
+            connect(banner->addButton(QStringLiteral("Check Again")), &QAbstractButton::clicked, this,
+                    &BannerStrip::checkSendingInputAgain);
+        } else if (issue == SystemPermissionIssue::inputMonitoring) {
+            BannerView* banner = addBanner("keyboard.badge.exclamationmark", watchingInputTitle, watchingInputMessage);
+            addHelpButton(banner, PermissionHelpTopic::watchingInput);
             connect(banner->addButton(QStringLiteral("Check Again")), &QAbstractButton::clicked, &engine_,
                     &GraphEngine::refreshSystemPermissions);
         }
@@ -99,15 +129,18 @@ void BannerStrip::rebuild()
         BannerView* banner = addBanner("arrow.down.circle.fill", QStringLiteral("New Version Available"),
                                        updateMessage(manifest.latestVersion));
         const QString address = QString::fromStdString(manifest.downloadUrl);
-        connect(banner->addButton(QStringLiteral("Download")), &QAbstractButton::clicked, this,
-                [address] { openDownloadLink(address); });
+        connect(banner->addButton(QStringLiteral("Download")), &QAbstractButton::clicked, this, [this, address] {
+            if (const std::optional<QString> failure = openDownloadLink(address))
+                NoticeBoard::post(this, downloadLinkFailedMessage, *failure);
+        });
         connect(banner->addButton(QStringLiteral("Dismiss")), &QAbstractButton::clicked, &updates_,
                 [this] { updates_.setUpdateAvailable(false); });
     }
 
     // The strip stands while any condition holds, even the update flag
     // without a manifest (it then shows no banner but keeps its space).
-    const bool shown = engine_.persistenceErrorMessage() || !issues.empty() || updates_.updateAvailable();
+    const bool shown =
+        engine_.persistenceErrorMessage() || modulesMissing || !issues.empty() || updates_.updateAvailable();
     setVisible(shown);
 }
 

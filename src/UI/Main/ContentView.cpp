@@ -147,8 +147,13 @@ void ContentView::presentSaveToast(const SaveConfirmationEvent& event)
 
 void ContentView::presentNothingSaved()
 {
+    showNotice(QString::fromUtf8(nothingSavedMessage), QString::fromUtf8(nothingSavedDetail));
+}
+
+void ContentView::showNotice(const QString& message, const QString& detail)
+{
     saveToast_.reset();
-    toastView_->setWarning(QString::fromUtf8(nothingSavedMessage), QString::fromUtf8(nothingSavedDetail));
+    toastView_->setWarning(message, detail);
     showToast();
 }
 

@@ -2,6 +2,7 @@
 
 #include "Engine/SaveConfirmationEvent.h"
 #include "UI/Main/PermissionActions.h"
+#include "UI/NoticeBoard.h"
 
 #include <QEasingCurve>
 #include <QPointer>
@@ -29,8 +30,10 @@ class UpdateChecker;
 // library, the canvas and the inspector side by side, with the save toast
 // over the top of the canvas. It owns the window's canvas state and hands the window's
 // undo manager to the engine when it comes on screen; the graph itself lives
-// in the engine, which all main windows share.
-class ContentView : public QWidget {
+// in the engine, which all main windows share. Its toast is the window's
+// notice board: what the window could not do (open a help page or a link)
+// is said there too.
+class ContentView : public QWidget, public NoticeBoard {
     Q_OBJECT
 
 public:
@@ -61,6 +64,9 @@ public:
 
     // Replaces the undo manager handed to the engine (the window's changed).
     void setUndoManager(UndoManager* undoManager);
+
+    // Shows the toast's warning with these texts, for as long as a save's.
+    void showNotice(const QString& message, const QString& detail) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,6 +1,7 @@
 #include "UI/Settings/SettingsPermissionsSection.h"
 
 #include "Engine/GraphEngine.h"
+#include "UI/NoticeBoard.h"
 #include "UI/ReadableBorderedButton.h"
 #include "UI/Settings/PermissionStatusBadge.h"
 #include "UI/ThemedLabel.h"
@@ -11,17 +12,18 @@
 
 namespace vantrel {
 
+const QString SettingsPermissionsSection::sendingInputBadge = QStringLiteral("Sending input (XTEST)");
+const QString SettingsPermissionsSection::watchingInputBadge = QStringLiteral("Watching input (XInput 2)");
 const QString SettingsPermissionsSection::meaning = QStringLiteral(
-    "Accessibility: sending keystrokes and mouse clicks to other applications through the X server's XTEST "
-    "extension. Input Monitoring: watching keys, mouse buttons and scrolling everywhere on the desktop through "
-    "the X server (XInput 2), and touchpad gestures from the input devices.");
+    "Sending input: Vantrel sends keystrokes and mouse clicks to other applications through the X server's "
+    "XTEST extension. Watching input: it sees keys, mouse buttons and scrolling everywhere on the desktop "
+    "through XInput 2, and reads touchpad gestures from the touchpad's input device.");
 const QString SettingsPermissionsSection::accessibilityWarning = QStringLiteral(
-    "Accessibility is missing. Vantrel can't send keystrokes or click for you: it cannot reach an X server "
-    "that offers XTEST. Log in to an X11 session; Open Settings explains the rest.");
+    "Sending input is unavailable. Vantrel can't send keystrokes or click for you: this session has no X server "
+    "that offers XTEST. Log in to an X11 session; Open Help explains the rest.");
 const QString SettingsPermissionsSection::inputMonitoringWarning = QStringLiteral(
-    "Input Monitoring is missing. Vantrel can't learn keyboard or mouse triggers: it cannot watch input "
-    "through the X server. Log in to an X11 session; Input Monitoring Settings explains the rest, also for "
-    "touchpad gestures.");
+    "Watching input is unavailable. Vantrel can't learn keyboard or mouse triggers: this session has no X server "
+    "that offers XInput 2. Log in to an X11 session; Open Help explains the rest.");
 
 namespace {
 
@@ -40,11 +42,12 @@ SettingsPermissionsSection::SettingsPermissionsSection(GraphEngine& engine, Perm
     : ThemedGroupBox(QStringLiteral("Permissions"), parent),
       engine_(engine),
       actions_(std::move(actions)),
-      accessibilityBadge_(new PermissionStatusBadge(QStringLiteral("Accessibility"))),
-      inputMonitoringBadge_(new PermissionStatusBadge(QStringLiteral("Input Monitoring"))),
+      accessibilityBadge_(new PermissionStatusBadge(sendingInputBadge)),
+      inputMonitoringBadge_(new PermissionStatusBadge(watchingInputBadge)),
       meaningText_(warningLabel(meaning, QStringLiteral("permissionMeaning"))),
       accessibilityText_(warningLabel(accessibilityWarning, QStringLiteral("accessibilityWarning"))),
-      inputMonitoringText_(warningLabel(inputMonitoringWarning, QStringLiteral("inputMonitoringWarning")))
+      inputMonitoringText_(warningLabel(inputMonitoringWarning, QStringLiteral("inputMonitoringWarning"))),
+      moduleText_(warningLabel(QString(), QStringLiteral("inputModuleWarning")))
 {
     setObjectName(QStringLiteral("Permissions"));
     setTitleFont(VTTheme::systemFont(14, QFont::DemiBold));
@@ -55,9 +58,11 @@ SettingsPermissionsSection::SettingsPermissionsSection(GraphEngine& engine, Perm
     badges->addStretch();
 
     auto* buttons = new QHBoxLayout;
-    addButton(buttons, QStringLiteral("Request\u2026"), actions_.requestAccessibility);
-    addButton(buttons, QStringLiteral("Open Settings"), actions_.openAccessibilitySettings);
-    addButton(buttons, QStringLiteral("Input Monitoring Settings"), actions_.openInputMonitoringSettings);
+    addButton(buttons, QStringLiteral("Open Help"), [this] {
+        const std::optional<QString> failure =
+            actions_.openHelp ? actions_.openHelp(PermissionHelpTopic::overview) : std::nullopt;
+        if (failure) NoticeBoard::post(this, helpPageFailedMessage, *failure);
+    });
     addButton(buttons, QStringLiteral("Check Again"), [this] { engine_.refreshSystemPermissions(); });
     buttons->addStretch();
 
@@ -66,6 +71,7 @@ SettingsPermissionsSection::SettingsPermissionsSection(GraphEngine& engine, Perm
     content->addLayout(badges);
     content->addWidget(meaningText_);
     content->addLayout(buttons);
+    content->addWidget(moduleText_);
     content->addWidget(accessibilityText_);
     content->addWidget(inputMonitoringText_);
 
@@ -76,10 +82,15 @@ SettingsPermissionsSection::SettingsPermissionsSection(GraphEngine& engine, Perm
 void SettingsPermissionsSection::resizeEvent(QResizeEvent* event)
 {
     ThemedGroupBox::resizeEvent(event);
+    fitTexts();
+}
+
+void SettingsPermissionsSection::fitTexts()
+{
     // A wrapped text is as tall as its lines at the box's width, never the
     // height it would need at its narrowest.
     const int width = contentsRect().width() - 24;
-    for (QLabel* text : {meaningText_, accessibilityText_, inputMonitoringText_})
+    for (QLabel* text : {meaningText_, moduleText_, accessibilityText_, inputMonitoringText_})
         if (width > 0) text->setFixedHeight(text->heightForWidth(width));
 }
 
@@ -98,10 +109,16 @@ void SettingsPermissionsSection::showIssues()
     const auto& issues = engine_.permissionIssues();
     const bool accessibilityMissing = issues.count(SystemPermissionIssue::accessibility) > 0;
     const bool inputMonitoringMissing = issues.count(SystemPermissionIssue::inputMonitoring) > 0;
-    accessibilityBadge_->setOk(!accessibilityMissing);
-    inputMonitoringBadge_->setOk(!inputMonitoringMissing);
+    // Without its module nothing was checked, and nothing can be sent or watched.
+    const bool inputModuleMissing = issues.count(SystemPermissionIssue::inputModuleMissing) > 0;
+    const QStringList moduleProblems = actions_.moduleProblems ? actions_.moduleProblems() : QStringList();
+    accessibilityBadge_->setOk(!accessibilityMissing && !inputModuleMissing);
+    inputMonitoringBadge_->setOk(!inputMonitoringMissing && !inputModuleMissing);
+    moduleText_->setText(inputModuleMessage(moduleProblems));
+    moduleText_->setVisible(inputModuleMissing || !moduleProblems.isEmpty());
     accessibilityText_->setVisible(accessibilityMissing);
     inputMonitoringText_->setVisible(inputMonitoringMissing);
+    fitTexts();
 }
 
 }  // namespace vantrel

@@ -11,15 +11,18 @@ namespace vantrel {
 class GraphEngine;
 class PermissionStatusBadge;
 
-// The "Permissions" box of the settings sheet: one badge per permission,
-// what each permission means on Linux, the four permission buttons and a
-// warning for each missing permission.
-// It follows the engine's published permission set; "Request…" does not
-// probe again, "Check Again" does.
+// The "Permissions" box of the settings sheet: a badge for sending input
+// (XTEST) and one for watching input (XInput 2), what each means, "Open
+// Help" and "Check Again", a warning for each that is unavailable, and what
+// input modules could not be loaded (both badges are red without the module
+// that sends and watches input). It follows the engine's published set;
+// "Check Again" probes again.
 class SettingsPermissionsSection : public ThemedGroupBox {
     Q_OBJECT
 
 public:
+    static const QString sendingInputBadge;
+    static const QString watchingInputBadge;
     static const QString meaning;
     static const QString accessibilityWarning;
     static const QString inputMonitoringWarning;
@@ -35,6 +38,7 @@ protected:
 private:
     void addButton(QHBoxLayout* row, const QString& title, std::function<void()> action);
     void showIssues();
+    void fitTexts();
 
     GraphEngine& engine_;
     PermissionActions actions_;
@@ -43,6 +47,7 @@ private:
     QLabel* meaningText_;
     QLabel* accessibilityText_;
     QLabel* inputMonitoringText_;
+    QLabel* moduleText_;
 };
 
 }  // namespace vantrel

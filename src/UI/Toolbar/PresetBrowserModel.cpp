@@ -6,6 +6,7 @@
 #include "UI/Toolbar/PresetName.h"
 
 #include <QFile>
+#include <QPointer>
 #include <QFileInfo>
 
 namespace vantrel {
@@ -173,6 +174,14 @@ void PresetBrowserModel::moveToTrash(const GraphPresetInfo& preset)
     report(QStringLiteral("Moved %1 to the Trash").arg(preset.name));
 }
 
-void PresetBrowserModel::reveal(const GraphPresetInfo& preset) { Platform::urlOpener().revealItem(preset.path); }
+void PresetBrowserModel::reveal(const GraphPresetInfo& preset)
+{
+    // The answer may come after the browser closed.
+    Platform::urlOpener().revealItem(preset.path, [self = QPointer<PresetBrowserModel>(this), name = preset.name](bool shown) {
+        if (!shown && self)
+            self->report(QStringLiteral("Could not reveal %1: no file manager answered and no application opens its folder")
+                             .arg(name));
+    });
+}
 
 }  // namespace vantrel

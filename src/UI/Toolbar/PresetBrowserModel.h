@@ -56,7 +56,8 @@ public:
     bool renameSelected(const QString& typed);
     void duplicate(const GraphPresetInfo& preset);
     void moveToTrash(const GraphPresetInfo& preset);
-    // Shows the file in the desktop's file manager; reports nothing.
+    // Shows the file in the desktop's file manager, else its folder;
+    // reports only when neither could be shown.
     void reveal(const GraphPresetInfo& preset);
 
 signals:

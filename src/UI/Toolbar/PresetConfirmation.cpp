@@ -22,16 +22,9 @@ SheetOverlay* PresetConfirmation::ask(QWidget* host, const QString& title, const
                                       const QString& actionTitle, std::function<void()> onConfirm)
 {
     auto* card = new PresetConfirmation(title, message, actionTitle);
-    auto* sheet = new SheetOverlay(card, host);
-    card->setFocus();
-    auto close = [sheet] {
-        sheet->hide();  // gone at once; deleted once the signal that closed it returns
-        sheet->deleteLater();
-    };
-    connect(card, &SheetCard::cancelled, sheet, close);
-    connect(sheet, &SheetOverlay::cancelRequested, sheet, close);
-    connect(card, &PresetConfirmation::confirmed, sheet, [close, onConfirm = std::move(onConfirm)] {
-        close();
+    SheetOverlay* sheet = present(card, host);
+    connect(card, &PresetConfirmation::confirmed, sheet, [sheet, onConfirm = std::move(onConfirm)] {
+        sheet->dismiss();
         onConfirm();
     });
     return sheet;

@@ -3,6 +3,7 @@
 #include "UI/ReadableBorderedButton.h"
 #include "UI/Settings/ProminentButton.h"
 #include "UI/ThemedLabel.h"
+#include "UI/Toolbar/SheetOverlay.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -13,6 +14,7 @@ SheetCard::SheetCard(const QString& title, const QString& actionTitle, QWidget* 
     : QWidget(parent),
       title_(title),
       column_(new QVBoxLayout(this)),
+      buttons_(new QHBoxLayout),
       action_(new ProminentButton(actionTitle, this)),
       cancel_(new ReadableBorderedButton(QStringLiteral("Cancel"), this))
 {
@@ -23,20 +25,35 @@ SheetCard::SheetCard(const QString& title, const QString& actionTitle, QWidget* 
     heading_ = new ThemedLabel(title, 15, QFont::DemiBold, ThemedLabel::Ink::main, this);
     heading_->setWordWrap(true);
     column_->addWidget(heading_);
-    auto* buttons = new QHBoxLayout;
-    buttons->setSpacing(10);
-    buttons->addStretch(1);
-    buttons->addWidget(cancel_);
-    buttons->addWidget(action_);
+    buttons_->setSpacing(10);
+    buttons_->addStretch(1);
+    buttons_->addWidget(cancel_);
+    buttons_->addWidget(action_);
     column_->addSpacing(2);
-    column_->addLayout(buttons);
+    column_->addLayout(buttons_);
     connect(cancel_, &QAbstractButton::clicked, this, &SheetCard::cancelled);
+}
+
+SheetOverlay* SheetCard::present(SheetCard* card, QWidget* host)
+{
+    auto* sheet = new SheetOverlay(card, host);
+    card->setFocus();
+    connect(card, &SheetCard::cancelled, sheet, &SheetOverlay::dismiss);
+    connect(sheet, &SheetOverlay::cancelRequested, sheet, &SheetOverlay::dismiss);
+    return sheet;
 }
 
 void SheetCard::addContent(QWidget* content)
 {
     content->setParent(this);
     column_->insertWidget(column_->count() - 2, content);  // above the spacing and the buttons
+}
+
+QAbstractButton* SheetCard::addButton(const QString& title)
+{
+    auto* button = new ReadableBorderedButton(title, this);
+    buttons_->insertWidget(buttons_->indexOf(action_), button);
+    return button;
 }
 
 QAbstractButton* SheetCard::actionButton() const { return action_; }

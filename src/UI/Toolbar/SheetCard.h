@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class QAbstractButton;
+class QHBoxLayout;
 class QLabel;
 class QVBoxLayout;
 
@@ -10,10 +11,11 @@ namespace vantrel {
 
 class ProminentButton;
 class ReadableBorderedButton;
+class SheetOverlay;
 
-// The content of a sheet over the preset browser: a title on top and, at
-// the bottom, "Cancel" beside the card's action button; what lies between
-// is the card's own. 340 wide; a long title wraps.
+// The content of a sheet over a view (the preset browser, a main window): a
+// title on top and, at the bottom, "Cancel" beside the card's action button;
+// what lies between is the card's own. 340 wide; a long title wraps.
 class SheetCard : public QWidget {
     Q_OBJECT
 
@@ -21,6 +23,10 @@ public:
     static constexpr int cardWidth = 340;
 
     SheetCard(const QString& title, const QString& actionTitle, QWidget* parent = nullptr);
+
+    // Shows `card` in a sheet over `host`, with the keyboard on the card;
+    // "Cancel" and Escape dismiss the sheet.
+    static SheetOverlay* present(SheetCard* card, QWidget* host);
 
     const QString& title() const { return title_; }
     QLabel* titleLabel() const { return heading_; }
@@ -35,12 +41,15 @@ signals:
 protected:
     // Puts a widget between the title and the buttons.
     void addContent(QWidget* content);
+    // Adds a bordered button between "Cancel" and the action button.
+    QAbstractButton* addButton(const QString& title);
     ProminentButton* action() const { return action_; }
 
 private:
     QString title_;
     QLabel* heading_;
     QVBoxLayout* column_;
+    QHBoxLayout* buttons_;
     ProminentButton* action_;
     ReadableBorderedButton* cancel_;
 };

@@ -60,7 +60,15 @@ void SheetOverlay::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
-void SheetOverlay::resizeEvent(QResizeEvent*)
+void SheetOverlay::dismiss()
+{
+    hide();
+    deleteLater();
+}
+
+void SheetOverlay::resizeEvent(QResizeEvent*) { placeCard(); }
+
+void SheetOverlay::placeCard()
 {
     const QSize size = card_->sizeHint().boundedTo(this->size());
     card_->setGeometry(QRect(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size));

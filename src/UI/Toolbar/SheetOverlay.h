@@ -20,6 +20,12 @@ public:
     ~SheetOverlay() override;
 
     QWidget* card() const { return card_; }
+    // Hides the sheet at once and deletes it once the event that closed it
+    // is over.
+    void dismiss();
+    // Sizes the card to what it asks for and centres it (again after its
+    // content changed).
+    void placeCard();
 
 signals:
     void cancelRequested();

@@ -172,6 +172,9 @@ QLayout* WelcomeSplashView::footer()
     dontShowAgain_->setChecked(true);
     auto* start = new ProminentButton(QStringLiteral("Get Started"));
     connect(start, &QAbstractButton::clicked, this, &WelcomeSplashView::getStarted);
+    getStarted_ = start;
+    // The keyboard starts on "Get Started": Space presses it.
+    setFocusProxy(start);
 
     auto* row = new QHBoxLayout;
     row->addWidget(dontShowAgain_);
@@ -194,6 +197,20 @@ void WelcomeSplashView::restyle()
     dontShowAgain_->setPalette(p);
 }
 
-void WelcomeSplashView::paintEvent(QPaintEvent*) { QPainter(this).fillRect(rect(), VTTheme::panel()); }
+QSize WelcomeSplashView::sizeHint() const
+{
+    constexpr int width = 520;
+    return {width, layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width) : layout()->totalSizeHint().height()};
+}
+
+void WelcomeSplashView::paintEvent(QPaintEvent*)
+{
+    // Rounded like the sheet's card it sits in.
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath shape;
+    shape.addRoundedRect(QRectF(rect()), 12, 12);
+    painter.fillPath(shape, VTTheme::panel());
+}
 
 }  // namespace vantrel

@@ -3,6 +3,7 @@
 #include <QPixmap>
 #include <QWidget>
 
+class QAbstractButton;
 class QCheckBox;
 class QSettings;
 
@@ -26,6 +27,10 @@ public:
     void setPresented(bool presented);
 
     bool dontShowAgain() const;
+    QAbstractButton* getStartedButton() const { return getStarted_; }
+
+    // 520 wide, as tall as its wrapped lines need.
+    QSize sizeHint() const override;
 
     // The application's icon (AppIcon), else the "flowchart" symbol; 72 by
     // 72 with rounded corners.
@@ -52,6 +57,7 @@ private:
     QSettings& userDefaults_;
     bool presented_ = true;
     QCheckBox* dontShowAgain_;
+    QAbstractButton* getStarted_ = nullptr;
 };
 
 }  // namespace vantrel

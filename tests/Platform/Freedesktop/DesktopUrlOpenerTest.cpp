@@ -4,11 +4,14 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QTest>
 #include <QUrl>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using namespace vantrel;
 
@@ -88,8 +91,11 @@ TEST_F(DesktopUrlOpenerTest, RevealAsksTheFileManagerToSelectTheFile)
 {
     startFileManager();
     DesktopUrlOpener opener(QStringLiteral("opener"));
-    opener.revealItem(QStringLiteral("/home/someone/Presets/Live Set #2.json"));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return fileManager.calls > 0; }, vantrel::test::eventDeadlineMilliseconds));
+    std::optional<bool> shown;
+    opener.revealItem(QStringLiteral("/home/someone/Presets/Live Set #2.json"), [&](bool s) { shown = s; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown.has_value(); }, vantrel::test::eventDeadlineMilliseconds));
+    EXPECT_TRUE(*shown);
+    EXPECT_EQ(fileManager.calls, 1);
     EXPECT_EQ(fileManager.shownItems.join(" ").toStdString(), "file:///home/someone/Presets/Live%20Set%20%232.json");
     EXPECT_TRUE(fileManager.startupId.isEmpty());
 }
@@ -97,10 +103,26 @@ TEST_F(DesktopUrlOpenerTest, RevealAsksTheFileManagerToSelectTheFile)
 TEST_F(DesktopUrlOpenerTest, WithoutAFileManagerRevealOpensTheFolder)
 {
     DesktopUrlOpener opener(QStringLiteral("opener"));
-    opener.revealItem(QStringLiteral("/home/someone/Presets/Live.json"));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !opened.urls.isEmpty(); }, vantrel::test::eventDeadlineMilliseconds));
+    std::optional<bool> shown;
+    opener.revealItem(QStringLiteral("/home/someone/Presets/Live.json"), [&](bool s) { shown = s; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown.has_value(); }, vantrel::test::eventDeadlineMilliseconds));
+    EXPECT_TRUE(*shown);
     ASSERT_EQ(opened.urls.size(), 1);
     EXPECT_EQ(opened.urls.front().toLocalFile().toStdString(), "/home/someone/Presets");
+}
+
+// Neither a file manager on the bus nor anything that opens a folder (the
+// offscreen platform opens no URL without a handler): the caller learns it.
+TEST_F(DesktopUrlOpenerTest, WithoutAFileManagerOrAFolderHandlerRevealSaysItShowedNothing)
+{
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        GTEST_SKIP() << "only the offscreen platform is sure to open no folder";
+    DesktopUrlOpener opener(QStringLiteral("opener"));
+    std::optional<bool> shown;
+    opener.revealItem(QStringLiteral("/home/someone/Presets/Live.json"), [&](bool s) { shown = s; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown.has_value(); }, vantrel::test::eventDeadlineMilliseconds));
+    EXPECT_FALSE(*shown);
 }
 
 #include "DesktopUrlOpenerTest.moc"

@@ -113,6 +113,29 @@ TEST_F(AboutViewTest, AnEmptyChangelogShowsOnlyTheHeadlineAndANonHttpsLinkOpensN
     opener.openedUrls.clear();
     about.statusButton("Download Update")->click();
     EXPECT_TRUE(opener.openedUrls.empty());
+    // Refused, and said in the window.
+    EXPECT_EQ(about.statusTexts(),
+              QStringList({"New Version Available: 2.0", "The update gives no https address to download from."}));
+}
+
+TEST_F(AboutViewTest, ADownloadPageTheDesktopCannotOpenIsSaidUnderItsButton)
+{
+    server.answer(200, R"({"latestVersion":"2.0","minSupportedVersion":"1.0","changelog":"Fixes.","downloadUrl":"https://example.org/get"})");
+    updates->checkForUpdates();
+    waitFor(*updates);
+    AboutView about(*updates, bundle, icon());
+    auto& opener = static_cast<MemoryUrlOpener&>(Platform::urlOpener());
+    opener.openSucceeds = false;
+    about.statusButton("Download Update")->click();
+    opener.openSucceeds = true;
+    EXPECT_EQ(about.statusTexts(), QStringList({"New Version Available: 2.0", "Fixes.",
+                                                "No application on this desktop opens web links."}));
+    about.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&about, test::eventDeadlineMilliseconds));
+    test::renderToPng(about, "about-download-not-opened");
+    // Pressed again with a handler, the line goes.
+    about.statusButton("Download Update")->click();
+    EXPECT_EQ(about.statusTexts(), QStringList({"New Version Available: 2.0", "Fixes."}));
 }
 
 TEST(AboutViewStatus, TheFirstMatchingStateWins)

@@ -5,6 +5,7 @@
 #include "Support/RenderToPng.h"
 #include "UI/Main/BannerView.h"
 #include "UI/Main/ShellFixture.h"
+#include "UI/Toolbar/SheetOverlay.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -50,33 +51,67 @@ TEST_F(BannerStripTest, NothingToReportTakesNoSpace)
     EXPECT_TRUE(strip->banners().isEmpty());
 }
 
-TEST_F(BannerStripTest, AllFourConditionsShowInTheirFixedOrder)
+TEST_F(BannerStripTest, EveryConditionShowsInItsFixedOrder)
 {
     missing = {SystemPermissionIssue::inputMonitoring, SystemPermissionIssue::accessibility};
     engine->refreshSystemPermissions();
     failASave();
     announceUpdate();
-    auto strip = makeStrip();
+    PermissionActions actions;
+    actions.moduleProblems = [] { return QStringList{"MIDI is off: vantrel-midi.so is in none of /opt/vantrel."}; };
+    auto strip = makeStrip(actions);
     EXPECT_FALSE(strip->isHidden());
-    EXPECT_EQ(titles(*strip), QStringList({"Save Failed", "Accessibility Permission Needed", "Input Monitoring Disabled",
-                                           "New Version Available"}));
+    EXPECT_EQ(titles(*strip), QStringList({"Save Failed", "Input Module Missing", "Sending Input Unavailable",
+                                           "Watching Input Unavailable", "New Version Available"}));
     EXPECT_EQ(static_cast<QVBoxLayout*>(strip->layout())->spacing(), 8);
 
     const auto banners = strip->banners();
     EXPECT_EQ(banners[0]->icon(), "exclamationmark.triangle.fill");
     EXPECT_EQ(banners[0]->message(), *engine->persistenceErrorMessage());
     EXPECT_EQ(banners[0]->buttonLabels(), QStringList({"Dismiss"}));
-    EXPECT_EQ(banners[1]->message(),
-              "Vantrel can't send keystrokes or mouse clicks until Accessibility permission is granted.");
-    EXPECT_EQ(banners[1]->buttonLabels(), QStringList({"Request Access", "Open Settings", "Check Again"}));
+    EXPECT_EQ(banners[1]->message(), "MIDI is off: vantrel-midi.so is in none of /opt/vantrel.\nNothing needs to be "
+                                     "allowed: reinstall Vantrel to put the missing files back.");
+    EXPECT_EQ(banners[1]->buttonLabels(), QStringList({"Open Help"}));
     EXPECT_EQ(banners[2]->message(),
-              "Vantrel needs Input Monitoring permission to listen for shortcuts and gestures globally.");
-    EXPECT_EQ(banners[2]->buttonLabels(), QStringList({"Open Settings", "Check Again"}));
-    EXPECT_EQ(banners[3]->message(), "Version 2.4.0 is available for download.");
-    EXPECT_EQ(banners[3]->buttonLabels(), QStringList({"Download", "Dismiss"}));
+              "Vantrel can't send keystrokes or mouse clicks: this session has no X server that offers XTEST.");
+    EXPECT_EQ(banners[2]->buttonLabels(), QStringList({"Open Help", "Check Again"}));
+    EXPECT_EQ(banners[3]->message(), "Vantrel can't see shortcuts, mouse buttons or scrolling in other applications: "
+                                     "this session has no X server that offers XInput 2.");
+    EXPECT_EQ(banners[3]->buttonLabels(), QStringList({"Open Help", "Check Again"}));
+    EXPECT_EQ(banners[4]->message(), "Version 2.4.0 is available for download.");
+    EXPECT_EQ(banners[4]->buttonLabels(), QStringList({"Download", "Dismiss"}));
 
     strip->resize(900, strip->sizeHint().height());
-    test::renderToPng(*strip, "banner-strip-all-four");
+    test::renderToPng(*strip, "banner-strip-all-five");
+}
+
+// Without the module that sends and watches input nothing was checked: the
+// strip says that a module is missing, never that a permission is.
+TEST_F(BannerStripTest, AMissingInputModuleIsSaidAsSuchAndNotAsAPermission)
+{
+    missing = {SystemPermissionIssue::inputModuleMissing};
+    engine->refreshSystemPermissions();
+    QStringList problems{"Posting input and watching global input is off: vantrel-x11-input.so is in none of "
+                         "/opt/vantrel/bin, /opt/vantrel/lib/vantrel."};
+    PermissionActions actions;
+    actions.moduleProblems = [&] { return problems; };
+    auto strip = makeStrip(actions);
+    EXPECT_EQ(titles(*strip), QStringList({"Input Module Missing"}));
+    EXPECT_TRUE(strip->banners()[0]->message().startsWith(problems[0]));
+    test::renderToPng(*strip, "banner-strip-input-module-missing");
+
+    // More than one, each on a line of its own.
+    problems << "Touchpad input is off: vantrel-touchpad.so is in none of /opt/vantrel/bin.";
+    engine->refreshSystemPermissions();
+    EXPECT_EQ(titles(*strip), QStringList({"Input Modules Missing"}));
+    EXPECT_EQ(strip->banners()[0]->message().count(QLatin1Char('\n')), 2);
+
+    // The MIDI or touchpad module alone: the checks passed, the module is said.
+    missing.clear();
+    problems = {"MIDI is off: vantrel-midi.so is in none of /opt/vantrel/bin."};
+    engine->refreshSystemPermissions();
+    EXPECT_EQ(titles(*strip), QStringList({"Input Module Missing"}));
+    for (const QString& title : titles(*strip)) EXPECT_FALSE(title.contains("Permission")) << title.toStdString();
 }
 
 TEST_F(BannerStripTest, DismissingTheOnlyBannerRemovesTheStrip)
@@ -124,22 +159,37 @@ TEST_F(BannerStripTest, CheckAgainDropsAGrantedPermissionOnly)
     engine->refreshSystemPermissions();
     auto strip = makeStrip();
     ASSERT_EQ(strip->banners().size(), 2);
-    missing = {SystemPermissionIssue::inputMonitoring};  // the user granted Accessibility
+    missing = {SystemPermissionIssue::inputMonitoring};  // XTEST is there now
     click(strip->banners()[0], "Check Again");
-    EXPECT_EQ(titles(*strip), QStringList({"Input Monitoring Disabled"}));
+    EXPECT_EQ(titles(*strip), QStringList({"Watching Input Unavailable"}));
 }
 
-TEST_F(BannerStripTest, PermissionButtonsCallTheirActions)
+TEST_F(BannerStripTest, EachBannerOpensItsOwnPartOfTheHelp)
 {
     missing = {SystemPermissionIssue::accessibility, SystemPermissionIssue::inputMonitoring};
     engine->refreshSystemPermissions();
-    QStringList calls;
-    auto strip = makeStrip({[&] { calls << "request"; }, [&] { calls << "accessibility settings"; },
-                            [&] { calls << "input settings"; }});
-    click(strip->banners()[0], "Request Access");
-    click(strip->banners()[0], "Open Settings");
-    click(strip->banners()[1], "Open Settings");
-    EXPECT_EQ(calls, QStringList({"request", "accessibility settings", "input settings"}));
+    std::vector<PermissionHelpTopic> opened;
+    int checks = 0;
+    PermissionActions actions;
+    actions.openHelp = [&](PermissionHelpTopic topic) -> std::optional<QString> {
+        opened.push_back(topic);
+        return std::nullopt;
+    };
+    actions.moduleProblems = [] { return QStringList{"MIDI is off: gone."}; };
+    actions.checkSendingInput = [&] {
+        ++checks;
+        return true;  // XTEST came: no guide follows
+    };
+    auto strip = makeStrip(actions);
+    ASSERT_EQ(strip->banners().size(), 3);
+    click(strip->banners()[0], "Open Help");
+    click(strip->banners()[1], "Open Help");
+    click(strip->banners()[2], "Open Help");
+    EXPECT_EQ(opened, (std::vector{PermissionHelpTopic::inputModules, PermissionHelpTopic::sendingInput,
+                                   PermissionHelpTopic::watchingInput}));
+    click(strip->banners()[1], "Check Again");
+    EXPECT_EQ(checks, 1);
+    EXPECT_EQ(strip->findChild<SheetOverlay*>(), nullptr);
 }
 
 TEST_F(BannerStripTest, DownloadOpensOnlyHttpsAddresses)

@@ -10,6 +10,7 @@
 #include "UI/Main/SaveToastView.h"
 #include "UI/Main/ShellFixture.h"
 #include "UI/Main/SidePanelSlot.h"
+#include "UI/Main/WindowPicture.h"
 #include "UI/Toolbar/MainToolbar.h"
 #include "UI/Toolbar/PresetConfirmation.h"
 #include "UI/Toolbar/PopoverFrame.h"
@@ -64,21 +65,8 @@ protected:
                && view->saveToastView()->pos() == view->mapToGlobal(view->toastRect().topLeft());
     }
 
-    // The window as a person sees it: the view, with the toast's own window
-    // over it where it shows.
-    QImage windowPicture(const QString& name) const
-    {
-        QImage image = view->grab().toImage();
-        SaveToastView* toast = view->saveToastView();
-        if (toast->isVisible()) {
-            QPainter painter(&image);
-            const QPoint at = view->mapFromGlobal(toast->pos());
-            painter.setClipRegion(toast->mask().translated(at));
-            painter.drawPixmap(at, toast->grab());
-        }
-        image.save(QStringLiteral(VANTREL_TEST_ARTIFACTS) + QLatin1Char('/') + name + QStringLiteral(".png"));
-        return image;
-    }
+    // The window as a person sees it, toast included.
+    QImage windowPicture(const QString& name) const { return test::windowPicture(*view, name); }
 
     UndoManager undo;
     QTemporaryDir files;

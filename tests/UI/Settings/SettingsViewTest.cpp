@@ -22,6 +22,7 @@
 #include "UI/Toolbar/MainToolbar.h"
 #include "UI/Toolbar/ToolbarButton.h"
 #include "UI/TextFitting.h"
+#include "UI/NoticeBoard.h"
 #include "UI/VTTheme.h"
 #include "Support/WaitFor.h"
 #include "Support/WheelOver.h"
@@ -76,6 +77,13 @@ ThemeConfig named(const std::string& name, const std::string& base = "Ocean Blue
     throw std::runtime_error("no such theme");
 }
 
+// A window whose notice board keeps what it was told.
+class NoticeWindow : public QWidget, public NoticeBoard {
+public:
+    QStringList notices;
+    void showNotice(const QString& message, const QString& detail) override { notices << message + " | " + detail; }
+};
+
 class SettingsViewTest : public ::testing::Test {
 protected:
     // The sheet works on the application's manager, as the views' colours
@@ -109,7 +117,13 @@ protected:
 
     PermissionActions permissionActions()
     {
-        return {[this] { ++requests; }, [this] { ++accessibilityPanes; }, [this] { ++inputMonitoringPanes; }};
+        PermissionActions actions;
+        actions.openHelp = [this](PermissionHelpTopic topic) {
+            helpTopics.push_back(topic);
+            return helpFailure;
+        };
+        actions.moduleProblems = [this] { return moduleProblems; };
+        return actions;
     }
 
     // A new sheet over the main window, as the toolbar presents it: a
@@ -171,10 +185,10 @@ protected:
     test::LocalHttpResponder http;
     UpdateChecker checker{http.url(), QStringLiteral("1.0")};
     test::FakeFilePanels panels;
-    int requests = 0;
-    int accessibilityPanes = 0;
-    int inputMonitoringPanes = 0;
-    QWidget mainWindow;
+    std::vector<PermissionHelpTopic> helpTopics;
+    std::optional<QString> helpFailure;
+    QStringList moduleProblems;
+    NoticeWindow mainWindow;
     KeyRecorder* recorder;
     std::unique_ptr<QDialog> host;
     SettingsView* sheet = nullptr;
@@ -198,41 +212,54 @@ TEST_F(SettingsViewTest, BadgesAndWarningsFollowThePermissionSet)
 {
     struct Case {
         std::set<Issue> missing;
-        bool accessibilityOk;
-        bool inputMonitoringOk;
+        bool sendingOk;
+        bool watchingOk;
+        bool moduleWarning;
     };
     const Case cases[] = {
-        {{}, true, true},
-        {{Issue::accessibility}, false, true},
-        {{Issue::inputMonitoring}, true, false},
-        {{Issue::accessibility, Issue::inputMonitoring}, false, false},
+        {{}, true, true, false},
+        {{Issue::accessibility}, false, true, false},
+        {{Issue::inputMonitoring}, true, false, false},
+        {{Issue::accessibility, Issue::inputMonitoring}, false, false, false},
+        // Without the module nothing can be sent or watched, and no permission is to blame.
+        {{Issue::inputModuleMissing}, false, false, true},
     };
     for (const auto& c : cases) {
         missing = c.missing;
+        moduleProblems = c.moduleWarning ? QStringList{"Posting input and watching global input is off: "
+                                                       "vantrel-x11-input.so is in none of /opt/vantrel."}
+                                         : QStringList{};
         openSheet();  // opening probes again
         auto* section = sheet->permissionsSection();
-        EXPECT_EQ(section->accessibilityBadge()->isOk(), c.accessibilityOk);
-        EXPECT_EQ(section->inputMonitoringBadge()->isOk(), c.inputMonitoringOk);
+        EXPECT_EQ(section->accessibilityBadge()->isOk(), c.sendingOk);
+        EXPECT_EQ(section->inputMonitoringBadge()->isOk(), c.watchingOk);
         EXPECT_EQ(section->accessibilityBadge()->dotColor(),
-                  c.accessibilityOk ? PermissionStatusBadge::okColor : PermissionStatusBadge::missingColor);
+                  c.sendingOk ? PermissionStatusBadge::okColor : PermissionStatusBadge::missingColor);
         auto* accessibilityText = section->findChild<QLabel*>(QStringLiteral("accessibilityWarning"));
         auto* inputText = section->findChild<QLabel*>(QStringLiteral("inputMonitoringWarning"));
-        EXPECT_EQ(accessibilityText->isVisibleTo(sheet), !c.accessibilityOk);
-        EXPECT_EQ(inputText->isVisibleTo(sheet), !c.inputMonitoringOk);
-        if (!c.accessibilityOk && !c.inputMonitoringOk) {
+        auto* moduleText = section->findChild<QLabel*>(QStringLiteral("inputModuleWarning"));
+        EXPECT_EQ(accessibilityText->isVisibleTo(sheet), !c.sendingOk && !c.moduleWarning);
+        EXPECT_EQ(inputText->isVisibleTo(sheet), !c.watchingOk && !c.moduleWarning);
+        EXPECT_EQ(moduleText->isVisibleTo(sheet), c.moduleWarning);
+        if (c.moduleWarning) {
+            EXPECT_TRUE(moduleText->text().startsWith(moduleProblems.front()));
+            EXPECT_TRUE(moduleText->text().contains("Nothing needs to be allowed"));
+            test::renderToPng(*sheet, QStringLiteral("settings-sheet-input-module-missing"));
+        }
+        if (!c.sendingOk && !c.watchingOk && !c.moduleWarning) {
             EXPECT_LT(accessibilityText->y(), inputText->y());
             test::renderToPng(*sheet, QStringLiteral("settings-sheet-permissions-missing"));
         }
-        // All four buttons are there whatever the state.
-        for (const char* name : {"Request\u2026", "Open Settings", "Input Monitoring Settings", "Check Again"})
+        // Both buttons are there whatever the state.
+        for (const char* name : {"Open Help", "Check Again"})
             EXPECT_TRUE(button(QString::fromUtf8(name))->isVisibleTo(sheet));
         sheet->dismiss();
     }
 }
 
-// The permission box says what each permission is on Linux, and its
-// warnings send the user to the X11 session and the help page, never to
-// another system's settings.
+// The permission box says what each check is on Linux, and its warnings
+// send the user to the X11 session and the help page, never to another
+// system's settings.
 TEST_F(SettingsViewTest, PermissionTextsSpeakOfLinux)
 {
     missing = {Issue::accessibility, Issue::inputMonitoring};
@@ -254,9 +281,11 @@ TEST_F(SettingsViewTest, PermissionTextsSpeakOfLinux)
         auto* label = section->findChild<QLabel*>(QString::fromUtf8(c.name));
         ASSERT_NE(label, nullptr) << c.name;
         EXPECT_TRUE(label->text().contains(QString::fromUtf8(c.mustSay))) << c.name;
-        for (const char* other : {"System Settings", "Privacy & Security", "macOS"})
+        for (const char* other : {"System Settings", "Privacy", "macOS", "Accessibility", "Input Monitoring"})
             EXPECT_FALSE(label->text().contains(QString::fromUtf8(other))) << c.name << ": " << other;
     }
+    EXPECT_EQ(section->accessibilityBadge()->title(), "Sending input (XTEST)");
+    EXPECT_EQ(section->inputMonitoringBadge()->title(), "Watching input (XInput 2)");
     test::renderToPng(*sheet, QStringLiteral("settings-sheet-permission-texts"));
 }
 
@@ -275,18 +304,27 @@ TEST_F(SettingsViewTest, BadgesChangeOnlyWhenCheckedAgain)
     missing = {Issue::accessibility, Issue::inputMonitoring};
     openSheet();
     auto* section = sheet->permissionsSection();
-    missing = {};  // granted meanwhile
-    click(QStringLiteral("Request\u2026"));
-    EXPECT_EQ(requests, 1);
+    missing = {};  // XTEST and XInput 2 are there meanwhile
+    click(QStringLiteral("Open Help"));
+    EXPECT_EQ(helpTopics, std::vector{PermissionHelpTopic::overview});
     EXPECT_FALSE(section->accessibilityBadge()->isOk());
     click(QStringLiteral("Check Again"));
     EXPECT_TRUE(section->accessibilityBadge()->isOk());
     EXPECT_TRUE(section->inputMonitoringBadge()->isOk());
     EXPECT_FALSE(section->findChild<QLabel*>(QStringLiteral("accessibilityWarning"))->isVisibleTo(sheet));
-    click(QStringLiteral("Open Settings"));
-    click(QStringLiteral("Input Monitoring Settings"));
-    EXPECT_EQ(accessibilityPanes, 1);
-    EXPECT_EQ(inputMonitoringPanes, 1);
+    EXPECT_TRUE(mainWindow.notices.isEmpty());
+}
+
+// The sheet belongs to the window that opened it: a help page the desktop
+// cannot open is said on that window's notice board.
+TEST_F(SettingsViewTest, AHelpPageThatDoesNotOpenIsSaidInTheWindow)
+{
+    openSheet();
+    helpFailure = QStringLiteral("No application on this desktop opens it. The page is /tmp/help.html.");
+    click(QStringLiteral("Open Help"));
+    EXPECT_EQ(mainWindow.notices,
+              QStringList({"Couldn't open the help page | No application on this desktop opens it. The page is "
+                           "/tmp/help.html."}));
 }
 
 TEST_F(SettingsViewTest, MyThemesAppearsOnlyWithStoredThemes)

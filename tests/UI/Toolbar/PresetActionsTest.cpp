@@ -334,6 +334,11 @@ TEST_F(PresetActionsTest, RevealShowsTheFileInTheFileManager)
     model->reveal(preset("Live"));
     EXPECT_EQ(urls.revealedItems, std::vector<QString>{path});
     EXPECT_EQ(message(), "<none>");
+
+    // Neither a file manager nor a folder handler: the browser's line says so.
+    urls.revealSucceeds = false;
+    model->reveal(preset("Live"));
+    EXPECT_EQ(message(), "Could not reveal Live: no file manager answered and no application opens its folder");
 }
 
 TEST_F(PresetActionsTest, TheHeaderSaveProposesTheGraphName)

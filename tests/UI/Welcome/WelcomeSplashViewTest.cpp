@@ -65,7 +65,7 @@ TEST_F(WelcomeSplashViewTest, TheApplicationIconOrElseTheSymbolShowsAt72)
 
 TEST_F(WelcomeSplashViewTest, LongHowToLinesWrapBesideTheirBullet)
 {
-    card.resize(480, card.sizeHint().height());
+    card.resize(480, card.heightForWidth(480));
     card.show();
     QTest::qWait(20);
     const auto bullets = card.findChildren<QWidget*>(QStringLiteral("bullet"));
