@@ -26,10 +26,10 @@ bool GlobalAccessibility::isTrusted() { return Platform::inputPoster().isTrusted
 void GlobalAccessibility::requestIfNeeded()
 {
     if (isTrusted()) {
-        ConsoleLog::write("✅ Accessibility permissions already granted");
+        ConsoleLog::write("✅ Sending input through XTEST is available");
         return;
     }
-    ConsoleLog::write("🔐 Accessibility permissions not granted - requesting...");
+    ConsoleLog::write("🔐 Sending input through XTEST is not available - explaining what it needs...");
     // The desktop has no trust prompt of its own: look once more, then guide.
     if (isTrusted()) return;
     showGuideLater(1000);
@@ -89,8 +89,8 @@ void GlobalAccessibility::showPermissionSuccessAlert()
 void GlobalAccessibility::checkAndWarnIfNeeded()
 {
     if (isTrusted()) return;
-    ConsoleLog::write("⚠️ Accessibility permissions not available - key/mouse actions will fail");
-    ConsoleLog::write("💡 Use the permission request to grant access");
+    ConsoleLog::write("⚠️ Sending input through XTEST is not available - key/mouse actions will fail");
+    ConsoleLog::write("💡 Help explains what sending input needs");
 }
 
 }  // namespace vantrel

@@ -178,7 +178,7 @@ TEST_F(PermissionGuideTest, RequestLogsAndGuidesOnlyWhileUntrusted)
     GlobalAccessibility::requestIfNeeded();
     GlobalAccessibility::checkAndWarnIfNeeded();
     runEventsFor(1200);
-    EXPECT_EQ(lines, std::vector<std::string>{"✅ Accessibility permissions already granted"});
+    EXPECT_EQ(lines, std::vector<std::string>{"✅ Sending input through XTEST is available"});
     EXPECT_TRUE(alertsSeen.empty());
 
     lines.clear();
@@ -187,9 +187,9 @@ TEST_F(PermissionGuideTest, RequestLogsAndGuidesOnlyWhileUntrusted)
     GlobalAccessibility::requestIfNeeded();
     GlobalAccessibility::checkAndWarnIfNeeded();
     ASSERT_TRUE(test::waitFor([this] { return !alertsSeen.empty() && lines.size() >= 3; }));
-    EXPECT_EQ(lines, (std::vector<std::string>{"🔐 Accessibility permissions not granted - requesting...",
-                                               "⚠️ Accessibility permissions not available - key/mouse actions will fail",
-                                               "💡 Use the permission request to grant access"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"🔐 Sending input through XTEST is not available - explaining what it needs...",
+                                               "⚠️ Sending input through XTEST is not available - key/mouse actions will fail",
+                                               "💡 Help explains what sending input needs"}));
     EXPECT_EQ(alertsSeen, std::vector<QString>{QStringLiteral("Accessibility Permission Required")});
 }
 

@@ -1,5 +1,6 @@
 #include "Petal/Editor/PetalEntryList.h"
 
+#include "Core/CountedNoun.h"
 #include "Petal/Editor/PetalEntryTargets.h"
 #include "Petal/Editor/PetalScreenToolSettings.h"
 
@@ -34,7 +35,7 @@ std::string firstCharacters(const std::string& text, int count)
 
 std::string countText(std::size_t count)
 {
-    return std::to_string(count) + " action" + (count == 1 ? "" : "s");
+    return countedNoun(count, "action", "actions");
 }
 
 bool canAddEntry(ModuleKindUI kind) { return kind != ModuleKindUI::empty && kind != ModuleKindUI::cursorHighlight; }

@@ -135,7 +135,7 @@ TEST_F(PetalLookSectionTest, TilesOfferEveryShapeSurfaceThemeAndScheme)
 
     auto* fan = qobject_cast<LookShapeTile*>(tile(look->shapeGrid(), "Fan"));
     ASSERT_NE(fan, nullptr);
-    EXPECT_EQ(fan->accessibleName(), "Fan petal shape");
+    EXPECT_EQ(fan->accessibleName(), "Fan leaf shape");
     EXPECT_EQ(fan->accessibleDescription(), "Rounded fan");
 
     // Two columns of shapes whatever the width; the other grids adapt.

@@ -177,7 +177,10 @@ TEST_F(ActionFieldsTest, TypedTextIsStoredAsTypedWithItsVisibleLength)
     auto& editor = outputEditor<TypeTextActionEditor>();
     EXPECT_EQ(editor.characterCount()->text(), QStringLiteral("0 characters"));
     editor.textEditor()->setFocus();
-    QTest::keyClicks(editor.textEditor(), QStringLiteral("Hi"));
+    QTest::keyClicks(editor.textEditor(), QStringLiteral("H"));
+    settle();
+    EXPECT_EQ(editor.characterCount()->text(), QStringLiteral("1 character"));
+    QTest::keyClicks(editor.textEditor(), QStringLiteral("i"));
     settle();
     EXPECT_EQ(payload<O::TypeText>(id).text, "Hi");
     EXPECT_EQ(editor.textEditor()->toPlainText(), QStringLiteral("Hi"));
