@@ -3,6 +3,7 @@
 #include "Core/CountedNoun.h"
 #include "Petal/Editor/PetalEntryTargets.h"
 #include "Petal/Editor/PetalScreenToolSettings.h"
+#include "Platform/KeyNames.h"
 
 #include <QString>
 #include <QTextBoundaryFinder>
@@ -50,7 +51,7 @@ std::string targetSummary(const PetalTarget& target)
     switch (target.kind()) {
     case PetalTarget::Kind::output: {
         const auto* key = target.get<OutputType>()->get<OutputType::Key>();
-        return key ? key->key.displayString() : "Vantrel action";
+        return key ? KeyNames::combination(key->key.modifiers, key->key.keyCode).toStdString() : "Vantrel action";
     }
     case PetalTarget::Kind::flow: return target.get<PetalTarget::Flow>()->name;
     case PetalTarget::Kind::petal: return "Nested Petal";

@@ -4,6 +4,7 @@
 #include "UI/Inspector/ActionUIType.h"
 #include "UI/Inspector/ClickAtPositionActionEditor.h"
 #include "UI/Inspector/KeyActionEditor.h"
+#include "UI/Inspector/KeyNameLabel.h"
 #include "UI/Inspector/LearnKeyboardButton.h"
 #include "UI/Inspector/LearnMouseMoveButton.h"
 #include "UI/Inspector/LearnMousePositionButton.h"
@@ -148,8 +149,10 @@ TEST_F(ActionFieldsTest, KeyCodeModifiersAndALearnedCombination)
     EXPECT_EQ(editor.keyCodeField()->text(), QStringLiteral("1"));
     EXPECT_TRUE(editor.modifiers()->button(M::command)->isSet());
 
+    EXPECT_EQ(editor.keyName()->text(), QStringLiteral("S"));
     typeInto(editor.keyCodeField(), QStringLiteral("36"));
     EXPECT_EQ(payload<O::Key>(id).key, (KeyCombo{36, M::command}));
+    EXPECT_EQ(editor.keyName()->text(), QStringLiteral("Return"));
     paste(editor.keyCodeField(), QStringLiteral("70000"));  // beyond 16 bits: nothing
     EXPECT_EQ(payload<O::Key>(id).key.keyCode, 36);
 
@@ -169,6 +172,7 @@ TEST_F(ActionFieldsTest, KeyCodeModifiersAndALearnedCombination)
     EXPECT_EQ(payload<O::Key>(id).key, (KeyCombo{3, M::shift | M::option}));
     EXPECT_EQ(played(), std::vector{alignment});
     EXPECT_EQ(editor.keyCodeField()->text(), QStringLiteral("3"));
+    EXPECT_EQ(editor.keyName()->text(), QStringLiteral("F"));
 }
 
 TEST_F(ActionFieldsTest, TypedTextIsStoredAsTypedWithItsVisibleLength)
