@@ -67,14 +67,14 @@ std::optional<ActionExecutionError> KeySender::fire(const KeyCombo& combo)
     SenderClock& clock = SenderClock::shared();
 
     if (!poster.isTrusted()) {
-        ConsoleLog::write("❌ KeySender: Accessibility permissions not granted");
+        ConsoleLog::write("❌ KeySender: Input cannot be sent: XTEST is not available");
         return ActionExecutionError::accessibilityPermissionDenied();
     }
     spacing().waitAndMark(clock);
     ConsoleLog::write("🎹 KeySender: Sending key combo - Code: " + std::to_string(combo.keyCode) +
                       ", Modifiers: " + std::to_string(combo.modifiers));
     if (!poster.eventSourceAvailable()) {
-        ConsoleLog::write("❌ KeySender: Failed to create CGEventSource");
+        ConsoleLog::write("❌ KeySender: No X connection to send input through");
         return ActionExecutionError::eventCreationFailed("eventSource");
     }
 

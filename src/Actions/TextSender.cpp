@@ -1,6 +1,7 @@
 #include "Actions/TextSender.h"
 
 #include "Actions/SenderClock.h"
+#include "Core/CountedNoun.h"
 #include "Platform/ConsoleLog.h"
 #include "Platform/InputEventPoster.h"
 #include "Platform/Platform.h"
@@ -18,7 +19,7 @@ std::optional<ActionExecutionError> TextSender::fire(const std::string& text, st
     SenderClock& clock = SenderClock::shared();
 
     if (!poster.isTrusted()) {
-        ConsoleLog::write("❌ TextSender: Accessibility permissions not granted");
+        ConsoleLog::write("❌ TextSender: Input cannot be sent: XTEST is not available");
         return ActionExecutionError::accessibilityPermissionDenied();
     }
     if (!poster.eventSourceAvailable()) return ActionExecutionError::eventCreationFailed("eventSource");
@@ -36,7 +37,7 @@ std::optional<ActionExecutionError> TextSender::fire(const std::string& text, st
         if (intervalMilliseconds > 0) clock.sleep(pause);
     }
 
-    ConsoleLog::write("⌨️ TextSender: Typed " + std::to_string(count) + " character(s)");
+    ConsoleLog::write("⌨️ TextSender: Typed " + countedNoun(static_cast<std::size_t>(count), "character", "characters"));
     return std::nullopt;
 }
 

@@ -31,6 +31,7 @@
 #include "Platform/TouchpadGestureSource.h"
 #include "Platform/X11/EwmhWindowList.h"
 #include "Platform/X11/X11InputModule.h"
+#include "Platform/X11/X11KeyboardLayout.h"
 #include "Platform/X11/X11ScreenCapture.h"
 #include "Platform/X11/X11ScreenLayout.h"
 
@@ -110,6 +111,9 @@ void LinuxBackends::install()
         Platform::setWorkspace(std::make_unique<FreedesktopWorkspace>(std::make_unique<EwmhWindowList>()));
         Platform::setScreens(std::make_unique<X11ScreenLayout>());
         Platform::setScreenCapture(std::make_unique<X11ScreenCapture>());
+        // Keys are shown by the names of the user's layout; it goes with the
+        // application object.
+        new X11KeyboardLayout(QString(), QCoreApplication::instance());
     } else {
         Platform::setInputPoster(inputPosterWithoutDisplay());
         Platform::setGlobalInput(globalInputWithoutDisplay());

@@ -15,8 +15,12 @@ struct KeyCombo {
     std::uint64_t modifiers = 0;
 
     // The held modifiers' names and the key's label joined by "+"
-    // ("Ctrl+Shift+S", "Alt+Super+F5", "Key10"); see ModifierNames.
+    // ("Ctrl+Shift+S", "Alt+Super+F5", "Up"); see ModifierNames. The labels
+    // are those of a US keyboard: views show the names of the user's layout
+    // through the platform's KeyNames, which falls back to these.
     std::string displayString() const;
+    // The key's name on a US keyboard ("J", "F5", "Up", "Num 1"); "Key code
+    // 200" for a code that stands for no key.
     static std::string keyLabel(std::uint16_t keyCode);
 
     void write(json::Writer& writer) const;

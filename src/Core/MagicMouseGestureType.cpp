@@ -35,6 +35,15 @@ constexpr EnumText<T, 20> names{{{
 
 std::string_view rawValue(MagicMouseGestureType type) { return names.text(type); }
 
+std::string_view displayName(MagicMouseGestureType type)
+{
+    switch (type) {
+    case T::launchpad: return "Strong Pinch In";
+    case T::forceClick: return "Hard Press";
+    default: return rawValue(type);
+    }
+}
+
 std::optional<MagicMouseGestureType> fromRawValue(std::string_view text) { return names.parse(text); }
 
 MagicMouseGestureType read(const json::Reader& reader) { return names.read(reader); }

@@ -8,8 +8,8 @@
 namespace vantrel {
 namespace json { class Reader; class Writer; }
 
-// The gestures a trigger can wait for. The text of each is at once its file
-// form and the name the pickers show.
+// The gestures a trigger can wait for. The text of each is its file form;
+// `displayName` is the name it is shown by.
 enum class MagicMouseGestureType : std::uint8_t {
     swipeLeft,
     swipeRight,
@@ -35,6 +35,10 @@ enum class MagicMouseGestureType : std::uint8_t {
 
 namespace MagicMouseGestureTypes {
 std::string_view rawValue(MagicMouseGestureType type);
+// The raw value, but for the two gestures whose file form names another
+// system's feature: launchpad is "Strong Pinch In" (the strong pinch it is
+// made with here), forceClick "Hard Press".
+std::string_view displayName(MagicMouseGestureType type);
 std::optional<MagicMouseGestureType> fromRawValue(std::string_view text);
 // Reads the text form; any other text fails the read.
 MagicMouseGestureType read(const json::Reader& reader);

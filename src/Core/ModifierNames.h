@@ -32,7 +32,7 @@ std::string joined(std::uint64_t modifiers);
 
 // The display text of a key combination, the one used wherever a key is
 // shown: the held modifiers and the key's label joined by "+"
-// ("Ctrl+Shift+S", "Alt+Super+F5", "Key10").
+// ("Ctrl+Shift+S", "Alt+Super+F5", "Up").
 std::string combination(std::uint64_t modifiers, std::string_view keyLabel);
 
 }  // namespace ModifierNames

@@ -1,5 +1,6 @@
 #include "Engine/FlowPersistence.h"
 
+#include "Core/CountedNoun.h"
 #include "Core/Json/JsonError.h"
 #include "Core/Json/JsonReader.h"
 #include "Core/Json/JsonWriter.h"
@@ -31,6 +32,8 @@ namespace {
 constexpr const char* lastLoadedFlowPathKey = "Vantrel.lastLoadedFlowPath";
 
 void log(const QString& line) { ConsoleLog::write(line.toStdString()); }
+
+QString petalCount(std::size_t count) { return QString::fromStdString(countedNoun(count, "Petal", "Petals")); }
 
 // The standardized form of a path: absolute, "." and ".." resolved.
 QString standardized(const QString& path) { return QDir::cleanPath(QFileInfo(path).absoluteFilePath()); }
@@ -136,7 +139,7 @@ FlowFileResult FlowPersistence::loadFlow(const QString& path, bool rememberAsLas
     }
     const auto count = document.petals.size();
     adoptLoadedGraph(std::move(document.graph), path, rememberAsLastLoaded);
-    log(QStringLiteral("✅ Load: Loaded preset package with %1 petal(s) from %2").arg(count).arg(path));
+    log(QStringLiteral("✅ Load: Loaded preset package with %1 from %2").arg(petalCount(count), path));
     return FlowFileResult::done();
 }
 
@@ -188,10 +191,10 @@ FlowFileResult FlowPersistence::saveFlow(const QString& path)
     }
 
     const auto count = document.petals.size();
-    log(QStringLiteral("✅ Save: Saved preset package (%1 Petal(s)) to %2").arg(count).arg(path));
+    log(QStringLiteral("✅ Save: Saved preset package (%1) to %2").arg(petalCount(count), path));
     engine_.setActivePresetPath(path);
     engine_.setPersistenceErrorMessage(std::nullopt);
-    postSaveConfirmation(QStringLiteral("%1 · %2 Petal(s)").arg(fileName).arg(count));
+    postSaveConfirmation(QStringLiteral("%1 · %2").arg(fileName, petalCount(count)));
     return FlowFileResult::done();
 }
 

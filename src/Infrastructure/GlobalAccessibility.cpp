@@ -12,10 +12,10 @@ bool GlobalAccessibility::isTrusted() { return Platform::inputPoster().isTrusted
 bool GlobalAccessibility::requestIfNeeded()
 {
     if (isTrusted()) {
-        ConsoleLog::write("✅ Accessibility permissions already granted");
+        ConsoleLog::write("✅ Sending input through XTEST is available");
         return true;
     }
-    ConsoleLog::write("🔐 Accessibility permissions not granted - requesting...");
+    ConsoleLog::write("🔐 Sending input through XTEST is not available - explaining what it needs...");
     // The desktop has no trust prompt of its own: look once more.
     return isTrusted();
 }
@@ -28,8 +28,8 @@ std::optional<QString> GlobalAccessibility::openAccessibilityPreferences()
 void GlobalAccessibility::checkAndWarnIfNeeded()
 {
     if (isTrusted()) return;
-    ConsoleLog::write("⚠️ Accessibility permissions not available - key/mouse actions will fail");
-    ConsoleLog::write("💡 Use the permission request to grant access");
+    ConsoleLog::write("⚠️ Sending input through XTEST is not available - key/mouse actions will fail");
+    ConsoleLog::write("💡 Help explains what sending input needs");
 }
 
 }  // namespace vantrel

@@ -66,7 +66,7 @@ void RightClickHoldMonitor::start()
 {
     if (started_) return;
     if (!tap_ || !tap_->start(*this)) {
-        qWarning("RightClickHoldMonitor: failed to create event tap (Input Monitoring / Accessibility may be required).");
+        qWarning("RightClickHoldMonitor: failed to watch the right mouse button (it needs an X11 display with the XTEST extension).");
         return;
     }
     started_ = true;

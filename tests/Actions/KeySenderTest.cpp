@@ -81,7 +81,7 @@ TEST_F(KeySenderTest, WithoutTrustNothingIsPosted)
     input->trusted = false;
     EXPECT_EQ(KeySender::fire({8, command}), ActionExecutionError::accessibilityPermissionDenied());
     EXPECT_TRUE(input->posted.empty());
-    EXPECT_THAT(console.lines, ElementsAre("❌ KeySender: Accessibility permissions not granted"));
+    EXPECT_THAT(console.lines, ElementsAre("❌ KeySender: Input cannot be sent: XTEST is not available"));
 }
 
 TEST_F(KeySenderTest, WithoutEventSourceFailsWithItsTag)
@@ -89,7 +89,7 @@ TEST_F(KeySenderTest, WithoutEventSourceFailsWithItsTag)
     input->sourceAvailable = false;
     EXPECT_EQ(KeySender::fire({8, command}), ActionExecutionError::eventCreationFailed("eventSource"));
     EXPECT_TRUE(input->posted.empty());
-    EXPECT_EQ(console.lines.back(), "❌ KeySender: Failed to create CGEventSource");
+    EXPECT_EQ(console.lines.back(), "❌ KeySender: No X connection to send input through");
 }
 
 // A combination that fails midway lets go of every modifier it pressed.

@@ -29,7 +29,7 @@ TEST_F(TextSenderTest, TypesOneEventPerUserPerceivedCharacter)
     EXPECT_EQ(characters(), (QStringList{"h", QString::fromUtf8("e\u0301"), "l", "l", "o",
                                          QString::fromUtf8("\U0001F44D\U0001F3FD"),
                                          QString::fromUtf8("\U0001F468\u200D\U0001F469\u200D\U0001F467")}));
-    EXPECT_THAT(console.lines, ElementsAre("⌨️ TextSender: Typed 7 character(s)"));
+    EXPECT_THAT(console.lines, ElementsAre("⌨️ TextSender: Typed 7 characters"));
 }
 
 TEST_F(TextSenderTest, IntervalIsLimitedAndFollowsEveryCharacter)
@@ -55,7 +55,7 @@ TEST_F(TextSenderTest, EmptyTextPostsNothingAndCountsZero)
 {
     ASSERT_EQ(TextSender::fire("", 10), std::nullopt);
     EXPECT_TRUE(input->posted.empty());
-    EXPECT_THAT(console.lines, ElementsAre("⌨️ TextSender: Typed 0 character(s)"));
+    EXPECT_THAT(console.lines, ElementsAre("⌨️ TextSender: Typed 0 characters"));
 }
 
 TEST_F(TextSenderTest, NeverLogsTheTextItself)
@@ -68,7 +68,7 @@ TEST_F(TextSenderTest, FailuresStopWithTheirTags)
 {
     input->trusted = false;
     EXPECT_EQ(TextSender::fire("abc", 0), ActionExecutionError::accessibilityPermissionDenied());
-    EXPECT_THAT(console.lines, ElementsAre("❌ TextSender: Accessibility permissions not granted"));
+    EXPECT_THAT(console.lines, ElementsAre("❌ TextSender: Input cannot be sent: XTEST is not available"));
 
     input->trusted = true;
     input->sourceAvailable = false;

@@ -75,18 +75,21 @@ TEST(KeyCombo, DisplayStringNamesModifiersAsLinuxDoesInOneOrder)
              Case{1, command | shift, "Ctrl+Shift+S"},
              Case{96, control | option, "Alt+Super+F5"},
              Case{38, option | command, "Ctrl+Alt+J"},
-             Case{10, 0, "Key10"},
-             Case{50, 0, "Key50"},
-             Case{76, 0, "Key76"},
+             Case{10, 0, "<"},
+             Case{50, 0, "`"},
+             Case{76, 0, "Num Enter"},
              Case{0, command | shift | option | control, "Ctrl+Shift+Alt+Super+A"},
              Case{0, command | shift | option | control | capsLock, "Ctrl+Shift+Alt+Super+A"},
-             Case{123, function | numericPad, "←"},  // the arrow keys' own bits name nothing
-             Case{123, command | function | numericPad, "Ctrl+←"},
+             Case{123, function | numericPad, "Left"},  // the arrow keys' own bits name nothing
+             Case{123, command | function | numericPad, "Ctrl+Left"},
              Case{42, 0, "\\"},
-             Case{36, 0, "↩"},
+             Case{36, 0, "Return"},
              Case{49, 0, "Space"},
-             Case{126, 0, "↑"},
+             Case{126, 0, "Up"},
              Case{111, 0, "F12"},
+             Case{115, 0, "Home"},
+             Case{83, 0, "Num 1"},
+             Case{200, 0, "Key code 200"},  // no key has this code
          }) {
         EXPECT_EQ((KeyCombo{c.keyCode, c.modifiers}).displayString(), c.text) << c.keyCode;
     }

@@ -144,8 +144,8 @@ TEST_F(FlowPersistenceTest, SavedPresetHasSortedKeysAndItsPetals)
     EXPECT_EQ(engine->activePresetPath(), path);
     ASSERT_TRUE(engine->saveConfirmation());
     EXPECT_EQ(engine->saveConfirmation()->message, "Saved Live Set");
-    EXPECT_EQ(engine->saveConfirmation()->detail, "Live Set.json · 1 Petal(s)");
-    EXPECT_EQ(lines.back(), "✅ Save: Saved preset package (1 Petal(s)) to " + path.toStdString());
+    EXPECT_EQ(engine->saveConfirmation()->detail, "Live Set.json · 1 Petal");
+    EXPECT_EQ(lines.back(), "✅ Save: Saved preset package (1 Petal) to " + path.toStdString());
 
     // Saving again is a new event with the same texts.
     const Uuid first = engine->saveConfirmation()->id;
@@ -169,7 +169,7 @@ TEST_F(FlowPersistenceTest, PresetRoundTripStoresItsPetals)
     EXPECT_TRUE(store.contains(petal.id));
     EXPECT_EQ(other->activePresetPath(), path);
     EXPECT_EQ(UserDefaults::shared().value("Vantrel.lastLoadedFlowPath").toString(), QDir::cleanPath(path));
-    EXPECT_EQ(lines.back(), "✅ Load: Loaded preset package with 1 petal(s) from " + path.toStdString());
+    EXPECT_EQ(lines.back(), "✅ Load: Loaded preset package with 1 Petal from " + path.toStdString());
 }
 
 TEST_F(FlowPersistenceTest, PresetOfAnyVersionLoadsAndRefusedPetalsAreSkipped)
@@ -188,7 +188,7 @@ TEST_F(FlowPersistenceTest, PresetOfAnyVersionLoadsAndRefusedPetalsAreSkipped)
     EXPECT_EQ(engine->graph().name, "Seven");
     EXPECT_TRUE(store.contains(good.id));
     EXPECT_FALSE(store.contains(refused.id));
-    EXPECT_EQ(lines.back(), "✅ Load: Loaded preset package with 2 petal(s) from " + path.toStdString());
+    EXPECT_EQ(lines.back(), "✅ Load: Loaded preset package with 2 Petals from " + path.toStdString());
     EXPECT_FALSE(UserDefaults::shared().contains("Vantrel.lastLoadedFlowPath"));
 }
 

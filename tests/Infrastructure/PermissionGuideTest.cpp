@@ -115,15 +115,15 @@ TEST_F(PermissionGuideTest, CheckingAgainSaysSoAndAnswersWhetherInputCanBeSent)
     poster->trusted = true;
     EXPECT_TRUE(GlobalAccessibility::requestIfNeeded());
     GlobalAccessibility::checkAndWarnIfNeeded();
-    EXPECT_EQ(lines, std::vector<std::string>{"✅ Accessibility permissions already granted"});
+    EXPECT_EQ(lines, std::vector<std::string>{"✅ Sending input through XTEST is available"});
 
     lines.clear();
     poster->trusted = false;
     EXPECT_FALSE(GlobalAccessibility::requestIfNeeded());
     GlobalAccessibility::checkAndWarnIfNeeded();
-    EXPECT_EQ(lines, (std::vector<std::string>{"🔐 Accessibility permissions not granted - requesting...",
-                                               "⚠️ Accessibility permissions not available - key/mouse actions will fail",
-                                               "💡 Use the permission request to grant access"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"🔐 Sending input through XTEST is not available - explaining what it needs...",
+                                               "⚠️ Sending input through XTEST is not available - key/mouse actions will fail",
+                                               "💡 Help explains what sending input needs"}));
 }
 
 }  // namespace

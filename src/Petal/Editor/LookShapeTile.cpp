@@ -23,7 +23,7 @@ LookShapeTile::LookShapeTile(PetalShapeFamily family, QWidget* parent)
                parent),
       family_(family)
 {
-    setAccessibleName(tr("%1 petal shape").arg(name()));
+    setAccessibleName(tr("%1 leaf shape").arg(name()));
     setAccessibleDescription(description());
 }
 

@@ -1,6 +1,7 @@
 #include "Petal/Editor/PetalEditorController.h"
 
 #include "Actions/PetalRuntime.h"
+#include "Core/CountedNoun.h"
 #include "Infrastructure/NotificationHub.h"
 #include "Petal/Editor/PetalEditorBindings.h"
 #include "Petal/Editor/PetalEditorEntries.h"
@@ -26,7 +27,7 @@ const PetalDefinition* findPetal(const std::vector<PetalDefinition>& petals, con
 
 std::string duplicatesRemovedText(int count)
 {
-    return "Removed " + std::to_string(count) + " duplicate board" + (count == 1 ? "" : "s");
+    return "Removed " + countedNoun(static_cast<std::size_t>(count), "duplicate board", "duplicate boards");
 }
 
 }  // namespace

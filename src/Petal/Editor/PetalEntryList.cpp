@@ -1,7 +1,9 @@
 #include "Petal/Editor/PetalEntryList.h"
 
+#include "Core/CountedNoun.h"
 #include "Petal/Editor/PetalEntryTargets.h"
 #include "Petal/Editor/PetalScreenToolSettings.h"
+#include "Platform/KeyNames.h"
 
 #include <QString>
 #include <QTextBoundaryFinder>
@@ -34,7 +36,7 @@ std::string firstCharacters(const std::string& text, int count)
 
 std::string countText(std::size_t count)
 {
-    return std::to_string(count) + " action" + (count == 1 ? "" : "s");
+    return countedNoun(count, "action", "actions");
 }
 
 bool canAddEntry(ModuleKindUI kind) { return kind != ModuleKindUI::empty && kind != ModuleKindUI::cursorHighlight; }
@@ -49,7 +51,7 @@ std::string targetSummary(const PetalTarget& target)
     switch (target.kind()) {
     case PetalTarget::Kind::output: {
         const auto* key = target.get<OutputType>()->get<OutputType::Key>();
-        return key ? key->key.displayString() : "Vantrel action";
+        return key ? KeyNames::combination(key->key.modifiers, key->key.keyCode).toStdString() : "Vantrel action";
     }
     case PetalTarget::Kind::flow: return target.get<PetalTarget::Flow>()->name;
     case PetalTarget::Kind::petal: return "Nested Petal";

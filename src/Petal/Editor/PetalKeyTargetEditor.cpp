@@ -3,6 +3,7 @@
 #include "Core/ModifierNames.h"
 #include "Petal/Editor/PetalEditorEntries.h"
 #include "Petal/Editor/PetalEditorStyle.h"
+#include "Platform/KeyNames.h"
 #include "UI/Inspector/LearnKeyboardButton.h"
 #include "UI/Inspector/ModifierFlagsToggles.h"
 #include "UI/VTTheme.h"
@@ -43,6 +44,7 @@ PetalKeyTargetEditor::PetalKeyTargetEditor(PetalEditorController& editor, QWidge
 
     connect(learn_, &LearnKeyboardButton::keyLearned, this,
             [this](const KeyCombo& combo) { entries().setKeyCombo(leafID(), entryID(), combo); });
+    connect(&KeyNames::shared(), &KeyNames::changed, this, &PetalKeyTargetEditor::nameCombination);
     connect(modifiers_, &ModifierFlagsToggles::modifiersEdited, this,
             [this](std::uint64_t flags) { entries().setModifiers(leafID(), entryID(), flags); });
 }
@@ -54,10 +56,15 @@ void PetalKeyTargetEditor::showEntry(const PetalEntry& entry, bool newItem)
     if (!key) return;
     // Another entry's key is never learned for this one.
     if (newItem) learn_->stopListening();
-    const std::string shown = key->key.displayString();
-    combination_->setText(QString::fromStdString(shown.empty() ? "—" : shown));
+    shown_ = key->key;
+    nameCombination();
     code_->setText(QStringLiteral("code %1").arg(key->key.keyCode));
     modifiers_->setModifiers(key->key.modifiers);
+}
+
+void PetalKeyTargetEditor::nameCombination()
+{
+    combination_->setText(KeyNames::combination(shown_.modifiers, shown_.keyCode));
 }
 
 }  // namespace vantrel

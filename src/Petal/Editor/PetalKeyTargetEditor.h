@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/KeyCombo.h"
 #include "Petal/Editor/PetalTargetEditor.h"
 
 class QLabel;
@@ -9,7 +10,8 @@ namespace vantrel {
 class LearnKeyboardButton;
 class ModifierFlagsToggles;
 
-// A key combination: what it reads and its key code, "Learn" (the next key
+// A key combination: what it reads (the key named as the keyboard layout
+// names it, again when the layout changes) and its key code, "Learn" (the next key
 // pressed, here or in another application, with the modifiers held) and
 // the four modifier toggles, which keep the key.
 class PetalKeyTargetEditor : public PetalTargetEditor {
@@ -27,6 +29,9 @@ protected:
     void showEntry(const PetalEntry& entry, bool newItem) override;
 
 private:
+    void nameCombination();
+
+    KeyCombo shown_;
     QLabel* combination_;
     QLabel* code_;
     LearnKeyboardButton* learn_;

@@ -1,5 +1,6 @@
 #include "Petal/Editor/PetalLookSection.h"
 
+#include "Core/LookNames.h"
 #include "Petal/Editor/LookColorRow.h"
 #include "Petal/Editor/LookShapeTile.h"
 #include "Petal/Editor/LookSliderRow.h"
@@ -38,11 +39,18 @@ LookSwatchTile::Colors schemeColors(const PetalFlowerStyle& style)
     return {style.petalFill.color(), style.selectedFill.color(), style.petalStroke.color()};
 }
 
-// The tiles of a scheme grid carry the scheme they apply.
+QString shownName(const PetalFlowerStyle& scheme)
+{
+    const std::string_view name = LookNames::shown(scheme.name);
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+// The tiles of a scheme grid carry the scheme they apply, by the name
+// LookNames shows it by.
 class SchemeTile final : public LookSwatchTile {
 public:
     explicit SchemeTile(PetalFlowerStyle scheme)
-        : LookSwatchTile(QString::fromStdString(scheme.name), schemeColors(scheme)), scheme(std::move(scheme))
+        : LookSwatchTile(shownName(scheme), schemeColors(scheme)), scheme(std::move(scheme))
     {
     }
     const PetalFlowerStyle scheme;

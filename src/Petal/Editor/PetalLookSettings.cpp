@@ -124,7 +124,7 @@ std::string_view shapeDescription(PetalShapeFamily family)
     switch (PetalShapeFamilies::resolved(family)) {
     case PetalShapeFamily::wedge: return "Rounded fan";
     case PetalShapeFamily::pointedLeaf: return "Soft lance";
-    case PetalShapeFamily::oval: return "Spoon petal";
+    case PetalShapeFamily::oval: return "Spoon leaf";
     case PetalShapeFamily::heart: return "Scalloped rose";
     case PetalShapeFamily::tulip: return "Cupped crown";
     case PetalShapeFamily::lotus: return "Wide teardrop";

@@ -47,11 +47,11 @@ struct Slider {
 };
 
 inline constexpr Slider tipRoundness{"Tip roundness", &PetalAppearance::tipRoundness, 0, 1, ValueFormat::percent,
-                                     "Rounds petal tips instead of sharp points."};
+                                     "Rounds leaf tips instead of sharp points."};
 inline constexpr Slider sideBend{"Side bend", &PetalAppearance::leafBend, -1, 1, ValueFormat::signedPercent,
                                  "Centered at neutral. Negative pulls shoulders inward; positive pushes them outward."};
 inline constexpr Slider leafGap{"Leaf gap", &PetalAppearance::petalGapDegrees, -12, 18, ValueFormat::degrees,
-                                "Negative gap overlaps petals."};
+                                "Negative gap overlaps leaves."};
 inline constexpr Slider strokeWidth{"Stroke width", &PetalAppearance::strokeWidth, 0.5, 4, ValueFormat::oneDecimal};
 inline constexpr Slider glow{"Glow", &PetalAppearance::glowOpacity, 0, 1, ValueFormat::percent};
 inline constexpr Slider glowRadius{"Glow radius", &PetalAppearance::glowRadius, 0, 40, ValueFormat::whole};
@@ -65,7 +65,7 @@ inline constexpr Slider symbolSize{"Symbol size", &PetalAppearance::symbolSize, 
 inline constexpr Slider hoverEnlarge{"Hover enlarge", &PetalAppearance::hoverMagnification, 1, 2, ValueFormat::percent,
                                      "Hovered leaf grows so labels stay readable."};
 inline constexpr Slider animationSpeed{"Animation speed", &PetalAppearance::animationIntensity, 0.1, 2,
-                                       ValueFormat::speed, "Controls how quickly petals open, overlap, and settle."};
+                                       ValueFormat::speed, "Controls how quickly leaves open, overlap, and settle."};
 
 // Every slider row, top to bottom.
 const std::array<const Slider*, 15>& sliders();
@@ -80,7 +80,7 @@ inline constexpr Toggle flowerLayers{"Flower layers (stack rings at 6+ leaves)",
 inline constexpr Toggle backingDisc{"Backing disc (grey glass circle)", &PetalAppearance::showBackingDisc};
 inline constexpr Toggle glassMaterial{"Glass material", &PetalAppearance::usesMaterial};
 inline constexpr Toggle leafSeparators{"Leaf separators", &PetalAppearance::leafSeparators};
-inline constexpr Toggle fanOnHover{"Fan petals on hover", &PetalAppearance::allowOverlapFan};
+inline constexpr Toggle fanOnHover{"Fan leaves on hover", &PetalAppearance::allowOverlapFan};
 
 const std::array<const Toggle*, 5>& toggles();
 

@@ -1,5 +1,6 @@
 #include "Petal/Runtime/PetalCenterCopy.h"
 
+#include "Core/CountedNoun.h"
 #include "Petal/Runtime/PetalEntryChoice.h"
 
 #include <algorithm>
@@ -27,7 +28,7 @@ PetalCenterCopy PetalCenterCopy::of(const PetalDefinition& definition, const Pet
     const std::optional<int> bubble = selection.directionalEntryIndex;
     if (bubble && *bubble >= 0 && *bubble < n) return {entries[static_cast<std::size_t>(*bubble)].name, runHint};
     if (expandedSplitLeafIndex == selection.leafIndex) return {leaf->label, "Move onto an action"};
-    return {leaf->label, "Hold briefly to open " + std::to_string(n) + " actions"};
+    return {leaf->label, "Hold briefly to open " + countedNoun(static_cast<std::size_t>(n), "action", "actions")};
 }
 
 }  // namespace vantrel

@@ -114,7 +114,7 @@ bool X11RightButtonTap::grab()
     previousHandler = nullptr;
     if (grabRefused) {
         if (!grabFailureLogged_)
-            qWarning("RightClickHoldMonitor: failed to create event tap (Input Monitoring / Accessibility may be required).");
+            qWarning("RightClickHoldMonitor: failed to grab the right mouse button (another X client holds it).");
         grabFailureLogged_ = true;
         return false;
     }

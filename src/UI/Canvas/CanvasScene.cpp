@@ -1,6 +1,7 @@
 #include "UI/Canvas/CanvasScene.h"
 
 #include "Engine/GraphEngine.h"
+#include "Platform/KeyNames.h"
 #include "UI/Canvas/CanvasLook.h"
 #include "UI/Canvas/CanvasState.h"
 #include "UI/Canvas/FitAllTrigger.h"
@@ -106,6 +107,11 @@ CanvasScene::CanvasScene(GraphEngine& engine, CanvasState& canvas, FitAllTrigger
     // A spring of the view (this canvas's reset or the toolbar's) takes over from a fit under way.
     connect(&canvas_, &CanvasState::springStarted, this, &CanvasScene::stopFitAnimation);
     connect(&engine_, &GraphEngine::graphChanged, this, [this] {
+        painter_.graphChanged();
+        update();
+    });
+    // Key names follow the keyboard layout: the cards measure theirs again.
+    connect(&KeyNames::shared(), &KeyNames::changed, this, [this] {
         painter_.graphChanged();
         update();
     });

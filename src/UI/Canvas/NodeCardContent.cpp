@@ -10,7 +10,6 @@ const QString keyboard = QString::fromUcs4(U"\u2328\uFE0F");
 const QString mouse = QString::fromUcs4(U"\U0001F5B1");
 const QString cycle = QString::fromUcs4(U"\U0001F504");
 const QString play = QString::fromUcs4(U"\u25B6\uFE0F");
-const QString command = QString::fromUcs4(U"\u2318");
 const QString package = QString::fromUcs4(U"\U0001F4E6");
 const QString folder = QString::fromUcs4(U"\U0001F4C1");
 const QString knobs = QString::fromUcs4(U"\U0001F39B");
@@ -32,7 +31,7 @@ QString actionIcon(const OutputType& output)
 {
     using C = OutputType::Case;
     switch (output.kind()) {
-    case C::key: return command;
+    case C::key: return keyboard;
     case C::typeText: return keyboard;
     case C::launchApp: return package;
     case C::openFinderPath: return folder;
@@ -46,7 +45,7 @@ QString actionIcon(const OutputType& output)
     case C::rotateGestureToCC: return knobs;
     case C::showPetal: return blossom;
     }
-    return command;
+    return keyboard;
 }
 
 }  // namespace

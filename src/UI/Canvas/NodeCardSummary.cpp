@@ -2,6 +2,9 @@
 
 #include "Core/ModifierFlags.h"
 #include "Core/ModifierNames.h"
+#include "Input/GestureSources.h"
+#include "Platform/KeyMap.h"
+#include "Platform/KeyNames.h"
 
 #include <QDir>
 #include <QTextBoundaryFinder>
@@ -25,15 +28,24 @@ QString midiText(const MidiDescriptor& midi)
     return QStringLiteral("MIDI ") + hexStatus(midi.status) + QLatin1Char(' ') + number(midi.data1);
 }
 
+// The names of the held modifiers, fn last, each followed by "+".
+QString heldPrefix(std::uint64_t modifiers)
+{
+    QString out = formatModifiers(modifiers).trimmed();
+    return out.isEmpty() ? out : out + QLatin1Char('+');
+}
+
 QString keyText(const KeyCombo& key)
 {
-    return formatModifiers(key.modifiers) + QStringLiteral("Key ") + number(key.keyCode);
+    // F5, Up or Home carry the function flag by themselves: their names say it.
+    std::uint64_t held = key.modifiers;
+    if (KeyMap::flagsOfKey(key.keyCode) & ModifierFlags::function) held &= ~ModifierFlags::function;
+    return heldPrefix(held) + KeyNames::name(key.keyCode);
 }
 
 QString gestureText(const MagicMouseGesture& gesture)
 {
-    const std::string_view name = MagicMouseGestureTypes::rawValue(gesture.gestureType);
-    return formatModifiers(gesture.modifiers) + QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    return formatModifiers(gesture.modifiers) + QString::fromStdString(GestureSources::shownName(gesture.gestureType));
 }
 
 // A screen coordinate truncated toward zero. Values the integer types
@@ -136,7 +148,7 @@ QString outputSummary(const OutputType& output, const QString& homePath)
         [&](const auto& p) -> QString {
             using P = std::decay_t<decltype(p)>;
             if constexpr (std::is_same_v<P, O::Key>) {
-                return QStringLiteral("Key ") + number(p.key.keyCode);
+                return KeyNames::name(p.key.keyCode);
             } else if constexpr (std::is_same_v<P, O::TypeText>) {
                 QString text = QString::fromStdString(p.text);
                 text.replace(QLatin1Char('\n'), QStringLiteral("↵"));

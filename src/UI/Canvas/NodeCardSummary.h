@@ -23,7 +23,10 @@ QString formatModifiers(std::uint64_t modifiers);
 // "Right-hold 1.5s" for button 1 with a hold time, else "Mouse btn N".
 QString mouseSummary(const MouseTrigger& trigger);
 
-// The one row of a trigger (shared by trigger and sequence-trigger cards).
+// The one row of a trigger (shared by trigger and sequence-trigger cards). A
+// key is named as the current keyboard layout names it, after its held
+// modifiers ("Ctrl+Shift+J"); the function flag that F1-F20, the arrows and
+// the navigation keys carry by themselves is not named again.
 QString triggerSummary(const TriggerDescriptor& trigger);
 
 // The one row of a cycle trigger: a direction arrow and the trigger; its
@@ -31,7 +34,8 @@ QString triggerSummary(const TriggerDescriptor& trigger);
 QString cycleSummary(const CycleTriggerDefinition& definition);
 
 // The one-line text of an action. `homePath` is the user's home folder,
-// shown as "~" at the start of a folder path.
+// shown as "~" at the start of a folder path. A key action shows the key's
+// name alone.
 QString outputSummary(const OutputType& output, const QString& homePath);
 QString outputSummary(const OutputType& output);  // with the real home folder
 

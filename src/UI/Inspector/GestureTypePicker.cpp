@@ -1,23 +1,21 @@
 #include "UI/Inspector/GestureTypePicker.h"
 
+#include "Input/GestureSources.h"
+
 #include <QSignalBlocker>
 
 namespace vantrel {
 
 namespace {
 
-QString displayName(MagicMouseGestureType type)
-{
-    const std::string_view name = MagicMouseGestureTypes::rawValue(type);
-    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-}
+QString displayName(MagicMouseGestureType type) { return QString::fromStdString(GestureSources::shownName(type)); }
 
 }  // namespace
 
 GestureTypePicker::GestureTypePicker(std::span<const MagicMouseGestureType> offered, QWidget* parent)
     : MenuPicker(parent)
 {
-    for (MagicMouseGestureType type : offered) addItem(displayName(type), static_cast<int>(type));
+    for (MagicMouseGestureType type : GestureSources::offered(offered)) addItem(displayName(type), static_cast<int>(type));
     setMaxVisibleItems(20);
     setMinimumWidth(170);
     setSizeAdjustPolicy(QComboBox::AdjustToContents);

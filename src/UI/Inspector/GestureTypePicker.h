@@ -7,10 +7,11 @@
 
 namespace vantrel {
 
-// The menu of gesture types, each by its display name. A type it does not
-// offer (a one-finger scroll where only the sixteen picker types are
-// offered) still shows by name, with no entry selected, until the user
-// chooses another.
+// The menu of gesture types, each by its display name. It offers only the
+// types of `offered` that have a source on Linux (GestureSources). A type it
+// does not offer (a one-finger scroll where only the picker types are
+// offered, a stored hard press, marked as having no source) still shows by
+// name, with no entry selected, until the user chooses another.
 //
 // Embedding: `setType` shows a type (no signal); `typeChosen` reports the
 // user's choice.

@@ -31,7 +31,7 @@ std::string_view actionIcon(const OutputType& output)
 {
     using enum OutputType::Case;
     switch (output.kind()) {
-    case key: return "command";
+    case key: return "keyboard";
     case typeText: return "keyboard";
     case launchApp: return "app";
     case openFinderPath: return "folder";

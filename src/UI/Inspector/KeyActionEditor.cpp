@@ -2,6 +2,7 @@
 
 #include "Platform/HapticFeedback.h"
 #include "UI/Inspector/EditorParts.h"
+#include "UI/Inspector/KeyNameLabel.h"
 #include "UI/Inspector/LearnKeyboardButton.h"
 #include "UI/Inspector/ModifierSection.h"
 
@@ -16,6 +17,7 @@ using Key = OutputType::Key;
 KeyActionEditor::KeyActionEditor(const GraphNode& node, InspectorEditing& editing, QWidget* parent)
     : ActionOutputEditor(node, editing, parent),
       keyCode_(Parts::numberField(NumberTextField::NumberKind::unsigned16, 60, QStringLiteral("Key code"))),
+      keyName_(new KeyNameLabel),
       modifiers_(new ModifierSection),
       learn_(new LearnKeyboardButton)
 {
@@ -23,6 +25,7 @@ KeyActionEditor::KeyActionEditor(const GraphNode& node, InspectorEditing& editin
     QHBoxLayout* keyRow = Parts::row();
     keyRow->addWidget(Parts::fieldLabel(QStringLiteral("Key Code")));
     keyRow->addWidget(keyCode_);
+    keyRow->addWidget(keyName_);
     keyRow->addStretch(1);
     column->addLayout(keyRow);
     column->addWidget(modifiers_);
@@ -45,6 +48,7 @@ void KeyActionEditor::show(const ActionDefinition& definition)
 {
     const KeyCombo& combo = definition.output.get<Key>()->key;
     keyCode_->setValue(combo.keyCode);
+    keyName_->setKeyCode(combo.keyCode);
     modifiers_->setModifiers(combo.modifiers);
 }
 

@@ -5,11 +5,12 @@
 namespace vantrel {
 
 class EditableNumberTextField;
+class KeyNameLabel;
 class LearnKeyboardButton;
 class ModifierSection;
 
-// A key action: its key code, its modifiers, and learning both from the
-// next key combination the user presses.
+// A key action: its key code with the key's name beside it, its modifiers,
+// and learning both from the next key combination the user presses.
 class KeyActionEditor final : public ActionOutputEditor {
     Q_OBJECT
 
@@ -17,6 +18,7 @@ public:
     KeyActionEditor(const GraphNode& node, InspectorEditing& editing, QWidget* parent = nullptr);
 
     EditableNumberTextField* keyCodeField() const { return keyCode_; }
+    KeyNameLabel* keyName() const { return keyName_; }
     ModifierSection* modifiers() const { return modifiers_; }
     LearnKeyboardButton* learnButton() const { return learn_; }
 
@@ -24,6 +26,7 @@ private:
     void show(const ActionDefinition& definition) override;
 
     EditableNumberTextField* keyCode_;
+    KeyNameLabel* keyName_;
     ModifierSection* modifiers_;
     LearnKeyboardButton* learn_;
 };

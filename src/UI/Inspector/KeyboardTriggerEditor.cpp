@@ -3,9 +3,9 @@
 #include "Platform/HapticFeedback.h"
 #include "UI/Inspector/EditableNumberTextField.h"
 #include "UI/Inspector/EditorParts.h"
+#include "UI/Inspector/KeyNameLabel.h"
 #include "UI/Inspector/LearnKeyboardButton.h"
 #include "UI/Inspector/ModifierSection.h"
-#include "UI/ThemedLabel.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -25,6 +25,8 @@ KeyboardTriggerEditor::KeyboardTriggerEditor(const GraphNode& node, InspectorEdi
         keyRow->addWidget(Parts::fieldLabel(QStringLiteral("Key Code")));
         keyCodeField_ = Parts::numberField(NumberTextField::NumberKind::unsigned16, 90, QStringLiteral("Key code"));
         keyRow->addWidget(keyCodeField_);
+        keyName_ = new KeyNameLabel;
+        keyRow->addWidget(keyName_);
         keyRow->addStretch(1);
         column->addLayout(keyRow);
         column->addWidget(modifiers_);
@@ -35,8 +37,8 @@ KeyboardTriggerEditor::KeyboardTriggerEditor(const GraphNode& node, InspectorEdi
     } else {
         column->addWidget(learn_, 0, Qt::AlignLeft);
         column->addWidget(modifiers_);
-        keyCodeText_ = new ThemedLabel(QString(), 11, QFont::Normal, ThemedLabel::Ink::muted);
-        column->addWidget(keyCodeText_);
+        keyName_ = new KeyNameLabel(QStringLiteral("Key: "));
+        column->addWidget(keyName_);
     }
     connect(modifiers_, &ModifierSection::modifiersEdited, this,
             [this](std::uint64_t flags) { write(KeyCombo{shown_.keyCode, flags}); });
@@ -54,7 +56,7 @@ void KeyboardTriggerEditor::refresh(const GraphNode& node)
     shown_ = *descriptor->keyboard();
     modifiers_->setModifiers(shown_.modifiers);
     if (keyCodeField_) keyCodeField_->setValue(shown_.keyCode);
-    if (keyCodeText_) keyCodeText_->setText(QStringLiteral("Key Code: %1").arg(shown_.keyCode));
+    keyName_->setKeyCode(shown_.keyCode);
 }
 
 }  // namespace vantrel

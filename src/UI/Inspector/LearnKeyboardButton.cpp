@@ -67,7 +67,9 @@ void LearnKeyboardButton::keyPressed(const GlobalInputSource::KeyPress& press)
 void LearnKeyboardButton::take(std::uint16_t keyCode, std::uint64_t modifiers)
 {
     if (isModifierOrLockKey(keyCode)) return;
-    const KeyCombo combo{keyCode, modifiers & keptModifiers};
+    // The flags the key carries by itself (the arrows, F1-F20, the keypad)
+    // stay: its presses carry them, and triggers compare whole flag words.
+    const KeyCombo combo{keyCode, (modifiers & keptModifiers) | KeyMap::flagsOfKey(keyCode)};
     capture([this, combo] { emit keyLearned(combo); });
 }
 

@@ -14,15 +14,18 @@ namespace vantrel {
 // While it listens, every key press inside the application goes to it and
 // no further: nothing is typed into a field and no shortcut fires. Modifier
 // and lock keys alone are never learned, and Escape is learned like any
-// other key. The combination keeps only the shift, control, option and
-// command flags (Ctrl is command). Learned keys are never logged.
+// other key. The combination keeps the shift, control, option and command
+// flags that were held (Ctrl is command) and the flags the key carries by
+// itself (function and keypad keys, arrows: KeyMap::flagsOfKey), so that a
+// trigger learned from a key fires on that key. Learned keys are never
+// logged.
 //
 // Embedding: connect `keyLearned`; the button never edits a document.
 class LearnKeyboardButton final : public ListeningButton, private GlobalInputSource::Listener {
     Q_OBJECT
 
 public:
-    // The flags a learned combination keeps.
+    // The held flags a learned combination keeps.
     static constexpr std::uint64_t keptModifiers = 0x1E0000;
 
     // Listens to the platform's global input.

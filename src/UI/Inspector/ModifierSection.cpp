@@ -1,5 +1,6 @@
 #include "UI/Inspector/ModifierSection.h"
 
+#include "Core/ModifierFlags.h"
 #include "Platform/HapticFeedback.h"
 #include "UI/Inspector/EditorParts.h"
 #include "UI/Inspector/ModifierFlagButton.h"
@@ -12,6 +13,19 @@ namespace vantrel {
 
 namespace Parts = EditorParts;
 
+namespace {
+
+// Linux keyboards send no Fn key of their own: the flag marks the keys that
+// carry it by themselves.
+QString functionFlagHint()
+{
+    return QStringLiteral(
+        "Carried on Linux by F1\u2013F20, the arrow keys, Home, End, Page Up, Page Down, Insert and Delete; "
+        "learning one of them sets it. Other keys, buttons and gestures never carry it.");
+}
+
+}  // namespace
+
 ModifierSection::ModifierSection(std::uint64_t modifiers, QWidget* parent)
     : QWidget(parent), toggles_(new ModifierFlagsToggles(ModifierFlagsToggles::togglesWithFunction, modifiers))
 {
@@ -22,6 +36,7 @@ ModifierSection::ModifierSection(std::uint64_t modifiers, QWidget* parent)
     column->addWidget(toggles_);
     for (const auto& toggle : ModifierFlagsToggles::togglesWithFunction)
         toggles_->button(toggle.flag)->setAccessibleName(QString::fromUtf8(toggle.symbol) + QStringLiteral(" modifier"));
+    toggles_->button(ModifierFlags::function)->setToolTip(functionFlagHint());
     connect(toggles_, &ModifierFlagsToggles::modifiersEdited, this, [this](std::uint64_t flags) {
         HapticFeedback::selection();
         emit modifiersEdited(flags);

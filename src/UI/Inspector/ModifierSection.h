@@ -14,7 +14,8 @@ class ModifierFlagsToggles;
 // function. A toggle plays the selection feedback and reports the flags with
 // its own flag flipped; every other bit (caps lock, device bits) passes
 // through untouched. It shows new flags only when they are set; each toggle
-// tells assistive tools whether it is on.
+// tells assistive tools whether it is on. The "fn" toggle's tooltip says
+// which keys carry the function flag on Linux.
 class ModifierSection final : public QWidget {
     Q_OBJECT
 

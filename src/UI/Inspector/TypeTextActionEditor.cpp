@@ -1,5 +1,6 @@
 #include "UI/Inspector/TypeTextActionEditor.h"
 
+#include "Core/CountedNoun.h"
 #include "UI/Inspector/EditorParts.h"
 #include "UI/Inspector/InspectorStyle.h"
 #include "UI/ThemedLabel.h"
@@ -27,7 +28,8 @@ int TypeTextActionEditor::visibleCharacterCount(const QString& text)
 
 QString TypeTextActionEditor::characterCountText(const QString& text)
 {
-    return QStringLiteral("%1 characters").arg(visibleCharacterCount(text));
+    return QString::fromStdString(
+        countedNoun(static_cast<std::size_t>(visibleCharacterCount(text)), "character", "characters"));
 }
 
 TypeTextActionEditor::TypeTextActionEditor(const GraphNode& node, InspectorEditing& editing, QWidget* parent)

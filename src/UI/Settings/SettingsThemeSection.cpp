@@ -1,5 +1,6 @@
 #include "UI/Settings/SettingsThemeSection.h"
 
+#include "Core/LookNames.h"
 #include "UI/FilePanels/FilePanels.h"
 #include "UI/FilePanels/ProposedFileName.h"
 #include "UI/ReadableBorderedButton.h"
@@ -79,7 +80,8 @@ void SettingsThemeSection::importTheme()
 
 void SettingsThemeSection::exportTheme()
 {
-    const QString proposed = ProposedFileName::make(QString::fromStdString(themeManager_.currentTheme().name),
+    const std::string_view name = LookNames::shown(themeManager_.currentTheme().name);
+    const QString proposed = ProposedFileName::make(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())),
                                                     QStringLiteral("Theme"), QStringLiteral(".json"));
     filePanels_.chooseSaveLocation(window(), tr("Export Theme"), jsonFilter, proposed, [this](const QUrl& file) {
         if (!themeManager_.exportTheme(file)) qWarning("\u274C Theme export failed");

@@ -1,10 +1,21 @@
 #include "UI/Settings/ThemePickerButton.h"
 
+#include "Core/LookNames.h"
 #include "UI/Theme/ThemeManager.h"
 
 #include <QMenu>
 
 namespace vantrel {
+
+namespace {
+
+QString shownName(const ThemeConfig& theme)
+{
+    const std::string_view name = LookNames::shown(theme.name);
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+}  // namespace
 
 ThemePickerButton::ThemePickerButton(ThemeManager& themeManager, QWidget* parent)
     : MenuPickerButton(parent), themeManager_(themeManager)
@@ -15,7 +26,7 @@ ThemePickerButton::ThemePickerButton(ThemeManager& themeManager, QWidget* parent
     connect(&themeManager_, &ThemeManager::currentThemeChanged, this, qOverload<>(&QWidget::update));
 }
 
-QString ThemePickerButton::faceText() const { return QString::fromStdString(themeManager_.currentTheme().name); }
+QString ThemePickerButton::faceText() const { return shownName(themeManager_.currentTheme()); }
 
 void ThemePickerButton::addHeader(const QString& title)
 {
@@ -31,7 +42,7 @@ void ThemePickerButton::rebuildMenu()
     pickerMenu()->clear();
     const std::string current = themeManager_.currentTheme().name;
     auto addRow = [this, &current](const ThemeConfig& theme) {
-        QAction* row = pickerMenu()->addAction(QString::fromStdString(theme.name));
+        QAction* row = pickerMenu()->addAction(shownName(theme));
         row->setCheckable(true);
         // By name only: a stored theme named like a built-in one is checked too.
         row->setChecked(theme.name == current);

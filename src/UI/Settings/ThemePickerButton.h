@@ -7,7 +7,7 @@ namespace vantrel {
 class ThemeManager;
 
 // The "Preset Theme" menu of the settings sheet. Its face shows the current
-// theme's name; its menu lists the built-in themes and, when the themes
+// theme's name (as LookNames shows it); its menu lists the built-in themes and, when the themes
 // folder holds any, the stored ones under "My Themes". A row carries a check
 // mark when its name is the current theme's name. Choosing a row applies
 // that theme (which also saves it).

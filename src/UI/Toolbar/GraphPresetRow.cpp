@@ -1,5 +1,6 @@
 #include "UI/Toolbar/GraphPresetRow.h"
 
+#include "Core/CountedNoun.h"
 #include "UI/Icons/SymbolIcon.h"
 #include "UI/Toolbar/PresetDates.h"
 #include "UI/Toolbar/PresetListModel.h"
@@ -8,6 +9,8 @@
 #include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
+
+#include <algorithm>
 
 namespace vantrel {
 
@@ -26,9 +29,11 @@ QFont dateFont() { return VTTheme::systemFont(10); }
 
 QString GraphPresetRow::figures(const GraphPresetInfo& preset)
 {
-    return QCoreApplication::translate("GraphPresetRow", "%1 nodes · %2 connections")
-        .arg(preset.nodeCount)
-        .arg(preset.connectionCount);
+    const auto counted = [](int count, const char* one, const char* many) {
+        return QString::fromStdString(countedNoun(static_cast<std::size_t>(std::max(count, 0)), one, many));
+    };
+    return counted(preset.nodeCount, "node", "nodes") + QStringLiteral(" · ")
+           + counted(preset.connectionCount, "connection", "connections");
 }
 
 QSize GraphPresetRow::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const

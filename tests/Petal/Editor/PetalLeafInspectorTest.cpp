@@ -12,6 +12,7 @@
 #include "Petal/Editor/PetalEditorFlower.h"
 #include "Petal/Editor/PetalPathTargetEditor.h"
 #include "Petal/Editor/PetalEntryInspector.h"
+#include "Petal/Editor/PetalEditorStyle.h"
 #include "Petal/Editor/PetalEntryRows.h"
 #include "Petal/Editor/PetalFlowTargetEditor.h"
 #include "Petal/Editor/PetalInspectorPane.h"
@@ -40,6 +41,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QSignalSpy>
@@ -259,6 +261,66 @@ TEST_F(PetalLeafInspectorTest, TheSymbolFilterFindsNamesContainingTheQuery)
     // Both "switch.2" cells are current when it is the selection.
     SFSymbolPicker picker(QStringLiteral("switch.2"));
     EXPECT_EQ(picker.catalog().count(QStringLiteral("switch.2")), 2);
+}
+
+// Under each symbol, plain words: no other vendor's device, application or
+// key names; the symbol names, which Petals store, stay as they are.
+TEST_F(PetalLeafInspectorTest, SymbolCaptionsAreNeutralWordsAndTheSearchFindsThem)
+{
+    const struct {
+        const char* name;
+        const char* caption;
+    } renamed[] = {
+        {"iphone", "phone"},     {"ipad", "tablet"},    {"applewatch", "watch"}, {"safari", "web browser"},
+        {"macwindow", "window"}, {"command", "ctrl key"}, {"option", "alt key"},
+        {"cursorarrow", "pointer"}, {"magnifyingglass", "magnifying glass"},
+    };
+    for (const auto& r : renamed)
+        EXPECT_EQ(SFSymbolPicker::caption(QString::fromLatin1(r.name)), QString::fromLatin1(r.caption)) << r.name;
+    const QRegularExpression vendorWords(QStringLiteral("\\b(iphone|ipad|apple\\w*|safari|mac\\w*|command|option|finder)\\b"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    for (const QString& name : SFSymbolPicker::catalog()) {
+        const QString caption = SFSymbolPicker::caption(name);
+        EXPECT_FALSE(caption.isEmpty()) << name.toStdString();
+        EXPECT_FALSE(vendorWords.match(caption).hasMatch()) << caption.toStdString();
+    }
+    // The search finds a symbol by what it is called.
+    EXPECT_EQ(SFSymbolPicker::filtered(QStringLiteral("browser")), QStringList{"safari"});
+    EXPECT_EQ(SFSymbolPicker::filtered(QStringLiteral("tablet")), QStringList{"ipad"});
+    // Choosing it stores its symbol name.
+    openLeafHolding(PetalModule::Empty{});
+    SFSymbolPickerButton* button = basic()->symbolButton();
+    click(button->chooseButton());
+    SFSymbolPicker* picker = button->picker();
+    ASSERT_NE(picker, nullptr);
+    QTest::keyClicks(picker->searchField(), QStringLiteral("web browser"));
+    ASSERT_EQ(picker->shownNames(), QStringList{"safari"});
+    QTest::mouseClick(picker->grid(), Qt::LeftButton, {}, picker->cellRect(0).center());
+    QApplication::processEvents();
+    EXPECT_EQ(leaf().symbolName, "safari");
+}
+
+// A caption breaks only between words: in the narrowest cell the picker
+// lays out every caption fits whole in two lines, and a word wider than its
+// line is cut with an ellipsis, never carried on to the next line.
+TEST_F(PetalLeafInspectorTest, SymbolCaptionsNeverBreakInsideAWord)
+{
+    const QFont font = PetalEditorStyle::caption2();
+    const qreal narrowest = SFSymbolPicker::minimumCellWidth - 2 * SFSymbolPicker::cellPadding;
+    for (const QString& name : SFSymbolPicker::catalog()) {
+        const QString caption = SFSymbolPicker::caption(name);
+        const QStringList lines = SFSymbolPicker::captionLines(caption, font, narrowest);
+        EXPECT_LE(lines.size(), 2) << caption.toStdString();
+        EXPECT_EQ(lines.join(QLatin1Char(' ')), caption) << "broken or cut: " << lines.join(QLatin1Char('|')).toStdString();
+    }
+    const QStringList cut = SFSymbolPicker::captionLines(QStringLiteral("cursorarrow"), font, 40);
+    ASSERT_EQ(cut.size(), 1);
+    EXPECT_TRUE(cut[0].endsWith(QChar(0x2026))) << cut[0].toStdString();
+    EXPECT_TRUE(QStringLiteral("cursorarrow").startsWith(cut[0].chopped(1)));
+    const qreal tight = QFontMetricsF(font).horizontalAdvance(QStringLiteral("alp\u2026"));
+    const QStringList three = SFSymbolPicker::captionLines(QStringLiteral("alphabet bravo charlie"), font, tight);
+    EXPECT_EQ(three.size(), 2) << "two lines at most";
+    for (const QString& line : three) EXPECT_TRUE(line.endsWith(QChar(0x2026))) << line.toStdString();
 }
 
 TEST_F(PetalLeafInspectorTest, BasicFieldsEditTheLeafAndAFocusedFieldKeepsWhatIsTyped)

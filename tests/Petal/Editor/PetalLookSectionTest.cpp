@@ -40,6 +40,16 @@ protected:
     }
 
     PetalLookSection* section() { return view().findChild<PetalLookSection*>(); }
+    // The section of a new Petal that names the flower style `styleName`.
+    PetalLookSection* lookOfAPetalStyled(const std::string& styleName)
+    {
+        PetalDefinition petal = PetalDefinition::empty("Garden", 5);
+        petal.appearance.styleName = styleName;
+        store.save(petal);
+        initialPetal = petal.id;
+        settledView();
+        return section();
+    }
     const PetalAppearance& appearance() { return controller().draft()->appearance; }
 
     static LookTile* tile(LookTileGrid* grid, const QString& name)
@@ -131,11 +141,11 @@ TEST_F(PetalLookSectionTest, TilesOfferEveryShapeSurfaceThemeAndScheme)
     EXPECT_EQ(look->themeGrid()->tiles().front()->objectName(), "Dark Pro");
     EXPECT_EQ(look->themeGrid()->tiles().back()->objectName(), "Maple Fire");
     EXPECT_EQ(names(look->schemeGrid()),
-              QStringList({"Spotlight Glass", "Apple Dark", "Glass", "Rose", "Daisy", "Lotus", "Orchid"}));
+              QStringList({"Frosted Glass", "Graphite", "Glass", "Rose", "Daisy", "Lotus", "Orchid"}));
 
     auto* fan = qobject_cast<LookShapeTile*>(tile(look->shapeGrid(), "Fan"));
     ASSERT_NE(fan, nullptr);
-    EXPECT_EQ(fan->accessibleName(), "Fan petal shape");
+    EXPECT_EQ(fan->accessibleName(), "Fan leaf shape");
     EXPECT_EQ(fan->accessibleDescription(), "Rounded fan");
 
     // Two columns of shapes whatever the width; the other grids adapt.
@@ -155,12 +165,7 @@ TEST_F(PetalLookSectionTest, TilesOfferEveryShapeSurfaceThemeAndScheme)
 
 TEST_F(PetalLookSectionTest, SchemeTilesFollowTheStoredStylesAndTheMarkFollowsTheLeafColour)
 {
-    PetalDefinition petal = PetalDefinition::empty("Garden", 5);
-    petal.appearance.styleName = "Rose";
-    store.save(petal);
-    initialPetal = petal.id;
-    settledView();
-    PetalLookSection* look = section();
+    PetalLookSection* look = lookOfAPetalStyled("Rose");
     EXPECT_EQ(marked(look->schemeGrid()), QStringList({"Rose"}));
     EXPECT_EQ(look->colorRow(LookColor::leaf)->color(), PetalFlowerStyle::rose().petalFill.color());
 
@@ -186,6 +191,22 @@ TEST_F(PetalLookSectionTest, SchemeTilesFollowTheStoredStylesAndTheMarkFollowsTh
     EXPECT_EQ(appearance().petalFill, PetalColorRGB(200 / 255.0, 20 / 255.0, 10 / 255.0, 1));
     // The stroke row still follows the scheme.
     EXPECT_EQ(look->colorRow(LookColor::stroke)->color(), dusk.petalStroke.color());
+}
+
+// Two built-in looks were stored under another system's product names: a
+// Petal that names them finds them and shows them by their own names, and
+// choosing one stores the name every version reads.
+TEST_F(PetalLookSectionTest, ALookStoredUnderItsOldNameLoadsAndShowsByItsNewName)
+{
+    PetalLookSection* look = lookOfAPetalStyled("Spotlight Glass");
+    EXPECT_EQ(marked(look->schemeGrid()), QStringList({"Frosted Glass"}));
+    EXPECT_EQ(look->colorRow(LookColor::leaf)->color(), PetalFlowerStyle::spotlightGlass().petalFill.color());
+
+    click(tile(look->schemeGrid(), "Graphite"));
+    EXPECT_EQ(marked(look->schemeGrid()), QStringList({"Graphite"}));
+    EXPECT_EQ(appearance().styleName, "Apple Dark");
+    scheduler.advance(1);
+    EXPECT_EQ(savedText("styleName"), "Apple Dark");
 }
 
 TEST_F(PetalLookSectionTest, ColourRowsStoreThePickedOpacityAndGenerateFromTheAccent)

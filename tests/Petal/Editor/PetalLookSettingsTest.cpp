@@ -129,7 +129,7 @@ TEST(PetalLookSettingsTest, AnAliasMarksTheTileOfTheOutlineItDrawsAs)
     // Aliases read with the description of their outline.
     EXPECT_EQ(Look::shapeDescription(PetalShapeFamily::maple), "Ruffled waist");
     EXPECT_EQ(Look::shapeDescription(PetalShapeFamily::rose), "Scalloped rose");
-    EXPECT_EQ(Look::shapeDescription(PetalShapeFamily::daisy), "Spoon petal");
+    EXPECT_EQ(Look::shapeDescription(PetalShapeFamily::daisy), "Spoon leaf");
     EXPECT_EQ(Look::shapeDescription(PetalShapeFamily::blade), "Long iris");
 }
 

@@ -283,8 +283,8 @@ TEST(XTestInputPosterWithoutXTest, SendersAreRefusedWithThePermissionLine)
         Platform::setInputPoster(nullptr);
     }
     ConsoleLog::setSink(previous);
-    EXPECT_THAT(lines, ElementsAre("❌ KeySender: Accessibility permissions not granted",
-                                   "❌ TextSender: Accessibility permissions not granted"));
+    EXPECT_THAT(lines, ElementsAre("❌ KeySender: Input cannot be sent: XTEST is not available",
+                                   "❌ TextSender: Input cannot be sent: XTEST is not available"));
     server.terminate();
     server.waitForFinished(test::eventDeadlineMilliseconds);
 }

@@ -42,13 +42,22 @@ TEST(NodeCardSummaryTest, TriggerRows)
         {midi(0x90, 60), u8"MIDI 0x90 60"},
         {midi(9, 0), u8"MIDI 0x09 0"},
         {midi(176, 7), u8"MIDI 0xB0 7"},
-        {key(12, M::command | M::shift), u8"Ctrl+Shift Key 12"},
-        {key(12, M::command | M::shift | M::option | M::control), u8"Ctrl+Shift+Alt+Super Key 12"},
-        {key(12, M::function), u8"fn Key 12"},
-        {key(12, M::command | M::function), u8"Ctrl+fn Key 12"},
-        {key(12, M::capsLock), u8"Key 12"},
-        {key(36, 0), u8"Key 36"},
-        {key(12, M::control | M::command | 0xFF), u8"Ctrl+Super Key 12"},
+        {key(12, M::command | M::shift), u8"Ctrl+Shift+Q"},
+        {key(12, M::command | M::shift | M::option | M::control), u8"Ctrl+Shift+Alt+Super+Q"},
+        {key(12, M::function), u8"fn+Q"},
+        {key(12, M::command | M::function), u8"Ctrl+fn+Q"},
+        {key(12, M::capsLock), u8"Q"},
+        {key(36, 0), u8"Return"},
+        {key(38, 0), u8"J"},
+        {key(0, 0), u8"A"},
+        // F5, Up and Home carry the function flag (and the arrows the keypad
+        // flag) by themselves: their names say so already.
+        {key(96, M::function), u8"F5"},
+        {key(126, M::function | M::numericPad), u8"Up"},
+        {key(126, M::command | M::function | M::numericPad), u8"Ctrl+Up"},
+        {key(115, M::shift | M::function), u8"Shift+Home"},
+        {key(83, M::numericPad), u8"Num 1"},
+        {key(12, M::control | M::command | 0xFF), u8"Ctrl+Super+Q"},
         {mouse(1, 0), u8"Mouse btn 1"},
         {mouse(2, 0.8), u8"Mouse btn 2"},
         {mouse(1, 1.5, M::option), u8"Alt Right-hold 1.5s"},
@@ -56,6 +65,10 @@ TEST(NodeCardSummaryTest, TriggerRows)
         {mouse(1, std::numeric_limits<double>::quiet_NaN()), u8"Mouse btn 1"},
         {gesture(MagicMouseGestureType::swipeLeft), u8"Swipe Left"},
         {gesture(MagicMouseGestureType::pinchIn, M::control), u8"Super Pinch In"},
+        // Stored names of another system's features show by their own; a
+        // gesture nothing here reports says so.
+        {gesture(MagicMouseGestureType::launchpad), u8"Strong Pinch In"},
+        {gesture(MagicMouseGestureType::forceClick, M::command), u8"Ctrl Hard Press (not on Linux)"},
     };
     for (const auto& c : cases) EXPECT_EQ(triggerSummary(c.trigger), text(c.expected));
 }
@@ -69,8 +82,8 @@ TEST(NodeCardSummaryTest, CycleRows)
         const char8_t* expected;
     } cases[] = {
         {midi(0xB0, 7), D::forward, u8"→ MIDI 0xB0 7"},
-        {key(12, M::command), D::backward, u8"← Ctrl Key 12"},
-        {key(12, M::command), D::alternate, u8"← Ctrl Key 12"},
+        {key(12, M::command), D::backward, u8"← Ctrl+Q"},
+        {key(12, M::command), D::alternate, u8"← Ctrl+Q"},
         {mouse(1, 0), D::forward, u8"→ Mouse btn 1"},
         {mouse(1, 1.5, M::option), D::forward, u8"→ Alt Mouse btn 1"},  // never a hold time
         {gesture(MagicMouseGestureType::rotateRight), D::forward, u8"→ Rotate Right"},
@@ -82,7 +95,7 @@ TEST(NodeCardSummaryTest, CycleRows)
 TEST(NodeCardSummaryTest, SequenceAndDelayRows)
 {
     const SequenceTriggerDefinition sequence(key(36, 0), "S", 3, 1.25);
-    EXPECT_EQ(rows(sequence, home), (QStringList{QStringLiteral("Key 36"), text(u8"Iter 3 • Delay 1.25s")}));
+    EXPECT_EQ(rows(sequence, home), (QStringList{QStringLiteral("Return"), text(u8"Iter 3 • Delay 1.25s")}));
     const SequenceTriggerDefinition half(mouse(1, 1.5), "S", 2, 0.5);
     EXPECT_EQ(rows(half, home), (QStringList{QStringLiteral("Right-hold 1.5s"), text(u8"Iter 2 • Delay 0.50s")}));
 
@@ -106,7 +119,8 @@ TEST(NodeCardSummaryTest, ActionRows)
         OutputType output;
         const char8_t* expected;
     } cases[] = {
-        {O::Key{KeyCombo{36, M::command}}, u8"Key 36"},
+        {O::Key{KeyCombo{36, M::command}}, u8"Return"},  // the key alone
+        {O::Key{KeyCombo{96, M::function}}, u8"F5"},
         {O::TypeText{"a\nb", 5}, u8"Type: a↵b"},
         {O::TypeText{"Hello\nWorld", 5}, u8"Type: Hello↵World"},
         {O::TypeText{forty, 5}, u8"Type: xxxxxxxxxxxxxxxxxxxxxxxxxxxx"},

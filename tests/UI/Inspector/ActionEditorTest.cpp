@@ -4,6 +4,7 @@
 #include "UI/Inspector/ActionUIType.h"
 #include "UI/Inspector/ClickAtPositionActionEditor.h"
 #include "UI/Inspector/KeyActionEditor.h"
+#include "UI/Inspector/KeyNameLabel.h"
 #include "UI/Inspector/LearnKeyboardButton.h"
 #include "UI/Inspector/LearnMouseMoveButton.h"
 #include "UI/Inspector/LearnMousePositionButton.h"
@@ -148,8 +149,10 @@ TEST_F(ActionFieldsTest, KeyCodeModifiersAndALearnedCombination)
     EXPECT_EQ(editor.keyCodeField()->text(), QStringLiteral("1"));
     EXPECT_TRUE(editor.modifiers()->button(M::command)->isSet());
 
+    EXPECT_EQ(editor.keyName()->text(), QStringLiteral("S"));
     typeInto(editor.keyCodeField(), QStringLiteral("36"));
     EXPECT_EQ(payload<O::Key>(id).key, (KeyCombo{36, M::command}));
+    EXPECT_EQ(editor.keyName()->text(), QStringLiteral("Return"));
     paste(editor.keyCodeField(), QStringLiteral("70000"));  // beyond 16 bits: nothing
     EXPECT_EQ(payload<O::Key>(id).key.keyCode, 36);
 
@@ -169,6 +172,7 @@ TEST_F(ActionFieldsTest, KeyCodeModifiersAndALearnedCombination)
     EXPECT_EQ(payload<O::Key>(id).key, (KeyCombo{3, M::shift | M::option}));
     EXPECT_EQ(played(), std::vector{alignment});
     EXPECT_EQ(editor.keyCodeField()->text(), QStringLiteral("3"));
+    EXPECT_EQ(editor.keyName()->text(), QStringLiteral("F"));
 }
 
 TEST_F(ActionFieldsTest, TypedTextIsStoredAsTypedWithItsVisibleLength)
@@ -177,7 +181,10 @@ TEST_F(ActionFieldsTest, TypedTextIsStoredAsTypedWithItsVisibleLength)
     auto& editor = outputEditor<TypeTextActionEditor>();
     EXPECT_EQ(editor.characterCount()->text(), QStringLiteral("0 characters"));
     editor.textEditor()->setFocus();
-    QTest::keyClicks(editor.textEditor(), QStringLiteral("Hi"));
+    QTest::keyClicks(editor.textEditor(), QStringLiteral("H"));
+    settle();
+    EXPECT_EQ(editor.characterCount()->text(), QStringLiteral("1 character"));
+    QTest::keyClicks(editor.textEditor(), QStringLiteral("i"));
     settle();
     EXPECT_EQ(payload<O::TypeText>(id).text, "Hi");
     EXPECT_EQ(editor.textEditor()->toPlainText(), QStringLiteral("Hi"));

@@ -5,6 +5,7 @@
 #include "UI/Inspector/CancelKeyboardTriggerEditor.h"
 #include "UI/Inspector/CancelMidiTriggerEditor.h"
 #include "UI/Inspector/EditableNumberTextField.h"
+#include "UI/Inspector/KeyNameLabel.h"
 #include "UI/Inspector/KeyboardTriggerEditor.h"
 #include "UI/Inspector/MidiTriggerEditor.h"
 #include "UI/Inspector/MouseTriggerEditor.h"
@@ -152,7 +153,7 @@ TEST_F(CycleEditorTest, SwitchingTheTypeWritesItsDefaultKeepsTheDirectionAndShow
     EXPECT_EQ(cycleDefinition(cycle).direction, Direction::backward);
     settle();
     ASSERT_NE(input<KeyboardTriggerEditor>(), nullptr);
-    EXPECT_EQ(input<KeyboardTriggerEditor>()->keyCodeText()->text(), QStringLiteral("Key Code: 0"));
+    EXPECT_EQ(input<KeyboardTriggerEditor>()->keyName()->text(), QStringLiteral("Key: A"));
     EXPECT_EQ(editor()->typePicker()->type(), TriggerUIType::keyboard);
 }
 

@@ -45,7 +45,7 @@ TEST(InspectorNodeInfo, EachKindHasItsSymbol)
         {trigger(MagicMouseGesture{}), "hand.draw"},
         {GraphNode(CycleTriggerDefinition{KeyCombo{}, "C"}, {}), "arrow.triangle.2.circlepath"},
         {GraphNode(SequenceTriggerDefinition(MidiDescriptor{}, "S"), {}), "forward.end"},
-        {action(OutputType::Key{}), "command"},
+        {action(OutputType::Key{}), "keyboard"},
         {action(OutputType::TypeText{}), "keyboard"},
         {action(OutputType::LaunchApp{}), "app"},
         {action(OutputType::OpenFinderPath{}), "folder"},

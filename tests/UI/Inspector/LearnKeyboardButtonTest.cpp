@@ -2,6 +2,8 @@
 #include "UI/Inspector/LearnedInput.h"
 
 #include "Core/ModifierFlags.h"
+#include "Engine/TriggerMatcher.h"
+#include "Input/HIDEventMonitor.h"
 #include "Platform/ConsoleLog.h"
 #include "Platform/KeyMap.h"
 #include "Platform/Memory/MemoryGlobalInputSource.h"
@@ -143,7 +145,7 @@ TEST_F(LearnKeyboardButtonTest, NumLockAloneKeepsListeningInOurWindowsAndOthers)
     EXPECT_EQ(learned, only(keyK, 0));
 }
 
-TEST_F(LearnKeyboardButtonTest, OnlyShiftControlOptionAndCommandAreKept)
+TEST_F(LearnKeyboardButtonTest, HeldShiftControlOptionAndCommandAndTheKeysOwnFlagsAreKept)
 {
     struct Case {
         const char* what;
@@ -154,12 +156,13 @@ TEST_F(LearnKeyboardButtonTest, OnlyShiftControlOptionAndCommandAreKept)
         std::uint64_t expected;
     };
     const Case cases[] = {
-        {"an arrow, keypad flag dropped", leftArrow, Qt::Key_Left, Qt::KeypadModifier, 0, 0},
+        {"an arrow keeps the flags it carries by itself", leftArrow, Qt::Key_Left, Qt::KeypadModifier, 0,
+         ModifierFlags::numericPad | ModifierFlags::function},
         {"caps lock on", keyA, Qt::Key_A, {}, ModifierMapping::xLock, 0},
         {"caps lock with shift", keyA, Qt::Key_A, Qt::ShiftModifier, ModifierMapping::xLock | ModifierMapping::xShift,
          ModifierFlags::shift},
         {"num lock on", keyA, Qt::Key_A, {}, ModifierMapping::xMod2, 0},
-        {"Alt is option", f5, Qt::Key_F5, Qt::AltModifier, 0, ModifierFlags::option},
+        {"Alt is option", f5, Qt::Key_F5, Qt::AltModifier, 0, ModifierFlags::option | ModifierFlags::function},
         {"Super is control", keyA, Qt::Key_A, Qt::MetaModifier, 0, ModifierFlags::control},
         {"all four", keyS, Qt::Key_S, Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier, 0,
          0x1E0000},
@@ -171,6 +174,33 @@ TEST_F(LearnKeyboardButtonTest, OnlyShiftControlOptionAndCommandAreKept)
         pressNative(c.key, c.qtKey, c.modifiers, c.nativeModifiers);
         settle();
         EXPECT_EQ(learned, only(c.key, c.expected));
+    }
+}
+
+// A trigger learned from a key fires when that key is pressed: the arrows,
+// F1-F20 and the keypad carry flags of their own in every press, and
+// triggers compare whole flag words.
+TEST_F(LearnKeyboardButtonTest, ATriggerLearnedFromAKeyMatchesThatKeysPresses)
+{
+    struct Case {
+        std::uint16_t key;
+        Qt::Key qtKey;
+        Qt::KeyboardModifiers modifiers;
+    };
+    for (const Case& c : {Case{leftArrow, Qt::Key_Left, Qt::KeypadModifier}, Case{f5, Qt::Key_F5, Qt::ControlModifier},
+                          Case{83, Qt::Key_1, Qt::KeypadModifier}, Case{keyK, Qt::Key_K, Qt::ShiftModifier}}) {
+        SCOPED_TRACE(c.key);
+        learned.clear();
+        startListening();
+        pressNative(c.key, c.qtKey, c.modifiers);
+        settle();
+        ASSERT_EQ(learned.size(), 1u);
+        // The same key as the desktop reports it to the trigger monitor.
+        const std::uint64_t held = ModifierMapping::flagsFromQt(c.modifiers & ~Qt::KeypadModifier);
+        const auto pressed =
+            HIDEventMonitor::triggerOfKey({c.key, held | KeyMap::flagsOfKey(c.key), false});
+        ASSERT_TRUE(pressed);
+        EXPECT_TRUE(TriggerMatcher::matches(TriggerDescriptor(learned[0]), *pressed, 0));
     }
 }
 

@@ -13,6 +13,7 @@
 #include "UI/Inspector/GestureTypePicker.h"
 #include "UI/Inspector/MenuPicker.h"
 #include "UI/Inspector/LearnMidiButton.h"
+#include "UI/Inspector/KeyNameLabel.h"
 #include "UI/Inspector/KeyboardTriggerEditor.h"
 #include "UI/Inspector/LearnGestureButton.h"
 #include "UI/Inspector/LearnKeyboardButton.h"
@@ -321,7 +322,10 @@ TEST_F(TriggerEditorTest, MidiLearnedInEachSlotTakesSourceStatusAndDataButKeepsT
 
 // --- Gestures --------------------------------------------------------------
 
-TEST_F(TriggerEditorTest, GestureTypePickersOfferSixteenTypesAndTheCancelPickerAllTwenty)
+// Every type but the hard press, which nothing on Linux reports: the trigger
+// pickers the fifteen of the sixteen picker types, the cancel picker
+// nineteen of twenty.
+TEST_F(TriggerEditorTest, GestureTypePickersOfferOnlyTypesWithALinuxSource)
 {
     for (Slot slot : memberSlots) {
         SCOPED_TRACE(slotName(slot));
@@ -329,9 +333,11 @@ TEST_F(TriggerEditorTest, GestureTypePickersOfferSixteenTypesAndTheCancelPickerA
         auto* editor = input<GestureTriggerEditor>();
         ASSERT_NE(editor, nullptr);
         GestureTypePicker* picker = editor->typePicker();
-        EXPECT_EQ(picker->count(), 16);
+        EXPECT_EQ(picker->count(), 15);
         EXPECT_EQ(picker->itemText(0), QStringLiteral("Swipe Left"));
-        EXPECT_EQ(picker->itemText(15), QStringLiteral("Force Click"));
+        EXPECT_EQ(picker->itemText(11), QStringLiteral("Strong Pinch In"));
+        EXPECT_EQ(picker->itemText(14), QStringLiteral("Rotate Right"));
+        EXPECT_EQ(picker->findData(static_cast<int>(Type::forceClick)), -1);
         EXPECT_EQ(picker->findText(QStringLiteral("1-Finger Scroll Up")), -1);
         EXPECT_EQ(picker->currentText(), QStringLiteral("Swipe Down"));
         // A trigger just switched to gestures: no modifier, no range.
@@ -341,7 +347,8 @@ TEST_F(TriggerEditorTest, GestureTypePickersOfferSixteenTypesAndTheCancelPickerA
     }
     select(add(nodeWith(Slot::cancel, MagicMouseGesture{Type::swipeDown, 0, {}, {}})));
     GestureTypePicker* cancelPicker = cancelInput<CancelGestureTriggerEditor>()->typePicker();
-    EXPECT_EQ(cancelPicker->count(), 20);
+    EXPECT_EQ(cancelPicker->count(), 19);
+    EXPECT_EQ(cancelPicker->findData(static_cast<int>(Type::forceClick)), -1);
     EXPECT_EQ(cancelPicker->itemText(4), QStringLiteral("1-Finger Scroll Left"));
     EXPECT_EQ(cancelPicker->itemText(8), QStringLiteral("2-Finger Swipe Left"));
 }
@@ -354,6 +361,24 @@ TEST_F(TriggerEditorTest, AStoredScrollTypeShowsByNameUntilAnotherIsChosen)
     EXPECT_EQ(picker->currentIndex(), -1);
     EXPECT_EQ(picker->placeholderText(), QStringLiteral("1-Finger Scroll Up"));
     EXPECT_EQ(plainTrigger(id).gesture()->gestureType, Type::oneFingerScrollUp);
+}
+
+TEST_F(TriggerEditorTest, AStoredHardPressShowsMarkedAsHavingNoSourceAndStaysStored)
+{
+    for (Slot slot : memberSlots) {
+        SCOPED_TRACE(slotName(slot));
+        const NodeID id = add(nodeWith(slot, MagicMouseGesture{Type::forceClick, 0, {}, {}}));
+        select(id);
+        GestureTypePicker* picker = input<GestureTriggerEditor>()->typePicker();
+        EXPECT_EQ(picker->currentIndex(), -1);
+        EXPECT_EQ(picker->placeholderText(), QStringLiteral("Hard Press (not on Linux)"));
+        EXPECT_EQ(inSlot(id, slot)->gesture()->gestureType, Type::forceClick);
+    }
+    const NodeID cancel = add(nodeWith(Slot::cancel, MagicMouseGesture{Type::forceClick, 0, {}, {}}));
+    select(cancel);
+    GestureTypePicker* cancelPicker = cancelInput<CancelGestureTriggerEditor>()->typePicker();
+    EXPECT_EQ(cancelPicker->placeholderText(), QStringLiteral("Hard Press (not on Linux)"));
+    EXPECT_EQ(inSlot(cancel, Slot::cancel)->gesture()->gestureType, Type::forceClick);
 }
 
 TEST_F(TriggerEditorTest, MagnitudeBoundsShowWholeInEveryMember)
@@ -652,9 +677,14 @@ TEST_F(TriggerEditorTest, PlainKeyCodeFieldWritesReadableCodesOnly)
         paste(editor->keyCodeField(), QString::fromLatin1(unreadable));
         EXPECT_EQ(plainTrigger(id), TriggerDescriptor(KeyCombo{0, M::command})) << unreadable;
     }
+    EXPECT_EQ(editor->keyName()->text(), QStringLiteral("A"));
     paste(editor->keyCodeField(), QStringLiteral("36"));
     EXPECT_EQ(plainTrigger(id), TriggerDescriptor(KeyCombo{36, M::command}));
     EXPECT_EQ(feedbackCount(), 0u);
+    // The key's name beside the field follows the stored code.
+    EXPECT_EQ(editor->keyName()->text(), QStringLiteral("Return"));
+    // Its tooltip says what fn means here.
+    EXPECT_TRUE(editor->modifierSection()->button(M::function)->toolTip().contains(QStringLiteral("arrow keys")));
 }
 
 TEST_F(TriggerEditorTest, KeyModifierTogglesKeepTheBitsTheyDoNotOwn)
@@ -680,15 +710,16 @@ TEST_F(TriggerEditorTest, ALearnedKeyReplacesCodeAndModifiersAndDropsFunction)
         auto* editor = input<KeyboardTriggerEditor>();
         if (slot != Slot::plain) {
             EXPECT_EQ(editor->keyCodeField(), nullptr) << "learning is the only way to change it";
-            EXPECT_EQ(editor->keyCodeText()->text(), QStringLiteral("Key Code: 3"));
         }
+        // The key's name, not its code: beside the field, or as "Key: ".
+        EXPECT_EQ(editor->keyName()->text(), slot == Slot::plain ? QStringLiteral("F") : QStringLiteral("Key: F"));
         haptics->played.clear();
         QTest::mouseClick(editor->learnButton(), Qt::LeftButton);
         QTest::keyClick(&window, Qt::Key_K, Qt::ShiftModifier | Qt::ControlModifier);
         ASSERT_TRUE(waitFor([&] { return inSlot(id, slot)->keyboard()->keyCode == 40; }));
         EXPECT_EQ(*inSlot(id, slot), TriggerDescriptor(KeyCombo{40, M::shift | M::command}));
         EXPECT_EQ(feedbackCount(), 1u);
-        if (slot != Slot::plain) EXPECT_EQ(editor->keyCodeText()->text(), QStringLiteral("Key Code: 40"));
+        EXPECT_EQ(editor->keyName()->text(), slot == Slot::plain ? QStringLiteral("K") : QStringLiteral("Key: K"));
     }
 }
 

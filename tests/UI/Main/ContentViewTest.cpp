@@ -159,7 +159,7 @@ TEST_F(ContentViewTest, TheToastHidesTwoSecondsAfterTheLastSave)
     ASSERT_TRUE(view->saveToast());
     EXPECT_TRUE(view->saveToastView()->isVisible());
     EXPECT_EQ(view->saveToastView()->messageText(), "Saved First");
-    EXPECT_EQ(view->saveToastView()->detailText(), "Saved to First.json · 0 Petal(s)");
+    EXPECT_EQ(view->saveToastView()->detailText(), "Saved to First.json · 0 Petals");
     // It slides in from above; the card's top settles 24 below the toolbar.
     EXPECT_TRUE(QTest::qWaitFor([&] { return settledBelowTheToolbar(); }, test::eventDeadlineMilliseconds));
 

@@ -333,7 +333,8 @@ TEST_F(SettingsViewTest, MyThemesAppearsOnlyWithStoredThemes)
     QStringList rows = menuRows();
     EXPECT_EQ(rows.first(), QStringLiteral("Built-in"));
     EXPECT_EQ(rows.size(), 1 + static_cast<int>(ThemeConfig::themes().size()));
-    EXPECT_TRUE(rows.contains(QStringLiteral("Apple Dark *")));
+    // The default theme keeps its stored name and shows its own.
+    EXPECT_TRUE(rows.contains(QStringLiteral("Graphite *")));
     EXPECT_FALSE(rows.contains(QStringLiteral("My Themes")));
 
     // Files added while the sheet is open show after "Refresh".
@@ -396,16 +397,31 @@ TEST_F(SettingsViewTest, ImportMakesAValidFileCurrentAndIgnoresOthers)
     EXPECT_FALSE(menuRows().contains(QStringLiteral("My Themes")));  // not copied into the folder
 }
 
+// The default theme was stored under another system's product name; a
+// theme file holding that name still loads and shows by the new one.
+TEST_F(SettingsViewTest, AThemeStoredUnderItsOldNameLoadsAndShowsByItsNewName)
+{
+    QTemporaryDir elsewhere;
+    ThemeConfig stored = ThemeConfig::defaultTheme();
+    ASSERT_EQ(stored.name, "Apple Dark");
+    ASSERT_TRUE(ThemeFile::write(stored, elsewhere.filePath(QStringLiteral("current.json"))));
+    ThemeManager manager(elsewhere.path());
+    EXPECT_EQ(manager.currentTheme().name, "Apple Dark");
+    EXPECT_EQ(manager.currentTheme().colors, ThemeConfig::defaultTheme().colors);
+    ThemePickerButton picker(manager);
+    EXPECT_EQ(picker.faceText(), QStringLiteral("Graphite"));
+}
+
 TEST_F(SettingsViewTest, ExportProposesAPlainFileNameAndWritesTheCurrentTheme)
 {
     openSheet();
     click(QStringLiteral("Export Theme"));
-    EXPECT_EQ(panels.lastProposedName, QStringLiteral("Apple Dark.json"));
+    EXPECT_EQ(panels.lastProposedName, QStringLiteral("Graphite.json"));
     const QString target = folder.filePath(QStringLiteral("exported.json"));
     panels.confirm(target);
     auto written = ThemeFile::read(target);
     ASSERT_TRUE(written);
-    EXPECT_EQ(written->name, "Apple Dark");
+    EXPECT_EQ(written->name, "Apple Dark") << "the file keeps the name every version reads";
     EXPECT_EQ(written->colors, ThemeConfig::defaultTheme().colors);
 
     // A name with folder parts never becomes a path.

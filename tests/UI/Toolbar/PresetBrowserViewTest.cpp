@@ -244,7 +244,7 @@ TEST_F(PresetBrowserViewTest, TheDetailPaneSummarisesTheSelectedPreset)
     EXPECT_EQ(detail->tile("Actions")->value(), "0");
     EXPECT_EQ(detail->fileText(), "Set A.json");
     EXPECT_EQ(detail->dateText(), PresetDates::dateAndTime(QFileInfo(presetFile("Set A.json")).lastModified()));
-    EXPECT_EQ(GraphPresetRow::figures(browser().listModel()->rowAt(0).preset), "2 nodes · 1 connections");
+    EXPECT_EQ(GraphPresetRow::figures(browser().listModel()->rowAt(0).preset), "2 nodes · 1 connection");
 }
 
 TEST_F(PresetBrowserViewTest, ASearchWithoutMatchesSaysSoInBothPanes)

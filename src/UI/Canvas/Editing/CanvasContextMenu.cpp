@@ -107,10 +107,10 @@ QMenu* CanvasContextMenu::build()
     }
     menu->addSeparator();
     const std::pair<const char*, NodeKind::Type> adds[] = {
-        {"Add Trigger\u2026", NodeKind::Type::trigger},
-        {"Add Action\u2026", NodeKind::Type::action},
-        {"Add Delay\u2026", NodeKind::Type::delay},
-        {"Add Label\u2026", NodeKind::Type::label},
+        {"Add Trigger", NodeKind::Type::trigger},
+        {"Add Action", NodeKind::Type::action},
+        {"Add Delay", NodeKind::Type::delay},
+        {"Add Label", NodeKind::Type::label},
     };
     for (const auto& [text, type] : adds) {
         menu->addAction(QString::fromUtf8(text), this, [this, type = type] {

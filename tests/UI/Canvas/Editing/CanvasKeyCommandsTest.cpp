@@ -355,16 +355,17 @@ TEST_F(CanvasKeysTest, SpaceHeldPansOnlyWhileDown)
     EXPECT_EQ(scene->cursor().shape(), Qt::ArrowCursor);
 }
 
+// Each add item places its node at once: no dialog follows, so no ellipsis.
 TEST_F(CanvasKeysTest, ContextMenuItemsFollowTheSelection)
 {
     std::unique_ptr<QMenu> menu(editor->contextMenu().build());
-    EXPECT_EQ(menuTexts(*menu), (QStringList{"-", "Add Trigger\u2026", "Add Action\u2026", "Add Delay\u2026",
-                                             "Add Label\u2026"}));
+    EXPECT_EQ(menuTexts(*menu), (QStringList{"-", "Add Trigger", "Add Action", "Add Delay",
+                                             "Add Label"}));
     const NodeID a = addAction({0, 0});
     state.setSelectedNodeID(a);
     menu.reset(editor->contextMenu().build());
-    EXPECT_EQ(menuTexts(*menu), (QStringList{"Delete Node", "Set as Default", "-", "Add Trigger\u2026",
-                                             "Add Action\u2026", "Add Delay\u2026", "Add Label\u2026"}));
+    EXPECT_EQ(menuTexts(*menu), (QStringList{"Delete Node", "Set as Default", "-", "Add Trigger",
+                                             "Add Action", "Add Delay", "Add Label"}));
 }
 
 TEST_F(CanvasKeysTest, ContextMenuShowsItsDividerAndDeleteInRed)
@@ -393,7 +394,7 @@ TEST_F(CanvasKeysTest, ContextMenuShowsItsDividerAndDeleteInRed)
     };
     EXPECT_GT(redPixels("Delete Node"), 10);
     EXPECT_EQ(redPixels("Set as Default"), 0);
-    EXPECT_EQ(redPixels("Add Trigger\u2026"), 0);
+    EXPECT_EQ(redPixels("Add Trigger"), 0);
     menu->close();
 }
 
@@ -429,14 +430,14 @@ TEST_F(CanvasKeysTest, MenuAddsAtTheSecondaryClickOrBesideTheCentre)
     state.assignZoom(0.5);
     state.assignPan({100, 50});
     std::unique_ptr<QMenu> menu(editor->contextMenu().build());
-    menuAction(*menu, "Add Action\u2026")->trigger();
+    menuAction(*menu, "Add Action")->trigger();
     EXPECT_EQ(engine.graph().nodes.back().position, (Point{(500 + 220 - 100) / 0.5, (350 - 50) / 0.5}));
 
     // A right click records where the menu opened.
     mouse(QEvent::MouseButtonPress, {300, 250}, Qt::RightButton, Qt::RightButton);
     mouse(QEvent::MouseButtonRelease, {300, 250}, Qt::RightButton, Qt::NoButton);
     menu.reset(editor->contextMenu().build());
-    menuAction(*menu, "Add Trigger\u2026")->trigger();
+    menuAction(*menu, "Add Trigger")->trigger();
     EXPECT_EQ(engine.graph().nodes.back().position, (Point{400, 400}));
     EXPECT_EQ(engine.graph().nodes.back().kind.name(), "Rotate Gesture");
 }
@@ -448,7 +449,7 @@ TEST_F(CanvasKeysTest, SetAsDefaultThenAddUsesIt)
     state.setSelectedNodeID(delay);
     std::unique_ptr<QMenu> menu(editor->contextMenu().build());
     menuAction(*menu, "Set as Default")->trigger();
-    menuAction(*menu, "Add Delay\u2026")->trigger();
+    menuAction(*menu, "Add Delay")->trigger();
     const GraphNode& added = engine.graph().nodes.back();
     ASSERT_NE(added.kind.get<DelayDefinition>(), nullptr);
     EXPECT_EQ(added.kind.get<DelayDefinition>()->delaySeconds, 2);
