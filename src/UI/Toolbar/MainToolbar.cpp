@@ -168,7 +168,7 @@ void MainToolbar::showSavePanel()
     panel->setDefaultSuffix(QStringLiteral("json"));
     panel->selectFile(proposedSaveName(engine_.graph()));
     connect(panel, &QFileDialog::fileSelected, &engine_, [this](const QString& path) {
-        if (!path.isEmpty()) engine_.saveFlow(path);
+        if (!path.isEmpty()) engine_.saveFlow(path, true);
     });
     panel->show();
 }
