@@ -3,7 +3,10 @@
 #include "App/MainWindow.h"
 #include "App/PetalGraphWindowHost.h"
 #include "App/SceneWindow.h"
+#include "Core/Json/JsonWriter.h"
+#include "Core/Storage/UserDefaults.h"
 #include "Engine/GraphEngine.h"
+#include "Engine/WorkingGraphKeeper.h"
 #include "Infrastructure/NotificationHub.h"
 #include "Infrastructure/UpdateChecker.h"
 #include "Petal/Editor/PetalEditorController.h"
@@ -39,7 +42,9 @@
 #include <QVBoxLayout>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 #include <QLabel>
 #include <QMenuBar>
 #include <QStandardPaths>
@@ -58,7 +63,17 @@ class VantrelAppTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // Each test starts on an empty canvas: the working graph an earlier
+        // test left goes.
+        QFile::remove(dataFolder() + "/Vantrel/graph.json");
+        UserDefaults::shared().remove("Vantrel.lastLoadedFlowPath");
         server.answer(200, R"({"latestVersion":"0.1","minSupportedVersion":"0.1","changelog":"","downloadUrl":""})");
+        start();
+    }
+
+    // Starts the application (again).
+    void start()
+    {
         VantrelApp::Setup setup;
         setup.scheduler = &scheduler;
         setup.makeUpdateChecker = [this](QObject* parent) {
@@ -392,4 +407,25 @@ TEST_F(VantrelAppTest, EachMainWindowHasItsOwnContentButOneEngine)
     EXPECT_NE(&first->content()->canvas(), &second->content()->canvas());
     EXPECT_EQ(first->content()->librarySlot()->panelWidth(), 220);
     EXPECT_EQ(second->content()->inspectorSlot()->panelWidth(), 300);
+}
+
+TEST_F(VantrelAppTest, TheCanvasIsKeptAfterAPauseAndAtQuitAndShownAtTheNextStart)
+{
+    const QString kept = dataFolder() + "/Vantrel/graph.json";
+    const auto onDisk = [&] {
+        QFile file(kept);
+        return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+    };
+    app->engine().setGraph(Graph("Drawn"));
+    scheduler.advance(WorkingGraphKeeper::quietPause);
+    EXPECT_TRUE(test::waitFor([&] { return onDisk() == json::writeDocument(Graph("Drawn")); }));
+
+    // Every way of quitting saves what the pause has not written yet.
+    app->engine().setGraph(Graph("Drawn, then quit"));
+    app->saveUserWork();
+    EXPECT_EQ(onDisk(), json::writeDocument(Graph("Drawn, then quit")));
+
+    app.reset();
+    start();
+    EXPECT_EQ(app->engine().graph().name, "Drawn, then quit");
 }
