@@ -1,6 +1,7 @@
 #include "App/MainWindow.h"
 
 #include "App/VantrelApp.h"
+#include "Engine/GraphEngine.h"
 #include "Engine/UndoManager.h"
 #include "Infrastructure/NotificationHub.h"
 #include "UI/FilePanels/QtFilePanels.h"
@@ -62,6 +63,16 @@ void MainWindow::buildMenus()
 
     QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
     file->addAction(QStringLiteral("New Window"), QKeySequence::New, &app_, &VantrelApp::openMainWindow);
+    file->addSeparator();
+    GraphEngine& engine = app_.engine();
+    QAction* revert = file->addAction(QStringLiteral("Revert to Saved"), &engine, [&engine] { engine.revertToSaved(); });
+    auto refreshRevert = [revert, &engine] {
+        revert->setEnabled(!engine.activePresetPath().isEmpty() && engine.activePresetHasUnsavedChanges());
+    };
+    connect(&engine, &GraphEngine::activePresetChanged, revert, refreshRevert);
+    connect(&engine, &GraphEngine::unsavedChangesChanged, revert, refreshRevert);
+    refreshRevert();
+    file->addSeparator();
     file->addAction(QStringLiteral("Close Window"), QKeySequence::Close, this, &QWidget::close);
 
     QMenu* edit = menuBar()->addMenu(QStringLiteral("Edit"));

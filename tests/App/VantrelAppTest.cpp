@@ -6,6 +6,7 @@
 #include "Core/Json/JsonWriter.h"
 #include "Core/Storage/UserDefaults.h"
 #include "Engine/GraphEngine.h"
+#include "Engine/UndoManager.h"
 #include "Engine/WorkingGraphKeeper.h"
 #include "Infrastructure/NotificationHub.h"
 #include "Infrastructure/UpdateChecker.h"
@@ -428,4 +429,28 @@ TEST_F(VantrelAppTest, TheCanvasIsKeptAfterAPauseAndAtQuitAndShownAtTheNextStart
     app.reset();
     start();
     EXPECT_EQ(app->engine().graph().name, "Drawn, then quit");
+}
+
+TEST_F(VantrelAppTest, RevertToSavedIsOfferedWhileTheCanvasHoldsChangesNotSavedInThePreset)
+{
+    MainWindow* window = app->openMainWindow();
+    QAction* revert = action(window, "Revert to Saved");
+    ASSERT_NE(revert, nullptr);
+    EXPECT_FALSE(revert->isEnabled()) << "no preset is active";
+
+    QTemporaryDir presets;
+    GraphEngine& engine = app->engine();
+    engine.setGraph(Graph("Live"));
+    ASSERT_TRUE(engine.saveFlow(presets.filePath("Live.json"), true));
+    EXPECT_FALSE(revert->isEnabled());
+    engine.setGraph(Graph("Live, edited"));
+    EXPECT_TRUE(revert->isEnabled());
+
+    revert->trigger();
+    EXPECT_EQ(engine.graph().name, "Live");
+    EXPECT_FALSE(revert->isEnabled());
+    // Undo brings the changes back.
+    window->undoManager()->undo();
+    EXPECT_EQ(engine.graph().name, "Live, edited");
+    EXPECT_TRUE(revert->isEnabled());
 }
