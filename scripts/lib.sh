@@ -34,7 +34,11 @@ vantrel_install_packages() {
 # building side by side on one machine set it lower.
 VANTREL_JOBS="${VANTREL_JOBS:-$(nproc)}"
 
-# Configures (once) and builds everything.
+# Configures (once) and builds the targets given, or everything. The build
+# folder is configured the same way for both scripts (tests and benchmarks
+# included), so that building only the program for scripts/run leaves what
+# scripts/test built in place and up to date, and neither script
+# reconfigures for the other.
 vantrel_build() {
   local launcher=()
   if command -v ccache >/dev/null 2>&1; then
@@ -55,6 +59,12 @@ vantrel_build() {
     cmake -S "$VANTREL_ROOT" -B "$VANTREL_BUILD" -G Ninja \
       -DCMAKE_BUILD_TYPE="${VANTREL_BUILD_TYPE:-RelWithDebInfo}" "${launcher[@]}"
   fi
-  vantrel_log "building"
-  cmake --build "$VANTREL_BUILD" --parallel "$VANTREL_JOBS"
+  local targets=()
+  if [ $# -gt 0 ]; then
+    vantrel_log "building $*"
+    targets=(--target "$@")
+  else
+    vantrel_log "building"
+  fi
+  cmake --build "$VANTREL_BUILD" --parallel "$VANTREL_JOBS" "${targets[@]}"
 }

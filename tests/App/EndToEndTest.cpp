@@ -4,27 +4,19 @@
 // watch what arrives on the display.
 #include "Core/Graph.h"
 #include "Core/Json/JsonReader.h"
-#include "Core/Json/JsonWriter.h"
 #include "Core/ModifierFlags.h"
-#include "Input/HIDEventMonitor.h"
-#include "Petal/Persistence/PetalStore.h"
-#include "Platform/Midi/MidiApiSelector.h"
-#include "Platform/X11/XInputRawEventService.h"
-#include "Support/MidiRoute.h"
+#include "Support/KeyProbe.h"
+#include "Support/RunningVantrel.h"
 #include "Support/WaitFor.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <gtest/gtest.h>
-
-#include <rtmidi/RtMidi.h>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -36,9 +28,6 @@
 // After Qt: Xlib's macros would break Qt's headers.
 #include "Support/X11RootScreenshot.h"
 
-#include <unistd.h>
-
-#include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -48,22 +37,16 @@ using namespace vantrel;
 
 namespace {
 
+using test::applicationEnvironment;
+using test::KeyProbe;
+using test::RunningVantrel;
+using test::TestSystems;
+using test::testSystems;
+using test::triggerToActionGraph;
 using test::waitFor;
 
-// The application on the test display (xcb), with the user's folders in `home`.
-QProcessEnvironment applicationEnvironment(const QString& display, const QTemporaryDir& home)
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("DISPLAY", display);
-    environment.insert("XDG_DATA_HOME", home.filePath("data"));
-    environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
-    environment.insert("XDG_CACHE_HOME", home.filePath("cache"));
-    environment.remove("QT_QPA_PLATFORM");
-    return environment;
-}
-
-// Starts the application on the test display with the user's folders in
-// `home` and `extra` added to its environment; its output is merged.
+// Starts the application on the test display in `home`, with `extra` added
+// to its environment; its output is merged.
 bool startApplication(QProcess& app, const QString& display, const QTemporaryDir& home,
                       const QList<QPair<QString, QString>>& extra = {})
 {
@@ -76,17 +59,6 @@ bool startApplication(QProcess& app, const QString& display, const QTemporaryDir
 }
 
 const KeyCombo commandShiftK{40, ModifierFlags::command | ModifierFlags::shift};
-
-// A graph of one trigger wired to one action.
-Graph triggerToActionGraph(const std::string& name, const TriggerDefinition& trigger, const ActionDefinition& action)
-{
-    Graph graph(name);
-    GraphNode from(trigger, {200, 160});
-    GraphNode to(action, {460, 160});
-    graph.connections.emplace_back(from.id, to.id);
-    graph.nodes = {from, to};
-    return graph;
-}
 
 ActionDefinition showPetal(const Uuid& petal, PetalPresentationMode mode)
 {
@@ -127,95 +99,6 @@ PetalDefinition keysPetal()
     petal.leaves[3].label = "Undo";
     return petal;
 }
-
-// The whole application on the test display and MIDI system, with a home
-// of its own that holds `graph` as the graph to load at start, and another
-// MIDI program connected to it.
-class RunningVantrel {
-public:
-    RunningVantrel(const QString& display, RtMidi::Api api, const Graph& graph,
-                   const std::vector<PetalDefinition>& petals = {})
-        : keyboard_(api, "e2e-keys-" + std::to_string(getpid()), "out")
-    {
-        if (!home_.isValid() || !QDir().mkpath(home_.filePath("data/Vantrel"))) return;
-        QFile graphFile(home_.filePath("data/Vantrel/graph.json"));
-        if (!graphFile.open(QIODevice::WriteOnly)) return;
-        graphFile.write(QByteArray::fromStdString(json::writeDocument(graph)));
-        graphFile.close();
-        PetalStore store;
-        store.setDirectoryOverride(home_.filePath("data/Vantrel/Petals"));
-        for (const PetalDefinition& petal : petals) store.save(petal);
-
-        process_.setProcessEnvironment(applicationEnvironment(display, home_));
-        process_.setProcessChannelMode(QProcess::MergedChannels);
-        QObject::connect(&process_, &QProcess::readyRead, &owner_, [this] { output_ += process_.readAll(); });
-        process_.start(QStringLiteral(VANTREL_APP_BINARY), {});
-        started_ = process_.waitForStarted(test::eventDeadlineMilliseconds);
-    }
-    // Ended as a session ends it, the application quits as its Quit
-    // command does: windows close, MIDI clients leave the MIDI system, and
-    // it exits with status 0.
-    ~RunningVantrel()
-    {
-        if (!started_) return;
-        process_.terminate();
-        const bool finished = process_.waitForFinished(test::eventDeadlineMilliseconds);
-        if (!finished) process_.kill();
-        process_.waitForFinished();
-        output_ += process_.readAll();
-        EXPECT_TRUE(finished) << "still running after SIGTERM; output:\n" << output();
-        EXPECT_EQ(process_.exitStatus(), QProcess::NormalExit) << output();
-        EXPECT_EQ(process_.exitCode(), 0) << output();
-        EXPECT_TRUE(output_.contains("Quitting on SIGTERM")) << output();
-    }
-
-    // Started and listening to the other MIDI program.
-    bool listening()
-    {
-        if (!started_) return false;
-        const bool listening = waitFor([&] { return output_.contains("✅ Listening to MIDI source: e2e-keys-"); });
-        return listening && keyboard_.waitForListener();
-    }
-    void playNote(unsigned char note)
-    {
-        keyboard_.play({0x90, note, 100});
-    }
-    qint64 pid() const { return process_.processId(); }
-    std::string output() const { return output_.toStdString(); }
-
-private:
-    QTemporaryDir home_;
-    // Another MIDI program, there before the application starts.
-    test::OtherMidiProgram keyboard_;
-    QProcess process_;
-    QObject owner_;
-    QByteArray output_;
-    bool started_ = false;
-};
-
-// Another X client that watches the keyboard.
-class KeyProbe {
-public:
-    explicit KeyProbe(const QString& display) : service_(display), monitor_(service_)
-    {
-        monitor_.setDelegate(&owner_, [this](const TriggerDescriptor& trigger) { seen_.push_back(trigger); });
-        monitor_.start();
-    }
-    bool isWatching() const { return service_.isMonitoring(); }
-    bool saw(const TriggerDescriptor& trigger) const
-    {
-        return std::find(seen_.begin(), seen_.end(), trigger) != seen_.end();
-    }
-    // No modifier key is down: a key combination's releases, which come
-    // last, have all arrived.
-    bool modifiersUp() const { return service_.heldModifiers() == 0; }
-
-private:
-    XInputRawEventService service_;
-    HIDEventMonitor monitor_;
-    QObject owner_;
-    std::vector<TriggerDescriptor> seen_;
-};
 
 // Another X client that looks at the windows of the display.
 class WindowProbe {
@@ -364,28 +247,6 @@ private:
     Atom pidAtom_ = None;
 };
 
-// The test display and MIDI system, or why the test cannot run.
-struct TestSystems {
-    QString display;
-    std::optional<RtMidi::Api> api;
-};
-
-std::optional<TestSystems> testSystems(std::string& skipReason, bool& failInstead)
-{
-    const char* display = std::getenv("VANTREL_TEST_DISPLAY");
-    if (!display) {
-        skipReason = "VANTREL_TEST_DISPLAY is not set";
-        return std::nullopt;
-    }
-    const auto api = MidiApiSelector::preferredApi();
-    if (!api) {
-        failInstead = std::getenv("VANTREL_TEST_JACK") != nullptr;
-        skipReason = failInstead ? "neither ALSA nor the JACK server can be opened" : "no MIDI system";
-        return std::nullopt;
-    }
-    return TestSystems{QString::fromLocal8Bit(display), api};
-}
-
 }  // namespace
 
 TEST(EndToEnd, ANoteFromAnotherMidiProgramTypesTheKeyCombination)
@@ -399,7 +260,7 @@ TEST(EndToEnd, ANoteFromAnotherMidiProgramTypesTheKeyCombination)
     }
     KeyProbe probe(systems->display);
     ASSERT_TRUE(probe.isWatching());
-    RunningVantrel app(systems->display, *systems->api, noteToKeyGraph());
+    RunningVantrel app(QStringLiteral(VANTREL_APP_BINARY), systems->display, *systems->api, noteToKeyGraph());
     ASSERT_TRUE(app.listening()) << "the application did not connect to the test port:\n" << app.output();
 
     app.playNote(60);
@@ -454,8 +315,8 @@ protected:
         windows = std::make_unique<WindowProbe>(systems->display);
         ASSERT_TRUE(windows->display());
         const PetalDefinition petal = keysPetal();
-        app = std::make_unique<RunningVantrel>(systems->display, *systems->api, graphFor(petal.id),
-                                               std::vector<PetalDefinition>{petal});
+        app = std::make_unique<RunningVantrel>(QStringLiteral(VANTREL_APP_BINARY), systems->display, *systems->api,
+                                               graphFor(petal.id), std::vector<PetalDefinition>{petal});
         ASSERT_TRUE(app->listening()) << "the application did not start:\n" << app->output();
         ASSERT_TRUE(waitFor([&] { return (main = windows->mainWindowOf(app->pid())).has_value(); }));
         pointer = main->frame.center();
@@ -552,14 +413,13 @@ TEST_F(PetalEndToEnd, HoldingTheRightButtonShowsAPetalAndTheReleaseRunsTheLeafUn
     EXPECT_TRUE(keysArrive()) << "the leaf's key combination never reached the other client; application output:\n"
                               << app->output();
 }
-
 namespace {
 
 // The nodes of the working graph kept in `home`; none when there is no
 // readable graph.
 std::optional<std::size_t> nodesKeptIn(const QTemporaryDir& home)
 {
-    QFile kept(home.filePath("data/Vantrel/graph.json"));
+    QFile kept(test::dataFolderOf(home) + "/graph.json");
     if (!kept.open(QIODevice::ReadOnly)) return std::nullopt;
     const QByteArray bytes = kept.readAll();
     try {

@@ -124,6 +124,30 @@ TEST_F(AtomicFileTest, AFileLargerThanAnyDocumentIsRefusedByNameAndSizeUnread)
     EXPECT_EQ(failure, "folder.json is not a file");
 }
 
+TEST_F(AtomicFileTest, AWriteThatAReadWouldRefuseReplacesNothingAndNamesSizeAndLimit)
+{
+    ASSERT_FALSE(AtomicFile::write(path("doc.json"), "the old content"));
+    EXPECT_EQ(AtomicFile::write(path("doc.json"), "0123456789", AtomicFile::Folders::create, 10), std::nullopt);
+    EXPECT_EQ(AtomicFile::read(path("doc.json"), 10), QByteArray("0123456789"));
+
+    EXPECT_EQ(AtomicFile::write(path("doc.json"), "0123456789A", AtomicFile::Folders::create, 10),
+              "doc.json would be 11 bytes, larger than any document (at most 10 bytes is read back), so nothing was "
+              "written");
+    EXPECT_EQ(AtomicFile::write(path("new.json"), "0123456789A", AtomicFile::Folders::create, 10),
+              AtomicFile::tooLargeToWrite(path("new.json"), 11, 10));
+    EXPECT_EQ(contents(path("doc.json")), "0123456789");
+    EXPECT_EQ(entries(), QStringList{QStringLiteral("doc.json")});
+
+    // Where the rounded sizes read the same, the bytes tell them apart.
+    EXPECT_EQ(AtomicFile::tooLargeToWrite(path("preset.json"), AtomicFile::documentSizeLimit + 1),
+              "preset.json would be 64.0 MB (67108865 bytes), larger than any document (at most 64.0 MB (67108864 "
+              "bytes) is read back), so nothing was written");
+    EXPECT_EQ(AtomicFile::tooLargeToWrite(path("preset.json"), qint64{144} << 20),
+              "preset.json would be 144.0 MB, larger than any document (at most 64.0 MB is read back), so nothing was "
+              "written");
+    EXPECT_EQ(AtomicFile::tooLargeToWrite(path("preset.json"), AtomicFile::documentSizeLimit), std::nullopt);
+}
+
 TEST_F(AtomicFileTest, ASaveOverAHugeFileMakesRoomForADocumentAtMost)
 {
     makeSparseFile(path("huge.json"), qint64{64} << 30);

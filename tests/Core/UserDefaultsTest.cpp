@@ -1,6 +1,7 @@
 #include "Core/Storage/IniSettingsText.h"
 #include "Core/Storage/UserDefaults.h"
 #include "Support/FileSizeLimit.h"
+#include "Support/LogCapture.h"
 #include "Support/PermissionBitsEnforced.h"
 
 #include <QDateTime>
@@ -19,6 +20,7 @@
 #include <sys/stat.h>
 
 using namespace vantrel;
+using test::LogCapture;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -156,22 +158,6 @@ TEST(IniSettingsText, ReadsHandWrittenFilesAsQtDoes)
 }
 
 // --- The settings file ---------------------------------------------------------
-
-// Collects what is said in the log.
-class LogCapture {
-public:
-    LogCapture() { previous_ = qInstallMessageHandler(&LogCapture::collect); }
-    ~LogCapture() { qInstallMessageHandler(previous_); }
-    static QStringList& lines()
-    {
-        static QStringList said;
-        return said;
-    }
-
-private:
-    static void collect(QtMsgType, const QMessageLogContext&, const QString& message) { lines().append(message); }
-    QtMessageHandler previous_ = nullptr;
-};
 
 class UserDefaultsTest : public ::testing::Test {
 protected:
@@ -323,3 +309,133 @@ TEST_F(UserDefaultsTest, ALinkToARegularFileIsReadAndWrittenThrough)
 }
 
 }  // namespace
+
+namespace {
+
+QStringList unreadableCopiesIn(const QString& folder)
+{
+    return QDir(folder).entryList({QStringLiteral("Vantrel.unreadable-*.conf")}, QDir::Files);
+}
+
+}  // namespace
+
+// A cut file used to be rewritten in silence from whatever of it parsed.
+TEST_F(UserDefaultsTest, AFileThatCannotBeReadWholeIsSaidOnceAndKeptBeforeItsFirstRewrite)
+{
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char* reason;
+    } cases[] = {
+        {"cut short", "[General]\nVantrelInitialSetupComplete=true\nrecent=/home/a/Pres",
+         "the file ends in the middle of a line, as a file cut short does"},
+        {"binary", QByteArray("[General]\nkey=\x00\x00\x00\x00\n", 18), "the file is not text"},
+        {"not UTF-8", "[General]\nkey=caf\xe9\n", "the file is not text"},
+        {"empty", "", "the file is empty"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir folder;
+        const QString file = folder.filePath("Vantrel.conf");
+        writeBytes(file, c.bytes);
+        LogCapture::lines().clear();
+        {
+            auto settings = UserDefaults::open(file);
+            ASSERT_EQ(LogCapture::lines().size(), 1) << LogCapture::lines().join('\n').toStdString();
+            const QString said = LogCapture::lines()[0];
+            EXPECT_THAT(said.toStdString(), HasSubstr("⚠️ Settings: Could not read " + file.toStdString() + ": "
+                                                      + c.reason + "; it is kept as Vantrel.unreadable-"));
+            // Nothing is kept while nothing replaces the file.
+            UserDefaults::save(*settings);
+            EXPECT_THAT(unreadableCopiesIn(folder.path()), IsEmpty());
+            EXPECT_EQ(bytesOf(file), c.bytes);
+
+            settings->setValue("VantrelHasSeenWelcomeSplash", true);
+            UserDefaults::save(*settings);
+            const QStringList copies = unreadableCopiesIn(folder.path());
+            ASSERT_EQ(copies.size(), 1);
+            EXPECT_THAT(said.toStdString(), HasSubstr(copies[0].toStdString()));
+            EXPECT_EQ(bytesOf(folder.filePath(copies[0])), c.bytes);
+            EXPECT_EQ(LogCapture::lines().last(), "ℹ️ Settings: Kept the unreadable settings file as "
+                                                      + folder.filePath(copies[0]));
+
+            // Kept once: later saves replace the file as any other.
+            settings->setValue("VantrelInitialSetupComplete", false);
+            UserDefaults::save(*settings);
+            EXPECT_EQ(unreadableCopiesIn(folder.path()).size(), 1);
+        }
+        EXPECT_EQ(readWithQt(file).value("VantrelHasSeenWelcomeSplash"), "true");
+        EXPECT_EQ(LogCapture::lines().size(), 2) << LogCapture::lines().join('\n').toStdString();
+    }
+}
+
+TEST_F(UserDefaultsTest, AFileItMayNotReadIsSaidOnceAndItsFailedSavesSayWhy)
+{
+    test::PermissionBitsEnforced bits;
+    ASSERT_TRUE(bits.holds());
+    writeBytes(path("Vantrel.conf"), "[General]\nVantrelInitialSetupComplete=true\n");
+    ASSERT_TRUE(QFile::setPermissions(path("Vantrel.conf"), QFileDevice::Permissions()));
+    {
+        auto settings = UserDefaults::open(path("Vantrel.conf"));
+        settings->setValue("VantrelHasSeenWelcomeSplash", true);
+        UserDefaults::save(*settings);
+        UserDefaults::save(*settings);
+    }
+    ASSERT_TRUE(QFile::setPermissions(path("Vantrel.conf"), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    ASSERT_EQ(LogCapture::lines().size(), 2) << LogCapture::lines().join('\n').toStdString();
+    EXPECT_THAT(LogCapture::lines()[0].toStdString(),
+                HasSubstr("⚠️ Settings: Could not read " + path("Vantrel.conf").toStdString() + ": Permission denied"));
+    EXPECT_EQ(LogCapture::lines()[1], "❌ Settings: failed to save " + path("Vantrel.conf")
+                                          + ": Permission denied; it keeps the settings saved before");
+    EXPECT_EQ(bytesOf(path("Vantrel.conf")), "[General]\nVantrelInitialSetupComplete=true\n");
+}
+
+// A save that failed before the text was written used to say only that "the
+// file could not be replaced".
+TEST_F(UserDefaultsTest, ASaveRefusedBeforeTheTextIsWrittenSaysTheSystemsReason)
+{
+    test::PermissionBitsEnforced bits;
+    ASSERT_TRUE(bits.holds());
+    auto settings = UserDefaults::open(path("Vantrel.conf"));
+    settings->setValue("VantrelInitialSetupComplete", true);
+    UserDefaults::save(*settings);
+    const QByteArray before = bytesOf(path("Vantrel.conf"));
+
+    {
+        // Not even the few bytes of the lock file fit, as on a full disk.
+        test::FileSizeLimit full(0);
+        settings->setValue("VantrelHasSeenWelcomeSplash", true);
+        UserDefaults::save(*settings);
+    }
+    ASSERT_EQ(LogCapture::lines().size(), 1) << LogCapture::lines().join('\n').toStdString();
+    EXPECT_EQ(LogCapture::lines()[0], "❌ Settings: failed to save " + path("Vantrel.conf")
+                                          + ": File too large; it keeps the settings saved before");
+
+    // A folder it may no longer write in.
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    settings->setValue("recent", QStringList{"/a"});
+    UserDefaults::save(*settings);
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                      | QFileDevice::ExeOwner));
+    ASSERT_EQ(LogCapture::lines().size(), 2) << LogCapture::lines().join('\n').toStdString();
+    EXPECT_EQ(LogCapture::lines()[1], "❌ Settings: failed to save " + path("Vantrel.conf")
+                                          + ": Permission denied; it keeps the settings saved before");
+    EXPECT_EQ(bytesOf(path("Vantrel.conf")), before);
+    EXPECT_THAT(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), ElementsAre("Vantrel.conf"));
+}
+
+// The settings of a test process used to say at its end that they "could not
+// be replaced": the folder of its private home had been removed meanwhile.
+TEST_F(UserDefaultsTest, AFileRemovedByAnotherIsNoFailedSave)
+{
+    ASSERT_TRUE(QDir().mkpath(path("home/Vantrel")));
+    auto settings = UserDefaults::open(path("home/Vantrel/Vantrel.conf"));
+    settings->setValue("VantrelInitialSetupComplete", true);
+    UserDefaults::save(*settings);
+    ASSERT_TRUE(QFileInfo::exists(path("home/Vantrel/Vantrel.conf")));
+
+    ASSERT_TRUE(QDir(path("home")).removeRecursively());
+    UserDefaults::save(*settings);
+    EXPECT_THAT(LogCapture::lines(), IsEmpty()) << LogCapture::lines().join('\n').toStdString();
+    EXPECT_FALSE(QFileInfo::exists(path("home")));
+}

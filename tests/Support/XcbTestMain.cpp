@@ -15,7 +15,8 @@
 // themselves (they check QGuiApplication::platformName()).
 int main(int argc, char** argv)
 {
-    QTemporaryDir home;
+    // Kept until the process's statics are gone, as in QtTestMain.
+    static QTemporaryDir home;
     if (!vantrel::test::usePrivateHome(home)) return 2;
 
     bool listing = false;

@@ -7,12 +7,14 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <new>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
 #include <sys/stat.h>
 
@@ -34,10 +36,26 @@ QString dataSize(qint64 bytes)
     return QLocale::c().formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
 }
 
+std::atomic<qint64> limitInForce{documentSizeLimit};
+
+// A size and the limit it passes, in bytes too where the rounded sizes
+// read the same ("64.0 MB" for both).
+std::pair<QString, QString> sizeAndLimit(qint64 size, qint64 maxBytes)
+{
+    QString sizeText = dataSize(size);
+    QString limitText = dataSize(maxBytes);
+    if (sizeText == limitText) {
+        sizeText += QStringLiteral(" (%1 bytes)").arg(size);
+        limitText += QStringLiteral(" (%1 bytes)").arg(maxBytes);
+    }
+    return {sizeText, limitText};
+}
+
 QString tooLarge(const QString& path, qint64 size, qint64 maxBytes)
 {
+    const auto [sizeText, limitText] = sizeAndLimit(size, maxBytes);
     return QStringLiteral("%1 is %2, larger than any document (at most %3 is read)")
-        .arg(QFileInfo(path).fileName(), dataSize(size), dataSize(maxBytes));
+        .arg(QFileInfo(path).fileName(), sizeText, limitText);
 }
 
 // Writes all of `bytes` to an open save file; a write can stop short (the
@@ -77,6 +95,18 @@ std::optional<QString> readInto(QFile& file, QByteArray& bytes, qint64 maxBytes)
 
 }  // namespace
 
+qint64 documentLimit() { return limitInForce.load(std::memory_order_relaxed); }
+
+void setDocumentLimitForTesting(qint64 bytes) { limitInForce.store(bytes, std::memory_order_relaxed); }
+
+std::optional<QString> tooLargeToWrite(const QString& path, qint64 size, qint64 maxBytes)
+{
+    if (size <= maxBytes) return std::nullopt;
+    const auto [sizeText, limitText] = sizeAndLimit(size, maxBytes);
+    return QStringLiteral("%1 would be %2, larger than any document (at most %3 is read back), so nothing was written")
+        .arg(QFileInfo(path).fileName(), sizeText, limitText);
+}
+
 bool somethingIsAt(const QString& path)
 {
     std::error_code error;
@@ -101,9 +131,10 @@ std::optional<QString> notARegularFile(const QString& path)
     }
 }
 
-std::optional<QString> write(const QString& path, QByteArrayView bytes, Folders folders)
+std::optional<QString> write(const QString& path, QByteArrayView bytes, Folders folders, qint64 maxBytes)
 {
     if (auto problem = notARegularFile(path)) return problem;
+    if (auto problem = tooLargeToWrite(path, bytes.size(), maxBytes)) return problem;
     const QString folder = QFileInfo(path).absolutePath();
     if (folders == Folders::create && !QDir().mkpath(folder))
         return QStringLiteral("cannot create the folder %1").arg(folder);

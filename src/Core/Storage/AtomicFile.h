@@ -24,6 +24,12 @@ namespace AtomicFile {
 // all. Such a file is refused, named with its size, like any unreadable one.
 inline constexpr qint64 documentSizeLimit = qint64{64} * 1024 * 1024;
 
+// The limit that reads and writes of documents keep unless told another:
+// documentSizeLimit. Only tests lower it (tests/Support/DocumentSizeLimit.h),
+// to try documents at the limit without writing 64 MB each time.
+qint64 documentLimit();
+void setDocumentLimitForTesting(qint64 bytes);
+
 enum class Folders { create, mustExist };
 
 // Returns a readable description of what went wrong (the system's own
@@ -31,19 +37,28 @@ enum class Folders { create, mustExist };
 // folders are created unless the caller says they must exist (a file the
 // user placed through a dialog). The bytes are a view, so a text of
 // megabytes is written where it was made rather than copied first.
-std::optional<QString> write(const QString& path, QByteArrayView bytes, Folders folders = Folders::create);
+// Bytes that a read with the same limit would refuse are not written at
+// all: a save that cannot be read back must not replace one that can.
+std::optional<QString> write(const QString& path, QByteArrayView bytes, Folders folders = Folders::create,
+                             qint64 maxBytes = documentLimit());
+
+// Why `size` bytes must not be written to `path`, naming the size and the
+// limit, when they are more than a read with `maxBytes` takes; none
+// otherwise. For writers that go through another device (the settings) or
+// that would do more before the write (a backup).
+std::optional<QString> tooLargeToWrite(const QString& path, qint64 size, qint64 maxBytes = documentLimit());
 
 // The bytes of a regular file, or none when it cannot be read or is larger
 // than `maxBytes`; a larger file is never read into memory.
-std::optional<QByteArray> read(const QString& path, qint64 maxBytes = documentSizeLimit);
+std::optional<QByteArray> read(const QString& path, qint64 maxBytes = documentLimit());
 // The same; when the file cannot be read, `failure` says why: the system's
 // reason ("Permission denied"), "<name> is not a file", or the file's name
 // and size when it is too large.
-std::optional<QByteArray> read(const QString& path, QString& failure, qint64 maxBytes = documentSizeLimit);
+std::optional<QByteArray> read(const QString& path, QString& failure, qint64 maxBytes = documentLimit());
 
 // The file's name and size when it is a file larger than `maxBytes`, as
 // read() says it; none otherwise.
-std::optional<QString> tooLargeToRead(const QString& path, qint64 maxBytes = documentSizeLimit);
+std::optional<QString> tooLargeToRead(const QString& path, qint64 maxBytes = documentLimit());
 
 // Copies a regular file to `to` (replaced atomically, like a write), with
 // the source's permissions. Returns the system's reason when that fails

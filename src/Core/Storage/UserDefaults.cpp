@@ -3,15 +3,27 @@
 #include "Core/Storage/AppPaths.h"
 #include "Core/Storage/AtomicFile.h"
 #include "Core/Storage/IniSettingsText.h"
+#include "Core/Storage/UnreadableFileCopy.h"
 
+#include <QDateTime>
 #include <QEvent>
+#include <QFile>
 #include <QFileDevice>
+#include <QFileInfo>
 #include <QHash>
 #include <QMutex>
 #include <QSettings>
+#include <QStringDecoder>
 #include <QtDebug>
 
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <optional>
+#include <system_error>
+
+#include <unistd.h>
 
 namespace vantrel::UserDefaults {
 
@@ -23,6 +35,9 @@ struct FileState {
     QByteArray held;
     std::optional<QString> writeFailure;
     QString lastReport;
+    // Where a file that could not be read whole is kept before it is first
+    // replaced; none when it was read whole or has been kept.
+    std::optional<QString> unreadableCopy;
 };
 
 QMutex stateMutex;
@@ -47,6 +62,92 @@ bool readText(QIODevice& device, QSettings::SettingsMap& settings)
     return true;
 }
 
+QString systemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+// Why the settings file at `path` cannot be read whole, so that rewriting it
+// from what was read would lose settings; none for a file that reads whole
+// and where there is none. Our files and Qt's are UTF-8 text whose lines all
+// end, so a file that does not end a line was cut short.
+std::optional<QString> unreadableContent(const QString& path)
+{
+    if (!QFileInfo::exists(path)) return std::nullopt;
+    QString failure;
+    const std::optional<QByteArray> bytes = AtomicFile::read(path, failure);
+    if (!bytes) return failure;
+    if (bytes->isEmpty()) return QStringLiteral("the file is empty");
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(*bytes);  // decoded only once made a QString
+    if (bytes->contains('\0') || utf8.hasError()) return QStringLiteral("the file is not text");
+    if (!bytes->endsWith('\n') && !bytes->endsWith('\r'))
+        return QStringLiteral("the file ends in the middle of a line, as a file cut short does");
+    return std::nullopt;
+}
+
+// What the file at `path` holds: nothing where there is none; none when it
+// cannot be read.
+std::optional<QByteArray> heldBy(const QString& path)
+{
+    if (!AtomicFile::somethingIsAt(path)) return QByteArray();
+    return AtomicFile::read(path);
+}
+
+// Keeps a file that could not be read whole before its first rewrite;
+// returns why it could not be kept, and then nothing may replace it.
+std::optional<QString> keepUnreadable(const QString& path)
+{
+    std::optional<QString> copy;
+    {
+        const QMutexLocker lock(&stateMutex);
+        copy = states().value(path).unreadableCopy;
+    }
+    if (!copy) return std::nullopt;
+    if (auto failure = UnreadableFileCopy::keep(path, *copy))
+        return QStringLiteral("could not keep a copy of the unreadable %1, so it is not replaced: %2")
+            .arg(QFileInfo(path).fileName(), *failure);
+    {
+        const QMutexLocker lock(&stateMutex);
+        states()[path].unreadableCopy.reset();
+    }
+    qWarning().noquote() << QStringLiteral("ℹ️ Settings: Kept the unreadable settings file as %1").arg(*copy);
+    return std::nullopt;
+}
+
+// QSettings tells only that a save failed when the system refused a step
+// before the text is written: making the folder, opening the file, making
+// the lock file or the temporary file that replaces it. Those steps are
+// taken again here, replacing nothing, for the system's reason.
+QString whyNotSaved(const QString& path)
+{
+    const QFileInfo info(path);
+    std::error_code error;
+    std::filesystem::create_directories(QFile::encodeName(info.absolutePath()).toStdString(), error);
+    if (error) return QString::fromLocal8Bit(error.message());
+    if (info.exists()) {
+        QFile existing(path);
+        if (!existing.open(QIODevice::ReadWrite)) return existing.errorString();
+    }
+    QByteArray probe = QFile::encodeName(info.absoluteFilePath()) + ".XXXXXX";
+    const int descriptor = ::mkstemp(probe.data());
+    if (descriptor < 0) return systemReason(errno);
+    // A few bytes, as the lock file holds: a full disk refuses them. A
+    // write cut short is written on until the system says why it stopped.
+    const QByteArrayView bytes("0\n");
+    int writeError = 0;
+    for (qsizetype written = 0; written < bytes.size() && writeError == 0;) {
+        const ssize_t count = ::write(descriptor, bytes.data() + written, static_cast<size_t>(bytes.size() - written));
+        if (count > 0)
+            written += count;
+        else if (count == 0)
+            break;  // no progress and no reason: nothing more to learn
+        else if (errno != EINTR)
+            writeError = errno;
+    }
+    ::close(descriptor);
+    ::unlink(probe.constData());
+    if (writeError != 0) return systemReason(writeError);
+    return QStringLiteral("the file could not be replaced");
+}
+
 bool writeText(QIODevice& device, const QSettings::SettingsMap& settings)
 {
     auto* file = qobject_cast<QFileDevice*>(&device);
@@ -58,6 +159,10 @@ bool writeText(QIODevice& device, const QSettings::SettingsMap& settings)
         states()[file->fileName()].writeFailure = std::move(reason);
         return false;
     };
+    // Nothing is replaced by a file that the next start would refuse to
+    // read, nor before a file that could not be read whole is kept.
+    if (auto tooLarge = AtomicFile::tooLargeToWrite(file->fileName(), bytes.size())) return failed(*tooLarge);
+    if (auto notKept = keepUnreadable(file->fileName())) return failed(*notKept);
     for (qint64 written = 0; written < bytes.size();) {
         const qint64 count = file->write(bytes.constData() + written, bytes.size() - written);
         if (count <= 0) return failed(file->errorString());
@@ -104,11 +209,14 @@ public:
 
         const QMutexLocker lock(&stateMutex);
         FileState& state = states()[fileName()];
+        // QSettings takes a file that is gone or empty as no settings
+        // without our reader learning of it: the file then tells.
+        if (state.held != wanted && !state.writeFailure && heldBy(fileName()) == wanted) state.held = wanted;
         if (state.held == wanted) {
             state.lastReport.clear();
             return;
         }
-        const QString reason = state.writeFailure.value_or(QStringLiteral("the file could not be replaced"));
+        const QString reason = state.writeFailure ? *state.writeFailure : whyNotSaved(fileName());
         const QString report = QStringLiteral("❌ Settings: failed to save %1: %2; it keeps the settings saved before")
                                    .arg(path_, reason);
         if (report == state.lastReport) return;
@@ -144,10 +252,20 @@ std::unique_ptr<QSettings> open(const QString& path)
     // ours to replace with a file; a huge file would be read whole.
     auto problem = AtomicFile::notARegularFile(path);
     if (!problem) problem = AtomicFile::tooLargeToRead(path);
-    if (problem)
+    if (problem) {
         qWarning().noquote() << QStringLiteral("⚠️ Settings: %1: the settings are neither read nor saved, and the "
                                                "defaults are used")
                                     .arg(*problem);
+    } else if (auto unreadable = unreadableContent(path)) {
+        const QString copy = UnreadableFileCopy::pathFor(path, QDateTime::currentDateTime());
+        {
+            const QMutexLocker lock(&stateMutex);
+            states()[QFileInfo(path).absoluteFilePath()].unreadableCopy = copy;
+        }
+        qWarning().noquote() << QStringLiteral("⚠️ Settings: Could not read %1: %2; it is kept as %3 before the "
+                                               "settings are next saved")
+                                    .arg(path, *unreadable, QFileInfo(copy).fileName());
+    }
     return std::make_unique<CheckedSettings>(path, problem.has_value());
 }
 

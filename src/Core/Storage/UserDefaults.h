@@ -13,7 +13,11 @@ namespace vantrel {
 //
 // The file is written as a whole to a temporary file that then replaces it,
 // every write checked, so a full disk leaves the settings saved before and
-// the failure is said in the log (once, until a save works again). A path
+// the failure is said in the log with the system's reason (once, until a
+// save works again). Settings larger than a read takes are not written. A
+// file that cannot be read whole (cut short, not text, empty, not readable)
+// is said once and kept beside itself (UnreadableFileCopy) before the first
+// save replaces it. A path
 // where something other than a regular file sits (a pipe, a folder, a
 // device), whose status cannot be read (a loop of links, a folder on the way
 // that may not be entered) or that holds a file larger than any settings

@@ -3,7 +3,9 @@
 #include <QFile>
 #include <QSet>
 
+#include <algorithm>
 #include <ctime>
+#include <utility>
 
 #include <sys/stat.h>
 
@@ -17,14 +19,23 @@ constexpr qint64 settlingNanoseconds = qint64{3} * 1000 * 1000 * 1000;
 
 qint64 nanosecondsOf(const timespec& time) { return qint64{time.tv_sec} * 1000 * 1000 * 1000 + time.tv_nsec; }
 
+qint64 realTime()
+{
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return nanosecondsOf(now);
+}
+
 }  // namespace
+
+PetalFileCache::PetalFileCache(Clock clock) : clock_(clock ? std::move(clock) : Clock(realTime)) {}
 
 std::optional<PetalFileCache::Stamp> PetalFileCache::stampOf(const QString& path)
 {
     struct stat status {};
     if (::stat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
-    return Stamp{status.st_size, nanosecondsOf(status.st_mtim), static_cast<quint64>(status.st_dev),
-                 static_cast<quint64>(status.st_ino)};
+    return Stamp{status.st_size, nanosecondsOf(status.st_mtim), nanosecondsOf(status.st_ctim),
+                 static_cast<quint64>(status.st_dev), static_cast<quint64>(status.st_ino)};
 }
 
 const PetalFileCache::Decoded& PetalFileCache::lookUp(const QString& path, const Decode& decode)
@@ -39,9 +50,10 @@ const PetalFileCache::Decoded& PetalFileCache::lookUp(const QString& path, const
     auto found = entries_.find(path);
     if (found != entries_.end() && found->settled && found->stamp == *stamp) return found->decoded;
 
-    timespec now{};
-    clock_gettime(CLOCK_REALTIME, &now);
-    Entry entry{*stamp, nanosecondsOf(now) - stamp->modifiedNanoseconds > settlingNanoseconds, decode(path)};
+    // The later of the two times: a modification time set back into the
+    // past says nothing of when the file last changed.
+    const qint64 changed = std::max(stamp->modifiedNanoseconds, stamp->statusChangedNanoseconds);
+    Entry entry{*stamp, clock_() - changed > settlingNanoseconds, decode(path)};
     // Changed while it was read: the next look reads it again.
     if (stampOf(path) != stamp) entry.settled = false;
     return entries_.insert(path, std::move(entry))->decoded;

@@ -16,12 +16,21 @@ namespace vantrel {
 // listing reads and decodes only the files that changed since the last one:
 // start-up lists the folder several times, and every workspace resolution
 // lists it again. A file counts as unchanged while its size, modification
-// time and identity (device and inode: a save replaces the file) stay the
-// same. A file modified within the last seconds may yet change again within
-// the same tick of the file system's clock, unseen; it is decoded again at
-// each look until it has settled. Main thread only.
+// time, status-change time and identity (device and inode: a save replaces
+// the file) stay the same. The status-change time is what the system sets at
+// every change: a file rewritten in place with its old size and its old
+// modification time put back (a sync tool, an editor that keeps times) is
+// read again. A file changed within the last seconds may yet change again
+// within the same tick of the file system's clock, unseen; it is decoded
+// again at each look until it has settled. Main thread only.
 class PetalFileCache {
 public:
+    // The wall-clock time, as file times are kept, in nanoseconds since the epoch.
+    using Clock = std::function<qint64()>;
+
+    // `clock` tells when a file has settled: the real time unless a test sets one.
+    explicit PetalFileCache(Clock clock = {});
+
     struct Decoded {
         std::optional<PetalDefinition> petal;  // migrated; none when the file could not be taken in
         std::string failure;                   // why not, then
@@ -42,6 +51,7 @@ private:
     struct Stamp {
         qint64 size = -1;
         qint64 modifiedNanoseconds = 0;
+        qint64 statusChangedNanoseconds = 0;
         quint64 device = 0;
         quint64 inode = 0;
         friend bool operator==(const Stamp&, const Stamp&) = default;
@@ -53,6 +63,7 @@ private:
     };
     static std::optional<Stamp> stampOf(const QString& path);
 
+    Clock clock_;
     QHash<QString, Entry> entries_;
     Decoded uncached_;
 };

@@ -114,18 +114,18 @@ void PetalStore::setDirectoryOverride(std::optional<QString> directory)
 {
     directoryOverride_ = std::move(directory);
     decodedFiles_.clear();
+    reportedFailures_.clear();
 }
 
 PetalDefinition PetalStore::readMigrated(const QString& path) const
 {
+    // What is in a file's place (a folder, a pipe, a loop of links) says
+    // why it cannot be read; for a file, the system's reason does.
+    if (auto problem = AtomicFile::notARegularFile(path))
+        throw PetalStoreError::io("Cannot read the Petal file: " + text(*problem) + ".");
     QString failure;
     const std::optional<QByteArray> bytes = AtomicFile::read(path, failure);
-    if (!bytes) {
-        // The system's reason for a file (a folder or pipe says enough by
-        // what it is).
-        const std::string reason = QFileInfo(path).isFile() ? ": " + text(failure) : std::string();
-        throw PetalStoreError::io("Cannot read the Petal file " + text(path) + reason + ".");
-    }
+    if (!bytes) throw PetalStoreError::io("Cannot read the Petal file " + text(path) + ": " + text(failure) + ".");
     PetalDefinition petal = [&] {
         try {
             return json::decodeDocument<PetalDefinition>(std::string_view(bytes->constData(), bytes->size()));
@@ -172,12 +172,21 @@ PetalListing PetalStore::listPetalsReportingSkipped() const
         const PetalFileCache::Decoded& file = decoded(path);
         if (file.petal) {
             if (file.valid) listing.petals.push_back(*file.petal);
+            reportedFailures_.remove(path);
         } else {
-            ConsoleLog::write("⚠️ PetalStore: Skipped unreadable Petal file " + text(path) + ": " + file.failure);
+            // Said once, not at each of the many listings; again only when
+            // the reason changes.
+            auto reported = reportedFailures_.find(path);
+            if (reported == reportedFailures_.end() || *reported != file.failure) {
+                ConsoleLog::write("⚠️ PetalStore: Skipped unreadable Petal file " + text(path) + ": " + file.failure);
+                reportedFailures_.insert(path, file.failure);
+            }
             listing.skipped.push_back({path, file.failure});
         }
     }
     decodedFiles_.keepOnly(listed);
+    for (auto it = reportedFailures_.begin(); it != reportedFailures_.end();)
+        it = listed.contains(it.key()) ? std::next(it) : reportedFailures_.erase(it);
     sortByName(listing.petals);
     return listing;
 }
@@ -212,6 +221,9 @@ void PetalStore::save(const PetalDefinition& petal) const
     }
 
     const QString path = filePath(stored.id);
+    // Refused before the backup, as the write would refuse it.
+    if (auto failure = AtomicFile::tooLargeToWrite(path, static_cast<qint64>(encoded.size())))
+        throw PetalStoreError::io("Cannot write the Petal file " + text(path) + ": " + text(*failure));
     decodedFiles_.forget(path);
     if (QFileInfo::exists(path)) backupExisting(path);
     if (auto failure = AtomicFile::write(path, encoded))

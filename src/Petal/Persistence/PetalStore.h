@@ -6,6 +6,7 @@
 #include "Petal/Persistence/PetalListing.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 
 #include <functional>
@@ -18,8 +19,8 @@ namespace vantrel {
 // Keeps every Petal as one JSON file, named after its id, in the per-user
 // folder "Petals". Every call looks at the folder afresh, so edits by
 // another program are seen at once; what was decoded from each file is
-// remembered by the file's name, size and modification time, so a listing
-// reads only the files that changed. A replaced or deleted file is first
+// remembered by the file's name, size, modification and status-change times,
+// so a listing reads only the files that changed. A replaced or deleted file is first
 // copied to "Petals/Backups".
 //
 // Main thread only. Every operation but `resolveWorkspaceID` may throw
@@ -54,8 +55,9 @@ public:
     PetalDefinition load(const Uuid& id) const;
 
     // Every readable, valid Petal, sorted by name (case-insensitive, stable).
-    // A file that cannot be read, decoded or migrated is set aside with a
-    // console line; a Petal with validation errors is left out.
+    // A file that cannot be read, decoded or migrated is set aside, and the
+    // console says why once (again only when the reason changes); a Petal
+    // with validation errors is left out.
     PetalListing listPetalsReportingSkipped() const;
     std::vector<PetalDefinition> listPetals() const;
 
@@ -97,6 +99,8 @@ private:
     Clock clock_;
     std::optional<QString> directoryOverride_;
     mutable PetalFileCache decodedFiles_;
+    // The unreadable files the console was told of, with the reason it was told.
+    mutable QHash<QString, std::string> reportedFailures_;
 };
 
 }  // namespace vantrel

@@ -2,6 +2,7 @@
 
 #include "Petal/Runtime/AnnotationStrokePath.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -16,6 +17,35 @@ void drawStroke(QPainter& painter, const std::vector<QPointF>& points, const QCo
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(AnnotationStrokePath::path(points));
+}
+
+// Draws one finished or unfinished mark.
+struct MarkPainter {
+    QPainter& painter;
+    void operator()(const AnnotationCanvas::Stroke& stroke) const
+    {
+        drawStroke(painter, stroke.points, stroke.color, stroke.lineWidth);
+    }
+    void operator()(const AnnotationCanvas::Box& box) const
+    {
+        painter.setPen(QPen(box.color, box.lineWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(box.rect);
+    }
+    void operator()(const AnnotationCanvas::Text& text) const
+    {
+        painter.setPen(text.color);
+        painter.setFont(AnnotationCanvas::textFont(text.lineWidth));
+        painter.drawText(AnnotationCanvas::textBounds(text), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                         text.text);
+    }
+};
+
+// The caret at the end of the text being typed.
+QRectF caretOf(const AnnotationCanvas::Text& text)
+{
+    const QRectF bounds = AnnotationCanvas::textBounds(text);
+    return QRectF(bounds.right() + 1, bounds.top(), 2, bounds.height());
 }
 
 }  // namespace
@@ -79,9 +109,25 @@ QImage AnnotationCanvasView::renderMarks(double ratio) const
 void AnnotationCanvasView::drawMarks(QPainter& painter) const
 {
     painter.setRenderHint(QPainter::Antialiasing);
-    for (const AnnotationCanvas::Stroke& stroke : canvas_.strokes())
-        drawStroke(painter, stroke.points, stroke.color, stroke.lineWidth);
-    drawStroke(painter, canvas_.activePoints(), canvas_.color(), canvas_.lineWidth());
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const MarkPainter draw{painter};
+    for (const AnnotationCanvas::Mark& mark : canvas_.marks()) std::visit(draw, mark);
+    if (const auto box = canvas_.activeBox())
+        draw(*box);
+    else if (canvas_.mode() == AnnotationCanvas::Mode::pen)
+        drawStroke(painter, canvas_.activePoints(), canvas_.color(), canvas_.lineWidth());
+    if (const auto text = canvas_.openText()) {
+        draw(*text);
+        painter.fillRect(caretOf(*text), text->color);
+    }
+}
+
+QRect AnnotationCanvasView::activeBoxArea() const
+{
+    const auto box = canvas_.activeBox();
+    if (!box) return {};
+    const double reach = box->lineWidth / 2 + 2;
+    return box->rect.adjusted(-reach, -reach, reach, reach).toAlignedRect();
 }
 
 void AnnotationCanvasView::paintEvent(QPaintEvent* event)
@@ -107,7 +153,9 @@ void AnnotationCanvasView::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton || !isEditing()) return;
     pressed_ = true;
-    if (canvas_.press(event->position())) update();
+    if (!canvas_.press(event->position())) return;
+    update();
+    if (canvas_.isTyping()) emit typingStarted();
 }
 
 void AnnotationCanvasView::mouseMoveEvent(QMouseEvent* event)
@@ -116,6 +164,13 @@ void AnnotationCanvasView::mouseMoveEvent(QMouseEvent* event)
     if (!canvas_.drag(event->position())) return;
     if (canvas_.mode() == AnnotationCanvas::Mode::eraser) {
         update();
+        return;
+    }
+    if (canvas_.mode() == AnnotationCanvas::Mode::box) {
+        // Where the box was and where it is now.
+        const QRect area = activeBoxArea();
+        update(boxArea_.united(area));
+        boxArea_ = area;
         return;
     }
     // A new point bends only the last two segments of the curve.
@@ -139,8 +194,16 @@ void AnnotationCanvasView::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton || !pressed_) return;
     pressed_ = false;
-    // A finished stroke looks as it did while drawn.
-    canvas_.release();
+    const bool boxing = canvas_.mode() == AnnotationCanvas::Mode::box;
+    // A finished stroke looks as it did while drawn; a box too small to keep goes.
+    if (canvas_.release() && boxing) update(boxArea_);
+    boxArea_ = QRect();
+}
+
+void AnnotationCanvasView::keyPressEvent(QKeyEvent* event)
+{
+    event->ignore();
+    emit keyTyped(event);
 }
 
 }  // namespace vantrel

@@ -9,8 +9,9 @@ namespace vantrel {
 
 // The drawing layer over one screen: a window that covers the screen and
 // draws its canvas's marks. While editing it takes the pointer (a cross
-// cursor) and the pen or eraser edits the marks; parked, it only shows them
-// and every click passes through to the windows below.
+// cursor) and the tool edits the marks (the text being typed shows a caret
+// at its end); parked, it only shows them and every click passes through to
+// the windows below. The keys it is sent go to its owner (keyTyped).
 //
 // Without a compositor a window cannot be see-through: while editing it
 // shows a picture of the desktop beneath the marks (the backdrop, kept
@@ -39,19 +40,30 @@ public:
     // The marks alone, at `ratio` device pixels a point.
     QImage renderMarks(double ratio) const;
 
+signals:
+    // A press of the text tool began a new text here.
+    void typingStarted();
+    // A key pressed while this window holds the keyboard; the owner accepts
+    // what it used.
+    void keyTyped(QKeyEvent* event);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void drawMarks(QPainter& painter) const;
     void updateCut();
+    // Where the box being dragged is drawn, with room for its stroke.
+    QRect activeBoxArea() const;
 
     AnnotationCanvas canvas_;
     bool cut_;
     bool pressed_ = false;
+    QRect boxArea_;  // the box being dragged, as last drawn
     QImage backdrop_;
     QImage parkedMarks_;
 };

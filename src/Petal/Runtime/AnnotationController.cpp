@@ -9,7 +9,9 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
+#include <QWindow>
 
 #include <cmath>
 
@@ -18,6 +20,16 @@ namespace vantrel {
 namespace {
 
 constexpr double paletteInset = 20;
+
+AnnotationCanvas::Mode startingTool(PetalAnnotateConfig::Tool tool)
+{
+    switch (tool) {
+    case PetalAnnotateConfig::Tool::pen: return AnnotationCanvas::Mode::pen;
+    case PetalAnnotateConfig::Tool::rectangle: return AnnotationCanvas::Mode::box;
+    case PetalAnnotateConfig::Tool::text: return AnnotationCanvas::Mode::text;
+    }
+    return AnnotationCanvas::Mode::pen;
+}
 
 }  // namespace
 
@@ -74,13 +86,17 @@ void AnnotationController::show(const PetalAnnotateConfig& config)
     config_ = config;
     cut_ = !services_.screens->hasCompositor();
     const QColor color = config.color.color();
+    const AnnotationCanvas::Mode tool = startingTool(config.defaultTool);
     for (const DisplayScreen& screen : services_.screens->screens()) {
         auto* panel = new AnnotationCanvasView(screen.frame.toAlignedRect(), color, config.lineWidth, cut_);
+        panel->canvas().setMode(tool);
+        connectCanvas(panel);
         panels_.emplace_back(panel);
     }
     makePalette();
+    palette_->showTool(tool);
     editing_ = true;
-    escape_.start([this] { endEditing(); });
+    escape_.start([this] { escapePressed(); });
     if (cut_)
         startBackdrops();  // the windows appear with the first picture
     else
@@ -90,8 +106,7 @@ void AnnotationController::show(const PetalAnnotateConfig& config)
 void AnnotationController::makePalette()
 {
     palette_ = new AnnotationPalette(config_.color.color(), config_.lineWidth, cut_);
-    connect(palette_, &AnnotationPalette::penSelected, this, &AnnotationController::selectPen);
-    connect(palette_, &AnnotationPalette::eraserSelected, this, &AnnotationController::selectEraser);
+    connect(palette_, &AnnotationPalette::toolSelected, this, &AnnotationController::selectTool);
     connect(palette_, &AnnotationPalette::colorChanged, this, &AnnotationController::changeColor);
     connect(palette_, &AnnotationPalette::widthChanged, this, &AnnotationController::changeWidth);
     connect(palette_, &AnnotationPalette::clearRequested, this, &AnnotationController::clearMarks);
@@ -127,6 +142,99 @@ void AnnotationController::showEditingWindows()
         palette_->show();
         palette_->raise();
     }
+    holdKeyboard();
+}
+
+void AnnotationController::connectCanvas(AnnotationCanvasView* canvas)
+{
+    connect(canvas, &AnnotationCanvasView::keyTyped, this, &AnnotationController::keyTyped);
+    // One text is typed at a time: a new one keeps those of the other screens.
+    connect(canvas, &AnnotationCanvasView::typingStarted, this, [this, canvas] { commitTexts(canvas); });
+}
+
+AnnotationCanvasView* AnnotationController::typingCanvas() const
+{
+    for (AnnotationCanvasView* panel : panels())
+        if (panel->canvas().isTyping()) return panel;
+    return nullptr;
+}
+
+void AnnotationController::keyTyped(QKeyEvent* event)
+{
+    if (!editing_) return;
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    if (AnnotationCanvasView* typing = typingCanvas()) {
+        AnnotationCanvas& canvas = typing->canvas();
+        bool changed = false;
+        switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter: changed = canvas.commitText(); break;
+        case Qt::Key_Backspace: changed = canvas.deleteBackward(); break;
+        default:
+            // Shortcuts with Ctrl, Alt or Super type nothing (AltGr's characters do).
+            if (!modifiers.testAnyFlags(Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)
+                || modifiers.testFlag(Qt::GroupSwitchModifier))
+                changed = canvas.type(event->text());
+        }
+        if (changed) typing->canvasChanged();
+        event->accept();
+        return;
+    }
+    if (modifiers != Qt::NoModifier) return;
+    switch (event->key()) {
+    case Qt::Key_P: selectTool(AnnotationCanvas::Mode::pen); break;
+    case Qt::Key_R: selectTool(AnnotationCanvas::Mode::box); break;
+    case Qt::Key_T: selectTool(AnnotationCanvas::Mode::text); break;
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace: clearMarks(); break;
+    default: return;
+    }
+    event->accept();
+}
+
+void AnnotationController::escapePressed()
+{
+    // Escape first ends the text being typed, then the drawing.
+    if (AnnotationCanvasView* typing = typingCanvas()) {
+        typing->canvas().commitText();
+        typing->canvasChanged();
+        return;
+    }
+    endEditing();
+}
+
+void AnnotationController::commitTexts(const AnnotationCanvasView* except)
+{
+    for (AnnotationCanvasView* panel : panels())
+        if (panel != except && panel->canvas().commitText()) panel->canvasChanged();
+}
+
+bool AnnotationController::holdsKeyboard() const
+{
+    QWidget* grabber = QWidget::keyboardGrabber();
+    for (const QPointer<AnnotationCanvasView>& panel : panels_)
+        if (panel && panel == grabber) return true;
+    return false;
+}
+
+void AnnotationController::holdKeyboard()
+{
+    if (holdsKeyboard()) return;
+    // One canvas takes the keys for all; the window system says whether it
+    // may (another client may hold the keyboard).
+    for (const QPointer<AnnotationCanvasView>& panel : panels_) {
+        if (!panel || !panel->isVisible()) continue;
+        QWindow* window = panel->windowHandle();
+        if (!window || !window->setKeyboardGrabEnabled(true)) return;
+        panel->grabKeyboard();
+        return;
+    }
+}
+
+void AnnotationController::releaseKeyboard()
+{
+    for (const QPointer<AnnotationCanvasView>& panel : panels_)
+        if (panel && panel == QWidget::keyboardGrabber()) panel->releaseKeyboard();
 }
 
 void AnnotationController::beginEditing()
@@ -137,7 +245,7 @@ void AnnotationController::beginEditing()
         panel->setEditing(true);
         if (!cut_) panel->raise();
     }
-    escape_.start([this] { endEditing(); });
+    escape_.start([this] { escapePressed(); });
     if (cut_)
         startBackdrops();
     else
@@ -147,7 +255,9 @@ void AnnotationController::beginEditing()
 void AnnotationController::endEditing()
 {
     if (!editing_) return;
+    commitTexts();
     editing_ = false;
+    releaseKeyboard();
     escape_.stop();
     stopBackdrops();
     if (palette_) palette_->hide();
@@ -165,6 +275,7 @@ void AnnotationController::endEditing()
 
 void AnnotationController::clearPanels()
 {
+    releaseKeyboard();
     escape_.stop();
     stopBackdrops();
     if (palette_) {
@@ -181,20 +292,13 @@ void AnnotationController::clearPanels()
     editing_ = false;
 }
 
-void AnnotationController::selectPen()
+void AnnotationController::selectTool(AnnotationCanvas::Mode tool)
 {
     for (AnnotationCanvasView* panel : panels()) {
-        panel->canvas().setMode(AnnotationCanvas::Mode::pen);
+        panel->canvas().setMode(tool);
         panel->canvasChanged();
     }
-}
-
-void AnnotationController::selectEraser()
-{
-    for (AnnotationCanvasView* panel : panels()) {
-        panel->canvas().setMode(AnnotationCanvas::Mode::eraser);
-        panel->canvasChanged();
-    }
+    if (palette_) palette_->showTool(tool);
 }
 
 void AnnotationController::changeColor(const QColor& color)

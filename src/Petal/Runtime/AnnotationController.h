@@ -2,6 +2,7 @@
 
 #include "Platform/Time/Scheduler.h"
 #include "Petal/Models/PetalAnnotateConfig.h"
+#include "Petal/Runtime/AnnotationCanvas.h"
 #include "Petal/Runtime/EscapeKeyWatch.h"
 #include "Petal/Runtime/ScreenCaptureThread.h"
 #include "Petal/Runtime/ScreenToolServices.h"
@@ -16,6 +17,8 @@
 #include <mutex>
 #include <vector>
 
+class QKeyEvent;
+
 namespace vantrel {
 
 class AnnotationCanvasView;
@@ -27,11 +30,18 @@ class ScreenLayout;
 
 // The drawing layer over every screen: one canvas window per screen and a
 // small palette at the top right of the screen under the pointer. A Petal
-// entry toggles it: the first run opens it for drawing, the next ends the
-// drawing (the marks stay on the screen, click-through, when the entry's
-// settings say so, else they go), the one after resumes drawing on them.
-// Done and Escape end the drawing as well. The Petal editor's preview opens
-// a fresh layer. Main thread only.
+// entry toggles it: the first run opens it for drawing, with the entry's
+// starting tool, the next ends the drawing (the marks stay on the screen,
+// click-through, when the entry's settings say so, else they go), the one
+// after resumes drawing on them. Done and Escape end the drawing as well.
+// The Petal editor's preview opens a fresh layer. Main thread only.
+//
+// While drawing, the layer holds the keyboard (the pointer is its already):
+// P, R and T choose the pen, the box and the text tool, Delete (or
+// Backspace) clears, and the keys type into a text being typed, which
+// Return or Escape ends. Focus never moves, so once the drawing ends the
+// keys go where they went before. Where the keyboard cannot be had, Escape
+// typed in another application still ends the drawing.
 //
 // Without a compositor the canvases cannot be see-through while drawing: a
 // thread of their own keeps a picture of the desktop beneath them fresh
@@ -65,12 +75,16 @@ public:
     bool isTakingBackdrops() const { return backdropThread_.isRunning(); }
 
     // The palette's actions, each for every canvas.
-    void selectPen();
-    void selectEraser();
+    void selectTool(AnnotationCanvas::Mode tool);
     void changeColor(const QColor& color);
     void changeWidth(double width);
     void clearMarks();
     void finishEditing() { endEditing(); }
+
+    // The canvas whose text is being typed, if any.
+    AnnotationCanvasView* typingCanvas() const;
+    // Whether the layer holds the keyboard.
+    bool holdsKeyboard() const;
 
 private:
     void show(const PetalAnnotateConfig& config);
@@ -80,6 +94,12 @@ private:
     void makePalette();
     void placePalette();
     void showEditingWindows();
+    void connectCanvas(AnnotationCanvasView* canvas);
+    void keyTyped(QKeyEvent* event);
+    void escapePressed();
+    void commitTexts(const AnnotationCanvasView* except = nullptr);
+    void holdKeyboard();
+    void releaseKeyboard();
 
     void startBackdrops();
     void stopBackdrops();

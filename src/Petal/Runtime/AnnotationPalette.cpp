@@ -82,16 +82,28 @@ AnnotationPalette::AnnotationPalette(const QColor& color, double lineWidth, bool
     caption->setObjectName(QStringLiteral("caption"));
     row->addWidget(caption);
 
-    pen_ = makeButton(QStringLiteral("Pen"), this);
-    eraser_ = makeButton(QStringLiteral("Eraser"), this);
-    for (QPushButton* tool : {pen_, eraser_}) {
-        tool->setCheckable(true);
-        tool->setAutoExclusive(true);
-        row->addWidget(tool);
+    using Mode = AnnotationCanvas::Mode;
+    const struct {
+        Mode tool;
+        const char* title;
+        const char* tip;  // with its key
+    } tools[] = {
+        {Mode::pen, "Pen", "Pen (P)"},
+        {Mode::box, "Box", "Box (R)"},
+        {Mode::text, "Text", "Text (T)"},
+        {Mode::eraser, "Eraser", nullptr},
+    };
+    for (const auto& tool : tools) {
+        QPushButton* button = makeButton(QString::fromUtf8(tool.title), this);
+        if (tool.tip) button->setToolTip(QString::fromUtf8(tool.tip));
+        button->setCheckable(true);
+        button->setAutoExclusive(true);
+        row->addWidget(button);
+        const Mode mode = tool.tool;
+        connect(button, &QPushButton::clicked, this, [this, mode] { emit toolSelected(mode); });
+        tools_.emplace_back(mode, button);
     }
-    pen_->setChecked(true);
-    connect(pen_, &QPushButton::clicked, this, &AnnotationPalette::penSelected);
-    connect(eraser_, &QPushButton::clicked, this, &AnnotationPalette::eraserSelected);
+    showTool(Mode::pen);
 
     colorButton_ = new QToolButton(this);
     colorButton_->setToolTip(QStringLiteral("Stroke color"));
@@ -117,7 +129,9 @@ AnnotationPalette::AnnotationPalette(const QColor& color, double lineWidth, bool
     row->addWidget(width_);
 
     clear_ = makeButton(QStringLiteral("Clear"), this);
+    clear_->setToolTip(QStringLiteral("Clear (Delete)"));
     done_ = makeButton(QStringLiteral("Done"), this);
+    done_->setToolTip(QStringLiteral("Done (Escape)"));
     done_->setObjectName(QStringLiteral("done"));
     row->addWidget(clear_);
     row->addWidget(done_);
@@ -129,7 +143,24 @@ AnnotationPalette::AnnotationPalette(const QColor& color, double lineWidth, bool
 
 int AnnotationPalette::currentWidth() const { return width_->value(); }
 
-bool AnnotationPalette::isEraserSelected() const { return eraser_->isChecked(); }
+AnnotationCanvas::Mode AnnotationPalette::currentTool() const
+{
+    for (const auto& [tool, button] : tools_)
+        if (button->isChecked()) return tool;
+    return AnnotationCanvas::Mode::pen;
+}
+
+void AnnotationPalette::showTool(AnnotationCanvas::Mode tool)
+{
+    if (QPushButton* button = toolButton(tool)) button->setChecked(true);
+}
+
+QPushButton* AnnotationPalette::toolButton(AnnotationCanvas::Mode tool) const
+{
+    for (const auto& [mode, button] : tools_)
+        if (mode == tool) return button;
+    return nullptr;
+}
 
 void AnnotationPalette::chooseColor(const QColor& color)
 {

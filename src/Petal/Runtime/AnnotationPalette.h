@@ -1,8 +1,11 @@
 #pragma once
 
+#include "Petal/Runtime/AnnotationCanvas.h"
 #include "Petal/Runtime/ScreenOverlayWindow.h"
 
 #include <QColor>
+
+#include <vector>
 
 class QPushButton;
 class QSlider;
@@ -10,9 +13,9 @@ class QToolButton;
 
 namespace vantrel {
 
-// The drawing layer's small floating palette ("Annotate"): Pen, Eraser, the
-// stroke colour, the stroke width, Clear and Done. It floats above the
-// drawing layer and never takes the keyboard focus.
+// The drawing layer's small floating palette ("Annotate"): the tools (Pen,
+// Box, Text, Eraser), the stroke colour, the stroke width, Clear and Done.
+// It floats above the drawing layer and never takes the keyboard focus.
 class AnnotationPalette final : public ScreenOverlayWindow {
     Q_OBJECT
 
@@ -25,11 +28,12 @@ public:
     const std::vector<QColor>& colors() const { return colors_; }
     QColor currentColor() const { return color_; }
     int currentWidth() const;
-    bool isEraserSelected() const;
+    AnnotationCanvas::Mode currentTool() const;
+    // Marks `tool` as the one in use (chosen by its key).
+    void showTool(AnnotationCanvas::Mode tool);
 
     // What the buttons do, for tests and the controller.
-    QPushButton* penButton() const { return pen_; }
-    QPushButton* eraserButton() const { return eraser_; }
+    QPushButton* toolButton(AnnotationCanvas::Mode tool) const;
     QToolButton* colorButton() const { return colorButton_; }
     QSlider* widthSlider() const { return width_; }
     QPushButton* clearButton() const { return clear_; }
@@ -39,8 +43,7 @@ public:
     void chooseColor(const QColor& color);
 
 signals:
-    void penSelected();
-    void eraserSelected();
+    void toolSelected(AnnotationCanvas::Mode tool);
     void colorChanged(QColor color);
     void widthChanged(double width);
     void clearRequested();
@@ -56,8 +59,7 @@ private:
     bool cut_;
     QColor color_;
     std::vector<QColor> colors_;
-    QPushButton* pen_;
-    QPushButton* eraser_;
+    std::vector<std::pair<AnnotationCanvas::Mode, QPushButton*>> tools_;
     QToolButton* colorButton_;
     QSlider* width_;
     QPushButton* clear_;

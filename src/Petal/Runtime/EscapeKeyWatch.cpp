@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QWidget>
 
 namespace vantrel {
 
@@ -42,6 +43,9 @@ void EscapeKeyWatch::stop()
 void EscapeKeyWatch::keyPressed(const GlobalInputSource::KeyPress& key)
 {
     if (key.keyCode != escapeKeyCode) return;
+    // A window of ours holds the keyboard: the press reaches it as well,
+    // and is handled there.
+    if (QWidget::keyboardGrabber()) return;
     // An open menu of ours (the palette's colours) takes this Escape, or
     // already took it and closed.
     if (QApplication::activePopupWidget()) return;

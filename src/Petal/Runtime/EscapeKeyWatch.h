@@ -14,9 +14,10 @@ class Scheduler;
 // application (heard through the global input, and still delivered there),
 // the action runs on the next turn of the event loop; pressed in one of
 // this application's windows, it runs at once and the key goes no further.
-// Other keys pass untouched. While a menu of this application is open
-// (the palette's colours), Escape is the menu's: it closes the menu and
-// nothing else. Main thread only.
+// Other keys pass untouched. While a window of this application holds the
+// keyboard, every press comes to it, and only that way. While a menu of
+// this application is open (the palette's colours), Escape is the menu's:
+// it closes the menu and nothing else. Main thread only.
 class EscapeKeyWatch final : public QObject, private GlobalInputSource::Listener {
     Q_OBJECT
 

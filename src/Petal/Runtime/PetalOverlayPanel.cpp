@@ -45,7 +45,13 @@ void PetalOverlayPanel::setRootView(PetalFlowerContent content)
     view_->setContent(std::move(content));
 }
 
-void PetalOverlayPanel::orderFront()
+std::optional<PetalOverlayPanel::Footprint> PetalOverlayPanel::footprint() const
+{
+    if (!shaped_ || !isVisible()) return std::nullopt;
+    return Footprint{geometry(), shapesSent_ > 0 ? shape_ : QRegion(rect()), backdrop_};
+}
+
+void PetalOverlayPanel::orderFront(const std::optional<Footprint>& replaced)
 {
     // The pictures of the first frame are drawn now, so that once the
     // window is mapped the frame only composes them.
@@ -55,10 +61,27 @@ void PetalOverlayPanel::orderFront()
             const QRect onScreen = geometry().translated(-screen->geometry().topLeft());
             backdrop_ = screen->grabWindow(0, onScreen.x(), onScreen.y(), width(), height()).toImage();
         }
+        if (replaced) uncover(*replaced);
         updateShape();
     }
     // A new window that bypasses the window manager is mapped above the rest.
     show();
+}
+
+void PetalOverlayPanel::uncover(const Footprint& replaced)
+{
+    if (backdrop_.isNull()) return;
+    const QPoint offset = replaced.frame.topLeft() - geometry().topLeft();
+    const QRegion stale = replaced.shape.translated(offset) & rect();
+    if (stale.isEmpty()) return;
+    QPainter painter(&backdrop_);
+    painter.setClipRegion(stale);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    // Without a picture of its own the replaced panel's glass showed dark.
+    if (replaced.below.isNull())
+        painter.fillRect(rect(), Qt::black);
+    else
+        painter.drawImage(QPointF(offset), replaced.below);
 }
 
 void PetalOverlayPanel::moveTo(QPoint origin)

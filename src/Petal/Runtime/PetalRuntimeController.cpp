@@ -75,6 +75,9 @@ PetalScreenTools& PetalRuntimeController::tools() const
 
 std::optional<std::string> PetalRuntimeController::present(const PetalPresentationRequest& request)
 {
+    // What the open Petal covers shows it until the windows below repaint.
+    const std::optional<PetalOverlayPanel::Footprint> replaced =
+        panel_ ? panel_->footprint() : std::nullopt;
     teardown(PetalInvocationState::cancelling);
 
     PetalDefinition chosen;
@@ -128,7 +131,7 @@ std::optional<std::string> PetalRuntimeController::present(const PetalPresentati
     case PetalPresentationMode::sticky: setState(PetalInvocationState::presentingSticky); break;
     }
     refreshPanelContent();
-    if (panel_) panel_->orderFront();
+    if (panel_) panel_->orderFront(replaced);
 
     services_.scheduler->schedule(monitorDelaySeconds, this, [this] { installMonitors(); });
     return std::nullopt;

@@ -2,10 +2,12 @@
 
 #include "Petal/Persistence/PetalStore.h"
 #include "UI/BandedFill.h"
+#include "UI/ContentUnavailableView.h"
 #include "UI/Keys/WindowKeyMonitor.h"
 #include "UI/Library/LibraryButton.h"
 #include "UI/Library/LibraryPalette.h"
 #include "UI/Library/LibrarySearchRow.h"
+#include "UI/Library/NodeLibrarySearch.h"
 #include "UI/Library/NodeLibraryTemplates.h"
 #include "UI/ThemeObserver.h"
 
@@ -15,6 +17,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -126,16 +129,17 @@ NodeLibraryView::NodeLibraryView(GraphEngine& engine, std::function<void()> onCo
     headerLayout->addWidget(search_);
     layout->addWidget(header);
 
-    auto* scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("libraryScroll"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidget(buildScrollContent());
-    scroll->viewport()->setAutoFillBackground(false);
-    scroll->widget()->setAutoFillBackground(false);
-    themeScrollBars(scroll);
-    layout->addWidget(scroll, 1);
+    scroll_ = new QScrollArea(this);
+    scroll_->setObjectName(QStringLiteral("libraryScroll"));
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(true);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll_->setWidget(buildScrollContent());
+    scroll_->viewport()->setAutoFillBackground(false);
+    scroll_->widget()->setAutoFillBackground(false);
+    themeScrollBars(scroll_);
+    layout->addWidget(scroll_, 1);
+    connect(search_->field(), &QLineEdit::textChanged, this, &NodeLibraryView::search);
 
     const auto restyle = [this, title, collapse] {
         using namespace LibraryPalette;
@@ -176,6 +180,7 @@ QWidget* NodeLibraryView::buildScrollContent()
     quickCaption->setObjectName(QStringLiteral("caption"));
     quickCaption->setContentsMargins(12, 4, 12, 0);
     column->addWidget(quickCaption);
+    unfiltered_.push_back(quickCaption);
     auto* pillBox = new QVBoxLayout();
     pillBox->setContentsMargins(12, 0, 12, 0);
     pillBox->setSpacing(8);
@@ -186,6 +191,7 @@ QWidget* NodeLibraryView::buildScrollContent()
         const NodeTemplate which = pill.which;
         connect(button, &QAbstractButton::clicked, this, [this, which] { addTemplate(which); });
         pillBox->addWidget(button);
+        unfiltered_.push_back(button);
     }
     column->addLayout(pillBox);
 
@@ -195,12 +201,14 @@ QWidget* NodeLibraryView::buildScrollContent()
     divider->setObjectName(QStringLiteral("divider"));
     divider->setFixedHeight(1);
     dividerBox->addWidget(divider);
+    unfiltered_.push_back(divider);
     column->addLayout(dividerBox);
 
     auto* allCaption = caption(QStringLiteral("All Nodes"), content);
     allCaption->setObjectName(QStringLiteral("caption"));
     allCaption->setContentsMargins(12, 0, 12, 0);
     column->addWidget(allCaption);
+    unfiltered_.push_back(allCaption);
     auto* sectionsBox = new QVBoxLayout();
     sectionsBox->setContentsMargins(12, 0, 12, 12);
     sectionsBox->setSpacing(14);
@@ -211,10 +219,24 @@ QWidget* NodeLibraryView::buildScrollContent()
         title->setObjectName(QStringLiteral("sectionTitle"));
         title->setFont(LibraryPalette::font(10, QFont::DemiBold));
         box->addWidget(title);
-        for (const auto& row : section.rows) box->addWidget(addRow(content, row.title, row.detail, row.which));
+        ListedSection listed{QString::fromUtf8(section.title), title, {}};
+        for (const auto& row : section.rows) {
+            const QString rowTitle = QString::fromUtf8(row.title);
+            const QString detail = QString::fromUtf8(row.detail);
+            LibraryButton* button = addRow(content, rowTitle, detail, row.which);
+            box->addWidget(button);
+            listed.rows.push_back({button, rowTitle, detail});
+        }
         sectionsBox->addLayout(box);
+        sections_.push_back(std::move(listed));
     }
     column->addLayout(sectionsBox);
+    noMatches_ = new ContentUnavailableView("magnifyingglass", QStringLiteral("No Matching Nodes"),
+                                            QStringLiteral("Try a different search."), content);
+    noMatches_->setObjectName(QStringLiteral("noMatches"));
+    noMatches_->setMinimumHeight(180);
+    noMatches_->hide();
+    column->addWidget(noMatches_);
     column->addStretch(1);
     return content;
 }
@@ -226,6 +248,26 @@ LibraryButton* NodeLibraryView::addRow(QWidget* parent, const QString& title, co
     button->setObjectName(QStringLiteral("row:") + title);
     connect(button, &QAbstractButton::clicked, this, [this, which] { addTemplate(which); });
     return button;
+}
+
+void NodeLibraryView::search(const QString& text)
+{
+    const NodeLibrarySearch query(text);
+    for (QWidget* widget : unfiltered_) widget->setVisible(query.isEmpty());
+    bool anyShown = false;
+    for (const ListedSection& section : sections_) {
+        bool sectionShown = false;
+        for (const ListedRow& row : section.rows) {
+            const bool shown = query.matches(row.title, row.detail, section.title);
+            row.button->setVisible(shown);
+            sectionShown = sectionShown || shown;
+        }
+        section.heading->setVisible(sectionShown);
+        anyShown = anyShown || sectionShown;
+    }
+    noMatches_->setVisible(!anyShown);
+    // The first match, not wherever the whole list was scrolled to.
+    scroll_->verticalScrollBar()->setValue(0);
 }
 
 QLineEdit* NodeLibraryView::searchField() const { return search_->field(); }

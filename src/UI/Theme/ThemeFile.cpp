@@ -5,6 +5,7 @@
 #include "Core/Json/JsonWriter.h"
 
 #include "Core/Storage/AtomicFile.h"
+#include "Platform/ConsoleLog.h"
 
 #include <string>
 #include <string_view>
@@ -38,7 +39,12 @@ bool write(const ThemeConfig& theme, const QString& path)
         return false;
     }
     if (path.isEmpty()) return false;
-    return !AtomicFile::write(path, text, AtomicFile::Folders::mustExist);
+    // Never more than a read takes back.
+    if (auto failure = AtomicFile::write(path, text, AtomicFile::Folders::mustExist, maximumSize)) {
+        ConsoleLog::write("❌ Themes: Could not write " + path.toStdString() + ": " + failure->toStdString());
+        return false;
+    }
+    return true;
 }
 
 }  // namespace vantrel::ThemeFile

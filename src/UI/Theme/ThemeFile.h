@@ -23,7 +23,8 @@ std::optional<ThemeConfig> read(const QString& path, QString& failure);
 // Writes the theme's compact JSON atomically: the file is replaced only once
 // the whole text is written, so a failure leaves any earlier file whole.
 // False when the theme cannot be encoded (a number that is not finite) or
-// the file cannot be written.
+// the file cannot be written, which the console says with the reason; a
+// theme larger than maximumSize is not written.
 bool write(const ThemeConfig& theme, const QString& path);
 
 }  // namespace ThemeFile

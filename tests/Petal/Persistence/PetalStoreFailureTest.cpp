@@ -2,9 +2,15 @@
 
 #include "Petal/Persistence/PetalStoreError.h"
 
+#include "Support/PermissionBitsEnforced.h"
+
 #include <QScopeGuard>
 
 #include <gmock/gmock.h>
+
+#include <map>
+#include <string>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -73,7 +79,8 @@ TEST_F(PetalStoreFailureTest, FolderInPlaceOfAPetalFile)
 
     const PetalStoreError loadError = errorOf([&] { store.load(blocked.id); });
     EXPECT_EQ(loadError.kind(), PetalStoreError::Kind::io);
-    EXPECT_EQ(loadError.description(), "Cannot read the Petal file " + store.filePath(blocked.id).toStdString() + ".");
+    EXPECT_EQ(loadError.description(),
+              "Cannot read the Petal file: " + store.filePath(blocked.id).toStdString() + " is a folder, not a file.");
 
     const PetalListing listing = store.listPetalsReportingSkipped();
     EXPECT_THAT(names(listing.petals), testing::ElementsAre("Kept"));
@@ -102,6 +109,53 @@ TEST_F(PetalStoreFailureTest, PipeInPlaceOfAPetalFileIsNeitherReadNorReplaced)
     ASSERT_EQ(stat(path.toLocal8Bit().constData(), &status), 0);
     EXPECT_TRUE(S_ISFIFO(status.st_mode));
     EXPECT_THAT(filesIn(backups()), IsEmpty());
+    expectKeptUntouched();
+}
+
+// The reason used to be left out for all but regular files, and every
+// listing (start-up makes several, each workspace change another) said each
+// file again.
+TEST_F(PetalStoreFailureTest, EachUnreadableFileIsSaidOnceWithItsReason)
+{
+    test::PermissionBitsEnforced bits;
+    ASSERT_TRUE(bits.holds());
+    const auto inFolder = [this](const char* name) { return QDir(folder()).filePath(name); };
+    ASSERT_EQ(mkfifo(QFile::encodeName(inFolder("pipe.json")).constData(), 0600), 0);
+    ASSERT_TRUE(QDir().mkpath(inFolder("folder.json")));
+    ASSERT_TRUE(QFile::link(inFolder("loop-b.json"), inFolder("loop-a.json")));
+    ASSERT_TRUE(QFile::link(inFolder("loop-a.json"), inFolder("loop-b.json")));
+    writePetal(PetalDefinition::empty("Closed", 3), "closed.json");
+    ASSERT_TRUE(QFile::setPermissions(inFolder("closed.json"), QFileDevice::Permissions()));
+    const auto restore = qScopeGuard([&] {
+        QFile::setPermissions(inFolder("closed.json"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    });
+
+    const std::map<QString, std::string> reasons = {
+        {inFolder("closed.json"), "Cannot read the Petal file " + inFolder("closed.json").toStdString() + ": Permission denied."},
+        {inFolder("folder.json"), "Cannot read the Petal file: " + inFolder("folder.json").toStdString() + " is a folder, not a file."},
+        {inFolder("loop-a.json"), "Cannot read the Petal file: " + inFolder("loop-a.json").toStdString()
+                                      + " cannot be looked at: Too many levels of symbolic links."},
+        {inFolder("loop-b.json"), "Cannot read the Petal file: " + inFolder("loop-b.json").toStdString()
+                                      + " cannot be looked at: Too many levels of symbolic links."},
+        {inFolder("pipe.json"), "Cannot read the Petal file: " + inFolder("pipe.json").toStdString() + " is a named pipe, not a file."},
+    };
+    std::vector<std::string> said;
+    for (const auto& [path, reason] : reasons)
+        said.push_back("⚠️ PetalStore: Skipped unreadable Petal file " + path.toStdString() + ": " + reason);
+
+    for (int listing = 0; listing < 3; ++listing) {
+        SCOPED_TRACE(listing);
+        const PetalListing listed = store.listPetalsReportingSkipped();
+        EXPECT_THAT(names(listed.petals), testing::ElementsAre("Kept"));
+        ASSERT_THAT(listed.skipped, SizeIs(reasons.size()));
+        for (const PetalListing::SkippedFile& skipped : listed.skipped) {
+            ASSERT_TRUE(reasons.contains(skipped.path)) << skipped.path.toStdString();
+            EXPECT_EQ(skipped.reason, reasons.at(skipped.path));
+        }
+    }
+    EXPECT_EQ(store.ensureDefaultPetal().name, "Kept");
+    EXPECT_EQ(store.resolveWorkspaceID(kept.id, "org.example.Editor"), store.petalNamed("Global")->id);
+    EXPECT_THAT(console, testing::UnorderedElementsAreArray(said));
     expectKeptUntouched();
 }
 

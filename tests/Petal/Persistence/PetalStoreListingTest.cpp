@@ -51,7 +51,9 @@ TEST_F(PetalStoreListingTest, AHugePetalFileIsSkippedAndNamedWithItsSize)
     EXPECT_EQ(QFileInfo(huge).size(), qint64{64} << 30);
 }
 
-TEST_F(PetalStoreListingTest, EachFileIsReadOnceUntilItChanges)
+// How often a file is read is told by PetalFileCacheTest; here, that each
+// change the store must see is seen.
+TEST_F(PetalStoreListingTest, EachChangeOfAFileIsSeen)
 {
     test::PermissionBitsEnforced bits;
     ASSERT_TRUE(bits.holds());
@@ -63,14 +65,9 @@ TEST_F(PetalStoreListingTest, EachFileIsReadOnceUntilItChanges)
     settle(fileOf(home));
     EXPECT_THAT(names(store.listPetals()), ElementsAre("Home", "Work"));
 
-    // Nobody may read the file now, but it has not changed: what was read
-    // before still lists, without reading it again.
+    // Nobody may read the file now: its status changed, so it is read again.
     ASSERT_TRUE(QFile::setPermissions(fileOf(work), QFileDevice::Permissions()));
-    EXPECT_THAT(names(store.listPetals()), ElementsAre("Home", "Work"));
     EXPECT_EQ(store.ensureDefaultPetal().name, "Home");
-
-    // Once it changes, it is read again.
-    settle(fileOf(work), 6);
     const PetalListing listing = store.listPetalsReportingSkipped();
     EXPECT_THAT(names(listing.petals), ElementsAre("Global", "Home"));
     ASSERT_THAT(listing.skipped, SizeIs(1));
@@ -95,6 +92,32 @@ TEST_F(PetalStoreListingTest, EachFileIsReadOnceUntilItChanges)
     renamed.name = "Saved";
     store.save(renamed);
     EXPECT_THAT(names(store.listPetals()), ElementsAre("Global", "Saved"));
+}
+
+TEST_F(PetalStoreListingTest, AFileRewrittenInPlaceWithItsOldSizeAndTimeIsReadAgain)
+{
+    const PetalDefinition work = PetalDefinition::empty("Work", 3);
+    writePetal(work);
+    settle(fileOf(work));
+    EXPECT_THAT(names(store.listPetals()), ElementsAre("Work"));
+
+    // Another program rewrites it in place, the same size, and puts its
+    // modification time back (a sync tool, an editor that keeps times).
+    struct stat before {};
+    ASSERT_EQ(stat(QFile::encodeName(fileOf(work)).constData(), &before), 0);
+    PetalDefinition renamed = work;
+    renamed.name = "Wrok";
+    writePetal(renamed);
+    const timespec times[2] = {before.st_mtim, before.st_mtim};
+    ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(fileOf(work)).constData(), times, 0), 0);
+    ASSERT_EQ(QFileInfo(fileOf(work)).size(), before.st_size);
+
+    // The stale copy used to list, and the editor's autosave of what it
+    // listed wrote it back over the new file.
+    const std::vector<PetalDefinition> listed = store.listPetals();
+    EXPECT_THAT(names(listed), ElementsAre("Wrok"));
+    store.save(listed.at(0));
+    EXPECT_EQ(store.load(work.id).name, "Wrok");
 }
 
 TEST_F(PetalStoreListingTest, AFileJustWrittenIsReadAgainAtEachListingUntilItSettles)

@@ -9,11 +9,13 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QPushButton>
 #include <QSlider>
 #include <QToolButton>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -70,7 +72,7 @@ protected:
     std::size_t markCount() const
     {
         std::size_t count = 0;
-        for (AnnotationCanvasView* canvas : controller->panels()) count += canvas->canvas().strokes().size();
+        for (AnnotationCanvasView* canvas : controller->panels()) count += canvas->canvas().marks().size();
         return count;
     }
 
@@ -267,18 +269,18 @@ TEST_F(AnnotationControllerTest, ThePalettesToolsApplyToEveryScreen)
     for (AnnotationCanvasView* canvas : controller->panels()) {
         EXPECT_EQ(canvas->canvas().lineWidth(), 10);
         EXPECT_EQ(canvas->canvas().color(), QColor(48, 209, 88));
-        EXPECT_EQ(canvas->canvas().strokes()[0].lineWidth, 4) << "finished strokes keep theirs";
+        EXPECT_EQ(std::get<AnnotationCanvas::Stroke>(canvas->canvas().marks()[0]).lineWidth, 4) << "finished strokes keep theirs";
     }
     controller->changeWidth(40);
     EXPECT_EQ(controller->panels()[1]->canvas().lineWidth(), 16);
 
-    QTest::mouseClick(palette->eraserButton(), Qt::LeftButton);
-    EXPECT_TRUE(palette->isEraserSelected());
+    QTest::mouseClick(palette->toolButton(AnnotationCanvas::Mode::eraser), Qt::LeftButton);
+    EXPECT_EQ(palette->currentTool(), AnnotationCanvas::Mode::eraser);
     for (AnnotationCanvasView* canvas : controller->panels())
         EXPECT_EQ(canvas->canvas().mode(), AnnotationCanvas::Mode::eraser);
     QTest::mouseClick(controller->panels()[1], Qt::LeftButton, Qt::NoModifier, QPoint(60, 52));
     EXPECT_EQ(markCount(), 1u);
-    QTest::mouseClick(palette->penButton(), Qt::LeftButton);
+    QTest::mouseClick(palette->toolButton(AnnotationCanvas::Mode::pen), Qt::LeftButton);
     EXPECT_EQ(controller->panels()[0]->canvas().mode(), AnnotationCanvas::Mode::pen);
 
     QTest::mouseClick(palette->clearButton(), Qt::LeftButton);
@@ -319,4 +321,221 @@ TEST_F(AnnotationControllerTest, WithoutACompositorTheCanvasesShowAFreshPictureO
     EXPECT_TRUE(canvas->mask().contains(QPoint(250, 140)));
     EXPECT_FALSE(canvas->mask().contains(QPoint(10, 10)));
     EXPECT_TRUE(controller->panels()[1]->mask().boundingRect().width() <= 1) << "a screen without marks shows nothing";
+}
+
+TEST_F(AnnotationControllerTest, TheLayerStartsWithTheEntrysTool)
+{
+    using Mode = AnnotationCanvas::Mode;
+    const struct {
+        PetalAnnotateConfig::Tool configured;
+        Mode starts;
+    } cases[] = {
+        {PetalAnnotateConfig::Tool::pen, Mode::pen},
+        {PetalAnnotateConfig::Tool::rectangle, Mode::box},
+        {PetalAnnotateConfig::Tool::text, Mode::text},
+    };
+    for (const auto& c : cases) {
+        PetalAnnotateConfig config = persisting();
+        config.defaultTool = c.configured;
+        controller->preview(config);
+        for (AnnotationCanvasView* canvas : controller->panels())
+            EXPECT_EQ(canvas->canvas().mode(), c.starts) << PetalAnnotateConfig::toolName(c.configured);
+        EXPECT_EQ(controller->palette()->currentTool(), c.starts) << PetalAnnotateConfig::toolName(c.configured);
+    }
+
+    // Resumed, the layer keeps the tool it had.
+    PetalAnnotateConfig boxes = persisting();
+    boxes.defaultTool = PetalAnnotateConfig::Tool::rectangle;
+    controller->preview(boxes);
+    controller->selectTool(Mode::eraser);
+    controller->toggle(boxes);
+    ASSERT_EQ(layer(), Layer::parked);
+    controller->toggle(boxes);
+    ASSERT_EQ(layer(), Layer::editing);
+    EXPECT_EQ(controller->panels()[0]->canvas().mode(), Mode::eraser);
+}
+
+TEST_F(AnnotationControllerTest, ThePaletteOffersPenBoxTextAndEraserWithTheirKeys)
+{
+    using Mode = AnnotationCanvas::Mode;
+    screens.pointer = {400, 400};
+    controller->toggle(persisting());
+    AnnotationPalette* palette = controller->palette();
+    const struct {
+        Mode tool;
+        const char* title;
+        const char* tip;
+    } tools[] = {{Mode::pen, "Pen", "Pen (P)"}, {Mode::box, "Box", "Box (R)"}, {Mode::text, "Text", "Text (T)"},
+                 {Mode::eraser, "Eraser", ""}};
+    int left = -1;
+    for (const auto& tool : tools) {
+        QPushButton* button = palette->toolButton(tool.tool);
+        ASSERT_TRUE(button) << tool.title;
+        EXPECT_EQ(button->text(), QString::fromUtf8(tool.title));
+        EXPECT_EQ(button->toolTip(), QString::fromUtf8(tool.tip));
+        EXPECT_GT(button->x(), left) << tool.title << " is in its place, left to right";
+        left = button->x();
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(palette->currentTool(), tool.tool);
+        for (AnnotationCanvasView* canvas : controller->panels()) EXPECT_EQ(canvas->canvas().mode(), tool.tool);
+    }
+    EXPECT_EQ(palette->clearButton()->toolTip(), QStringLiteral("Clear (Delete)"));
+    EXPECT_EQ(palette->doneButton()->toolTip(), QStringLiteral("Done (Escape)"));
+    EXPECT_LE(palette->geometry().right(), 1920 - 20 - 1) << "the wider palette still fits the screen";
+    saveArtifact(palette->grab().toImage(), "annotation-palette-tools");
+}
+
+// The keys the layer hears while drawing (it holds the keyboard then, and a
+// key sent to any of its canvases comes from there).
+TEST_F(AnnotationControllerTest, PRAndTChooseTheToolDeleteClearsAndOtherKeysDoNothing)
+{
+    using Mode = AnnotationCanvas::Mode;
+    controller->toggle(persisting());
+    AnnotationCanvasView* first = controller->panels()[0];
+    AnnotationCanvasView* second = controller->panels()[1];
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        Mode tool;
+    } cases[] = {
+        {Qt::Key_R, Qt::NoModifier, Mode::box},       {Qt::Key_T, Qt::NoModifier, Mode::text},
+        {Qt::Key_P, Qt::NoModifier, Mode::pen},       {Qt::Key_R, Qt::ShiftModifier, Mode::box},
+        {Qt::Key_P, Qt::ControlModifier, Mode::box},  {Qt::Key_T, Qt::AltModifier, Mode::box},
+        {Qt::Key_E, Qt::NoModifier, Mode::box},       {Qt::Key_Space, Qt::NoModifier, Mode::box},
+    };
+    for (const auto& c : cases) {
+        QTest::keyClick(second, c.key, c.modifiers);
+        for (AnnotationCanvasView* canvas : controller->panels())
+            EXPECT_EQ(canvas->canvas().mode(), c.tool) << QKeySequence(c.key | c.modifiers).toString().toStdString();
+        EXPECT_EQ(controller->palette()->currentTool(), c.tool);
+    }
+    EXPECT_EQ(layer(), Layer::editing);
+
+    for (const Qt::Key clear : {Qt::Key_Delete, Qt::Key_Backspace}) {
+        controller->selectTool(Mode::pen);
+        drawWithMouse(first, {50, 50}, {200, 80});
+        drawWithMouse(second, {50, 50}, {200, 80});
+        QTest::keyClick(first, clear, Qt::ControlModifier);
+        EXPECT_EQ(markCount(), 2u) << "with Ctrl it is no key of the layer";
+        QTest::keyClick(first, clear);
+        EXPECT_EQ(markCount(), 0u) << "every screen is cleared";
+        EXPECT_EQ(layer(), Layer::editing);
+    }
+}
+
+TEST_F(AnnotationControllerTest, ABoxAndATextDrawnWithTheMouseAndTheKeyboard)
+{
+    using Mode = AnnotationCanvas::Mode;
+    controller->toggle(persisting());
+    AnnotationCanvasView* canvas = controller->panels()[0];
+    QTest::keyClick(canvas, Qt::Key_R);
+    drawWithMouse(canvas, {120, 100}, {420, 260});
+    ASSERT_EQ(markCount(), 1u);
+    const auto& box = std::get<AnnotationCanvas::Box>(canvas->canvas().marks()[0]);
+    EXPECT_EQ(box.rect, QRectF(120, 100, 300, 160));
+    EXPECT_EQ(box.color, QColor::fromRgbF(1, 0.25f, 0.2f, 1));
+    EXPECT_EQ(box.lineWidth, 4);
+
+    // Typed keys go into the text: P, R, T, Delete and Backspace too.
+    QTest::keyClick(canvas, Qt::Key_T);
+    controller->palette()->chooseColor(QColor(10, 132, 255));
+    QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, QPoint(140, 320));
+    ASSERT_EQ(controller->typingCanvas(), canvas);
+    QTest::keyClicks(canvas, QStringLiteral("Bridge: try R&T"));
+    QTest::keyClick(canvas, Qt::Key_Delete);
+    QTest::keyClick(canvas, Qt::Key_Backspace);
+    QTest::keyClick(canvas, Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClicks(canvas, QStringLiteral("P!"));
+    EXPECT_EQ(canvas->canvas().openText()->text, QStringLiteral("Bridge: try R&P!"));
+    EXPECT_EQ(canvas->canvas().mode(), Mode::text);
+    EXPECT_EQ(markCount(), 1u) << "Delete cleared nothing while typing";
+    const QImage typing = canvas->grab(QRect(100, 80, 400, 280)).toImage();
+
+    QTest::keyClick(canvas, Qt::Key_Return);
+    EXPECT_FALSE(controller->typingCanvas());
+    ASSERT_EQ(markCount(), 2u);
+    const auto& text = std::get<AnnotationCanvas::Text>(canvas->canvas().marks()[1]);
+    EXPECT_EQ(text.text, QStringLiteral("Bridge: try R&P!"));
+    EXPECT_EQ(text.color, QColor(10, 132, 255));
+    const QImage drawn = canvas->grab(QRect(100, 80, 400, 280)).toImage();
+    EXPECT_NE(drawn, typing) << "the caret went with the typing";
+    saveArtifact(typing, "annotation-box-and-text-typing");
+    saveArtifact(drawn, "annotation-box-and-text");
+
+    // The box's stroke is where its edges are, in its colour; its inside is clear.
+    const QRgb edge = drawn.pixel(QPoint(270, 100) - QPoint(100, 80));
+    EXPECT_GT(qRed(edge), 200);
+    EXPECT_LT(qGreen(edge), 120);
+    EXPECT_EQ(qAlpha(drawn.pixel(QPoint(270, 200) - QPoint(100, 80))), 0);
+    // The text's letters are in the text's colour.
+    const QRectF letters = AnnotationCanvas::textBounds(text);
+    int blue = 0;
+    for (int y = static_cast<int>(letters.top()); y < letters.bottom(); ++y)
+        for (int x = static_cast<int>(letters.left()); x < letters.right(); ++x) {
+            const QRgb p = drawn.pixel(QPoint(x, y) - QPoint(100, 80));
+            if (qAlpha(p) > 200 && qBlue(p) > 200 && qRed(p) < 60) ++blue;
+        }
+    EXPECT_GT(blue, 50);
+}
+
+TEST_F(AnnotationControllerTest, EscapeEndsTheTypingFirstThenTheDrawing)
+{
+    PetalAnnotateConfig texts = persisting();
+    texts.defaultTool = PetalAnnotateConfig::Tool::text;
+    controller->toggle(texts);
+    AnnotationCanvasView* first = controller->panels()[0];
+    AnnotationCanvasView* second = controller->panels()[1];
+    QTest::mouseClick(first, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+    QTest::keyClicks(first, QStringLiteral("one"));
+
+    // One text at a time: a click on the other screen keeps the first.
+    QTest::mouseClick(second, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+    EXPECT_EQ(controller->typingCanvas(), second);
+    EXPECT_FALSE(first->canvas().isTyping());
+    EXPECT_EQ(markCount(), 1u);
+    QTest::keyClicks(first, QStringLiteral("two"));  // the keys go to the text, wherever they are sent
+    EXPECT_EQ(second->canvas().openText()->text, QStringLiteral("two"));
+
+    QTest::keyClick(first, Qt::Key_Escape);
+    EXPECT_EQ(layer(), Layer::editing) << "the first Escape ends the typing only";
+    EXPECT_FALSE(controller->typingCanvas());
+    EXPECT_EQ(markCount(), 2u);
+    QTest::keyClick(first, Qt::Key_Escape);
+    EXPECT_EQ(layer(), Layer::parked);
+
+    // Done (or the entry run again) while typing keeps the text, without its caret.
+    controller->toggle(texts);
+    QTest::mouseClick(first, Qt::LeftButton, Qt::NoModifier, QPoint(300, 300));
+    QTest::keyClicks(first, QStringLiteral("three"));
+    QTest::mouseClick(controller->palette()->doneButton(), Qt::LeftButton);
+    EXPECT_EQ(layer(), Layer::parked);
+    EXPECT_FALSE(controller->typingCanvas());
+    EXPECT_EQ(markCount(), 3u);
+    QTest::keyClicks(first, QStringLiteral("pr"));
+    EXPECT_EQ(markCount(), 3u) << "keys do nothing once the drawing ended";
+    EXPECT_EQ(first->canvas().mode(), AnnotationCanvas::Mode::text);
+}
+
+TEST_F(AnnotationControllerTest, TheWheelOverThePaletteChangesOnlyTheControlUnderIt)
+{
+    using Mode = AnnotationCanvas::Mode;
+    controller->toggle(persisting());
+    AnnotationPalette* palette = controller->palette();
+    const auto wheel = [](QWidget* over, int notches) {
+        const QPointF at = QRectF(over->rect()).center();
+        QWheelEvent event(at, over->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(over, &event);
+    };
+    wheel(palette->widthSlider(), 1);
+    const int width = palette->currentWidth();
+    EXPECT_GT(width, 4);
+    for (AnnotationCanvasView* canvas : controller->panels()) EXPECT_EQ(canvas->canvas().lineWidth(), width);
+    for (QWidget* other : {static_cast<QWidget*>(palette->toolButton(Mode::box)),
+                           static_cast<QWidget*>(palette->colorButton()), static_cast<QWidget*>(palette->clearButton())})
+        wheel(other, -2);
+    EXPECT_EQ(palette->currentWidth(), width);
+    EXPECT_EQ(palette->currentTool(), Mode::pen);
+    EXPECT_EQ(palette->currentColor(), QColor::fromRgbF(1, 0.25f, 0.2f, 1));
+    EXPECT_EQ(layer(), Layer::editing);
 }

@@ -1,5 +1,6 @@
 // The pictures of the screen tools in the README, taken on the test display
-// over a sample desktop: the highlight ring, the lens and a drawing.
+// over a sample desktop: the highlight ring, the lens and a drawing (pen
+// strokes, a box and a text).
 #include "Platform/Time/Scheduler.h"
 #include "Petal/Runtime/AnnotationCanvasView.h"
 #include "Petal/Runtime/AnnotationController.h"
@@ -19,6 +20,7 @@
 #include "Petal/Runtime/ScreenToolsOnDisplay.h"
 
 #include <X11/extensions/Xfixes.h>
+#include <X11/keysym.h>
 
 #include <cmath>
 #include <memory>
@@ -234,8 +236,21 @@ TEST_F(ScreenToolPictures, TheRingTheLensAndADrawing)
     drawStroke({{1468, 258}, {1474, 228}});
     layer.palette()->chooseColor(QColor(10, 132, 255));
     drawStroke({{1146, 240}, {1240, 242}, {1330, 239}});  // the chart's title underlined
+    // A box around the last bar and a note above it, the tools chosen by their keys.
+    layer.palette()->chooseColor(QColor::fromRgbF(1, 0.25f, 0.2f));
+    ASSERT_TRUE(eventually([&] { return layer.holdsKeyboard(); }));
+    client->tapKeysym(XK_r);
+    ASSERT_TRUE(eventually([&] { return layer.palette()->currentTool() == AnnotationCanvas::Mode::box; }));
+    drawStroke({{1462, 450}, {1556, 616}});
+    client->tapKeysym(XK_t);
+    ASSERT_TRUE(eventually([&] { return layer.palette()->currentTool() == AnnotationCanvas::Mode::text; }));
+    click({1464, 418});
+    for (const KeySym typed : {XK_f, XK_a, XK_d, XK_e, XK_space, XK_8, XK_space, XK_b, XK_a, XK_r, XK_s})
+        client->tapKeysym(typed);
+    client->tapKeysym(XK_Return);
+    pointAt({1600, 500});
     settle();
-    ASSERT_GE(layer.panels()[0]->canvas().strokes().size(), 4u);
+    ASSERT_GE(layer.panels()[0]->canvas().marks().size(), 6u);
     saveArtifact(withPointer(QRect(960, 0, 960, 620)), "screen-tools-annotation");
     saveArtifact(withPointer(QRect(0, 0, 1920, 1080)), "screen-tools-annotation-whole-screen");
     layer.finishEditing();

@@ -26,21 +26,28 @@ using namespace vantrel::test;
 
 namespace {
 
+// A window of another client, in one colour, above the rest, hearing `events`.
+Window probeWindow(Display* display, QRect frame, unsigned long color, long events)
+{
+    XSetWindowAttributes attributes{};
+    attributes.background_pixel = color;
+    attributes.override_redirect = True;
+    attributes.event_mask = events;
+    const Window window = XCreateWindow(display, DefaultRootWindow(display), frame.x(), frame.y(),
+                                        static_cast<unsigned>(frame.width()), static_cast<unsigned>(frame.height()), 0,
+                                        CopyFromParent, InputOutput, CopyFromParent,
+                                        CWBackPixel | CWOverrideRedirect | CWEventMask, &attributes);
+    XMapRaised(display, window);
+    XSync(display, False);
+    return window;
+}
+
 // Another client's window that notes where it is clicked.
 class ClickProbe {
 public:
-    ClickProbe(Display* display, QRect frame, unsigned long color) : display_(display), frame_(frame)
+    ClickProbe(Display* display, QRect frame, unsigned long color)
+        : display_(display), frame_(frame), window_(probeWindow(display, frame, color, ButtonPressMask))
     {
-        XSetWindowAttributes attributes{};
-        attributes.background_pixel = color;
-        attributes.override_redirect = True;
-        attributes.event_mask = ButtonPressMask;
-        window_ = XCreateWindow(display, DefaultRootWindow(display), frame.x(), frame.y(),
-                                static_cast<unsigned>(frame.width()), static_cast<unsigned>(frame.height()), 0,
-                                CopyFromParent, InputOutput, CopyFromParent,
-                                CWBackPixel | CWOverrideRedirect | CWEventMask, &attributes);
-        XMapRaised(display, window_);
-        XSync(display, False);
     }
     ~ClickProbe()
     {
@@ -113,6 +120,38 @@ private:
     QRect frame_;
     int square_;
     Window window_ = 0;
+};
+
+// Another client's window that has the keyboard focus and notes the keys it
+// receives.
+class KeyProbe {
+public:
+    KeyProbe(Display* display, QRect frame)
+        : display_(display), window_(probeWindow(display, frame, 0xdcdcdc, KeyPressMask))
+    {
+        XSetInputFocus(display, window_, RevertToParent, CurrentTime);
+        XSync(display, False);
+    }
+    ~KeyProbe()
+    {
+        XDestroyWindow(display_, window_);
+        XSync(display_, False);
+    }
+    // The key presses that arrived since the last call.
+    int pressesSoFar()
+    {
+        XSync(display_, False);
+        XEvent event;
+        while (XCheckTypedWindowEvent(display_, window_, KeyPress, &event)) ++presses_;
+        const int seen = presses_;
+        presses_ = 0;
+        return seen;
+    }
+
+private:
+    Display* display_;
+    Window window_ = 0;
+    int presses_ = 0;
 };
 
 using ScreenToolsOnX11 = ScreenToolsOnDisplay;
@@ -192,7 +231,7 @@ TEST_F(ScreenToolsOnX11, MarksParkedAfterDrawingLetClicksThroughAndThePaletteIsA
     EXPECT_EQ(palette.topRight(), QPoint(1920 - 20 - 1, 20));
 
     drag({{400, 300}, {550, 375}, {700, 450}});
-    ASSERT_TRUE(eventually([&] { return canvas->canvas().strokes().size() == 1; }));
+    ASSERT_TRUE(eventually([&] { return canvas->canvas().marks().size() == 1; }));
 
     // Done, clicked as a user would.
     QPushButton* done = layer.palette()->doneButton();
@@ -221,10 +260,56 @@ TEST_F(ScreenToolsOnX11, MarksParkedAfterDrawingLetClicksThroughAndThePaletteIsA
     // Without a compositor it takes the whole screen once it shows the desktop beneath.
     ASSERT_TRUE(eventually([&] { return canvas->hasBackdrop(); }));
     drag({{400, 500}, {700, 520}});
-    EXPECT_TRUE(eventually([&] { return canvas->canvas().strokes().size() == 2; }))
+    EXPECT_TRUE(eventually([&] { return canvas->canvas().marks().size() == 2; }))
         << "the resumed drawing took no input";
     // Escape typed anywhere ends it again.
     client->tapKeysym(XK_Escape);
     EXPECT_TRUE(eventually([&] { return !layer.isEditing(); }));
-    EXPECT_EQ(canvas->canvas().strokes().size(), 2u);
+    EXPECT_EQ(canvas->canvas().marks().size(), 2u);
+}
+
+// While drawing, the layer holds the keyboard: its keys choose the tools and
+// type, and none of them reaches the application that has the focus, which
+// gets the keys again once the drawing ends.
+TEST_F(ScreenToolsOnX11, TheDrawingLayersKeysGoToItAndNotToTheApplicationInFront)
+{
+    KeyProbe focused(display(), {300, 200, 900, 600});
+    client->tapKeysym(XK_a);
+    ASSERT_TRUE(waitFor([&] { return focused.pressesSoFar() == 1; })) << "the window has no focus";
+
+    pointAt({600, 400});
+    AnnotationController layer({&Scheduler::system(), input.get(), screens.get(), capture.get()});
+    layer.toggle({});
+    ASSERT_EQ(layer.panels().size(), 1u);
+    AnnotationCanvasView* canvas = layer.panels()[0];
+    ASSERT_TRUE(mapped(canvas));
+    ASSERT_TRUE(eventually([&] { return layer.holdsKeyboard(); }));
+
+    client->tapKeysym(XK_r);
+    ASSERT_TRUE(eventually([&] { return canvas->canvas().mode() == AnnotationCanvas::Mode::box; }));
+    EXPECT_EQ(layer.palette()->currentTool(), AnnotationCanvas::Mode::box);
+    drag({{400, 300}, {700, 460}});
+    ASSERT_TRUE(eventually([&] { return canvas->canvas().marks().size() == 1; }));
+
+    client->tapKeysym(XK_t);
+    ASSERT_TRUE(eventually([&] { return canvas->canvas().mode() == AnnotationCanvas::Mode::text; }));
+    click({420, 520});
+    ASSERT_TRUE(eventually([&] { return canvas->canvas().isTyping(); }));
+    for (const KeySym typed : {XK_c, XK_u, XK_e, XK_space, XK_t, XK_w, XK_o, XK_o, XK_BackSpace})
+        client->tapKeysym(typed);
+    client->tapKeysym(XK_Return);
+    ASSERT_TRUE(eventually([&] { return canvas->canvas().marks().size() == 2; }));
+    EXPECT_EQ(std::get<AnnotationCanvas::Text>(canvas->canvas().marks()[1]).text, QStringLiteral("cue two"));
+    QApplication::processEvents();
+    saveArtifact(screenshot({360, 260, 400, 320}), "annotation-box-and-text-on-x11");
+    EXPECT_EQ(focused.pressesSoFar(), 0) << "keys of the layer reached the application in front";
+
+    client->tapKeysym(XK_Escape);
+    ASSERT_TRUE(eventually([&] { return !layer.isEditing(); }));
+    EXPECT_FALSE(layer.holdsKeyboard());
+    EXPECT_EQ(focused.pressesSoFar(), 0);
+    client->tapKeysym(XK_p);
+    EXPECT_TRUE(waitFor([&] { return focused.pressesSoFar() == 1; })) << "the focus did not come back";
+    QApplication::processEvents();
+    EXPECT_EQ(canvas->canvas().mode(), AnnotationCanvas::Mode::text) << "a key after the drawing changed its tool";
 }

@@ -3,6 +3,7 @@
 #include "Core/Json/JsonWriter.h"
 #include "Engine/EngineFixture.h"
 #include "Petal/Persistence/PetalStore.h"
+#include "UI/ContentUnavailableView.h"
 #include "UI/Library/LibraryButton.h"
 #include "UI/Library/NodeLibraryTemplates.h"
 #include "UI/VTTheme.h"
@@ -12,6 +13,9 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -129,15 +133,115 @@ TEST_F(NodeLibraryViewTest, CommandFActsOnlyInItsOwnActiveWindow)
     EXPECT_FALSE(view.searchField()->hasFocus());
 }
 
-TEST_F(NodeLibraryViewTest, TypingIntoSearchHidesNothing)
+// The rows and section headings on screen, in their order.
+QStringList shownRows(const NodeLibraryView& view)
+{
+    QStringList shown;
+    for (auto* widget : view.findChildren<QWidget*>()) {
+        if (!widget->isVisible()) continue;
+        if (widget->objectName() == QStringLiteral("sectionTitle"))
+            shown << static_cast<QLabel*>(widget)->text();
+        else if (widget->objectName().startsWith(QStringLiteral("row:")) || widget->objectName().startsWith(QStringLiteral("pill:")))
+            shown << widget->objectName();
+    }
+    return shown;
+}
+
+void saveArtifact(QWidget& widget, const char* name)
+{
+    QCoreApplication::processEvents();  // the layouts settle
+    QDir().mkpath(QStringLiteral(VANTREL_TEST_ARTIFACTS));
+    widget.grab().save(QStringLiteral(VANTREL_TEST_ARTIFACTS "/") + QString::fromUtf8(name) + QStringLiteral(".png"));
+}
+
+// What the search field narrows the list to: every word typed appears in a
+// row's title, detail or section, in any letter case.
+TEST_F(NodeLibraryViewTest, TheSearchFieldNarrowsTheRowsToThoseItMatches)
+{
+    NodeLibraryView view(engine, {}, nullptr, &petals);
+    showActive(view);
+    const struct {
+        const char* typed;
+        QStringList rows;
+    } cases[] = {
+        {"midi", {"TRIGGERS", "row:MIDI Trigger", "ACTIONS", "row:MIDI CC", "row:MIDI Note On"}},
+        {"MiDi NOTE", {"TRIGGERS", "row:MIDI Trigger", "ACTIONS", "row:MIDI Note On"}},  // "notes" in a detail
+        {"on note midi", {"ACTIONS", "row:MIDI Note On"}},
+        {"touchpad", {"TRIGGERS", "row:Gesture Trigger"}},           // the detail
+        {"OTHER", {"OTHER", "row:Delay", "row:Label"}},                // the section
+        {"  cycle  ", {"TRIGGERS", "row:Cycle Trigger"}},              // blanks around
+        {"folder", {"ACTIONS", "row:Open Folder"}},
+        {"\u2192", {"ACTIONS", "row:Scroll \u2192 CC", "row:Rotate \u2192 CC"}},
+        {"actions", {"ACTIONS", "row:MIDI CC", "row:MIDI Note On", "row:Key Command", "row:Type Text",
+                     "row:Mouse Click", "row:Move Mouse", "row:Launch App", "row:Open Folder",
+                     "row:Scroll \u2192 CC", "row:Rotate \u2192 CC", "row:Show Petal", "OTHER", "row:Delay"}},
+        {"petal x", {}},
+    };
+    for (const auto& c : cases) {
+        view.searchField()->setText(QString::fromUtf8(c.typed));
+        EXPECT_EQ(shownRows(view).join(", ").toStdString(), c.rows.join(", ").toStdString()) << c.typed;
+        EXPECT_EQ(view.noMatchesView()->isVisible(), c.rows.isEmpty()) << c.typed;
+    }
+    view.searchField()->setText(QStringLiteral("midi"));
+    saveArtifact(view, "node-library-search");
+
+    // Blanks alone, or an empty field, show the whole library again.
+    for (const char* typed : {" \t ", ""}) {
+        view.searchField()->setText(QString::fromUtf8(typed));
+        EXPECT_EQ(shownRows(view).size(), 3 + 19 + 5) << "every section, row and pill";
+        EXPECT_FALSE(view.noMatchesView()->isVisible());
+    }
+}
+
+TEST_F(NodeLibraryViewTest, ASearchWithoutMatchesSaysSoAndClearingItShowsEveryRow)
 {
     NodeLibraryView view(engine, {}, nullptr, &petals);
     showActive(view);
     view.searchField()->setFocus();
-    QTest::keyClicks(view.searchField(), QStringLiteral("zzz tad"));
-    EXPECT_EQ(view.searchField()->text(), QStringLiteral("zzz tad"));
+    QTest::keyClicks(view.searchField(), QStringLiteral("zzz"));
+    EXPECT_TRUE(shownRows(view).isEmpty()) << "no row, heading or pill";
+    ASSERT_TRUE(view.noMatchesView()->isVisible());
+    EXPECT_EQ(view.noMatchesView()->title(), QStringLiteral("No Matching Nodes"));
+    EXPECT_EQ(view.noMatchesView()->description(), QStringLiteral("Try a different search."));
+    EXPECT_GT(view.noMatchesView()->height(), 100);
+    saveArtifact(view, "node-library-no-matches");
+    auto* scroll = view.findChild<QScrollArea*>(QStringLiteral("libraryScroll"));
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0) << "nothing left to scroll to";
+
+    view.searchField()->selectAll();
+    QTest::keyClick(view.searchField(), Qt::Key_Backspace);
+    EXPECT_TRUE(view.searchField()->text().isEmpty());
+    EXPECT_FALSE(view.noMatchesView()->isVisible());
     for (auto* button : view.findChildren<LibraryButton*>()) EXPECT_TRUE(button->isVisible());
+}
+
+// Keys typed into the field and the wheel over it change the search only:
+// no node is added, and the list stays where it is.
+TEST_F(NodeLibraryViewTest, TypingAndTheWheelOverTheSearchFieldChangeOnlyTheSearch)
+{
+    NodeLibraryView view(engine, {}, nullptr, &petals);
+    view.resize(280, 400);  // the list scrolls
+    view.show();
+    QApplication::setActiveWindow(&view);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view, test::eventDeadlineMilliseconds));
+    view.searchField()->setFocus();
+    QTest::keyClicks(view.searchField(), QStringLiteral("tad"));
+    EXPECT_EQ(view.searchField()->text(), QStringLiteral("tad"));
     EXPECT_TRUE(engine.graph().nodes.empty()) << "letters typed into the field add no node";
+    EXPECT_TRUE(view.noMatchesView()->isVisible());
+
+    view.searchField()->clear();
+    auto* scroll = view.findChild<QScrollArea*>(QStringLiteral("libraryScroll"));
+    ASSERT_NE(scroll, nullptr);
+    ASSERT_GT(scroll->verticalScrollBar()->maximum(), 0);
+    const QPoint over = view.searchField()->rect().center();
+    QWheelEvent wheel(over, view.searchField()->mapToGlobal(over), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view.searchField(), &wheel);
+    EXPECT_EQ(scroll->verticalScrollBar()->value(), 0);
+    EXPECT_TRUE(view.searchField()->text().isEmpty());
+    EXPECT_TRUE(engine.graph().nodes.empty());
 }
 
 TEST_F(NodeLibraryViewTest, TextIsSizedLikeTheRestOfTheWindowAndFitsTheDefaultWidth)
