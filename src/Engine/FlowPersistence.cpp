@@ -231,7 +231,10 @@ void FlowPersistence::save()
         saveFlow(engine_.activePresetPath());
         return;
     }
-    workingGraphWritten(writeWorkingGraph());
+    // Asked for, a save that works takes any failure's banner away.
+    const WorkingGraphFile::Outcome outcome = writeWorkingGraph();
+    workingGraphWritten(outcome);
+    if (!outcome.failure) engine_.setPersistenceErrorMessage(std::nullopt);
 }
 
 WorkingGraphFile::Outcome FlowPersistence::writeWorkingGraph()

@@ -43,7 +43,8 @@ public:
                             PetalPolicy policy = PetalPolicy::replace);
     FlowFileResult saveFlow(const QString& path, bool rememberAsLastLoaded = false);
     // Writes the working graph now (an editing-only engine with a preset
-    // saves that preset instead).
+    // saves that preset instead); when that works, the banner goes. The
+    // saves after a pause in editing take away only their own failure.
     void save();
     void importPellorCSV(const QString& path);
     // Start-up: the remembered preset becomes the active one (its Petals

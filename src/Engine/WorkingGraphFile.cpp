@@ -62,6 +62,12 @@ WorkingGraphFile::Outcome WorkingGraphFile::write(const Graph& graph, double now
         outcome.failure = QStringLiteral("there is not enough memory to write the graph");
         return outcome;
     }
+    // A graph the next start could not read replaces nothing, and is not
+    // worth a backup of the one it would have replaced.
+    if (auto tooLarge = AtomicFile::tooLargeToWrite(path_, static_cast<qint64>(text.size()))) {
+        outcome.failure = tooLarge;
+        return outcome;
+    }
     const std::lock_guard lock(mutex_);
     if (auto failure = keepOrBackUp(now, wallClock, outcome)) {
         outcome.failure = failure;

@@ -610,7 +610,7 @@ TEST_F(FlowPersistenceTest, AnUnreadableGraphFileIsSaidAtStartUpAndKeptBeforeThe
         // The first save keeps the old file beside the new one, as promised.
         engine->setGraph(Graph("New"));
         engine->save();
-        EXPECT_EQ(engine->persistenceErrorTitle(), "Graph Not Read") << "the banner still says where it went";
+        EXPECT_FALSE(engine->persistenceErrorMessage());
         ASSERT_EQ(unreadableCopies().size(), 1);
         EXPECT_NE(message.find(unreadableCopies().front().toStdString()), std::string::npos) << message;
         const QString copy = support(unreadableCopies().front());

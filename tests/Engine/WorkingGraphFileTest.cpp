@@ -5,6 +5,7 @@
 #include "Engine/GraphBackups.h"
 #include "Core/LabelDefinition.h"
 #include "Engine/WorkingGraphFile.h"
+#include "Support/DocumentSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -105,4 +106,18 @@ TEST_F(WorkingGraphFileTest, AGraphThatCannotBeEncodedReplacesNothing)
     const WorkingGraphFile::Outcome outcome = run->write(broken, 1, noon);
     ASSERT_TRUE(outcome.failure);
     EXPECT_EQ(onDisk().toStdString(), json::writeDocument(Graph("Good")));
+}
+
+TEST_F(WorkingGraphFileTest, AGraphPastTheReadLimitReplacesNothingAndIsNoReasonForABackup)
+{
+    auto run = newRun();
+    ASSERT_FALSE(run->write(Graph("Small"), 0, noon).failure);
+    auto next = newRun();  // would back up what the last run left
+    const std::string small = json::writeDocument(Graph("Small"));
+    test::DocumentSizeLimit lowered(static_cast<qint64>(small.size()) + 16);
+    const WorkingGraphFile::Outcome outcome = next->write(Graph(std::string(64, 'x')), 0, noon);
+    ASSERT_TRUE(outcome.failure);
+    EXPECT_TRUE(outcome.failure->contains("nothing was written")) << outcome.failure->toStdString();
+    EXPECT_EQ(onDisk().toStdString(), small);
+    EXPECT_TRUE(backups().isEmpty());
 }
