@@ -1,6 +1,7 @@
 #include "App/MainWindow.h"
 
 #include "App/VantrelApp.h"
+#include "Engine/GraphEngine.h"
 #include "Engine/UndoManager.h"
 #include "Infrastructure/NotificationHub.h"
 #include "Infrastructure/UpdateChecker.h"
@@ -68,6 +69,16 @@ void MainWindow::buildMenus()
     // would make Close Ctrl+F4 and Redo Ctrl+Y.
     file->addAction(QStringLiteral("New Window"), QKeySequence(Qt::CTRL | Qt::Key_N), &app_,
                     &VantrelApp::openMainWindow);
+    file->addSeparator();
+    GraphEngine& engine = app_.engine();
+    QAction* revert = file->addAction(QStringLiteral("Revert to Saved"), &engine, [&engine] { engine.revertToSaved(); });
+    auto refreshRevert = [revert, &engine] {
+        revert->setEnabled(!engine.activePresetPath().isEmpty() && engine.activePresetHasUnsavedChanges());
+    };
+    connect(&engine, &GraphEngine::activePresetChanged, revert, refreshRevert);
+    connect(&engine, &GraphEngine::unsavedChangesChanged, revert, refreshRevert);
+    refreshRevert();
+    file->addSeparator();
     file->addAction(QStringLiteral("Close Window"), QKeySequence(Qt::CTRL | Qt::Key_W), this, &QWidget::close);
     file->addSeparator();
     file->addAction(QStringLiteral("Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), qApp, &QApplication::closeAllWindows);

@@ -21,6 +21,7 @@
 #include "UI/WheelGuard.h"
 
 #include <QGuiApplication>
+#include <QSessionManager>
 
 namespace vantrel {
 
@@ -37,6 +38,7 @@ GraphEngineServices liveServices(Scheduler& scheduler, PresetPetalStore* petals,
         return std::nullopt;
     };
     services.petals = petals;
+    services.keepWorkingGraph = true;
     if (addInputServices) addInputServices(services);
     return services;
 }
@@ -76,6 +78,10 @@ VantrelApp::VantrelApp(Setup setup, QObject* parent)
     startUp_->add([this] { updates_->releaseRequests(); });
     if (setup.startLiveInput)
         startUp_->add([this, start = std::move(setup.startLiveInput)] { start(*engine_, this); });
+
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &VantrelApp::saveUserWork);
+    if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        connect(gui, &QGuiApplication::commitDataRequest, this, &VantrelApp::saveUserWork);
 }
 
 VantrelApp::~VantrelApp()
@@ -180,5 +186,7 @@ void VantrelApp::routeOpenPetalEditor(std::optional<Uuid> petal)
 }
 
 void VantrelApp::routeOpenPetalGraph() { openWindow(petalGraphWindowId); }
+
+void VantrelApp::saveUserWork() { engine_->saveWorkingGraphNow(); }
 
 }  // namespace vantrel

@@ -11,9 +11,12 @@
 #include "Engine/GraphBackups.h"
 #include "Engine/GraphEngine.h"
 #include "Engine/PresetPetalStore.h"
+#include "Engine/UnreadableFlowFile.h"
 #include "Engine/VantrelPresetDocument.h"
+#include "Engine/WorkingGraphKeeper.h"
 #include "Infrastructure/PellorCSVImporter.h"
 #include "Platform/ConsoleLog.h"
+#include "Platform/Time/Scheduler.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -88,26 +91,45 @@ bool inPetalGraphsFolder(const QString& path)
 
 }  // namespace
 
-FlowPersistence::FlowPersistence(GraphEngine& engine) : engine_(engine) {}
+FlowPersistence::FlowPersistence(GraphEngine& engine)
+    : engine_(engine),
+      workingFile_(std::make_shared<WorkingGraphFile>(AppPaths::supportSubdirectory(QStringLiteral("graph.json")),
+                                                      AppPaths::supportSubdirectory(QStringLiteral("Backups"))))
+{
+}
 
-QString FlowPersistence::graphFile() const { return AppPaths::supportSubdirectory(QStringLiteral("graph.json")); }
+FlowPersistence::~FlowPersistence() = default;
+
+QString FlowPersistence::graphFile() const { return workingFile_->path(); }
 
 QString FlowPersistence::defaultGraphFile() const
 {
     return AppPaths::supportSubdirectory(QStringLiteral("Default.json"));
 }
 
-QString FlowPersistence::backupFolder() const { return AppPaths::supportSubdirectory(QStringLiteral("Backups")); }
+QString FlowPersistence::backupFolder() const { return workingFile_->backupFolder(); }
+
+void FlowPersistence::remember(const QString& path)
+{
+    UserDefaults::shared().setValue(QLatin1String(lastLoadedFlowPathKey), standardized(path));
+}
 
 void FlowPersistence::adoptLoadedGraph(Graph graph, const QString& path, bool rememberAsLastLoaded)
 {
-    engine_.setGraph(std::move(graph));
     engine_.cycles_.clearIndices();
+    engine_.setPersistenceErrorMessage(std::nullopt);
+    // The working graph file opened by hand is what the canvas held: it is
+    // no preset, or the next pause in editing would write into one.
+    if (isSameFile(path, graphFile())) {
+        engine_.setGraph(std::move(graph));
+        emit engine_.cycleIndicesChanged();
+        return;
+    }
+    engine_.assignGraph(std::move(graph));
     emit engine_.cycleIndicesChanged();
     engine_.setActivePresetPath(path);
-    if (rememberAsLastLoaded)
-        UserDefaults::shared().setValue(QLatin1String(lastLoadedFlowPathKey), standardized(path));
-    engine_.setPersistenceErrorMessage(std::nullopt);
+    engine_.setUnsavedChanges(false);
+    if (rememberAsLastLoaded) remember(path);
 }
 
 FlowFileResult FlowPersistence::loadFlow(const QString& path, bool rememberAsLastLoaded, PetalPolicy policy)
@@ -157,7 +179,14 @@ void FlowPersistence::postSaveConfirmation(const QString& destinationLabel)
         SaveConfirmationEvent(QStringLiteral("Saved ") + title, destinationLabel, QDateTime::currentDateTime()));
 }
 
-FlowFileResult FlowPersistence::saveFlow(const QString& path)
+FlowFileResult FlowPersistence::saveFlow(const QString& path, bool rememberAsLastLoaded)
+{
+    FlowFileResult result = writeFlow(path);
+    if (result && rememberAsLastLoaded && !isSameFile(path, graphFile())) remember(path);
+    return result;
+}
+
+FlowFileResult FlowPersistence::writeFlow(const QString& path)
 {
     // Start-up reads these two as bare graphs: a preset written there would
     // not read at the next start, and the user's graph would be gone.
@@ -193,6 +222,7 @@ FlowFileResult FlowPersistence::saveFlow(const QString& path)
     const auto count = document.petals.size();
     log(QStringLiteral("✅ Save: Saved preset package (%1) to %2").arg(petalCount(count), path));
     engine_.setActivePresetPath(path);
+    engine_.setUnsavedChanges(false);
     engine_.setPersistenceErrorMessage(std::nullopt);
     postSaveConfirmation(QStringLiteral("%1 · %2").arg(fileName, petalCount(count)));
     return FlowFileResult::done();
@@ -204,36 +234,86 @@ void FlowPersistence::save()
         saveFlow(engine_.activePresetPath());
         return;
     }
-    saveBareGraph(graphFile());
+    // Asked for, a save that works takes any failure's banner away.
+    const WorkingGraphFile::Outcome outcome = writeWorkingGraph();
+    workingGraphWritten(outcome);
+    if (!outcome.failure) engine_.setPersistenceErrorMessage(std::nullopt);
+}
+
+WorkingGraphFile::Outcome FlowPersistence::writeWorkingGraph()
+{
+    // Through the keeper while there is one, after the write it has under way.
+    if (keeper_) return *keeper_->saveNow(WorkingGraphKeeper::Write::always);
+    return workingFile_->write(engine_.graph(), engine_.services_.scheduler->now(), QDateTime::currentDateTime());
 }
 
 FlowFileResult FlowPersistence::saveBareGraph(const QString& path)
 {
     std::optional<QString> error;
-    std::string text;
-    try {
-        text = json::writeDocument(engine_.graph());
-    } catch (const json::EncodeError& encodeError) {
-        error = QString::fromStdString(encodeError.what());
+    if (path == graphFile()) {
+        const WorkingGraphFile::Outcome outcome = writeWorkingGraph();
+        noteKeptAside(outcome);
+        error = outcome.failure;
+    } else {
+        try {
+            error = AtomicFile::write(path, json::writeDocument(engine_.graph()));
+        } catch (const json::EncodeError& encodeError) {
+            error = QString::fromStdString(encodeError.what());
+        }
     }
-    if (!error && path == graphFile()) {
-        // A graph file that could not be read at start-up is kept beside
-        // itself; otherwise "graph.json" keeps its rolling backups.
-        if (unreadableGraphCopy_ && !AtomicFile::notARegularFile(path))
-            error = keepUnreadableGraph();
-        else
-            error = GraphBackups::backup(path, backupFolder(), QDateTime::currentDateTime());
-    }
-    if (!error) error = AtomicFile::write(path, text);
     if (error) {
         saveFailed(QStringLiteral("Failed to save graph: ") + *error);
         return FlowFileResult::failed(*error);
     }
 
-    engine_.setActivePresetPath(path);
+    if (path != graphFile()) {
+        engine_.setActivePresetPath(path);
+        engine_.setUnsavedChanges(false);
+    }
     engine_.setPersistenceErrorMessage(std::nullopt);
     postSaveConfirmation(QFileInfo(path).fileName());
     return FlowFileResult::done();
+}
+
+void FlowPersistence::noteKeptAside(const WorkingGraphFile::Outcome& outcome)
+{
+    if (outcome.keptAside) log(QStringLiteral("ℹ️ Save: Kept the unreadable graph as ") + *outcome.keptAside);
+}
+
+void FlowPersistence::workingGraphWritten(const WorkingGraphFile::Outcome& outcome)
+{
+    noteKeptAside(outcome);
+    const bool leftAloneShown =
+        graphLeftAlone_ && engine_.persistenceErrorTitle() == UnreadableFlowFile::graphTitle;
+    if (outcome.failure) {
+        const QString message = QStringLiteral("Failed to save graph: ") + *outcome.failure;
+        // Said once, not after every pause in editing; the banner comes
+        // back after a dismissal, while the work is not kept.
+        if (message != workingGraphFailure_) log(QStringLiteral("❌ Save: ") + message);
+        workingGraphFailure_ = message;
+        // The banner that says why graph.json is left alone says it already.
+        if (!leftAloneShown) engine_.setPersistenceErrorMessage(message);
+        return;
+    }
+    // Kept again: a banner that said it was not goes.
+    if (leftAloneShown || (workingGraphFailure_ && engine_.persistenceErrorMessage() == workingGraphFailure_))
+        engine_.setPersistenceErrorMessage(std::nullopt);
+    workingGraphFailure_.reset();
+    graphLeftAlone_ = false;
+}
+
+void FlowPersistence::keepWorkingGraph()
+{
+    if (keeper_ || engine_.editingOnly()) return;
+    keeper_ = std::make_unique<WorkingGraphKeeper>(
+        engine_, *engine_.services_.scheduler, workingFile_,
+        [this](const WorkingGraphFile::Outcome& outcome) { workingGraphWritten(outcome); });
+}
+
+void FlowPersistence::saveWorkingGraphNow()
+{
+    if (!keeper_) return;
+    if (const auto outcome = keeper_->saveNow(WorkingGraphKeeper::Write::whenChanged)) workingGraphWritten(*outcome);
 }
 
 bool FlowPersistence::isSameFile(const QString& a, const QString& b)
@@ -270,7 +350,7 @@ void FlowPersistence::importPellorCSV(const QString& path)
     engine_.setGraph(std::move(graph));
 }
 
-bool FlowPersistence::loadBareGraph(const QString& path, QString& failure)
+std::optional<Graph> FlowPersistence::readBareGraph(const QString& path, QString& failure, QByteArray* bytesRead)
 {
     QString reason;
     const auto bytes = AtomicFile::read(path, reason);
@@ -278,60 +358,107 @@ bool FlowPersistence::loadBareGraph(const QString& path, QString& failure)
         // Nothing there (also a link to nothing): no failure, the next
         // fallback is tried in silence.
         if (AtomicFile::somethingIsAt(path)) failure = reason;
-        return false;
+        return std::nullopt;
     }
     try {
-        engine_.setGraph(json::decodeDocument<Graph>(std::string_view(bytes->constData(), bytes->size())));
+        Graph graph = json::decodeDocument<Graph>(std::string_view(bytes->constData(), bytes->size()));
+        if (bytesRead) *bytesRead = *bytes;
+        return graph;
     } catch (const json::DecodeError& error) {
         failure = QStringLiteral("%1 is not a graph (%2)").arg(QFileInfo(path).fileName(), error.what());
-        return false;
     } catch (const std::bad_alloc&) {
         failure = QStringLiteral("there is not enough memory to decode %1").arg(QFileInfo(path).fileName());
-        return false;
     }
+    return std::nullopt;
+}
+
+void FlowPersistence::adoptBareGraph(Graph graph)
+{
+    engine_.assignGraph(std::move(graph));
     engine_.cycles_.clear();
     engine_.keySwipeGestureCooldowns_.clear();
     emit engine_.cycleIndicesChanged();
-    engine_.setActivePresetPath(path);
-    return true;
+}
+
+bool FlowPersistence::equalsGraph(const QByteArray& bytes, const Graph& graph)
+{
+    try {
+        return bytes.toStdString() == json::writeDocument(graph);
+    } catch (const json::EncodeError&) {
+        return false;
+    }
 }
 
 void FlowPersistence::loadAtStartUp()
 {
+    // The remembered preset is the active one again, its Petals restored.
+    bool presetLoaded = false;
     const QVariant remembered = UserDefaults::shared().value(QLatin1String(lastLoadedFlowPathKey));
-    if (remembered.isValid()) {
-        const QString path = remembered.toString();
-        if (!path.isEmpty() && QFileInfo::exists(path)) {
-            loadFlow(path, false, PetalPolicy::addMissing);
-            if (!engine_.activePresetPath().isEmpty()) return;
-        }
+    const QString presetPath = remembered.isValid() ? remembered.toString() : QString();
+    // A preset deleted since is passed over in silence; a loop of links or
+    // anything else that cannot be read is said.
+    if (!presetPath.isEmpty() && AtomicFile::somethingIsAt(presetPath)) {
+        const FlowFileResult result = loadFlow(presetPath, false, PetalPolicy::addMissing);
+        presetLoaded = result.succeeded();
+        if (!result)
+            presetUnreadable(presetPath, *result.failure, QStringLiteral("It is left as it is, and no preset is active."));
     }
+
+    // The canvas shows what it held when Vantrel last ended.
     QString failure;
-    if (loadBareGraph(graphFile(), failure)) return;
+    QByteArray workingBytes;
+    if (auto working = readBareGraph(graphFile(), failure, &workingBytes)) {
+        const bool unsaved = presetLoaded && !equalsGraph(workingBytes, engine_.graph());
+        adoptBareGraph(std::move(*working));
+        engine_.setUnsavedChanges(unsaved);
+        return;
+    }
     if (!failure.isEmpty()) graphUnreadable(failure);
+    if (presetLoaded) return;
+
     QString ignored;
-    if (loadBareGraph(defaultGraphFile(), ignored)) log(QStringLiteral("Loaded default graph from ") + defaultGraphFile());
+    const QString fallback = defaultGraphFile();
+    if (auto graph = readBareGraph(fallback, ignored)) {
+        adoptBareGraph(std::move(*graph));
+        engine_.setActivePresetPath(fallback);
+        engine_.setUnsavedChanges(false);
+        log(QStringLiteral("Loaded default graph from ") + fallback);
+    }
+}
+
+FlowFileResult FlowPersistence::revertToSaved()
+{
+    const QString path = engine_.activePresetPath();
+    if (path.isEmpty()) return FlowFileResult::failed(QStringLiteral("no preset is active"));
+    // As at start-up: Petals edited since the preset was saved stay.
+    FlowFileResult result = loadFlow(path, false, PetalPolicy::addMissing);
+    if (!result) presetUnreadable(path, *result.failure, QStringLiteral("The canvas is left as it is."));
+    return result;
 }
 
 void FlowPersistence::graphUnreadable(const QString& reason)
 {
-    unreadableGraphCopy_ = UnreadableFileCopy::pathFor(graphFile(), QDateTime::currentDateTime());
-    log(QStringLiteral("❌ Load: Could not read the graph from %1: %2").arg(graphFile(), reason));
-    engine_.setPersistenceErrorMessage(
-        QStringLiteral("The graph could not be read: %1. Saving keeps the unreadable file beside the new one as %2.")
-            .arg(reason, QFileInfo(*unreadableGraphCopy_).fileName()),
-        QStringLiteral("Graph Not Read"));
+    const QString path = graphFile();
+    const UnreadableFlowFile::Fate fate = UnreadableFlowFile::fateOf(path);
+    // A file is set aside before anything replaces it; one that cannot be
+    // (yet: its permissions may change) is not replaced either.
+    QString copyName;
+    if (fate != UnreadableFlowFile::Fate::notAFile) {
+        const QString copy = UnreadableFileCopy::pathFor(path, QDateTime::currentDateTime());
+        workingFile_->keepAsideBeforeReplacing(copy);
+        copyName = QFileInfo(copy).fileName();
+    }
+    graphLeftAlone_ = fate != UnreadableFlowFile::Fate::setAside;
+    log(UnreadableFlowFile::graphLine(path, reason));
+    engine_.setPersistenceErrorMessage(UnreadableFlowFile::graphMessage(path, reason, fate, copyName),
+                                       UnreadableFlowFile::graphTitle);
 }
 
-std::optional<QString> FlowPersistence::keepUnreadableGraph()
+void FlowPersistence::presetUnreadable(const QString& path, const QString& reason, const QString& outcome)
 {
-    QString copy = *unreadableGraphCopy_;
-    if (auto failure = UnreadableFileCopy::keep(graphFile(), copy))
-        return QStringLiteral("could not keep a copy of the unreadable %1: %2")
-            .arg(QFileInfo(graphFile()).fileName(), *failure);
-    unreadableGraphCopy_.reset();
-    log(QStringLiteral("ℹ️ Save: Kept the unreadable graph as ") + copy);
-    return std::nullopt;
+    log(UnreadableFlowFile::presetLine(path, reason));
+    engine_.setPersistenceErrorMessage(UnreadableFlowFile::presetMessage(path, reason, outcome),
+                                       UnreadableFlowFile::presetTitle);
 }
 
 void FlowPersistence::presetMoved(const QString& from, const QString& to)

@@ -1,30 +1,39 @@
 #pragma once
 
+#include "Core/Graph.h"
 #include "Engine/FlowFileResult.h"
+#include "Engine/WorkingGraphFile.h"
 
+#include <QByteArray>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 namespace vantrel {
 
 class GraphEngine;
-class Graph;
+class WorkingGraphKeeper;
 struct VantrelPresetDocument;
 
-// The engine's files: presets, "graph.json" with its rolling backups,
-// "Default.json", and CSV imports. Outcomes are published through the
-// engine's state and one console line; loading and saving a preset also
-// tell their caller what happened.
+// The engine's files: presets, the working graph in "graph.json" with its
+// rolling backups, "Default.json", and CSV imports. Outcomes are published
+// through the engine's state and one console line; loading and saving a
+// preset also tell their caller what happened.
+//
+// The working graph is what the canvas holds; it is kept after every pause
+// in editing and at every quit (`keepWorkingGraph`). Presets are the named
+// graphs the user saves: only the user's save writes one.
 class FlowPersistence {
 public:
     // How the Petals a loaded preset carries meet the stored ones.
     enum class PetalPolicy {
         replace,     // opening a preset by hand: its Petals replace stored ones (after a backup)
-        addMissing,  // restoring at start-up: Petals edited since the preset was saved stay
+        addMissing,  // restoring at start-up or reverting: Petals edited since the preset was saved stay
     };
 
     explicit FlowPersistence(GraphEngine& engine);
+    ~FlowPersistence();
 
     QString graphFile() const;         // "graph.json" in the per-user folder
     QString defaultGraphFile() const;  // "Default.json"
@@ -32,35 +41,62 @@ public:
 
     FlowFileResult loadFlow(const QString& path, bool rememberAsLastLoaded,
                             PetalPolicy policy = PetalPolicy::replace);
-    FlowFileResult saveFlow(const QString& path);
+    FlowFileResult saveFlow(const QString& path, bool rememberAsLastLoaded = false);
+    // Writes the working graph now (an editing-only engine with a preset
+    // saves that preset instead); when that works, the banner goes. The
+    // saves after a pause in editing take away only their own failure.
     void save();
     void importPellorCSV(const QString& path);
-    // Start-up: the remembered preset, else "graph.json", else "Default.json".
+    // Start-up: the remembered preset becomes the active one (its Petals
+    // restored); the canvas shows the working graph, else that preset's
+    // graph, else "Default.json".
     void loadAtStartUp();
+    // Loads the active preset's file again; the canvas's changes go (one undo step).
+    FlowFileResult revertToSaved();
     // A preset file was renamed: the active preset and the one remembered
     // for the next start follow it when they were that file.
     void presetMoved(const QString& from, const QString& to);
 
+    // From now on the working graph is written after each pause in editing.
+    void keepWorkingGraph();
+    // Writes the working graph now when it holds changes not yet written:
+    // for quitting. Waits for a write under way.
+    void saveWorkingGraphNow();
+
 private:
-    // False when the graph was not loaded; `failure` then says why, unless
-    // there is no file at all.
-    bool loadBareGraph(const QString& path, QString& failure);
+    // The graph in a bare graph file; none when it is missing or was not
+    // read (`failure` then says why, unless there is no file at all).
+    std::optional<Graph> readBareGraph(const QString& path, QString& failure, QByteArray* bytesRead = nullptr);
+    void adoptBareGraph(Graph graph);
+    // Whether the file's bytes are the graph as the working graph file holds it.
+    static bool equalsGraph(const QByteArray& bytes, const Graph& graph);
     // "graph.json" is there but cannot be read: said in the log and the
-    // banner, and kept beside itself before the first save replaces it.
+    // banner, with what becomes of the file.
     void graphUnreadable(const QString& reason);
-    std::optional<QString> keepUnreadableGraph();
-    // The graph alone, compact: "graph.json" (with its backups) and
-    // "Default.json", which start-up reads as bare graphs.
+    // A preset is there but cannot be read; `outcome` says what is shown instead.
+    void presetUnreadable(const QString& path, const QString& reason, const QString& outcome);
+    FlowFileResult writeFlow(const QString& path);
+    // The graph alone, compact, by the user's save: "graph.json" (with its
+    // backups) and "Default.json", which start-up reads as bare graphs.
     FlowFileResult saveBareGraph(const QString& path);
+    WorkingGraphFile::Outcome writeWorkingGraph();
+    void workingGraphWritten(const WorkingGraphFile::Outcome& outcome);
+    void noteKeptAside(const WorkingGraphFile::Outcome& outcome);
     static bool isSameFile(const QString& a, const QString& b);
     void adoptLoadedGraph(Graph graph, const QString& path, bool rememberAsLastLoaded);
+    void remember(const QString& path);
     void saveFailed(const QString& message);
     void postSaveConfirmation(const QString& destinationLabel);
 
     GraphEngine& engine_;
-    // Where "graph.json" is to be kept while it is the unreadable file found
-    // at start-up.
-    std::optional<QString> unreadableGraphCopy_;
+    std::shared_ptr<WorkingGraphFile> workingFile_;
+    std::unique_ptr<WorkingGraphKeeper> keeper_;
+    // The banner text of the last failed write of the working graph, which
+    // the next write that works takes away again.
+    std::optional<QString> workingGraphFailure_;
+    // The unreadable "graph.json" found at start is left as it is (not a
+    // file, or not to be copied): its banner says the work is not kept.
+    bool graphLeftAlone_ = false;
 };
 
 }  // namespace vantrel

@@ -63,6 +63,7 @@ GraphEngine::GraphEngine(bool enableLiveInput, GraphEngineServices services, QOb
         return;
     }
     persistence_->loadAtStartUp();
+    if (services_.keepWorkingGraph) persistence_->keepWorkingGraph();
     handOverScrollRotateEntries();
     refreshSystemPermissions();
 }
@@ -72,6 +73,12 @@ GraphEngine::~GraphEngine() = default;
 // --- The document ----------------------------------------------------------
 
 void GraphEngine::setGraph(Graph graph)
+{
+    assignGraph(std::move(graph));
+    if (!activePresetPath_.isEmpty()) setUnsavedChanges(true);
+}
+
+void GraphEngine::assignGraph(Graph graph)
 {
     Graph old = std::move(graph_);
     graph_ = std::move(graph);
@@ -129,6 +136,13 @@ void GraphEngine::setActivePresetPath(const QString& path)
     emit activePresetChanged();
 }
 
+void GraphEngine::setUnsavedChanges(bool unsaved)
+{
+    if (unsavedChanges_ == unsaved) return;
+    unsavedChanges_ = unsaved;
+    emit unsavedChangesChanged();
+}
+
 void GraphEngine::setPersistenceErrorMessage(std::optional<QString> message, const QString& title)
 {
     const QString shownTitle = message ? title : QString();
@@ -149,15 +163,26 @@ FlowFileResult GraphEngine::loadFlow(const QString& path, bool rememberAsLastLoa
     return persistence_->loadFlow(path, rememberAsLastLoaded);
 }
 
-FlowFileResult GraphEngine::saveFlow(const QString& path) { return persistence_->saveFlow(path); }
+FlowFileResult GraphEngine::saveFlow(const QString& path, bool rememberAsLastLoaded)
+{
+    return persistence_->saveFlow(path, rememberAsLastLoaded);
+}
+
+FlowFileResult GraphEngine::revertToSaved() { return persistence_->revertToSaved(); }
 
 void GraphEngine::save() { persistence_->save(); }
+
+void GraphEngine::saveWorkingGraphNow() { persistence_->saveWorkingGraphNow(); }
 
 void GraphEngine::importPellorCSV(const QString& path) { persistence_->importPellorCSV(path); }
 
 void GraphEngine::clearPersistenceError() { setPersistenceErrorMessage(std::nullopt); }
 
-void GraphEngine::clearActivePreset() { setActivePresetPath(QString()); }
+void GraphEngine::clearActivePreset()
+{
+    setActivePresetPath(QString());
+    setUnsavedChanges(false);
+}
 
 void GraphEngine::presetMoved(const QString& from, const QString& to) { persistence_->presetMoved(from, to); }
 

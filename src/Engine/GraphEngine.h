@@ -52,7 +52,8 @@ public:
     const GraphIndex& index() const { return index_; }
     // Every assignment runs the change hook: an undo step when the name or a
     // count changed, clean-up of sequences whose node left, and (live engine)
-    // the hand-over of scroll and rotate nodes to their monitors.
+    // the hand-over of scroll and rotate nodes to their monitors. With a
+    // preset active, the canvas then holds changes not saved in it.
     void setGraph(Graph graph);
 
     // The undo manager of the window showing this engine; held weakly.
@@ -77,6 +78,9 @@ public:
     // --- Files ---------------------------------------------------------------
     // The file the graph was last loaded from or saved to; empty for none.
     const QString& activePresetPath() const { return activePresetPath_; }
+    // Whether the graph was changed since the active preset was loaded or
+    // saved (at start: whether the working graph differs from it).
+    bool activePresetHasUnsavedChanges() const { return unsavedChanges_; }
     // The last save failure, shown as a banner; none after a success.
     const std::optional<QString>& persistenceErrorMessage() const { return persistenceErrorMessage_; }
     // What went wrong, in a few words ("Save Failed", "Graph Not Read"), while a message is set.
@@ -89,9 +93,17 @@ public:
     FlowFileResult loadFlow(const QString& path, bool rememberAsLastLoaded);
     // Writes the graph and the Petals it needs as a preset. A failure is
     // published as the persistence error and comes back with its reason.
-    FlowFileResult saveFlow(const QString& path);
-    // Writes "graph.json" after backing up the previous one.
+    // Remembered, the preset is the active one again at the next start.
+    FlowFileResult saveFlow(const QString& path, bool rememberAsLastLoaded = false);
+    // Loads the active preset's file again, its Petals added where missing;
+    // a failure is published as the persistence error.
+    FlowFileResult revertToSaved();
+    // Writes the working graph ("graph.json", with its rolling backups) now.
     void save();
+    // Writes the working graph now when it holds changes not written yet,
+    // after any write under way: for quitting. Only an engine that keeps its
+    // working graph (GraphEngineServices::keepWorkingGraph) writes.
+    void saveWorkingGraphNow();
     // Appends the mappings of a CSV mapping export below the existing nodes.
     void importPellorCSV(const QString& path);
     void clearPersistenceError();
@@ -143,6 +155,7 @@ signals:
     // A gesture-learn request was set, served, replaced or withdrawn.
     void learnGestureChanged();
     void activePresetChanged();
+    void unsavedChangesChanged();
     void persistenceErrorChanged();
     void saveConfirmationChanged();
 
@@ -151,7 +164,10 @@ private:
     friend class FlowPersistence;
     friend class SequenceRunner;
 
+    // An assignment that is no edit of the active preset (a load).
+    void assignGraph(Graph graph);
     void setActivePresetPath(const QString& path);
+    void setUnsavedChanges(bool unsaved);
     void setPersistenceErrorMessage(std::optional<QString> message,
                                     const QString& title = QStringLiteral("Save Failed"));
     void setSaveConfirmation(SaveConfirmationEvent event);
@@ -186,6 +202,7 @@ private:
     std::uint64_t learnGestureTicket_ = 0;  // of the last request set
 
     QString activePresetPath_;
+    bool unsavedChanges_ = false;
     std::optional<QString> persistenceErrorMessage_;
     QString persistenceErrorTitle_;
     std::optional<SaveConfirmationEvent> saveConfirmation_;

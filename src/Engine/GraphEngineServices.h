@@ -28,6 +28,9 @@ struct GraphEngineServices {
     PresetPetalStore* petals = nullptr;
     // The scroll-to-CC and rotate-to-CC monitors; only the live engine serves them.
     std::vector<ScrollRotateEntryConsumer*> scrollRotateMonitors;
+    // Whether the live engine keeps its graph in "graph.json" as it changes
+    // (the application's engine; engines of tests write only when told).
+    bool keepWorkingGraph = false;
 };
 
 }  // namespace vantrel

@@ -3,6 +3,7 @@
 // system, a note played by another MIDI program, and other X clients that
 // watch what arrives on the display.
 #include "Core/Graph.h"
+#include "Core/Json/JsonReader.h"
 #include "Core/ModifierFlags.h"
 #include "Support/KeyProbe.h"
 #include "Support/RunningVantrel.h"
@@ -10,6 +11,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -20,11 +22,13 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 #include <X11/extensions/shape.h>
 
 // After Qt: Xlib's macros would break Qt's headers.
 #include "Support/X11RootScreenshot.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,6 +44,19 @@ using test::TestSystems;
 using test::testSystems;
 using test::triggerToActionGraph;
 using test::waitFor;
+
+// Starts the application on the test display in `home`, with `extra` added
+// to its environment; its output is merged.
+bool startApplication(QProcess& app, const QString& display, const QTemporaryDir& home,
+                      const QList<QPair<QString, QString>>& extra = {})
+{
+    QProcessEnvironment environment = applicationEnvironment(display, home);
+    for (const auto& [name, value] : extra) environment.insert(name, value);
+    app.setProcessEnvironment(environment);
+    app.setProcessChannelMode(QProcess::MergedChannels);
+    app.start(QStringLiteral(VANTREL_APP_BINARY), {});
+    return app.waitForStarted(test::eventDeadlineMilliseconds);
+}
 
 const KeyCombo commandShiftK{40, ModifierFlags::command | ModifierFlags::shift};
 
@@ -172,6 +189,43 @@ public:
         XTestFakeButtonEvent(display_, number, down, CurrentTime);
         XSync(display_, False);
     }
+    // Presses and releases a key, with Control held when asked.
+    void typeKey(KeySym symbol, bool withControl = false)
+    {
+        const KeyCode control = XKeysymToKeycode(display_, XK_Control_L);
+        const KeyCode key = XKeysymToKeycode(display_, symbol);
+        if (withControl) XTestFakeKeyEvent(display_, control, True, CurrentTime);
+        XTestFakeKeyEvent(display_, key, True, CurrentTime);
+        XTestFakeKeyEvent(display_, key, False, CurrentTime);
+        if (withControl) XTestFakeKeyEvent(display_, control, False, CurrentTime);
+        XSync(display_, False);
+    }
+    // Asks the window to close, as a window manager's close button does.
+    void askToClose(Window window)
+    {
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = XInternAtom(display_, "WM_PROTOCOLS", False);
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = static_cast<long>(XInternAtom(display_, "WM_DELETE_WINDOW", False));
+        event.xclient.data.l[1] = CurrentTime;
+        XSendEvent(display_, window, False, NoEventMask, &event);
+        XSync(display_, False);
+    }
+    // Waits until the area looks the same twice in a row; returns that look.
+    QImage settled(const QRect& area)
+    {
+        QImage last = screenshot(area);
+        int same = 0;
+        test::waitFor([&] {
+            const QImage now = screenshot(area);
+            same = now == last ? same + 1 : 0;
+            last = now;
+            return same >= 5;
+        });
+        return last;
+    }
 
 private:
     long pidOf(Window window)
@@ -232,12 +286,7 @@ TEST(EndToEnd, StartsReportsItsFirstPaintAndQuitsCleanly)
     ASSERT_TRUE(home.isValid());
 
     QProcess app;
-    QProcessEnvironment environment = applicationEnvironment(QString::fromLocal8Bit(display), home);
-    environment.insert("VANTREL_STARTUP_PROBE", "1");
-    app.setProcessEnvironment(environment);
-    app.setProcessChannelMode(QProcess::MergedChannels);
-    app.start(QStringLiteral(VANTREL_APP_BINARY), {});
-    ASSERT_TRUE(app.waitForStarted(test::eventDeadlineMilliseconds));
+    ASSERT_TRUE(startApplication(app, QString::fromLocal8Bit(display), home, {{"VANTREL_STARTUP_PROBE", "1"}}));
     const bool finished = app.waitForFinished(60000);
     const QByteArray output = app.readAll();
     if (!finished) app.kill();
@@ -363,4 +412,90 @@ TEST_F(PetalEndToEnd, HoldingTheRightButtonShowsAPetalAndTheReleaseRunsTheLeafUn
     EXPECT_TRUE(overlayGoes()) << "the overlay stayed";
     EXPECT_TRUE(keysArrive()) << "the leaf's key combination never reached the other client; application output:\n"
                               << app->output();
+}
+namespace {
+
+// The nodes of the working graph kept in `home`; none when there is no
+// readable graph.
+std::optional<std::size_t> nodesKeptIn(const QTemporaryDir& home)
+{
+    QFile kept(test::dataFolderOf(home) + "/graph.json");
+    if (!kept.open(QIODevice::ReadOnly)) return std::nullopt;
+    const QByteArray bytes = kept.readAll();
+    try {
+        return json::decodeDocument<Graph>(std::string_view(bytes.constData(), bytes.size())).nodes.size();
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+// As a user would: a node drawn with a key over the canvas, Vantrel ended one
+// way or another, started again; each run draws one more node on what the
+// run before left, so the working graph counts the runs that kept it.
+TEST(WorkKeptEndToEnd, WhatTheCanvasHeldIsThereAfterEveryWayVantrelEnds)
+{
+    const char* display = std::getenv("VANTREL_TEST_DISPLAY");
+    if (!display) GTEST_SKIP() << "VANTREL_TEST_DISPLAY is not set";
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    WindowProbe windows(QString::fromLocal8Bit(display));
+    ASSERT_TRUE(windows.display());
+
+    struct Ending {
+        const char* what;
+        KeySym node;  // the key that draws the run's node
+        std::function<void(QProcess&, Window)> end;
+        bool killed = false;
+    };
+    const Ending endings[] = {
+        {"SIGTERM, as at log-out", XK_t, [](QProcess& app, Window) { app.terminate(); }},
+        {"kill -9 after a pause in editing", XK_a,
+         [&](QProcess& app, Window) {
+             // The pause before the write is well under a second.
+             EXPECT_TRUE(test::waitFor([&] { return nodesKeptIn(home) == 2u; }));
+             app.kill();
+         },
+         true},
+        {"the Quit command (Ctrl+Q)", XK_d, [&](QProcess&, Window) { windows.typeKey(XK_q, true); }},
+        {"closing the main window", XK_t, [&](QProcess&, Window main) { windows.askToClose(main); }},
+    };
+    for (std::size_t run = 0; run < std::size(endings); ++run) {
+        const Ending& ending = endings[run];
+        SCOPED_TRACE(ending.what);
+        QProcess app;
+        // No MIDI: a killed run leaves no client behind in the test's MIDI server.
+        ASSERT_TRUE(startApplication(app, QString::fromLocal8Bit(display), home,
+                                     {{"JACK_DEFAULT_SERVER", "vantrel-no-such-server"}}));
+        std::optional<WindowProbe::TopLevel> main;
+        const bool shown = test::waitFor([&] { return (main = windows.mainWindowOf(app.processId())).has_value(); });
+        if (!shown) app.kill();
+        ASSERT_TRUE(shown) << app.readAll().toStdString();
+
+        // Over the canvas, a place of its own for each run's node.
+        const QPoint at = main->frame.center() + QPoint(-250 + 250 * static_cast<int>(run % 3),
+                                                        -150 + 250 * static_cast<int>(run / 3));
+        windows.moveTo(at);
+        windows.click();
+        // Keys go to the window once it has taken the keyboard.
+        ASSERT_TRUE(test::waitFor([&] { return windows.focus() == main->id; })) << "the window never took the keyboard";
+        const QRect around(at - QPoint(60, 60), QSize(120, 120));
+        const QImage before = windows.settled(around);
+        windows.typeKey(ending.node);
+        const bool drawn = test::waitFor([&] { return windows.screenshot(around) != before; });
+        EXPECT_TRUE(drawn) << "no node appeared under the pointer";
+
+        ending.end(app, main->id);
+        const bool finished = app.waitForFinished(test::eventDeadlineMilliseconds);
+        if (!finished) app.kill();
+        app.waitForFinished();
+        const std::string output = app.readAll().toStdString();
+        ASSERT_TRUE(finished) << "still running; output:\n" << output;
+        if (!ending.killed) {
+            EXPECT_EQ(app.exitStatus(), QProcess::NormalExit) << output;
+            EXPECT_EQ(app.exitCode(), 0) << output;
+        }
+        ASSERT_EQ(nodesKeptIn(home), run + 1) << output;
+    }
 }

@@ -87,6 +87,8 @@ const Forbidden forbidden[] = {
     {"\\biPhone|\\biPad|\\bSafari\\b|\\bSiri\\b|\\biCloud\\b|Touch Bar|Magic Mouse",
      QRegularExpression::CaseInsensitiveOption},
     {"CGEvent|event ?tap|\\bNSEvent|\\bIOHID", QRegularExpression::CaseInsensitiveOption},
+    // The other system's permission panels; Linux checks XTEST and XInput 2.
+    {"\\bAccessibility\\b|input monitoring|\\bPrivacy\\b", QRegularExpression::CaseInsensitiveOption},
 };
 
 // Every text painted through a painter on it.
@@ -287,7 +289,8 @@ TEST_F(ShownTextsTest, TheRulesFindTheOtherSystemsNamesAndSpareLinuxOnes)
     for (const char* other : {"\u2318\u21E7 Key 12", "Command+S", "Option-click", "Control+J", "Open in Finder",
                               "Apple Dark", "Spotlight Glass", "Force Click", "Launchpad", "Mission Control",
                               "macOS", "System Settings", "System Preferences", "iPhone", "Safari", "Dock",
-                              "Failed to create CGEventSource", "failed to create event tap"})
+                              "Failed to create CGEventSource", "failed to create event tap",
+                              "Accessibility Permission Needed", "Input Monitoring Settings", "Security & Privacy"})
         EXPECT_TRUE(anyRuleMatches(QString::fromUtf8(other))) << other;
     for (const char* ours : {"Key Command", "MIDI Control Change", "Ctrl+Alt+J", "Super", "Graphite",
                               "Frosted Glass", "Hard Press (not on Linux)", "web browser", "Docked"})

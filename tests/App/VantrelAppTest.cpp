@@ -3,8 +3,12 @@
 #include "App/MainWindow.h"
 #include "App/PetalGraphWindowHost.h"
 #include "App/SceneWindow.h"
+#include "Core/Json/JsonWriter.h"
+#include "Core/Storage/UserDefaults.h"
 #include "Engine/GraphEngine.h"
 #include "Infrastructure/AppStorageKeys.h"
+#include "Engine/UndoManager.h"
+#include "Engine/WorkingGraphKeeper.h"
 #include "Infrastructure/NotificationHub.h"
 #include "Infrastructure/UpdateChecker.h"
 #include "Petal/Editor/PetalEditorController.h"
@@ -48,7 +52,9 @@
 #include <QVBoxLayout>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 #include <QLabel>
 #include <QMenuBar>
 #include <QSettings>
@@ -68,6 +74,10 @@ class VantrelAppTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // Each test starts on an empty canvas: the working graph an earlier
+        // test left goes.
+        QFile::remove(dataFolder() + "/Vantrel/graph.json");
+        UserDefaults::shared().remove("Vantrel.lastLoadedFlowPath");
         server.answer(200, R"({"latestVersion":"0.1","minSupportedVersion":"0.1","changelog":"","downloadUrl":""})");
         // The tests drive the window beneath: the welcome card was seen.
         defaults.setValue(AppStorageKeys::hasSeenWelcome, true);
@@ -617,4 +627,49 @@ TEST_F(WelcomeAtStartTest, WithoutDontShowAgainOrClosedWithEscapeItComesBack)
         auto [again, back] = firstWindow();
         EXPECT_NE(back, nullptr) << "the card did not come back at the next start";
     }
+}
+
+TEST_F(VantrelAppTest, TheCanvasIsKeptAfterAPauseAndAtQuitAndShownAtTheNextStart)
+{
+    const QString kept = dataFolder() + "/Vantrel/graph.json";
+    const auto onDisk = [&] {
+        QFile file(kept);
+        return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+    };
+    app->engine().setGraph(Graph("Drawn"));
+    scheduler.advance(WorkingGraphKeeper::quietPause);
+    EXPECT_TRUE(test::waitFor([&] { return onDisk() == json::writeDocument(Graph("Drawn")); }));
+
+    // Every way of quitting saves what the pause has not written yet.
+    app->engine().setGraph(Graph("Drawn, then quit"));
+    app->saveUserWork();
+    EXPECT_EQ(onDisk(), json::writeDocument(Graph("Drawn, then quit")));
+
+    app.reset();
+    start();
+    EXPECT_EQ(app->engine().graph().name, "Drawn, then quit");
+}
+
+TEST_F(VantrelAppTest, RevertToSavedIsOfferedWhileTheCanvasHoldsChangesNotSavedInThePreset)
+{
+    MainWindow* window = app->openMainWindow();
+    QAction* revert = action(window, "Revert to Saved");
+    ASSERT_NE(revert, nullptr);
+    EXPECT_FALSE(revert->isEnabled()) << "no preset is active";
+
+    QTemporaryDir presets;
+    GraphEngine& engine = app->engine();
+    engine.setGraph(Graph("Live"));
+    ASSERT_TRUE(engine.saveFlow(presets.filePath("Live.json"), true));
+    EXPECT_FALSE(revert->isEnabled());
+    engine.setGraph(Graph("Live, edited"));
+    EXPECT_TRUE(revert->isEnabled());
+
+    revert->trigger();
+    EXPECT_EQ(engine.graph().name, "Live");
+    EXPECT_FALSE(revert->isEnabled());
+    // Undo brings the changes back.
+    window->undoManager()->undo();
+    EXPECT_EQ(engine.graph().name, "Live, edited");
+    EXPECT_TRUE(revert->isEnabled());
 }

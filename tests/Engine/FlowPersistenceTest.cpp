@@ -6,19 +6,24 @@
 #include "Engine/PresetPetalStore.h"
 #include "Engine/VantrelPresetDocument.h"
 #include "Engine/UndoManager.h"
+#include "Engine/UnreadableFlowFile.h"
+#include "Engine/WorkingGraphKeeper.h"
 #include "Platform/ConsoleLog.h"
 #include "Support/FileSizeLimit.h"
 #include "Support/PermissionBitsEnforced.h"
+#include "Support/WaitFor.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSettings>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace vantrel;
 using namespace vantrel::test;
@@ -91,12 +96,14 @@ protected:
     }
     void TearDown() override { ConsoleLog::setSink({}); }
 
-    std::unique_ptr<GraphEngine> makeEngine(bool live = true)
+    // `keep`: the engine keeps its working graph as the application's does.
+    std::unique_ptr<GraphEngine> makeEngine(bool live = true, bool keep = false)
     {
         GraphEngineServices s;
         s.scheduler = &scheduler;
         s.actions = &actions;
         s.petals = &store;
+        s.keepWorkingGraph = keep;
         return std::make_unique<GraphEngine>(live, s);
     }
 
@@ -238,22 +245,26 @@ TEST_F(FlowPersistenceTest, BrokenPresetChangesNothingAndSaysWhy)
     EXPECT_EQ(lines.back(), "❌ Load: Failed to read flow from " + support("Presets/none.json").toStdString());
 }
 
-TEST_F(FlowPersistenceTest, SaveKeepsTenRollingBackups)
+TEST_F(FlowPersistenceTest, SavingTheWorkingGraphKeepsRollingBackupsAndNeverFailsForTheirNames)
 {
-    auto engine = makeEngine();
-    engine->setGraph(Graph("Working"));
-    for (int i = 0; i < 13; ++i) engine->save();  // all within a second or two
-    EXPECT_FALSE(engine->persistenceErrorMessage());
+    // Thirteen runs, each saving its graph often within the same second.
+    for (int run = 0; run < 13; ++run) {
+        auto engine = makeEngine();
+        engine->setGraph(Graph("Run " + std::to_string(run)));
+        for (int i = 0; i < 3; ++i) engine->save();
+        EXPECT_FALSE(engine->persistenceErrorMessage()) << run;
+        // The working graph is no preset, and its saves bring no notice.
+        EXPECT_TRUE(engine->activePresetPath().isEmpty());
+        EXPECT_FALSE(engine->saveConfirmation());
+    }
     const QStringList backups = QDir(support("Backups")).entryList({"*.json"}, QDir::Files);
     EXPECT_EQ(backups.size(), 10);
     EXPECT_TRUE(backups.first().startsWith("graph-"));
-    EXPECT_EQ(readFile(support("graph.json")).toStdString(), json::writeDocument(Graph("Working")));
-    EXPECT_EQ(engine->activePresetPath(), support("graph.json"));
-    EXPECT_EQ(engine->saveConfirmation()->detail, "graph.json");
+    EXPECT_EQ(readFile(support("graph.json")).toStdString(), json::writeDocument(Graph("Run 12")));
 
     // Other files in the folder are neither counted nor deleted.
     writeFile(support("Backups/notes.txt"), "keep");
-    engine->save();
+    makeEngine()->save();
     EXPECT_TRUE(QFile::exists(support("Backups/notes.txt")));
 }
 
@@ -282,18 +293,25 @@ TEST_F(FlowPersistenceTest, FailedSavesAreReportedAndKeepTheOldFile)
 
 TEST_F(FlowPersistenceTest, SavingTheGraphFilesStartUpReadsKeepsThemBareGraphs)
 {
-    // Start-up fell back to graph.json; Ctrl+S saves the active flow there.
-    // A preset written into it would not read as a graph at the next start.
+    // A preset saved over graph.json would not read as a graph at the next
+    // start, and the working graph would be gone.
     writeFile(support("graph.json"), QByteArray::fromStdString(json::writeDocument(Graph("Working"))));
     {
         auto engine = makeEngine();
-        ASSERT_EQ(engine->activePresetPath(), support("graph.json"));
+        ASSERT_EQ(engine->graph().name, "Working");
+        EXPECT_TRUE(engine->activePresetPath().isEmpty()) << "the working graph is no preset";
         Graph edited = engine->graph();
         edited.name = "Edited";
         engine->setGraph(edited);
-        engine->saveFlow(engine->activePresetPath());
+        engine->saveFlow(support("graph.json"), true);
         EXPECT_FALSE(engine->persistenceErrorMessage());
         EXPECT_EQ(engine->saveConfirmation()->detail, "graph.json");
+        // Saved or opened by hand, the working graph is no preset either:
+        // the next pause in editing would write into it.
+        EXPECT_TRUE(engine->activePresetPath().isEmpty());
+        ASSERT_TRUE(engine->loadFlow(support("graph.json"), true));
+        EXPECT_TRUE(engine->activePresetPath().isEmpty());
+        EXPECT_FALSE(UserDefaults::shared().contains("Vantrel.lastLoadedFlowPath"));
     }
     EXPECT_EQ(readFile(support("graph.json")).toStdString(), json::writeDocument(Graph("Edited")));
     EXPECT_EQ(QDir(support("Backups")).entryList({"*.json"}, QDir::Files).size(), 1);
@@ -318,10 +336,13 @@ TEST_F(FlowPersistenceTest, AGraphFileThatIsNotAFileIsNeitherReadNorReplaced)
     ASSERT_EQ(mkfifo(support("graph.json").toLocal8Bit().constData(), 0600), 0);
     auto engine = makeEngine();
     EXPECT_EQ(engine->graph().name, "Untitled Graph");
+    lines.clear();
     engine->save();
-    ASSERT_TRUE(engine->persistenceErrorMessage());
-    EXPECT_EQ(*engine->persistenceErrorMessage(),
-              "Failed to save graph: " + support("graph.json") + " is a named pipe, not a file");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0], "❌ Save: Failed to save graph: " + support("graph.json").toStdString()
+                            + " is a named pipe, not a file");
+    // The banner from the start still says why nothing is kept.
+    EXPECT_EQ(engine->persistenceErrorTitle(), "Graph Not Read");
     EXPECT_FALSE(QFileInfo(support("graph.json")).isFile());
     EXPECT_FALSE(QDir(support("Backups")).exists() && !QDir(support("Backups")).isEmpty());
 }
@@ -356,7 +377,7 @@ TEST_F(FlowPersistenceTest, EmptyNameSavesAsUntitledFlow)
 {
     auto engine = makeEngine();
     engine->setGraph(Graph(""));
-    engine->save();
+    engine->saveFlow(support("Presets/Nameless.json"));
     EXPECT_EQ(engine->saveConfirmation()->message, "Saved Untitled Flow");
 }
 
@@ -410,7 +431,8 @@ TEST_F(FlowPersistenceTest, StartUpFallsBackFromPresetToGraphToDefault)
     {
         auto engine = makeEngine();
         EXPECT_EQ(engine->graph().name, "Working");
-        EXPECT_EQ(engine->activePresetPath(), support("graph.json"));
+        EXPECT_TRUE(engine->activePresetPath().isEmpty()) << "the working graph is no preset";
+        EXPECT_TRUE(lines.empty());
     }
     writeFile(support("graph.json"), "{not json");
     writeFile(support("Default.json"), QByteArray::fromStdString(json::writeDocument(Graph("Default"))));
@@ -544,19 +566,23 @@ TEST_F(FlowPersistenceTest, AnUnreadableGraphFileIsSaidAtStartUpAndKeptBeforeThe
         const char* what;
         std::function<void()> make;
         const char* reason;
+        std::string size;  // as said after the file's name
     };
+    const std::string half = std::to_string(saved.size() / 2);
     const Case cases[] = {
         {"cut short", [&] { writeFile(graph, QByteArray::fromStdString(saved.substr(0, saved.size() / 2))); },
-         "graph.json is not a graph (not valid JSON"},
-        {"not JSON", [&] { writeFile(graph, "Hello"); }, "graph.json is not a graph (not valid JSON"},
-        {"not UTF-8", [&] { writeFile(graph, "{\"name\": \"\xff\xfe\"}"); }, "the text is not valid UTF-8"},
-        {"64 GB", [&] { makeSparseFile(graph, qint64{64} << 30); }, "graph.json is 64.0 GB"},
-        {"nobody may read it",
+         "graph.json is not a graph (not valid JSON", " (" + half + " bytes)"},
+        {"not JSON", [&] { writeFile(graph, "Hello"); }, "graph.json is not a graph (not valid JSON", " (5 bytes)"},
+        {"not UTF-8", [&] { writeFile(graph, "{\"name\": \"\xff\xfe\"}"); }, "the text is not valid UTF-8",
+         " (14 bytes)"},
+        // The reason says the size already.
+        {"64 GB", [&] { makeSparseFile(graph, qint64{64} << 30); }, "graph.json is 64.0 GB", ""},
+        {"nobody may read it, but it is ours",
          [&] {
              writeFile(graph, QByteArray::fromStdString(saved));
              QFile::setPermissions(graph, QFileDevice::Permissions());
          },
-         "Permission denied"},
+         "Permission denied", " (" + std::to_string(saved.size()) + " bytes)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -568,20 +594,25 @@ TEST_F(FlowPersistenceTest, AnUnreadableGraphFileIsSaidAtStartUpAndKeptBeforeThe
         auto engine = makeEngine();
         EXPECT_EQ(engine->graph().name, "Untitled Graph");
         ASSERT_TRUE(engine->persistenceErrorMessage());
-        EXPECT_TRUE(engine->persistenceErrorMessage()->startsWith("The graph could not be read: "))
-            << engine->persistenceErrorMessage()->toStdString();
-        EXPECT_TRUE(engine->persistenceErrorMessage()->contains(c.reason))
-            << engine->persistenceErrorMessage()->toStdString();
+        const std::string message = engine->persistenceErrorMessage()->toStdString();
+        EXPECT_EQ(engine->persistenceErrorTitle(), "Graph Not Read");
+        EXPECT_EQ(message.rfind("The graph in graph.json" + c.size + " could not be read: ", 0), 0u) << message;
+        EXPECT_NE(message.find(c.reason), std::string::npos) << message;
+        EXPECT_NE(message.find(". Before your changes are kept, the file is set aside as graph.unreadable-"),
+                  std::string::npos)
+            << message;
         ASSERT_EQ(lines.size(), 1u);
-        EXPECT_EQ(lines[0].rfind("❌ Load: Could not read the graph from " + graph.toStdString() + ": ", 0), 0u)
+        EXPECT_EQ(lines[0].rfind("❌ Load: Could not read the graph from " + graph.toStdString() + c.size + ": ", 0),
+                  0u)
             << lines[0];
         EXPECT_TRUE(unreadableCopies().isEmpty()) << "nothing is written before a save";
 
-        // The first save keeps the old file beside the new one.
+        // The first save keeps the old file beside the new one, as promised.
         engine->setGraph(Graph("New"));
         engine->save();
         EXPECT_FALSE(engine->persistenceErrorMessage());
         ASSERT_EQ(unreadableCopies().size(), 1);
+        EXPECT_NE(message.find(unreadableCopies().front().toStdString()), std::string::npos) << message;
         const QString copy = support(unreadableCopies().front());
         EXPECT_EQ(QFileInfo(copy).size(), size);
         EXPECT_EQ(readFile(graph).toStdString(), json::writeDocument(Graph("New")));
@@ -620,15 +651,22 @@ TEST_F(FlowPersistenceTest, AGraphPathThatIsNotAFileIsSaidAtStartUpAndNeverRepla
 
         auto engine = makeEngine();
         ASSERT_TRUE(engine->persistenceErrorMessage());
-        EXPECT_TRUE(engine->persistenceErrorMessage()->contains(c.reason))
-            << engine->persistenceErrorMessage()->toStdString();
+        const QString message = *engine->persistenceErrorMessage();
+        EXPECT_TRUE(message.contains(c.reason)) << message.toStdString();
+        // No copy is promised: none can be made.
+        EXPECT_TRUE(message.startsWith("The graph in graph.json could not be read: ")) << message.toStdString();
+        EXPECT_TRUE(message.endsWith(". It is left as it is, and your changes are not kept until it is moved away."))
+            << message.toStdString();
         ASSERT_FALSE(lines.empty());
         EXPECT_NE(lines[0].find(c.reason), std::string::npos) << lines[0];
 
+        lines.clear();
         engine->save();
-        ASSERT_TRUE(engine->persistenceErrorMessage());
-        EXPECT_TRUE(engine->persistenceErrorMessage()->startsWith("Failed to save graph: " + graph))
-            << engine->persistenceErrorMessage()->toStdString();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0].rfind("❌ Save: Failed to save graph: " + graph.toStdString(), 0), 0u) << lines[0];
+        EXPECT_EQ(engine->persistenceErrorMessage(), message) << "the banner already says the work is not kept";
+        engine->save();
+        EXPECT_EQ(lines.size(), 1u) << "the same failure is said once";
         EXPECT_FALSE(QFileInfo(graph).isFile());
         EXPECT_TRUE(unreadableCopies().isEmpty());
     }
@@ -656,6 +694,8 @@ TEST_F(FlowPersistenceTest, ABackupCutShortByAFullDiskSaysTheSystemsReason)
     engine->save();
     ASSERT_FALSE(engine->persistenceErrorMessage());
     const QByteArray before = readFile(support("graph.json"));
+    // The next run backs up what this one left.
+    engine = makeEngine();
     {
         test::FileSizeLimit full(1024);
         engine->save();
@@ -666,4 +706,266 @@ TEST_F(FlowPersistenceTest, ABackupCutShortByAFullDiskSaysTheSystemsReason)
     EXPECT_TRUE(engine->persistenceErrorMessage()->endsWith(": File too large"))
         << engine->persistenceErrorMessage()->toStdString();
     EXPECT_EQ(readFile(support("graph.json")), before);
+}
+
+TEST_F(FlowPersistenceTest, AGraphFileVantrelMayNeitherReadNorCopyIsLeftAsItIsAndSaidSo)
+{
+    // Another user's file that nobody else may read: no second name may be
+    // made for it, and no copy.
+    if (geteuid() != 0) GTEST_SKIP() << "a file of another user can only be made as root";
+    const QString graph = support("graph.json");
+    writeFile(graph, "{\"name\": \"Theirs\"}");
+    ASSERT_EQ(::chown(QFile::encodeName(graph).constData(), 65534, 65534), 0);
+    ASSERT_TRUE(QFile::setPermissions(graph, QFileDevice::Permissions()));
+    {
+        test::PermissionBitsEnforced bits;
+        ASSERT_TRUE(bits.holds());
+        auto engine = makeEngine();
+        ASSERT_TRUE(engine->persistenceErrorMessage());
+        EXPECT_EQ(*engine->persistenceErrorMessage(),
+                  "The graph in graph.json (18 bytes) could not be read: Permission denied. Vantrel may not copy it "
+                  "either, so it is left as it is, and your changes are not kept until it can be read or is moved "
+                  "away.");
+
+        engine->setGraph(Graph("New"));
+        lines.clear();
+        engine->save();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0].rfind("❌ Save: Failed to save graph: could not keep a copy of the unreadable graph.json: ", 0),
+                  0u)
+            << lines[0];
+    }
+    EXPECT_EQ(QFileInfo(graph).ownerId(), 65534u) << "replaced";
+    EXPECT_TRUE(unreadableCopies().isEmpty());
+}
+
+TEST(UnreadableFlowFileFate, ACopyIsPromisedOnlyWhereOneCanBeMade)
+{
+    using UnreadableFlowFile::Fate;
+    struct Case {
+        bool regularFile, readable, ours;
+        Fate fate;
+    };
+    const Case cases[] = {
+        {true, true, true, Fate::setAside},     {true, true, false, Fate::setAside},
+        {true, false, true, Fate::setAside},    {true, false, false, Fate::notCopyable},
+        {false, true, true, Fate::notAFile},    {false, false, false, Fate::notAFile},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(UnreadableFlowFile::fateOf(c.regularFile, c.readable, c.ours), c.fate)
+            << c.regularFile << c.readable << c.ours;
+}
+
+TEST_F(FlowPersistenceTest, ARememberedPresetThatCannotBeReadIsSaidWithItsFileReasonAndSize)
+{
+    test::PermissionBitsEnforced bits;
+    ASSERT_TRUE(bits.holds());
+    const QString preset = support("Presets/Live.json");
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        std::string reason;
+        std::string size;  // as said after the file's name
+    };
+    const Case cases[] = {
+        {"cut short", [&] { writeFile(preset, "{\"graph\": {\"na"); },
+         "Live.json is neither a preset nor a graph (not valid JSON", " (14 bytes)"},
+        {"a named pipe", [&] { ASSERT_EQ(mkfifo(preset.toLocal8Bit().constData(), 0600), 0); },
+         "Live.json is not a file", ""},
+        {"a loop of links",
+         [&] {
+             QFile::link(support("Presets/Other.json"), preset);
+             QFile::link(preset, support("Presets/Other.json"));
+         },
+         "Too many levels of symbolic links", ""},
+        {"nobody may read it",
+         [&] {
+             writeFile(preset, "{}");
+             QFile::setPermissions(preset, QFileDevice::Permissions());
+         },
+         "Permission denied", " (2 bytes)"},
+        {"64 GB", [&] { makeSparseFile(preset, qint64{64} << 30); }, "Live.json is 64.0 GB", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(AppPaths::supportDirectory()).removeRecursively();
+        QDir().mkpath(support("Presets"));
+        c.make();
+        UserDefaults::shared().setValue("Vantrel.lastLoadedFlowPath", preset);
+        writeFile(support("graph.json"), QByteArray::fromStdString(json::writeDocument(Graph("Working"))));
+        lines.clear();
+
+        auto engine = makeEngine(true, true);
+        EXPECT_EQ(engine->graph().name, "Working") << "the canvas shows the working graph";
+        EXPECT_TRUE(engine->activePresetPath().isEmpty());
+        EXPECT_EQ(engine->persistenceErrorTitle(), "Preset Not Read");
+        ASSERT_TRUE(engine->persistenceErrorMessage());
+        const std::string message = engine->persistenceErrorMessage()->toStdString();
+        EXPECT_EQ(message.rfind("The preset Live.json" + c.size + " could not be read: " + c.reason, 0), 0u) << message;
+        EXPECT_TRUE(engine->persistenceErrorMessage()->endsWith(". It is left as it is, and no preset is active."))
+            << message;
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.back().rfind("❌ Load: Could not read the remembered preset " + preset.toStdString() + c.size
+                                         + ": " + c.reason,
+                                     0),
+                  0u)
+            << lines.back();
+
+        // Keeping the working graph does not take the banner away.
+        engine->setGraph(Graph("Working, edited"));
+        scheduler.advance(WorkingGraphKeeper::quietPause);
+        ASSERT_TRUE(waitFor([&] {
+            return readFile(support("graph.json")).toStdString() == json::writeDocument(Graph("Working, edited"));
+        }));
+        EXPECT_EQ(engine->persistenceErrorTitle(), "Preset Not Read");
+        engine.reset();
+        QFile::setPermissions(preset, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+}
+
+TEST_F(FlowPersistenceTest, WithAPresetActiveTheNextStartShowsTheWorkingGraphAndSaysItIsNotSavedInThePreset)
+{
+    const QString preset = support("Presets/Live.json");
+    {
+        auto engine = makeEngine();
+        engine->setGraph(Graph("Live"));
+        ASSERT_TRUE(engine->saveFlow(preset, true));
+        EXPECT_FALSE(engine->activePresetHasUnsavedChanges());
+        engine->setGraph(Graph("Live, edited"));
+        EXPECT_TRUE(engine->activePresetHasUnsavedChanges());
+        engine->save();  // as the application does after a pause in editing and at quit
+    }
+    // Only the user's save writes the preset.
+    EXPECT_NE(readFile(preset).indexOf("\"name\": \"Live\""), -1);
+    {
+        auto restarted = makeEngine();
+        EXPECT_EQ(restarted->graph().name, "Live, edited");
+        EXPECT_EQ(restarted->activePresetPath(), preset);
+        EXPECT_TRUE(restarted->activePresetHasUnsavedChanges());
+        EXPECT_FALSE(restarted->persistenceErrorMessage());
+        // Ctrl+S writes the canvas into the preset.
+        ASSERT_TRUE(restarted->saveFlow(restarted->activePresetPath()));
+        EXPECT_FALSE(restarted->activePresetHasUnsavedChanges());
+    }
+    {
+        auto restarted = makeEngine();
+        EXPECT_EQ(restarted->graph().name, "Live, edited");
+        EXPECT_FALSE(restarted->activePresetHasUnsavedChanges()) << "the working graph is the preset's";
+    }
+    // Without a working graph, the preset's graph.
+    ASSERT_TRUE(QFile::remove(support("graph.json")));
+    {
+        auto restarted = makeEngine();
+        EXPECT_EQ(restarted->graph().name, "Live, edited");
+        EXPECT_EQ(restarted->activePresetPath(), preset);
+        EXPECT_FALSE(restarted->activePresetHasUnsavedChanges());
+    }
+}
+
+TEST_F(FlowPersistenceTest, AGraphSavedAsARememberedPresetIsTheActiveOneAtTheNextStart)
+{
+    auto engine = makeEngine();
+    engine->setGraph(Graph("Mine"));
+    ASSERT_TRUE(engine->saveFlow(support("Presets/Plain.json")));
+    EXPECT_FALSE(UserDefaults::shared().contains("Vantrel.lastLoadedFlowPath")) << "Ctrl+S remembers nothing";
+    QDir().mkpath(support("Presets/Folder.json"));
+    EXPECT_FALSE(engine->saveFlow(support("Presets/Folder.json"), true));
+    EXPECT_FALSE(UserDefaults::shared().contains("Vantrel.lastLoadedFlowPath")) << "a failed save remembers nothing";
+
+    ASSERT_TRUE(engine->saveFlow(support("Presets/./New.json"), true));
+    EXPECT_EQ(UserDefaults::shared().value("Vantrel.lastLoadedFlowPath").toString(), support("Presets/New.json"));
+    EXPECT_EQ(makeEngine()->activePresetPath(), support("Presets/New.json"));
+}
+
+TEST_F(FlowPersistenceTest, RevertToSavedLoadsThePresetAgainAndUndoBringsTheChangesBack)
+{
+    PetalDefinition& petal = store.add("Mine");
+    auto engine = makeEngine();
+    UndoManager undo;
+    engine->setUndoManager(&undo);
+    EXPECT_FALSE(engine->revertToSaved()) << "no preset is active";
+
+    Graph saved = showingPetals({petal.id});
+    saved.name = "Saved";
+    engine->setGraph(saved);
+    const QString preset = support("Presets/Live.json");
+    ASSERT_TRUE(engine->saveFlow(preset, true));
+    engine->setGraph(Graph("Edited"));
+    petal.name = "Mine, edited since";
+    ASSERT_TRUE(engine->activePresetHasUnsavedChanges());
+
+    EXPECT_TRUE(engine->revertToSaved());
+    EXPECT_EQ(engine->graph().name, "Saved");
+    EXPECT_EQ(engine->graph().nodes.size(), 2u);
+    EXPECT_EQ(engine->activePresetPath(), preset);
+    EXPECT_FALSE(engine->activePresetHasUnsavedChanges());
+    EXPECT_EQ(store.petals.at(petal.id).name, "Mine, edited since") << "Petals edited since stay";
+
+    undo.undo();
+    EXPECT_EQ(engine->graph().name, "Edited");
+    EXPECT_TRUE(engine->activePresetHasUnsavedChanges());
+
+    // The preset went meanwhile: the canvas stays, and the banner says why.
+    ASSERT_TRUE(QFile::remove(preset));
+    EXPECT_FALSE(engine->revertToSaved());
+    EXPECT_EQ(engine->graph().name, "Edited");
+    EXPECT_EQ(engine->persistenceErrorTitle(), "Preset Not Read");
+    EXPECT_EQ(engine->persistenceErrorMessage(),
+              "The preset Live.json could not be read: No such file or directory. The canvas is left as it is.");
+
+    // No preset active: nothing is unsaved in one.
+    engine->clearActivePreset();
+    EXPECT_FALSE(engine->activePresetHasUnsavedChanges());
+    engine->setGraph(Graph("Free"));
+    EXPECT_FALSE(engine->activePresetHasUnsavedChanges());
+}
+
+TEST_F(FlowPersistenceTest, TheLiveEngineKeepsItsWorkingGraphAfterAPauseAndEditingEnginesNever)
+{
+    const QString graph = support("graph.json");
+    auto engine = makeEngine(true, true);
+    engine->setGraph(Graph("Kept"));
+    scheduler.advance(WorkingGraphKeeper::quietPause);
+    ASSERT_TRUE(waitFor([&] { return readFile(graph).toStdString() == json::writeDocument(Graph("Kept")); }));
+    EXPECT_FALSE(engine->saveConfirmation()) << "no notice for a save the user did not ask for";
+    EXPECT_TRUE(engine->activePresetPath().isEmpty());
+    EXPECT_FALSE(engine->persistenceErrorMessage());
+
+    // The window of a Petal entry's graph edits a graph of its own.
+    auto editing = makeEngine(false, true);
+    editing->setGraph(Graph("Entry graph"));
+    EXPECT_EQ(scheduler.pendingCount(), 0u) << "an editing engine keeps nothing";
+
+    // Quitting writes the last change at once.
+    engine->setGraph(Graph("Last"));
+    engine->saveWorkingGraphNow();
+    EXPECT_EQ(readFile(graph).toStdString(), json::writeDocument(Graph("Last")));
+    EXPECT_EQ(makeEngine()->graph().name, "Last");
+}
+
+TEST_F(FlowPersistenceTest, AWorkingGraphThatCannotBeKeptIsSaidUntilItIsKeptAgain)
+{
+    const QString graph = support("graph.json");
+    auto engine = makeEngine(true, true);
+    ASSERT_TRUE(QDir().mkpath(graph));  // after the start: a folder where the file belongs
+    const auto keptAfterAPause = [&](const char* name) {
+        engine->setGraph(Graph(name));
+        scheduler.advance(WorkingGraphKeeper::quietPause);
+    };
+    keptAfterAPause("Mine");
+    ASSERT_TRUE(waitFor([&] { return engine->persistenceErrorMessage().has_value(); }));
+    EXPECT_EQ(engine->persistenceErrorTitle(), "Save Failed");
+    EXPECT_EQ(engine->persistenceErrorMessage(), "Failed to save graph: " + graph + " is a folder, not a file");
+
+    // Dismissed, it comes back while the work is not kept; the console says it once.
+    engine->clearPersistenceError();
+    keptAfterAPause("Mine, more");
+    ASSERT_TRUE(waitFor([&] { return engine->persistenceErrorMessage().has_value(); }));
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("❌ Save:", 0) == 0; }),
+              1);
+
+    ASSERT_TRUE(QDir(graph).removeRecursively());
+    keptAfterAPause("Mine, kept");
+    ASSERT_TRUE(waitFor([&] { return !engine->persistenceErrorMessage(); }));
+    EXPECT_EQ(readFile(graph).toStdString(), json::writeDocument(Graph("Mine, kept")));
 }

@@ -4,6 +4,7 @@
 #include "UI/Canvas/CanvasState.h"
 #include "UI/FilePanels/ProposedFileName.h"
 #include "UI/ThemeObserver.h"
+#include "UI/Toolbar/ActivePresetView.h"
 #include "UI/Toolbar/GraphNameField.h"
 #include "UI/Toolbar/InfoPopover.h"
 #include "UI/Toolbar/PopoverFrame.h"
@@ -73,7 +74,8 @@ MainToolbar::MainToolbar(GraphEngine& engine, CanvasState& canvas, QWidget* pare
       title_(new TitleButton(this)),
       snap_(new SnapSwitch(this)),
       zoom_(new ZoomControl(canvas, this)),
-      name_(new GraphNameField(engine, this))
+      name_(new GraphNameField(engine, this)),
+      preset_(new ActivePresetView(engine, this))
 {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* row = new QHBoxLayout(this);
@@ -103,6 +105,7 @@ MainToolbar::MainToolbar(GraphEngine& engine, CanvasState& canvas, QWidget* pare
     add("arrow.counterclockwise", QStringLiteral("Reset View"), &MainToolbar::resetView);
     add("trash", QStringLiteral("Clear"), &MainToolbar::clearGraph);
     row->addStretch(1);
+    row->addWidget(preset_);
     row->addWidget(name_);
     add("gearshape", QStringLiteral("Settings"), &MainToolbar::showSettings);
 
@@ -168,7 +171,7 @@ void MainToolbar::showSavePanel()
     panel->setDefaultSuffix(QStringLiteral("json"));
     panel->selectFile(proposedSaveName(engine_.graph()));
     connect(panel, &QFileDialog::fileSelected, &engine_, [this](const QString& path) {
-        if (!path.isEmpty()) engine_.saveFlow(path);
+        if (!path.isEmpty()) engine_.saveFlow(path, true);
     });
     panel->show();
 }

@@ -10,6 +10,7 @@
 
 namespace vantrel {
 
+class ActivePresetView;
 class CanvasState;
 class GraphEngine;
 class Graph;
@@ -23,7 +24,8 @@ class ZoomControl;
 
 // The row of controls across the top of a main window: the info popover,
 // CSV import, preset save and load, the snap switch, the preset browser,
-// zoom, reset view, clear, the graph's name and the settings sheet. It keeps
+// zoom, reset view, clear, the active preset (with its unsaved changes),
+// the graph's name and the settings sheet. It keeps
 // no document state: every control reads or writes the engine or the
 // window's canvas state.
 class MainToolbar : public QWidget {
@@ -69,6 +71,7 @@ public:
     ZoomControl* zoomControl() const { return zoom_; }
     SnapSwitch* snapSwitch() const { return snap_; }
     GraphNameField* nameField() const { return name_; }
+    ActivePresetView* activePreset() const { return preset_; }
     ToolbarButton* button(const QString& caption) const;
 
 protected:
@@ -81,6 +84,7 @@ private:
     SnapSwitch* snap_;
     ZoomControl* zoom_;
     GraphNameField* name_;
+    ActivePresetView* preset_;
     QList<ToolbarButton*> buttons_;
     QPointer<InfoPopover> infoPopover_;
     QPointer<PopoverFrame> presetBrowser_;

@@ -93,7 +93,8 @@ PresetBrowserModel::SaveStep PresetBrowserModel::saveNewPreset(const QString& ty
         return SaveStep::confirmOverwrite;
     }
 
-    const FlowFileResult result = engine_.saveFlow(path);
+    // Saved as a preset, it is the active one, also at the next start.
+    const FlowFileResult result = engine_.saveFlow(path, true);
     if (!result) {
         report(QStringLiteral("Could not save preset: ") + *result.failure);
         return SaveStep::stayOpen;
@@ -105,7 +106,7 @@ PresetBrowserModel::SaveStep PresetBrowserModel::saveNewPreset(const QString& ty
 
 bool PresetBrowserModel::overwrite(const GraphPresetInfo& preset)
 {
-    const FlowFileResult result = engine_.saveFlow(preset.path);
+    const FlowFileResult result = engine_.saveFlow(preset.path, true);
     if (!result) {
         report(QStringLiteral("Could not save preset: ") + *result.failure);
         return false;

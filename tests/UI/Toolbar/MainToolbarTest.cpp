@@ -3,6 +3,7 @@
 #include "Support/RenderToPng.h"
 #include "UI/Canvas/CanvasState.h"
 #include "UI/Main/ShellFixture.h"
+#include "UI/Toolbar/ActivePresetView.h"
 #include "UI/Toolbar/GraphNameField.h"
 #include "UI/Toolbar/InfoPopover.h"
 #include "UI/Toolbar/PresetConfirmation.h"
@@ -13,6 +14,7 @@
 
 #include "Core/LabelDefinition.h"
 #include "Support/WaitFor.h"
+#include "Support/WheelOver.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -393,4 +395,65 @@ TEST_F(MainToolbarTest, GraphPresetsTogglesItsPopover)
     EXPECT_TRUE(toolbar->isPresetBrowserShown());
     toolbar->togglePresetBrowser();
     EXPECT_FALSE(toolbar->isPresetBrowserShown());
+}
+
+TEST_F(MainToolbarTest, TheActivePresetShowsItsNameItsUnsavedChangesAndTheWayBack)
+{
+    ActivePresetView* preset = toolbar->activePreset();
+    EXPECT_EQ(preset->shownName(), "No Preset");
+    EXPECT_FALSE(preset->showsEdited());
+    const int height = toolbar->sizeHint().height();
+    toolbar->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(toolbar.get(), test::eventDeadlineMilliseconds));
+    EXPECT_LT(toolbar->button("Clear")->x(), preset->x());
+    EXPECT_LT(preset->x(), toolbar->nameField()->x());
+    test::renderToPng(*toolbar, "main-toolbar-no-preset");
+
+    QTemporaryDir dir;
+    Graph live("Live Set");
+    live.nodes.emplace_back(LabelDefinition{}, Point{}, true);
+    engine->setGraph(live);
+    ASSERT_TRUE(engine->saveFlow(dir.filePath("Live Set.json")));
+    EXPECT_EQ(preset->shownName(), "Live Set");
+    EXPECT_FALSE(preset->showsEdited());
+    EXPECT_TRUE(preset->revertButton()->isHidden());
+
+    // Typing into the name field edits the canvas's graph, not the preset.
+    GraphNameField* field = toolbar->nameField();
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, "Live Set, louder");
+    EXPECT_EQ(engine->graph().name, "Live Set, louder");
+    EXPECT_EQ(preset->shownName(), "Live Set");
+    EXPECT_TRUE(preset->showsEdited());
+    ASSERT_FALSE(preset->revertButton()->isHidden());
+    EXPECT_EQ(toolbar->sizeHint().height(), height) << "the row keeps its height";
+    QCoreApplication::processEvents();
+    test::renderToPng(*toolbar, "main-toolbar-preset-edited");
+    test::renderToPng(*preset, "active-preset-edited");
+
+    // The wheel over the preset changes nothing, neither the graph nor the view.
+    const double zoom = canvas.zoom();
+    EXPECT_TRUE(test::wheelOver(preset));
+    EXPECT_TRUE(test::wheelOver(preset->revertButton()));
+    EXPECT_EQ(engine->graph().name, "Live Set, louder");
+    EXPECT_EQ(canvas.zoom(), zoom);
+    EXPECT_TRUE(preset->showsEdited());
+
+    preset->revertButton()->click();
+    EXPECT_EQ(engine->graph().name, "Live Set");
+    EXPECT_EQ(engine->graph().nodes.size(), 1u);
+    EXPECT_FALSE(preset->showsEdited());
+    EXPECT_TRUE(preset->revertButton()->isHidden());
+    EXPECT_EQ(field->text(), "Live Set");
+
+    // A long name is cut, not the row: at the window's first width every
+    // control keeps the room it asks for.
+    ASSERT_TRUE(engine->saveFlow(dir.filePath(QString(80, QLatin1Char('x')) + ".json")));
+    engine->setGraph(Graph("Longer"));
+    EXPECT_TRUE(test::waitFor([&] { return preset->width() == preset->sizeHint().width(); }))
+        << preset->width() << " of " << preset->sizeHint().width();
+    EXPECT_EQ(toolbar->button("Graph Presets")->width(), toolbar->button("Graph Presets")->sizeHint().width());
+    EXPECT_LT(toolbar->nameField()->geometry().right(), toolbar->button("Settings")->x());
+    test::renderToPng(*toolbar, "main-toolbar-long-preset-name");
 }

@@ -77,7 +77,8 @@ TEST_F(PresetActionsTest, SavingWritesTheTrimmedNameSelectsItAndMakesItActive)
     EXPECT_TRUE(isActive("Live Set"));
     EXPECT_EQ(preset("Live Set").nodeCount, 2);
     EXPECT_EQ(message(), "Saved Live Set");
-    EXPECT_EQ(remembered(), "");  // only opening remembers a preset
+    // Active now and at the next start, as after opening it.
+    EXPECT_EQ(remembered(), presetFile("Live Set.json"));
 }
 
 TEST_F(PresetActionsTest, SavingUnderAListedNameAsksBeforeOverwriting)
@@ -101,6 +102,7 @@ TEST_F(PresetActionsTest, SavingUnderAListedNameAsksBeforeOverwriting)
     EXPECT_EQ(preset("Drums").nodeCount, 3);
     EXPECT_TRUE(isActive("Drums"));
     EXPECT_EQ(selectedName(), "Drums");
+    EXPECT_EQ(remembered(), path);
 }
 
 TEST_F(PresetActionsTest, SavingOverAFileThatIsNoPresetWritesNothing)
@@ -164,6 +166,7 @@ TEST_F(PresetActionsTest, ASaveThatFailsSaysSoAndKeepsTheDialogOpen)
     EXPECT_THAT(message(), StartsWith("Could not save preset: "));
     EXPECT_EQ(readFile(path), before);
     EXPECT_FALSE(isActive("Kept"));
+    EXPECT_EQ(remembered(), "") << "a preset that was not saved is not the one to open next";
 }
 
 TEST_F(PresetActionsTest, OpeningReplacesTheGraphAndRemembersThePreset)
