@@ -50,6 +50,7 @@ using test::waitFor;
 bool startApplication(QProcess& app, const QString& display, const QTemporaryDir& home,
                       const QList<QPair<QString, QString>>& extra = {})
 {
+    if (!test::markWelcomeSeen(home)) return false;
     QProcessEnvironment environment = applicationEnvironment(display, home);
     for (const auto& [name, value] : extra) environment.insert(name, value);
     app.setProcessEnvironment(environment);

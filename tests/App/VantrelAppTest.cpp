@@ -466,6 +466,7 @@ TEST_F(VantrelAppTest, TheMenusFollowALinuxDesktop)
     using Items = std::vector<MenuItem>;
     const std::vector<std::pair<QString, Items>> expected{
         {"File", Items{{"New Window", QKeySequence(Qt::CTRL | Qt::Key_N)},
+                       {"Revert to Saved", QKeySequence()},
                        {"Close Window", QKeySequence(Qt::CTRL | Qt::Key_W)},
                        {"Quit", QKeySequence(Qt::CTRL | Qt::Key_Q)}}},
         {"Edit", Items{{"Undo", QKeySequence(Qt::CTRL | Qt::Key_Z)},

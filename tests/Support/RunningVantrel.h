@@ -32,6 +32,17 @@ namespace vantrel::test {
 inline QString dataFolderOf(const QTemporaryDir& home) { return home.filePath(".local/share/Vantrel"); }
 inline QString configFolderOf(const QTemporaryDir& home) { return home.filePath(".config/Vantrel"); }
 
+// A user who has seen the welcome card: nothing sheets over the window the
+// tests point at. The first start in `home` writes the settings.
+inline bool markWelcomeSeen(const QTemporaryDir& home)
+{
+    if (!QDir().mkpath(configFolderOf(home))) return false;
+    QFile settings(QDir(configFolderOf(home)).filePath("Vantrel.conf"));
+    if (settings.exists()) return true;  // a later start in the same home keeps what the earlier ones saved
+    if (!settings.open(QIODevice::WriteOnly)) return false;
+    return settings.write("[General]\nVantrelHasSeenWelcomeSplash=true\n") > 0;
+}
+
 // The application on the test display (xcb), with `home` as its home and no
 // XDG folder set, so that it finds its folders as it does in a desktop
 // session: ~/.local/share/Vantrel and ~/.config/Vantrel.
@@ -95,13 +106,7 @@ public:
         if (!graphFile.open(QIODevice::WriteOnly)) return;
         graphFile.write(QByteArray::fromStdString(json::writeDocument(graph)));
         graphFile.close();
-        // A user who has seen the welcome card: nothing sheets over the window
-        // the tests point at.
-        if (!QDir().mkpath(configFolderOf(home_))) return;
-        QFile settings(QDir(configFolderOf(home_)).filePath("Vantrel.conf"));
-        if (!settings.open(QIODevice::WriteOnly)) return;
-        settings.write("[General]\nVantrelHasSeenWelcomeSplash=true\n");
-        settings.close();
+        if (!markWelcomeSeen(home_)) return;
         PetalStore store;
         store.setDirectoryOverride(QDir(dataFolderOf(home_)).filePath("Petals"));
         for (const PetalDefinition& petal : petals) store.save(petal);
