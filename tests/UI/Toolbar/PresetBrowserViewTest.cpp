@@ -1,6 +1,7 @@
 #include "UI/Toolbar/PresetBrowserView.h"
 
 #include "Core/ActionDefinition.h"
+#include "Support/PictureColours.h"
 #include "Core/TriggerDefinition.h"
 #include "Support/RenderToPng.h"
 #include "UI/Canvas/CanvasState.h"
@@ -29,6 +30,7 @@
 #include <QScrollArea>
 #include <QMenu>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gmock/gmock.h>
@@ -89,6 +91,19 @@ protected:
     {
         dialog->nameField()->selectAll();
         QTest::keyClicks(dialog->nameField(), name);
+    }
+
+    // Saves the current graph from the browser's sheet under a name far too
+    // long for the report line.
+    static QString longName() { return QStringLiteral("Late show with the long name ").repeated(5).trimmed(); }
+    void saveUnderALongName(PresetBrowserView& into)
+    {
+        QTest::mouseClick(into.headerButton("Save Current Graph"), Qt::LeftButton);
+        ASSERT_NE(into.saveDialog(), nullptr);
+        typeName(into.saveDialog(), longName());
+        QTest::keyClick(into.saveDialog()->nameField(), Qt::Key_Return);
+        ASSERT_EQ(into.saveDialog(), nullptr);
+        ASSERT_EQ(into.messageText(), "Saved " + longName());
     }
 
     WheelGuard wheelGuard;  // as the application has it
@@ -508,4 +523,69 @@ TEST_F(PresetBrowserViewTest, NamesOfAnyLengthAreCutToThePane)
         }
     }
     test::renderToPng(browser(), "preset-browser-long-names");
+}
+
+// A report longer than the line under the browser is cut with an ellipsis
+// on its one line; its tool tip holds all of it.
+TEST_F(PresetBrowserViewTest, ALongReportIsCutWithAnEllipsisAndWholeInItsTip)
+{
+    writePreset("Other.json", graph("Other"));
+    saveUnderALongName(browser());
+    QCoreApplication::processEvents();
+    LineLimitedLabel* line = browser().messageLabel();
+    const QFontMetrics metrics(line->font());
+    EXPECT_TRUE(line->text().endsWith(QChar(0x2026))) << line->text().toStdString();
+    EXPECT_LE(metrics.horizontalAdvance(line->text()), line->contentsRect().width());
+    EXPECT_LE(line->contentsRect().height(), metrics.lineSpacing() + 2) << "one line";
+    EXPECT_TRUE(browser().rect().contains(QRect(line->mapTo(&browser(), QPoint()), line->size())));
+    // The tip breaks the whole text into lines; nothing of it is lost.
+    EXPECT_EQ(line->toolTip().remove(QLatin1Char('\n')), "Saved " + longName());
+    test::renderToPng(browser(), "preset-browser-long-report");
+
+    // A report that fits has no tip.
+    ASSERT_TRUE(browser().model().open(*browser().model().catalogue().listedAt(presetFile("Other.json"))));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(browser().messageText(), "Opened Other");
+    EXPECT_FALSE(line->text().endsWith(QChar(0x2026)));
+    EXPECT_EQ(line->text(), browser().messageText());
+    EXPECT_EQ(line->toolTip(), "");
+}
+
+// The detail pane of a preset with a long name scrolls; its scroll bar is
+// the thin themed one of the application's other panes, not the platform's
+// light one.
+TEST_F(PresetBrowserViewTest, TheDetailPanesScrollBarIsInTheTheme)
+{
+    saveUnderALongName(browser());
+    QCoreApplication::processEvents();
+    auto* scroll = browser().detailPane()->findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    QScrollBar* bar = scroll->verticalScrollBar();
+    ASSERT_TRUE(QTest::qWaitFor([bar] { return bar->isVisible(); }, test::eventDeadlineMilliseconds))
+        << "the pane is expected to scroll";
+    const QImage picture = test::renderToPng(browser(), "preset-browser-scrolling-detail");
+    const QRect at(bar->mapTo(&browser(), QPoint()), bar->size());
+    EXPECT_EQ(test::lightRows(picture.copy(at)), QList<int>());
+    EXPECT_LE(bar->width(), 8);
+}
+
+// Making the browser puts nothing on screen of its own: no part of it comes
+// up for a moment as a window (which took the activation from the window the
+// popover belongs to, and closed the popover).
+TEST_F(PresetBrowserViewTest, MakingItShowsNoWindowOfItsOwn)
+{
+    struct WindowsShown : QObject {
+        QStringList shown;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Show && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())
+                shown << QString::fromLatin1(watched->metaObject()->className());
+            return false;
+        }
+    } windows;
+    writePreset("Other.json", graph("Other"));
+    qApp->installEventFilter(&windows);
+    { PresetBrowserView made(*engine); }
+    qApp->removeEventFilter(&windows);
+    EXPECT_EQ(windows.shown, QStringList());
 }
