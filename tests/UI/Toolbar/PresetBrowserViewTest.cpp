@@ -1,7 +1,13 @@
 #include "UI/Toolbar/PresetBrowserView.h"
 
 #include "Core/ActionDefinition.h"
+#include "Engine/UndoManager.h"
+#include "Infrastructure/UpdateChecker.h"
 #include "Support/PictureColours.h"
+#include "UI/Main/ContentView.h"
+#include "UI/Main/SaveToastView.h"
+#include "UI/Main/WindowPicture.h"
+#include "UI/Toolbar/SymbolLabel.h"
 #include "Core/TriggerDefinition.h"
 #include "Support/RenderToPng.h"
 #include "UI/Canvas/CanvasState.h"
@@ -567,6 +573,72 @@ TEST_F(PresetBrowserViewTest, TheDetailPanesScrollBarIsInTheTheme)
     const QRect at(bar->mapTo(&browser(), QPoint()), bar->size());
     EXPECT_EQ(test::lightRows(picture.copy(at)), QList<int>());
     EXPECT_LE(bar->width(), 8);
+}
+
+// Saved from the open popover, the toast stands clear of it: it covers
+// neither the popover's title nor "Active" nor "Refresh". A long name is cut
+// on the toast's lines, which stay apart inside the card.
+TEST_F(PresetBrowserViewTest, TheSaveToastStandsClearOfThePopover)
+{
+    writePreset("Other.json", graph("Other"));
+    engine->setGraph(graph(longName().toStdString()));
+    UndoManager undo;
+    UpdateChecker updates(QUrl(), QStringLiteral("1.0.0"));
+    ContentView window(*engine, updates, scheduler, PermissionActions{}, &undo);
+    window.toolbar()->setPresetBrowserFactory([this](QWidget* parent) -> QWidget* {
+        return new PresetBrowserView(*engine, parent);
+    });
+    window.resize(1280, 800);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, test::eventDeadlineMilliseconds));
+    window.toolbar()->togglePresetBrowser();
+    QPointer<QWidget> popover = window.toolbar()->presetBrowser();
+    ASSERT_NE(popover, nullptr);
+    auto* shown = popover->findChild<PresetBrowserView*>();
+    ASSERT_NE(shown, nullptr);
+    saveUnderALongName(*shown);
+
+    SaveToastView* toast = window.saveToastView();
+    const auto toastAt = [&] { return QRect(window.mapFromGlobal(toast->pos()), toast->size()); };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return toast->isVisible() && toast->windowOpacity() == 1.0
+                                             && toastAt() == window.toastRect(); },
+                                test::eventDeadlineMilliseconds));
+    ASSERT_TRUE(popover) << "the popover stays open";
+    QCoreApplication::processEvents();
+    const auto inWindow = [&](const QWidget* w) {
+        return QRect(window.mapFromGlobal(w->mapToGlobal(QPoint())), w->size());
+    };
+    EXPECT_FALSE(toastAt().intersects(inWindow(popover)));
+    QWidget* title = nullptr;
+    QWidget* active = nullptr;
+    for (SymbolLabel* label : shown->findChildren<SymbolLabel*>()) {
+        if (label->text() == "Graph Presets") title = label;
+        if (label->text() == "Active") active = label;
+    }
+    ASSERT_NE(title, nullptr);
+    ASSERT_NE(active, nullptr);
+    ASSERT_TRUE(shown->detailPane()->showsActive());
+    for (QWidget* part : {title, active, static_cast<QWidget*>(shown->headerButton("Refresh"))})
+        EXPECT_FALSE(toastAt().intersects(inWindow(part))) << part->metaObject()->className();
+    EXPECT_TRUE(window.canvasArea()->geometry().contains(toastAt()));
+
+    // The name is cut, the message on one line, the detail on two at most;
+    // each label is as tall as its lines, the two apart, both in the card.
+    const QList<QLabel*> labels = toast->findChildren<QLabel*>();
+    ASSERT_EQ(labels.size(), 2);
+    QLabel* message = labels[0];
+    QLabel* detail = labels[1];
+    EXPECT_EQ(toast->messageText(), message->text());
+    EXPECT_TRUE(message->text().endsWith(QChar(0x2026))) << message->text().toStdString();
+    EXPECT_FALSE(message->text().contains(QLatin1Char('\n')));
+    EXPECT_LE(detail->text().count(QLatin1Char('\n')), 1);
+    for (QLabel* label : {message, detail}) {
+        EXPECT_GE(label->height(), label->sizeHint().height());
+        EXPECT_TRUE(toast->rect().contains(label->geometry()));
+    }
+    EXPECT_LT(message->geometry().bottom(), detail->geometry().top());
+    test::windowPicture(window, "main-window-toast-beside-popover");
+    popover->close();
 }
 
 // Making the browser puts nothing on screen of its own: no part of it comes
