@@ -17,6 +17,7 @@
 #include "Platform/Platform.h"
 #include "Platform/Workspace.h"
 #include "UI/About/AboutView.h"
+#include "UI/ApplicationPalette.h"
 #include "UI/Theme/ThemeManager.h"
 #include "UI/WheelGuard.h"
 
@@ -67,6 +68,8 @@ VantrelApp::VantrelApp(Setup setup, QObject* parent)
 {
     // Before the first window: every value control it makes is under the rule.
     new WheelGuard(this);
+    // Also before it: the lists, menus and tool tips Qt draws in the theme.
+    new ApplicationPalette(this);
     // The launch check is under way from now on; its request (which loads
     // the network and TLS libraries) and the input sources (X11 connections,
     // MIDI clients, device scans) wait until the first window is on screen.

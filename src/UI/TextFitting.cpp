@@ -58,6 +58,36 @@ bool fits(const QString& text, const QFont& font, int width, int lines)
     return rest >= text.size();
 }
 
+// `text` on at most `lines` lines of `width`, what does not fit cut with an
+// ellipsis at the end of the last line. Lines end where they were measured:
+// with `newlines` every line ends in a newline (for plain text that nothing
+// wraps again, a tool tip's); otherwise only a line broken inside a word ends
+// in a forced break, so that a label wrapping at word boundaries breaks the
+// text where it was measured.
+QString clamped(const QString& text, const QFont& font, int width, int lines, bool newlines)
+{
+    const QString shown = head(text, width, lines + 1);
+    qsizetype rest = 0;
+    QStringList kept = layOut(shown, font, width, lines, rest);
+    const bool whole = rest >= text.size();
+    if (kept.isEmpty() || (whole && !newlines)) return text;
+    QString last = kept.takeLast();
+    if (!whole) {
+        const QFontMetrics metrics(font);
+        last = metrics.elidedText((last + shown.mid(rest)).simplified(), Qt::ElideRight, width);
+        // Every character of the head fit: the ellipsis still says there is more.
+        if (!last.endsWith(QChar(0x2026)))
+            last = metrics.elidedText(last + QChar(0x2026) + QChar(0x2026), Qt::ElideRight, width);
+    }
+    QString joined;
+    for (const QString& line : kept) {
+        joined += line;
+        if (newlines) joined += QLatin1Char('\n');
+        else if (!line.isEmpty() && !line.back().isSpace()) joined += QChar::LineSeparator;
+    }
+    return joined + last;
+}
+
 }  // namespace
 
 int TextFitting::lineWidth(const QString& text, const QFont& font, int limit)
@@ -73,23 +103,12 @@ int TextFitting::lineCount(const QString& text, const QFont& font, int width)
 
 QString TextFitting::clampToLines(const QString& text, const QFont& font, int width, int lines)
 {
-    const QString shown = head(text, width, lines + 1);
-    qsizetype rest = 0;
-    QStringList kept = layOut(shown, font, width, lines, rest);
-    if (rest >= text.size()) return text;
-    const QFontMetrics metrics(font);
-    const QString last = kept.takeLast() + shown.mid(rest);
-    QString cut = metrics.elidedText(last.simplified(), Qt::ElideRight, width);
-    // Every character of the head fit: the ellipsis still says there is more.
-    if (!cut.endsWith(QChar(0x2026))) cut = metrics.elidedText(cut + QChar(0x2026) + QChar(0x2026), Qt::ElideRight, width);
-    // A line broken inside a word ends in a forced break, so that a label
-    // wrapping at word boundaries breaks the text where it was measured.
-    QString joined;
-    for (const QString& line : kept) {
-        joined += line;
-        if (!line.isEmpty() && !line.back().isSpace()) joined += QChar::LineSeparator;
-    }
-    return joined + cut;
+    return clamped(text, font, width, lines, false);
+}
+
+QString TextFitting::breakIntoLines(const QString& text, const QFont& font, int width, int lines)
+{
+    return clamped(text, font, width, lines, true);
 }
 
 QFont TextFitting::shrinkToFit(const QString& text, const QFont& font, int width, int lines, double minimumScale)

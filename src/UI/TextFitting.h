@@ -21,6 +21,10 @@ int lineCount(const QString& text, const QFont& font, int width);
 // an ellipsis at the end of the last line.
 QString clampToLines(const QString& text, const QFont& font, int width, int lines);
 
+// The same lines with a newline after each but the last, for plain text that
+// nothing wraps again (a tool tip's, a toast's).
+QString breakIntoLines(const QString& text, const QFont& font, int width, int lines);
+
 // `font` (its pixel size) or, when `text` needs more than `lines` lines of
 // `width` at that size, the largest smaller whole pixel size that fits, but
 // never below `minimumScale` of the size; then the text is to be clamped.

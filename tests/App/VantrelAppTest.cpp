@@ -40,6 +40,7 @@
 #include "UI/Toolbar/ToolbarButton.h"
 #include "UI/Welcome/WelcomeSplashView.h"
 #include "UI/Theme/ThemeManager.h"
+#include "UI/VTTheme.h"
 #include "Support/WaitFor.h"
 #include "Support/TypingIntoFields.h"
 #include "Support/WheelOver.h"
@@ -49,6 +50,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <QDir>
 #include <QElapsedTimer>
@@ -225,6 +227,19 @@ TEST_F(VantrelAppTest, TheApplicationKeepsTheWheelOffUnfocusedValueControlsOfEve
         EXPECT_EQ(test::shownValue(control), before) << test::describe(control);
         EXPECT_FALSE(control->hasFocus()) << test::describe(control);
     }
+}
+
+// The application draws what Qt draws itself (lists, menus, tool tips) in the
+// colour theme for as long as it runs, and no longer.
+TEST_F(VantrelAppTest, TheApplicationsPaletteAndToolTipsAreInTheTheme)
+{
+    for (const QPalette& palette : {QApplication::palette(), QToolTip::palette()}) {
+        EXPECT_EQ(palette.color(QPalette::Inactive, QPalette::ToolTipBase), VTTheme::panel());
+        EXPECT_EQ(palette.color(QPalette::Window), VTTheme::panel());
+        EXPECT_EQ(palette.color(QPalette::Text), VTTheme::textMain());
+    }
+    app.reset();
+    EXPECT_NE(QToolTip::palette().color(QPalette::Inactive, QPalette::ToolTipBase), VTTheme::panel());
 }
 
 TEST_F(VantrelAppTest, MenuCommandsCarryTheirShortcuts)

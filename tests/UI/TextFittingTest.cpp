@@ -26,10 +26,12 @@ QStringList shownLines(const QString& text, const QFont& font, int width)
 }  // namespace
 
 // Text of any length or shape fits the lines it is given, and says with an
-// ellipsis when it was cut.
+// ellipsis when it was cut: as a word-wrapping label's text, and broken into
+// lines for plain text that nothing wraps again (a tool tip's, a toast's).
 TEST(TextFitting, ClampsEveryKindOfTextToItsLines)
 {
     const QFont font = VTTheme::systemFont(12);
+    const QFontMetrics metrics(font);
     const int width = 200;
     struct Case {
         const char* what;
@@ -39,6 +41,8 @@ TEST(TextFitting, ClampsEveryKindOfTextToItsLines)
     };
     const Case cases[] = {
         {"short", QStringLiteral("Live Set"), 2, false},
+        {"empty", QString(), 2, false},
+        {"a few lines of words", QStringLiteral("drums bass keys pads ").repeated(3), 6, false},
         {"words", QStringLiteral("drums bass keys pads ").repeated(40), 3, true},
         {"one unbroken word, one line", QString(400, QLatin1Char('W')), 1, true},
         {"one unbroken word, two lines", QString(400, QLatin1Char('W')), 2, true},
@@ -55,6 +59,17 @@ TEST(TextFitting, ClampsEveryKindOfTextToItsLines)
         if (!c.cut) EXPECT_EQ(shown, c.text);
         EXPECT_LT(shown.size(), 1000);
         EXPECT_LE(TextFitting::lineWidth(c.text, font, 4000), 4000);
+
+        const QStringList lines = TextFitting::breakIntoLines(c.text, font, width, c.lines).split(QLatin1Char('\n'));
+        EXPECT_LE(lines.size(), c.lines);
+        if (c.lines > 1 && metrics.horizontalAdvance(c.text.left(1000)) > width) {
+            EXPECT_GE(lines.size(), 2) << "broken where it was measured";
+        }
+        for (const QString& line : lines) EXPECT_LE(metrics.horizontalAdvance(line.trimmed()), width);
+        EXPECT_EQ(lines.back().endsWith(QChar(0x2026)), c.cut);
+        if (!c.cut) {
+            EXPECT_EQ(lines.join(QString()), c.text);
+        }
     }
 }
 
@@ -88,3 +103,4 @@ TEST(TextFitting, ShrinksOnlyWhatASmallerSizeMakesFit)
     const QString huge(300000, QLatin1Char('W'));
     EXPECT_EQ(TextFitting::shrinkToFit(huge, font, 300, 2, 0.8).pixelSize(), 10) << "down to the smallest it may";
 }
+

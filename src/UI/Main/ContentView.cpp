@@ -11,6 +11,7 @@
 #include "UI/Library/NodeLibraryView.h"
 #include "UI/Main/SaveToastView.h"
 #include "UI/Main/SidePanelSlot.h"
+#include "UI/Main/ToastPlacement.h"
 #include "UI/ThemeObserver.h"
 #include "UI/Toolbar/MainToolbar.h"
 #include "UI/VTTheme.h"
@@ -27,6 +28,8 @@ namespace vantrel {
 namespace {
 // How far the toast slides while it fades in or out.
 constexpr int slideDistance = 12;
+// How far the toast stands from an open popover it must not cover.
+constexpr int popoverGap = 12;
 }  // namespace
 
 ContentView::ContentView(GraphEngine& engine, UpdateChecker& updates, Scheduler& scheduler,
@@ -76,6 +79,9 @@ ContentView::ContentView(GraphEngine& engine, UpdateChecker& updates, Scheduler&
     toastMotion_->addAnimation(toastFade_);
     toastMotion_->addAnimation(toastSlide_);
     toastView_->hide();
+    // A popover opened under the toolbar is where the toast stands: the toast
+    // makes way for it, and comes back when it closes.
+    connect(toolbar_, &MainToolbar::popoverMade, this, [this](QWidget* popover) { popover->installEventFilter(this); });
 
     observeTheme(this);
 }
@@ -120,8 +126,10 @@ void ContentView::hideEvent(QHideEvent* event)
 bool ContentView::eventFilter(QObject* watched, QEvent* event)
 {
     const bool moved = event->type() == QEvent::Move || event->type() == QEvent::Resize;
-    if (moved && !toastView_->isHidden() && (watched == window() || watched == toolbar_ || watched == canvasArea_))
-        placeToast();
+    const bool shownOrHidden = event->type() == QEvent::Show || event->type() == QEvent::Hide;
+    if (toastView_->isHidden() || !(moved || shownOrHidden)) return QWidget::eventFilter(watched, event);
+    const bool popover = watched->isWidgetType() && toolbar_->popovers().contains(static_cast<QWidget*>(watched));
+    if (popover || (moved && (watched == window() || watched == toolbar_ || watched == canvasArea_))) placeToast();
     return QWidget::eventFilter(watched, event);
 }
 
@@ -205,10 +213,16 @@ void ContentView::animateToast(double fromOpacity, double toOpacity, int millise
 QRect ContentView::toastRect() const
 {
     // Below the toolbar, centred over the canvas and no wider than it, so
-    // that it covers none of the window's controls.
+    // that it covers none of the window's controls; out of the way of an
+    // open popover (the preset browser, where a save is often made).
     const QRect canvas = canvasArea_->geometry();
     const QSize size = toastView_->size();
-    return {QPoint(canvas.center().x() + 1 - size.width() / 2, toolbar_->geometry().bottom() + 1 + toastTopInset), size};
+    const QRect belowToolbar(
+        QPoint(canvas.center().x() + 1 - size.width() / 2, toolbar_->geometry().bottom() + 1 + toastTopInset), size);
+    QList<QRect> popovers;
+    for (const QWidget* popover : toolbar_->popovers())
+        if (popover->isVisible()) popovers.append(QRect(mapFromGlobal(popover->pos()), popover->size()));
+    return ToastPlacement::clearOf(belowToolbar, canvas, popovers, popoverGap);
 }
 
 void ContentView::placeToast()

@@ -28,11 +28,11 @@ class UpdateChecker;
 
 // The content of a main window: the banner strip, the toolbar, then the node
 // library, the canvas and the inspector side by side, with the save toast
-// over the top of the canvas. It owns the window's canvas state and hands the window's
-// undo manager to the engine when it comes on screen; the graph itself lives
-// in the engine, which all main windows share. Its toast is the window's
-// notice board: what the window could not do (open a help page or a link)
-// is said there too.
+// over the top of the canvas (clear of an open popover). It owns the window's
+// canvas state and hands the window's undo manager to the engine when it
+// comes on screen; the graph itself lives in the engine, which all main
+// windows share. Its toast is the window's notice board: what the window
+// could not do (open a help page or a link) is said there too.
 class ContentView : public QWidget, public NoticeBoard {
     Q_OBJECT
 
@@ -59,7 +59,9 @@ public:
     // The save notice the toast shows; none while it is hidden or shows a
     // warning.
     const std::optional<SaveConfirmationEvent>& saveToast() const { return saveToast_; }
-    // Where the toast's card stands, in this view's coordinates.
+    // Where the toast's card stands, in this view's coordinates: below the
+    // toolbar over the canvas, elsewhere over the canvas while a popover of
+    // the toolbar would be under it.
     QRect toastRect() const;
 
     // Replaces the undo manager handed to the engine (the window's changed).

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <tuple>
 
 namespace vantrel {
 
@@ -53,10 +54,7 @@ SaveToastView::SaveToastView(QWidget* parent)
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    for (QLabel* label : {message_, detail_}) {
-        label->setTextFormat(Qt::PlainText);
-        label->setWordWrap(true);
-    }
+    for (QLabel* label : {message_, detail_}) label->setTextFormat(Qt::PlainText);
     message_->setFont(VTTheme::systemFont(13, QFont::DemiBold));
     detail_->setFont(VTTheme::systemFont(11));
 
@@ -100,12 +98,14 @@ void SaveToastView::setMaximumCardWidth(int width)
 
 void SaveToastView::fitTexts()
 {
-    // Short texts stay on one line; long ones widen the card up to a limit
-    // and then wrap onto a second line, cut there (a graph's name can be of
-    // any length).
+    // Short texts stay on one line; long ones widen the card up to a limit.
+    // The message (which holds a graph's name, of any length) stays on one
+    // line, the detail takes two; what does not fit is cut with an ellipsis.
+    // The lines are broken here and nowhere else, so that each label is
+    // exactly as tall as its lines and the two never run into each other.
     const int room = std::clamp(maximumCardWidth_ - 2 * inset - markWidth - spacing, 40, maximumTextWidth);
-    for (auto [label, text] : {std::pair{message_, &fullMessage_}, std::pair{detail_, &fullDetail_}}) {
-        label->setText(TextFitting::clampToLines(*text, label->font(), room, 2));
+    for (auto [label, text, lines] : {std::tuple{message_, &fullMessage_, 1}, std::tuple{detail_, &fullDetail_, 2}}) {
+        label->setText(TextFitting::breakIntoLines(*text, label->font(), room, lines));
         label->setFixedWidth(TextFitting::lineWidth(*text, label->font(), room) + 2);
     }
     adjustSize();

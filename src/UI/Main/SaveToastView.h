@@ -28,13 +28,14 @@ public:
     // A notice that something was not saved.
     void setWarning(const QString& message, const QString& detail);
     // The widest the card may be (the room the window gives it); its texts
-    // wrap sooner in less room.
+    // are cut or wrap sooner in less room.
     void setMaximumCardWidth(int width);
     QString messageText() const;
     QString detailText() const;
     const std::string& symbol() const { return symbol_; }
 
-    // Texts wider than this wrap, onto two lines at most.
+    // The message is cut to one line of this width, the detail wraps onto
+    // two lines at most.
     static constexpr int maximumTextWidth = 520;
 
 protected:

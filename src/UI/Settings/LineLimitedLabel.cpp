@@ -3,6 +3,7 @@
 #include "UI/TextFitting.h"
 
 #include <QFontMetrics>
+#include <QToolTip>
 
 #include <algorithm>
 #include <climits>
@@ -24,10 +25,27 @@ void LineLimitedLabel::setFullText(const QString& text)
 {
     if (text == fullText_) return;
     fullText_ = text;
-    const Fit fit = fitTo(width());
-    if (font() != fit.font) setFont(fit.font);
-    setText(fit.text);
+    showFit(fitTo(width()));
     updateGeometry();
+}
+
+void LineLimitedLabel::setToolTipWhenCut(bool on)
+{
+    if (on == toolTipWhenCut_) return;
+    toolTipWhenCut_ = on;
+    showFit(fitTo(width()));
+}
+
+void LineLimitedLabel::showFit(const Fit& fit)
+{
+    if (font() != fit.font) setFont(fit.font);
+    if (text() != fit.text) setText(fit.text);
+    if (!toolTipWhenCut_) return;
+    const bool cut = fit.text != fullText_;
+    // A tip draws plain text on one line unless told where lines end.
+    constexpr int tipWidth = 480;
+    constexpr int tipLines = 12;
+    setToolTip(cut ? TextFitting::breakIntoLines(fullText_, QToolTip::font(), tipWidth, tipLines) : QString());
 }
 
 LineLimitedLabel::Fit LineLimitedLabel::fitTo(int width) const
@@ -58,9 +76,7 @@ QSize LineLimitedLabel::minimumSizeHint() const { return {0, heightForWidth(size
 
 void LineLimitedLabel::resizeEvent(QResizeEvent* event)
 {
-    const Fit fit = fitTo(width());
-    if (font() != fit.font) setFont(fit.font);
-    if (text() != fit.text) setText(fit.text);
+    showFit(fitTo(width()));
     ThemedLabel::resizeEvent(event);
 }
 

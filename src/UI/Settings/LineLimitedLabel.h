@@ -18,6 +18,9 @@ public:
     const QString& fullText() const { return fullText_; }
     // Replaces the whole text; only what fits the label's width is laid out.
     void setFullText(const QString& text);
+    // While the text is cut, its tool tip holds the whole text (of a text of
+    // any length, what a dozen lines of a tip show).
+    void setToolTipWhenCut(bool on);
 
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
@@ -33,11 +36,13 @@ private:
         QString text;
     };
     Fit fitTo(int width) const;
+    void showFit(const Fit& fit);
 
     QString fullText_;
     QFont baseFont_;
     int maxLines_;
     double minimumScale_;
+    bool toolTipWhenCut_ = false;
 };
 
 }  // namespace vantrel

@@ -16,6 +16,9 @@ MenuPickerButton::MenuPickerButton(QWidget* parent) : QPushButton(parent), menu_
     setAutoDefault(false);
     setFont(VTTheme::systemFont(12));
     setMenu(menu_);
+    // The menu opens under the face at least as wide as it, as a field's
+    // list does, however short its rows.
+    connect(menu_, &QMenu::aboutToShow, this, [this] { menu_->setMinimumWidth(width()); });
     observeTheme(this);
     WheelGuard::markValueControl(this);
 }

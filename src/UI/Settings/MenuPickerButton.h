@@ -8,7 +8,7 @@ namespace vantrel {
 
 // A pop-up menu button on the theme's colours: its face shows the current
 // choice (`faceText`) with a chevron on the right, on `panelSoft`; clicking
-// opens its menu.
+// opens its menu, at least as wide as the face.
 class MenuPickerButton : public QPushButton {
     Q_OBJECT
 

@@ -126,6 +126,14 @@ ToolbarButton* MainToolbar::button(const QString& caption) const
     return nullptr;
 }
 
+QList<QWidget*> MainToolbar::popovers() const
+{
+    QList<QWidget*> made;
+    for (QWidget* popover : {static_cast<QWidget*>(infoPopover_.data()), static_cast<QWidget*>(presetBrowser_.data())})
+        if (popover) made.append(popover);
+    return made;
+}
+
 bool MainToolbar::isInfoPopoverShown() const { return infoPopover_ && infoPopover_->isVisible(); }
 bool MainToolbar::isPresetBrowserShown() const { return presetBrowser_ && presetBrowser_->isVisible(); }
 
@@ -137,6 +145,7 @@ void MainToolbar::toggleInfoPopover()
     }
     if (!infoPopover_) {
         infoPopover_ = new InfoPopover(this);
+        emit popoverMade(infoPopover_);
     }
     infoPopover_->popUpBelow(title_);
 }
@@ -153,6 +162,7 @@ void MainToolbar::togglePresetBrowser()
                                              : placeholder(QStringLiteral("Graph Presets"), {360, 420}, nullptr);
     presetBrowser_ = new PopoverFrame(content, this);
     presetBrowser_->setAttribute(Qt::WA_DeleteOnClose);
+    emit popoverMade(presetBrowser_);
     presetBrowser_->popUpBelow(button(QStringLiteral("Graph Presets")));
 }
 

@@ -65,6 +65,8 @@ public:
     // The open preset browser popover; none while closed.
     PopoverFrame* presetBrowser() const { return presetBrowser_; }
     InfoPopover* infoPopover() const { return infoPopover_; }
+    // Both popovers while they exist, shown or not.
+    QList<QWidget*> popovers() const;
     // The open "Clear Canvas" question; none while none is asked.
     PresetConfirmation* clearConfirmation() const;
     TitleButton* titleButton() const { return title_; }
@@ -73,6 +75,10 @@ public:
     GraphNameField* nameField() const { return name_; }
     ActivePresetView* activePreset() const { return preset_; }
     ToolbarButton* button(const QString& caption) const;
+
+signals:
+    // A popover was made; it shows right after.
+    void popoverMade(QWidget* popover);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -4,6 +4,7 @@
 #include "UI/ContentUnavailableView.h"
 #include "UI/Library/LibrarySearchRow.h"
 #include "UI/ReadableBorderedButton.h"
+#include "UI/Settings/LineLimitedLabel.h"
 #include "UI/Settings/MenuPickerButton.h"
 #include "UI/Settings/ProminentButton.h"
 #include "UI/ThemeObserver.h"
@@ -20,7 +21,6 @@
 
 #include <QActionGroup>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
@@ -67,7 +67,8 @@ PresetBrowserView::PresetBrowserView(GraphEngine& engine, QWidget* parent)
       empty_(new ContentUnavailableView("square.stack.3d.up", QStringLiteral("No Graph Presets"),
                                         QStringLiteral("Save the current graph to create your first preset."))),
       messageDivider_(themedDivider()),
-      message_(new QLabel(this))
+      // One line: a long report is cut with an ellipsis, all of it in the tip.
+      message_(new LineLimitedLabel(QString(), 11, 1, 1.0, QFont::Normal, ThemedLabel::Ink::muted, this))
 {
     setFixedSize(fixedWidth, fixedHeight);
     browser_ = buildBrowser();
@@ -80,31 +81,27 @@ PresetBrowserView::PresetBrowserView(GraphEngine& engine, QWidget* parent)
     bodyColumn->setSpacing(0);
     bodyColumn->addWidget(buildHeader());
     bodyColumn->addWidget(themedDivider());
+    // In the body before it holds anything: the page a stack shows first
+    // would otherwise come on screen for a moment as a window of its own.
+    bodyColumn->addLayout(content_, 1);
     auto* emptySave = new ProminentButton(QStringLiteral("Save Current Graph"));
     emptySave->setSymbol("plus");
     connect(emptySave, &QAbstractButton::clicked, this, [this] { requestSave(false); });
     empty_->setAction(emptySave);
     content_->addWidget(empty_);
     content_->addWidget(browser_);
-    bodyColumn->addLayout(content_, 1);
     column->addWidget(body_, 1);
 
     column->addWidget(messageDivider_);
     message_->setTextFormat(Qt::PlainText);
-    message_->setFont(VTTheme::systemFont(11));
+    message_->setToolTipWhenCut(true);
     message_->setContentsMargins(14, 6, 14, 6);
     message_->setObjectName(QStringLiteral("message"));
     column->addWidget(message_);
     messageDivider_->hide();
     message_->hide();
 
-    const auto restyle = [this] {
-        QPalette p = message_->palette();
-        p.setColor(QPalette::WindowText, VTTheme::textMuted());
-        message_->setPalette(p);
-    };
-    restyle();
-    observeTheme(this, restyle);
+    observeTheme(this);
 
     connect(&model_, &PresetBrowserModel::changed, this, &PresetBrowserView::rebuild);
     connect(&model_, &PresetBrowserModel::messageChanged, this, &PresetBrowserView::showMessage);
@@ -299,7 +296,7 @@ void PresetBrowserView::selectRowOfSelection()
 void PresetBrowserView::showMessage()
 {
     const auto& text = model_.message();
-    message_->setText(text.value_or(QString()));
+    message_->setFullText(text.value_or(QString()));
     message_->setVisible(text.has_value());
     messageDivider_->setVisible(text.has_value());
 }
@@ -411,7 +408,7 @@ QAbstractButton* PresetBrowserView::headerButton(const QString& text) const
 QLineEdit* PresetBrowserView::searchField() const { return static_cast<LibrarySearchRow*>(searchRow_)->field(); }
 bool PresetBrowserView::showsEmptyState() const { return content_->currentWidget() == empty_; }
 bool PresetBrowserView::showsNoMatches() const { return listStack_->currentWidget() == noMatches_; }
-QString PresetBrowserView::messageText() const { return message_->isHidden() ? QString() : message_->text(); }
+QString PresetBrowserView::messageText() const { return message_->isHidden() ? QString() : message_->fullText(); }
 
 SaveGraphPresetDialog* PresetBrowserView::saveDialog() const
 {

@@ -8,7 +8,6 @@
 #include <functional>
 
 class QAbstractButton;
-class QLabel;
 class QLineEdit;
 class QListView;
 class QMenu;
@@ -18,6 +17,7 @@ namespace vantrel {
 
 class ContentUnavailableView;
 class GraphEngine;
+class LineLimitedLabel;
 class MenuPickerButton;
 class PresetConfirmation;
 class PresetDetailPane;
@@ -65,8 +65,9 @@ public:
     ContentUnavailableView* noMatches() const { return noMatches_; }
     bool showsEmptyState() const;
     bool showsNoMatches() const;
-    // The report line; empty while hidden.
+    // The report line's whole text; empty while hidden.
     QString messageText() const;
+    LineLimitedLabel* messageLabel() const { return message_; }
     SaveGraphPresetDialog* saveDialog() const;
     SaveGraphPresetDialog* renameDialog() const;
     PresetConfirmation* confirmation() const;
@@ -114,7 +115,7 @@ private:
     ContentUnavailableView* noMatches_ = nullptr;
     PresetDetailPane* detail_ = nullptr;
     QWidget* messageDivider_;
-    QLabel* message_;
+    LineLimitedLabel* message_;
     QPointer<SheetOverlay> saveSheet_;
     QPointer<SheetOverlay> renameSheet_;
     QPointer<SheetOverlay> confirmSheet_;

@@ -4,6 +4,7 @@
 #include "UI/ReadableBorderedButton.h"
 #include "UI/Settings/LineLimitedLabel.h"
 #include "UI/Settings/ProminentButton.h"
+#include "UI/ThemeObserver.h"
 #include "UI/ThemedLabel.h"
 #include "UI/Toolbar/MetricTile.h"
 #include "UI/Toolbar/PresetDates.h"
@@ -32,6 +33,7 @@ PresetDetailPane::PresetDetailPane(QWidget* parent)
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->viewport()->setAutoFillBackground(false);
     scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    themeScrollBars(scroll);
     scroll->setWidget(buildDetail());
     detail_->setAutoFillBackground(false);  // setWidget turned it on; the browser's backdrop shows through
     stack_->addWidget(scroll);

@@ -299,7 +299,8 @@ TEST_F(ContentViewTest, TheToastCoversNoControlAndShowsAboveThePresetPopover)
 
     // Saved from the open preset popover: the notice is a window of its own,
     // raised above the popover, taking neither focus nor clicks, and the
-    // popover stays open.
+    // popover stays open. It stands clear of the popover, and goes back
+    // below the toolbar once the popover closes.
     view->resize(1280, 800);
     view->toolbar()->togglePresetBrowser();
     ASSERT_TRUE(view->toolbar()->isPresetBrowserShown());
@@ -311,7 +312,13 @@ TEST_F(ContentViewTest, TheToastCoversNoControlAndShowsAboveThePresetPopover)
     EXPECT_TRUE(toast->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
     EXPECT_TRUE(toast->windowFlags().testFlag(Qt::WindowTransparentForInput));
     EXPECT_TRUE(view->toolbar()->isPresetBrowserShown());
+    const auto shownAt = [&] { return QRect(view->mapFromGlobal(toast->pos()), toast->size()); };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownAt() == view->toastRect(); }, test::eventDeadlineMilliseconds));
+    QWidget* popover = view->toolbar()->presetBrowser();
+    EXPECT_FALSE(shownAt().intersects(QRect(view->mapFromGlobal(popover->pos()), popover->size())));
+    EXPECT_TRUE(view->canvasArea()->geometry().contains(shownAt()));
     view->toolbar()->presetBrowser()->close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return settledBelowTheToolbar(); }, test::eventDeadlineMilliseconds));
 
     // Hiding the window takes the notice with it.
     save("Last");

@@ -2,6 +2,7 @@
 
 #include "UI/Main/ContentView.h"
 #include "UI/Main/SaveToastView.h"
+#include "UI/Toolbar/MainToolbar.h"
 
 #include <QImage>
 #include <QPainter>
@@ -9,11 +10,14 @@
 
 namespace vantrel::test {
 
-// The window as a person sees it: the view, with the toast's own window
-// over it where it shows; saved to build/test-artifacts/<name>.png.
+// The window as a person sees it: the view, with the windows of an open
+// popover and of the toast over it where they show; saved to
+// build/test-artifacts/<name>.png.
 inline QImage windowPicture(const ContentView& view, const QString& name)
 {
     QImage image = const_cast<ContentView&>(view).grab().toImage();
+    for (QWidget* popover : view.toolbar()->popovers())
+        if (popover->isVisible()) QPainter(&image).drawPixmap(view.mapFromGlobal(popover->pos()), popover->grab());
     SaveToastView* toast = view.saveToastView();
     if (toast->isVisible()) {
         QPainter painter(&image);

@@ -6,6 +6,7 @@
 #include "Support/LocalHttpResponder.h"
 #include "Support/ManualScheduler.h"
 #include "Support/RenderToPng.h"
+#include "UI/ApplicationPalette.h"
 #include "UI/Inspector/EditableNumberTextField.h"
 #include "UI/Icons/SymbolIcon.h"
 #include "UI/Settings/LineLimitedLabel.h"
@@ -41,6 +42,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -509,6 +511,40 @@ TEST_F(SettingsViewTest, EscapeInTheOpenThemeMenuClosesOnlyTheMenu)
     QTest::keyClick(menu, Qt::Key_Escape);
     EXPECT_FALSE(menu->isVisible());
     EXPECT_TRUE(host->isVisible());
+}
+
+// Clicking the theme field opens its menu under it at least as wide as the
+// field, in the theme's colours, however short the themes' names are.
+TEST_F(SettingsViewTest, TheThemeMenuIsAtLeastAsWideAsItsField)
+{
+    ApplicationPalette palette;  // as the application has it
+    openSheet();
+    host->resize(700, 620);
+    ThemePickerButton* picker = sheet->themeSection()->picker();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return picker->width() > 400; }, test::eventDeadlineMilliseconds))
+        << "a field wider than any theme's name";
+    QMenu* menu = picker->themeMenu();
+    // The face opens the menu in an event loop of its own; it is looked at
+    // and closed from there.
+    QRect opened;
+    QImage picture;
+    QTimer look;
+    look.setInterval(10);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        if (!menu->isVisible()) return;
+        look.stop();
+        opened = QRect(host->mapFromGlobal(menu->pos()), menu->size());
+        picture = host->grab().toImage();
+        QPainter(&picture).drawPixmap(opened.topLeft(), menu->grab());
+        menu->close();
+    });
+    look.start();
+    QTest::mouseClick(picker, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !opened.isNull(); }, test::eventDeadlineMilliseconds));
+    picture.save(QStringLiteral(VANTREL_TEST_ARTIFACTS "/settings-theme-menu.png"));
+    EXPECT_GE(opened.width(), picker->width());
+    EXPECT_GE(opened.top(), picker->mapTo(host.get(), QPoint(0, picker->height())).y() - 1) << "under the field";
+    EXPECT_EQ(menu->palette().color(QPalette::Window), VTTheme::panel());
 }
 
 TEST_F(SettingsViewTest, CheckForUpdatesStartsACheck)

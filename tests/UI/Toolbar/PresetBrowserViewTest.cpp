@@ -1,6 +1,13 @@
 #include "UI/Toolbar/PresetBrowserView.h"
 
 #include "Core/ActionDefinition.h"
+#include "Engine/UndoManager.h"
+#include "Infrastructure/UpdateChecker.h"
+#include "Support/PictureColours.h"
+#include "UI/Main/ContentView.h"
+#include "UI/Main/SaveToastView.h"
+#include "UI/Main/WindowPicture.h"
+#include "UI/Toolbar/SymbolLabel.h"
 #include "Core/TriggerDefinition.h"
 #include "Support/RenderToPng.h"
 #include "UI/Canvas/CanvasState.h"
@@ -29,6 +36,7 @@
 #include <QScrollArea>
 #include <QMenu>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gmock/gmock.h>
@@ -89,6 +97,19 @@ protected:
     {
         dialog->nameField()->selectAll();
         QTest::keyClicks(dialog->nameField(), name);
+    }
+
+    // Saves the current graph from the browser's sheet under a name far too
+    // long for the report line.
+    static QString longName() { return QStringLiteral("Late show with the long name ").repeated(5).trimmed(); }
+    void saveUnderALongName(PresetBrowserView& into)
+    {
+        QTest::mouseClick(into.headerButton("Save Current Graph"), Qt::LeftButton);
+        ASSERT_NE(into.saveDialog(), nullptr);
+        typeName(into.saveDialog(), longName());
+        QTest::keyClick(into.saveDialog()->nameField(), Qt::Key_Return);
+        ASSERT_EQ(into.saveDialog(), nullptr);
+        ASSERT_EQ(into.messageText(), "Saved " + longName());
     }
 
     WheelGuard wheelGuard;  // as the application has it
@@ -508,4 +529,135 @@ TEST_F(PresetBrowserViewTest, NamesOfAnyLengthAreCutToThePane)
         }
     }
     test::renderToPng(browser(), "preset-browser-long-names");
+}
+
+// A report longer than the line under the browser is cut with an ellipsis
+// on its one line; its tool tip holds all of it.
+TEST_F(PresetBrowserViewTest, ALongReportIsCutWithAnEllipsisAndWholeInItsTip)
+{
+    writePreset("Other.json", graph("Other"));
+    saveUnderALongName(browser());
+    QCoreApplication::processEvents();
+    LineLimitedLabel* line = browser().messageLabel();
+    const QFontMetrics metrics(line->font());
+    EXPECT_TRUE(line->text().endsWith(QChar(0x2026))) << line->text().toStdString();
+    EXPECT_LE(metrics.horizontalAdvance(line->text()), line->contentsRect().width());
+    EXPECT_LE(line->contentsRect().height(), metrics.lineSpacing() + 2) << "one line";
+    EXPECT_TRUE(browser().rect().contains(QRect(line->mapTo(&browser(), QPoint()), line->size())));
+    // The tip breaks the whole text into lines; nothing of it is lost.
+    EXPECT_EQ(line->toolTip().remove(QLatin1Char('\n')), "Saved " + longName());
+    test::renderToPng(browser(), "preset-browser-long-report");
+
+    // A report that fits has no tip.
+    ASSERT_TRUE(browser().model().open(*browser().model().catalogue().listedAt(presetFile("Other.json"))));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(browser().messageText(), "Opened Other");
+    EXPECT_FALSE(line->text().endsWith(QChar(0x2026)));
+    EXPECT_EQ(line->text(), browser().messageText());
+    EXPECT_EQ(line->toolTip(), "");
+}
+
+// The detail pane of a preset with a long name scrolls; its scroll bar is
+// the thin themed one of the application's other panes, not the platform's
+// light one.
+TEST_F(PresetBrowserViewTest, TheDetailPanesScrollBarIsInTheTheme)
+{
+    saveUnderALongName(browser());
+    QCoreApplication::processEvents();
+    auto* scroll = browser().detailPane()->findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    QScrollBar* bar = scroll->verticalScrollBar();
+    ASSERT_TRUE(QTest::qWaitFor([bar] { return bar->isVisible(); }, test::eventDeadlineMilliseconds))
+        << "the pane is expected to scroll";
+    const QImage picture = test::renderToPng(browser(), "preset-browser-scrolling-detail");
+    const QRect at(bar->mapTo(&browser(), QPoint()), bar->size());
+    EXPECT_EQ(test::lightRows(picture.copy(at)), QList<int>());
+    EXPECT_LE(bar->width(), 8);
+}
+
+// Saved from the open popover, the toast stands clear of it: it covers
+// neither the popover's title nor "Active" nor "Refresh". A long name is cut
+// on the toast's lines, which stay apart inside the card.
+TEST_F(PresetBrowserViewTest, TheSaveToastStandsClearOfThePopover)
+{
+    writePreset("Other.json", graph("Other"));
+    engine->setGraph(graph(longName().toStdString()));
+    UndoManager undo;
+    UpdateChecker updates(QUrl(), QStringLiteral("1.0.0"));
+    ContentView window(*engine, updates, scheduler, PermissionActions{}, &undo);
+    window.toolbar()->setPresetBrowserFactory([this](QWidget* parent) -> QWidget* {
+        return new PresetBrowserView(*engine, parent);
+    });
+    window.resize(1280, 800);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, test::eventDeadlineMilliseconds));
+    window.toolbar()->togglePresetBrowser();
+    QPointer<QWidget> popover = window.toolbar()->presetBrowser();
+    ASSERT_NE(popover, nullptr);
+    auto* shown = popover->findChild<PresetBrowserView*>();
+    ASSERT_NE(shown, nullptr);
+    saveUnderALongName(*shown);
+
+    SaveToastView* toast = window.saveToastView();
+    const auto toastAt = [&] { return QRect(window.mapFromGlobal(toast->pos()), toast->size()); };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return toast->isVisible() && toast->windowOpacity() == 1.0
+                                             && toastAt() == window.toastRect(); },
+                                test::eventDeadlineMilliseconds));
+    ASSERT_TRUE(popover) << "the popover stays open";
+    QCoreApplication::processEvents();
+    const auto inWindow = [&](const QWidget* w) {
+        return QRect(window.mapFromGlobal(w->mapToGlobal(QPoint())), w->size());
+    };
+    EXPECT_FALSE(toastAt().intersects(inWindow(popover)));
+    QWidget* title = nullptr;
+    QWidget* active = nullptr;
+    for (SymbolLabel* label : shown->findChildren<SymbolLabel*>()) {
+        if (label->text() == "Graph Presets") title = label;
+        if (label->text() == "Active") active = label;
+    }
+    ASSERT_NE(title, nullptr);
+    ASSERT_NE(active, nullptr);
+    ASSERT_TRUE(shown->detailPane()->showsActive());
+    for (QWidget* part : {title, active, static_cast<QWidget*>(shown->headerButton("Refresh"))})
+        EXPECT_FALSE(toastAt().intersects(inWindow(part))) << part->metaObject()->className();
+    EXPECT_TRUE(window.canvasArea()->geometry().contains(toastAt()));
+
+    // The name is cut, the message on one line, the detail on two at most;
+    // each label is as tall as its lines, the two apart, both in the card.
+    const QList<QLabel*> labels = toast->findChildren<QLabel*>();
+    ASSERT_EQ(labels.size(), 2);
+    QLabel* message = labels[0];
+    QLabel* detail = labels[1];
+    EXPECT_EQ(toast->messageText(), message->text());
+    EXPECT_TRUE(message->text().endsWith(QChar(0x2026))) << message->text().toStdString();
+    EXPECT_FALSE(message->text().contains(QLatin1Char('\n')));
+    EXPECT_LE(detail->text().count(QLatin1Char('\n')), 1);
+    for (QLabel* label : {message, detail}) {
+        EXPECT_GE(label->height(), label->sizeHint().height());
+        EXPECT_TRUE(toast->rect().contains(label->geometry()));
+    }
+    EXPECT_LT(message->geometry().bottom(), detail->geometry().top());
+    test::windowPicture(window, "main-window-toast-beside-popover");
+    popover->close();
+}
+
+// Making the browser puts nothing on screen of its own: no part of it comes
+// up for a moment as a window (which took the activation from the window the
+// popover belongs to, and closed the popover).
+TEST_F(PresetBrowserViewTest, MakingItShowsNoWindowOfItsOwn)
+{
+    struct WindowsShown : QObject {
+        QStringList shown;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Show && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())
+                shown << QString::fromLatin1(watched->metaObject()->className());
+            return false;
+        }
+    } windows;
+    writePreset("Other.json", graph("Other"));
+    qApp->installEventFilter(&windows);
+    { PresetBrowserView made(*engine); }
+    qApp->removeEventFilter(&windows);
+    EXPECT_EQ(windows.shown, QStringList());
 }
