@@ -11,6 +11,7 @@
 #include "Platform/ConsoleLog.h"
 #include "Platform/Platform.h"
 #include "Platform/TerminationSignals.h"
+#include "Platform/X11/X11Connection.h"
 #include "Petal/Persistence/StoredPresetPetals.h"
 
 #include <QApplication>
@@ -59,12 +60,17 @@ int main(int argc, char** argv)
     vantrel::LinuxBackends::install();
     // kill, Ctrl+C and the session ending quit as the Quit command does, so
     // windows save on close and MIDI clients leave the MIDI system.
-    vantrel::TerminationSignals terminationSignals([](const std::string& signalName) {
-        vantrel::ConsoleLog::write("ℹ️ Quitting on " + signalName);
+    const auto quit = [](const std::string& why) {
+        vantrel::ConsoleLog::write("ℹ️ Quitting" + why);
         QApplication::closeAllWindows();
         // Windows that are not shown do not end the loop by closing.
         QCoreApplication::quit();
-    });
+    };
+    vantrel::TerminationSignals terminationSignals(
+        [quit](const std::string& signalName) { quit(" on " + signalName); });
+    // So does the display ending under us (a log-out): our own X connections
+    // survive it and say so, once.
+    vantrel::X11Connection::setLossHandler([quit] { quit(": the connection to the X display was lost"); });
 
     vantrel::StoredPresetPetals petals(vantrel::PetalStore::shared());
     vantrel::VantrelApp::Setup setup;
