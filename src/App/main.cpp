@@ -6,8 +6,7 @@
 #include "Platform/Time/Scheduler.h"
 #include "LinuxBackends.h"
 #include "Petal/Persistence/PetalStore.h"
-#include "Petal/Runtime/PetalRuntimeController.h"
-#include "Petal/Runtime/ScreenToolControllers.h"
+#include "Petal/Runtime/ApplicationPetalRuntime.h"
 #include "Platform/ConsoleLog.h"
 #include "Platform/Platform.h"
 #include "Platform/TerminationSignals.h"
@@ -20,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <optional>
 
 namespace {
 
@@ -71,6 +71,9 @@ int main(int argc, char** argv)
     // So does the display ending under us (a log-out): our own X connections
     // survive it and say so, once.
     vantrel::X11Connection::setLossHandler([quit] { quit(": the connection to the X display was lost"); });
+    // The Petal runtime and the screen tools hold windows: they go after the
+    // application object's windows and before the application.
+    std::optional<vantrel::ApplicationPetalRuntime> petalRuntime;
 
     vantrel::StoredPresetPetals petals(vantrel::PetalStore::shared());
     vantrel::VantrelApp::Setup setup;
@@ -86,12 +89,11 @@ int main(int argc, char** argv)
     // The window manager's icon: decoding it and handing it over waits until
     // the window is on screen (the toolbar shows its own).
     vantrelApp.afterStartUp([] { QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/vantrel.png"))); });
-    vantrel::PetalRuntimeController& runtime = vantrel::PetalRuntimeController::shared();  // show-Petal actions reach it
+    vantrel::PetalRuntimeController& runtime = petalRuntime.emplace().runtime();  // show-Petal actions reach it
     // The first Petal a note shows appears without drawing its pictures first.
     vantrel::PetalPreparation preparation(vantrelApp.engine(), vantrel::Scheduler::system(),
                                           [&runtime](const std::vector<vantrel::Uuid>& ids) { runtime.prepare(ids); });
     vantrelApp.afterStartUp([&preparation] { preparation.start(); });
-    vantrel::PetalScreenTools::registerShared(&vantrel::ScreenToolControllers::shared());
     vantrel::MainWindow* window = vantrelApp.openMainWindow();
     if (vantrel::StartupProbe::requested()) vantrel::StartupProbe::arm(window);
     return app.exec();
