@@ -1,5 +1,6 @@
 #include "App/MainWindow.h"
 #include "App/PetalPreparation.h"
+#include "App/SaveBeforeExit.h"
 #include "App/StartupProbe.h"
 #include "App/VantrelApp.h"
 #include "Infrastructure/BundleInfo.h"
@@ -96,5 +97,10 @@ int main(int argc, char** argv)
     vantrelApp.afterStartUp([&preparation] { preparation.start(); });
     vantrel::MainWindow* window = vantrelApp.openMainWindow();
     if (vantrel::StartupProbe::requested()) vantrel::StartupProbe::arm(window);
+    // Qt ends the process with exit(1) when its own connection to the X
+    // server breaks, which may come before any quitting: the work is saved
+    // then too, unless quitting saved it first.
+    vantrel::SaveBeforeExit saveBeforeExit([&vantrelApp] { vantrelApp.saveUserWork(); });
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, [&saveBeforeExit] { saveBeforeExit.disarm(); });
     return app.exec();
 }
