@@ -1,5 +1,6 @@
 #include "App/MainWindow.h"
 #include "App/PetalPreparation.h"
+#include "App/QuitDeadline.h"
 #include "App/SaveBeforeExit.h"
 #include "App/StartupProbe.h"
 #include "App/VantrelApp.h"
@@ -99,8 +100,16 @@ int main(int argc, char** argv)
     if (vantrel::StartupProbe::requested()) vantrel::StartupProbe::arm(window);
     // Qt ends the process with exit(1) when its own connection to the X
     // server breaks, which may come before any quitting: the work is saved
-    // then too, unless quitting saved it first.
-    vantrel::SaveBeforeExit saveBeforeExit([&vantrelApp] { vantrelApp.saveUserWork(); });
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, [&saveBeforeExit] { saveBeforeExit.disarm(); });
+    // then too, unless quitting saved it first. Either way, once it is
+    // saved, what is left of ending waits for no server that is ending too.
+    vantrel::SaveBeforeExit saveBeforeExit([&vantrelApp] {
+        vantrelApp.saveUserWork();
+        vantrel::QuitDeadline::start(1);
+    });
+    // After the application object's own handler, which saves.
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, [&saveBeforeExit] {
+        saveBeforeExit.disarm();
+        vantrel::QuitDeadline::start(0);
+    });
     return app.exec();
 }
