@@ -190,6 +190,11 @@ void VantrelApp::routeOpenPetalEditor(std::optional<Uuid> petal)
 
 void VantrelApp::routeOpenPetalGraph() { openWindow(petalGraphWindowId); }
 
-void VantrelApp::saveUserWork() { engine_->saveWorkingGraphNow(); }
+void VantrelApp::saveUserWork()
+{
+    engine_->saveWorkingGraphNow();
+    if (!petalEditor_) return;
+    if (auto* editor = qobject_cast<PetalEditorView*>(petalEditor_->content())) editor->controller().saveChanges();
+}
 
 }  // namespace vantrel

@@ -91,11 +91,12 @@ public:
     void routeOpenPetalEditor(std::optional<Uuid> petal);
     void routeOpenPetalGraph();
 
-    // Saves what the user made that is not on disk yet (the working graph),
-    // synchronously. Every way of quitting comes here: the event loop
-    // ending (the Quit command, the last window closed, a termination
-    // signal) and the session manager's request to save; anything else that
-    // ends the process on purpose calls it first.
+    // Saves what the user made that is not on disk yet (the working graph,
+    // the Petal editor's draft), synchronously. Every way of quitting comes
+    // here: the event loop ending (the Quit command, the last window closed,
+    // a termination signal) and the session manager's request to save;
+    // anything else that ends the process on purpose calls it first, and so
+    // does an end forced on it (SaveBeforeExit).
     void saveUserWork();
 
 private:

@@ -8,6 +8,7 @@
 #include "Support/KeyProbe.h"
 #include "Support/RunningVantrel.h"
 #include "Support/WaitFor.h"
+#include "Support/WindowProbe.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -18,15 +19,7 @@
 
 #include <gtest/gtest.h>
 
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-#include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
-#include <X11/extensions/shape.h>
-
-// After Qt: Xlib's macros would break Qt's headers.
-#include "Support/X11RootScreenshot.h"
 
 #include <functional>
 #include <memory>
@@ -37,27 +30,13 @@ using namespace vantrel;
 
 namespace {
 
-using test::applicationEnvironment;
 using test::KeyProbe;
 using test::RunningVantrel;
 using test::TestSystems;
 using test::testSystems;
 using test::triggerToActionGraph;
 using test::waitFor;
-
-// Starts the application on the test display in `home`, with `extra` added
-// to its environment; its output is merged.
-bool startApplication(QProcess& app, const QString& display, const QTemporaryDir& home,
-                      const QList<QPair<QString, QString>>& extra = {})
-{
-    if (!test::markWelcomeSeen(home)) return false;
-    QProcessEnvironment environment = applicationEnvironment(display, home);
-    for (const auto& [name, value] : extra) environment.insert(name, value);
-    app.setProcessEnvironment(environment);
-    app.setProcessChannelMode(QProcess::MergedChannels);
-    app.start(QStringLiteral(VANTREL_APP_BINARY), {});
-    return app.waitForStarted(test::eventDeadlineMilliseconds);
-}
+using test::WindowProbe;
 
 const KeyCombo commandShiftK{40, ModifierFlags::command | ModifierFlags::shift};
 
@@ -101,152 +80,6 @@ PetalDefinition keysPetal()
     return petal;
 }
 
-// Another X client that looks at the windows of the display.
-class WindowProbe {
-public:
-    struct TopLevel {
-        Window id = 0;
-        QRect frame;
-        bool overrideRedirect = false;
-        friend bool operator==(const TopLevel&, const TopLevel&) = default;
-    };
-
-    explicit WindowProbe(const QString& display) : display_(XOpenDisplay(display.toLocal8Bit().constData()))
-    {
-        if (display_) pidAtom_ = XInternAtom(display_, "_NET_WM_PID", False);
-    }
-    ~WindowProbe()
-    {
-        if (display_) XCloseDisplay(display_);
-    }
-    Display* display() const { return display_; }
-
-    // The mapped top-level windows of a process, bottom first.
-    std::vector<TopLevel> windowsOf(qint64 pid)
-    {
-        std::vector<TopLevel> found;
-        Window root = 0, parent = 0;
-        Window* children = nullptr;
-        unsigned count = 0;
-        XSync(display_, False);
-        if (!XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count)) return found;
-        for (unsigned i = 0; i < count; ++i) {
-            XWindowAttributes attributes{};
-            if (!XGetWindowAttributes(display_, children[i], &attributes) || attributes.map_state != IsViewable) continue;
-            if (pidOf(children[i]) != pid) continue;
-            found.push_back({children[i], QRect(attributes.x, attributes.y, attributes.width, attributes.height),
-                             attributes.override_redirect != 0});
-        }
-        if (children) XFree(children);
-        return found;
-    }
-    std::optional<TopLevel> overlayOf(qint64 pid)
-    {
-        for (const TopLevel& w : windowsOf(pid))
-            if (w.overrideRedirect) return w;
-        return std::nullopt;
-    }
-    std::optional<TopLevel> mainWindowOf(qint64 pid)
-    {
-        for (const TopLevel& w : windowsOf(pid))
-            if (!w.overrideRedirect && w.frame.width() > 600) return w;
-        return std::nullopt;
-    }
-    // The window's bounding shape: its rectangles (one, the whole window, when unshaped).
-    std::vector<QRect> shapeOf(Window window)
-    {
-        int count = 0;
-        int ordering = 0;
-        XRectangle* rectangles = XShapeGetRectangles(display_, window, ShapeBounding, &count, &ordering);
-        std::vector<QRect> shape;
-        for (int i = 0; i < count; ++i)
-            shape.emplace_back(rectangles[i].x, rectangles[i].y, rectangles[i].width, rectangles[i].height);
-        if (rectangles) XFree(rectangles);
-        return shape;
-    }
-    Window focus()
-    {
-        Window window = 0;
-        int revert = 0;
-        XGetInputFocus(display_, &window, &revert);
-        return window;
-    }
-    QImage screenshot(const QRect& area)
-    {
-        return test::rootScreenshot(display_, area);
-    }
-    void moveTo(QPoint point)
-    {
-        XTestFakeMotionEvent(display_, -1, point.x(), point.y(), CurrentTime);
-        XSync(display_, False);
-    }
-    void click()
-    {
-        button(1, true);
-        button(1, false);
-    }
-    void button(unsigned number, bool down)
-    {
-        XTestFakeButtonEvent(display_, number, down, CurrentTime);
-        XSync(display_, False);
-    }
-    // Presses and releases a key, with Control held when asked.
-    void typeKey(KeySym symbol, bool withControl = false)
-    {
-        const KeyCode control = XKeysymToKeycode(display_, XK_Control_L);
-        const KeyCode key = XKeysymToKeycode(display_, symbol);
-        if (withControl) XTestFakeKeyEvent(display_, control, True, CurrentTime);
-        XTestFakeKeyEvent(display_, key, True, CurrentTime);
-        XTestFakeKeyEvent(display_, key, False, CurrentTime);
-        if (withControl) XTestFakeKeyEvent(display_, control, False, CurrentTime);
-        XSync(display_, False);
-    }
-    // Asks the window to close, as a window manager's close button does.
-    void askToClose(Window window)
-    {
-        XEvent event{};
-        event.xclient.type = ClientMessage;
-        event.xclient.window = window;
-        event.xclient.message_type = XInternAtom(display_, "WM_PROTOCOLS", False);
-        event.xclient.format = 32;
-        event.xclient.data.l[0] = static_cast<long>(XInternAtom(display_, "WM_DELETE_WINDOW", False));
-        event.xclient.data.l[1] = CurrentTime;
-        XSendEvent(display_, window, False, NoEventMask, &event);
-        XSync(display_, False);
-    }
-    // Waits until the area looks the same twice in a row; returns that look.
-    QImage settled(const QRect& area)
-    {
-        QImage last = screenshot(area);
-        int same = 0;
-        test::waitFor([&] {
-            const QImage now = screenshot(area);
-            same = now == last ? same + 1 : 0;
-            last = now;
-            return same >= 5;
-        });
-        return last;
-    }
-
-private:
-    long pidOf(Window window)
-    {
-        Atom type = None;
-        int format = 0;
-        unsigned long items = 0, remaining = 0;
-        unsigned char* data = nullptr;
-        long pid = -1;
-        if (XGetWindowProperty(display_, window, pidAtom_, 0, 1, False, XA_CARDINAL, &type, &format, &items, &remaining,
-                               &data) == Success
-            && data && format == 32 && items == 1)
-            pid = static_cast<long>(*reinterpret_cast<unsigned long*>(data));
-        if (data) XFree(data);
-        return pid;
-    }
-
-    Display* display_;
-    Atom pidAtom_ = None;
-};
 
 }  // namespace
 
@@ -287,7 +120,8 @@ TEST(EndToEnd, StartsReportsItsFirstPaintAndQuitsCleanly)
     ASSERT_TRUE(home.isValid());
 
     QProcess app;
-    ASSERT_TRUE(startApplication(app, QString::fromLocal8Bit(display), home, {{"VANTREL_STARTUP_PROBE", "1"}}));
+    ASSERT_TRUE(test::startVantrel(app, QStringLiteral(VANTREL_APP_BINARY), QString::fromLocal8Bit(display), home,
+                                   {{"VANTREL_STARTUP_PROBE", "1"}}));
     const bool finished = app.waitForFinished(60000);
     const QByteArray output = app.readAll();
     if (!finished) app.kill();
@@ -414,23 +248,6 @@ TEST_F(PetalEndToEnd, HoldingTheRightButtonShowsAPetalAndTheReleaseRunsTheLeafUn
     EXPECT_TRUE(keysArrive()) << "the leaf's key combination never reached the other client; application output:\n"
                               << app->output();
 }
-namespace {
-
-// The nodes of the working graph kept in `home`; none when there is no
-// readable graph.
-std::optional<std::size_t> nodesKeptIn(const QTemporaryDir& home)
-{
-    QFile kept(test::dataFolderOf(home) + "/graph.json");
-    if (!kept.open(QIODevice::ReadOnly)) return std::nullopt;
-    const QByteArray bytes = kept.readAll();
-    try {
-        return json::decodeDocument<Graph>(std::string_view(bytes.constData(), bytes.size())).nodes.size();
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-}
-
-}  // namespace
 
 // As a user would: a node drawn with a key over the canvas, Vantrel ended one
 // way or another, started again; each run draws one more node on what the
@@ -455,7 +272,7 @@ TEST(WorkKeptEndToEnd, WhatTheCanvasHeldIsThereAfterEveryWayVantrelEnds)
         {"kill -9 after a pause in editing", XK_a,
          [&](QProcess& app, Window) {
              // The pause before the write is well under a second.
-             EXPECT_TRUE(test::waitFor([&] { return nodesKeptIn(home) == 2u; }));
+             EXPECT_TRUE(test::waitFor([&] { return test::nodesKeptIn(home) == 2u; }));
              app.kill();
          },
          true},
@@ -467,8 +284,8 @@ TEST(WorkKeptEndToEnd, WhatTheCanvasHeldIsThereAfterEveryWayVantrelEnds)
         SCOPED_TRACE(ending.what);
         QProcess app;
         // No MIDI: a killed run leaves no client behind in the test's MIDI server.
-        ASSERT_TRUE(startApplication(app, QString::fromLocal8Bit(display), home,
-                                     {{"JACK_DEFAULT_SERVER", "vantrel-no-such-server"}}));
+        ASSERT_TRUE(test::startVantrel(app, QStringLiteral(VANTREL_APP_BINARY), QString::fromLocal8Bit(display), home,
+                                       {{"JACK_DEFAULT_SERVER", "vantrel-no-such-server"}}));
         std::optional<WindowProbe::TopLevel> main;
         const bool shown = test::waitFor([&] { return (main = windows.mainWindowOf(app.processId())).has_value(); });
         if (!shown) app.kill();
@@ -497,6 +314,6 @@ TEST(WorkKeptEndToEnd, WhatTheCanvasHeldIsThereAfterEveryWayVantrelEnds)
             EXPECT_EQ(app.exitStatus(), QProcess::NormalExit) << output;
             EXPECT_EQ(app.exitCode(), 0) << output;
         }
-        ASSERT_EQ(nodesKeptIn(home), run + 1) << output;
+        ASSERT_EQ(test::nodesKeptIn(home), run + 1) << output;
     }
 }

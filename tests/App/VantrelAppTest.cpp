@@ -313,7 +313,7 @@ TEST_F(VantrelAppTest, OpenPetalEditorSelectsThePetalTwoTenthsLater)
     EXPECT_EQ(selected.size(), 1u);
 }
 
-TEST_F(VantrelAppTest, PetalEditorWindowShowsThePetalItWasOpenedFor)
+TEST_F(VantrelAppTest, PetalEditorWindowShowsThePetalItWasOpenedForAndItsDraftIsKeptWithTheUsersWork)
 {
     app->openMainWindow();
     const PetalDefinition petal = PetalDefinition::empty("Opened from an action", 3);
@@ -326,6 +326,15 @@ TEST_F(VantrelAppTest, PetalEditorWindowShowsThePetalItWasOpenedFor)
     EXPECT_GE(window->minimumSizeHint().width(), PetalEditorView::minimumWidth);
     scheduler.advance(0.2);
     EXPECT_EQ(editor->controller().selectedID(), petal.id);
+
+    // The session manager's request to save, or an end that leaves no time
+    // to quit, writes the draft at once, not at its autosave.
+    editor->controller().flower().setName("Renamed as the session ended");
+    ASSERT_TRUE(editor->controller().isAutosavePending());
+    app->saveUserWork();
+    EXPECT_EQ(PetalStore::shared().load(petal.id).name, "Renamed as the session ended");
+    EXPECT_FALSE(editor->controller().isAutosavePending());
+    EXPECT_TRUE(window->isVisible()) << "saving closed the editor";
 
     // Closing the window writes the draft it holds.
     editor->controller().flower().setName("Renamed before closing");

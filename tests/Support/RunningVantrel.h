@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Graph.h"
+#include "Core/Json/JsonReader.h"
 #include "Core/Json/JsonWriter.h"
 #include "Petal/Persistence/PetalStore.h"
 #include "Platform/Midi/MidiApiSelector.h"
@@ -23,6 +24,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vantrel::test {
@@ -55,6 +57,34 @@ inline QProcessEnvironment applicationEnvironment(const QString& display, const 
         environment.remove(folder);
     environment.remove("QT_QPA_PLATFORM");
     return environment;
+}
+
+// The nodes of the working graph kept in `home`; none when there is no
+// readable graph.
+inline std::optional<std::size_t> nodesKeptIn(const QTemporaryDir& home)
+{
+    QFile kept(dataFolderOf(home) + "/graph.json");
+    if (!kept.open(QIODevice::ReadOnly)) return std::nullopt;
+    const QByteArray bytes = kept.readAll();
+    try {
+        return json::decodeDocument<Graph>(std::string_view(bytes.constData(), bytes.size())).nodes.size();
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+// Starts `program` on `display` in `home`, as a user who has seen the
+// welcome card, with `extra` added to its environment; its output is merged.
+inline bool startVantrel(QProcess& app, const QString& program, const QString& display, const QTemporaryDir& home,
+                         const QList<QPair<QString, QString>>& extra = {})
+{
+    if (!markWelcomeSeen(home)) return false;
+    QProcessEnvironment environment = applicationEnvironment(display, home);
+    for (const auto& [name, value] : extra) environment.insert(name, value);
+    app.setProcessEnvironment(environment);
+    app.setProcessChannelMode(QProcess::MergedChannels);
+    app.start(program, {});
+    return app.waitForStarted(eventDeadlineMilliseconds);
 }
 
 // A graph of one trigger wired to one action.

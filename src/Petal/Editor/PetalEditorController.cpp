@@ -253,6 +253,13 @@ bool PetalEditorController::saveDraft()
     return autosaveNow("Saved");
 }
 
+bool PetalEditorController::saveChanges()
+{
+    if (!isDirty_ || !draft_) return true;
+    if (autosaveTask_) autosaveTask_->cancel();
+    return autosaveNow("Autosaved");
+}
+
 void PetalEditorController::save()
 {
     if (autosaveTask_) autosaveTask_->cancel();

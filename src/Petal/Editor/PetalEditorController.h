@@ -122,6 +122,10 @@ public:
     // Writes the draft now with the status "Saved" (nothing without a draft);
     // false when it could not be written.
     bool saveDraft();
+    // Writes a draft whose changes are not written yet, now, instead of at
+    // the pending autosave ("Autosaved"); false when they could not be
+    // written.
+    bool saveChanges();
     // The Save button and Ctrl+S: the pending autosave is dropped, then saveDraft().
     void save();
     // The test buttons: saves, then asks the runtime to show exactly this

@@ -3,11 +3,9 @@
 #include "Petal/Runtime/AnnotationCanvasView.h"
 #include "Petal/Runtime/AnnotationPalette.h"
 #include "Petal/Runtime/ZoomLensGeometry.h"
-#include "Platform/Platform.h"
 #include "Platform/ScreenCapture.h"
 #include "Platform/ScreenLayout.h"
 
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
@@ -41,16 +39,8 @@ AnnotationController::AnnotationController(Services services, QObject* parent)
 AnnotationController::~AnnotationController()
 {
     backdropThread_.stop();
-    // The shared controller outlives the application object; windows die with that.
-    if (!QCoreApplication::instance()) return;
     for (const QPointer<AnnotationCanvasView>& panel : panels_) delete panel;
     delete palette_;
-}
-
-AnnotationController& AnnotationController::shared()
-{
-    static AnnotationController controller(ScreenToolServices::installed());
-    return controller;
 }
 
 std::vector<AnnotationCanvasView*> AnnotationController::panels() const

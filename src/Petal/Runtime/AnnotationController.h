@@ -58,9 +58,6 @@ public:
     explicit AnnotationController(Services services, QObject* parent = nullptr);
     ~AnnotationController() override;
 
-    // The application's controller on the installed platform backends.
-    static AnnotationController& shared();
-
     // Keeps `config`; then ends or resumes the drawing of the layer shown,
     // or opens one.
     void toggle(const PetalAnnotateConfig& config);

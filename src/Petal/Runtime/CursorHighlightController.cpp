@@ -2,10 +2,7 @@
 
 #include "Petal/Runtime/CursorHighlightPulse.h"
 #include "Petal/Runtime/CursorHighlightRingWindow.h"
-#include "Platform/Platform.h"
 #include "Platform/ScreenLayout.h"
-
-#include <QCoreApplication>
 
 #include <cmath>
 
@@ -26,14 +23,7 @@ CursorHighlightController::CursorHighlightController(Services services, QObject*
 CursorHighlightController::~CursorHighlightController()
 {
     if (GlobalInputSource* source = listenedSource()) source->removeListener(this);
-    // The shared controller outlives the application object; windows die with that.
-    if (QCoreApplication::instance()) delete panel_;
-}
-
-CursorHighlightController& CursorHighlightController::shared()
-{
-    static CursorHighlightController controller(ScreenToolServices::installed());
-    return controller;
+    delete panel_;
 }
 
 CursorHighlightRingWindow* CursorHighlightController::panel() const { return panel_; }

@@ -30,9 +30,6 @@ public:
     explicit CursorHighlightController(Services services, QObject* parent = nullptr);
     ~CursorHighlightController() override;
 
-    // The application's controller on the installed platform backends.
-    static CursorHighlightController& shared();
-
     // Replaces whatever ring is shown with a new one at the pointer.
     void show(const PetalCursorHighlightConfig& config);
     // Shows a ring when none is shown; otherwise hides the one shown,

@@ -11,11 +11,9 @@
 #include "Petal/Runtime/PetalRingLayout.h"
 #include "Petal/Runtime/PetalRuntimeView.h"
 #include "Petal/Runtime/PetalScreenTools.h"
-#include "Platform/Platform.h"
 #include "Platform/ScreenLayout.h"
 #include "Platform/Workspace.h"
 
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QMouseEvent>
@@ -48,20 +46,8 @@ PetalRuntimeController::PetalRuntimeController(Services services, QObject* paren
 PetalRuntimeController::~PetalRuntimeController()
 {
     removeMonitors();
-    // The shared controller outlives the application object; windows die with that.
-    if (QCoreApplication::instance()) {
-        delete panel_;
-        delete spare_;
-    }
-}
-
-PetalRuntimeController& PetalRuntimeController::shared()
-{
-    static PetalRuntimeController controller({&PetalStore::shared(), &PetalGraphStore::shared(), &Scheduler::system(),
-                                              &Platform::globalInput(), &Platform::screens(), &Platform::workspace(),
-                                              &Platform::clipboard(), nullptr});
-    PetalRuntime::registerShared(&controller);
-    return controller;
+    delete panel_;
+    delete spare_;
 }
 
 PetalOverlayPanel* PetalRuntimeController::panel() const { return panel_; }

@@ -73,11 +73,6 @@ public:
     explicit PetalRuntimeController(Services services, QObject* parent = nullptr);
     ~PetalRuntimeController() override;
 
-    // The application's runtime on the installed platform backends and the
-    // shared stores; registered as the runtime actions reach. Made on first
-    // use.
-    static PetalRuntimeController& shared();
-
     // None when the Petal is shown, else why not.
     std::optional<std::string> present(const PetalPresentationRequest& request) override;
     // A show-Petal action's request, running what is chosen.

@@ -12,13 +12,6 @@ ScreenToolControllers::ScreenToolControllers(CursorHighlightController& highligh
 {
 }
 
-ScreenToolControllers& ScreenToolControllers::shared()
-{
-    static ScreenToolControllers tools(CursorHighlightController::shared(), ZoomToCursorController::shared(),
-                                       AnnotationController::shared());
-    return tools;
-}
-
 void ScreenToolControllers::toggleCursorHighlight(const PetalCursorHighlightConfig& config)
 {
     highlight_.toggle(config);

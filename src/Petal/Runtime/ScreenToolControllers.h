@@ -8,16 +8,13 @@ class AnnotationController;
 class CursorHighlightController;
 class ZoomToCursorController;
 
-// The screen tools Petal entries and the Petal editor switch: the shared
-// highlight ring, lens and drawing layer controllers behind the runtime's
-// screen tool interface. Registered at start-up.
+// The screen tools Petal entries and the Petal editor switch: the highlight
+// ring, lens and drawing layer controllers behind the runtime's screen tool
+// interface.
 class ScreenToolControllers final : public PetalScreenTools {
 public:
     ScreenToolControllers(CursorHighlightController& highlight, ZoomToCursorController& zoom,
                           AnnotationController& annotation);
-
-    // The shared controllers on the installed platform backends.
-    static ScreenToolControllers& shared();
 
     void toggleCursorHighlight(const PetalCursorHighlightConfig& config) override;
     void showCursorHighlight(const PetalCursorHighlightConfig& config) override;

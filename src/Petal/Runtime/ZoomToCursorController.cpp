@@ -3,11 +3,9 @@
 #include "Petal/Runtime/ZoomFrameSampler.h"
 #include "Petal/Runtime/ZoomLensGeometry.h"
 #include "Petal/Runtime/ZoomLensWindow.h"
-#include "Platform/Platform.h"
 #include "Platform/ScreenCapture.h"
 #include "Platform/ScreenLayout.h"
 
-#include <QCoreApplication>
 #include <QLoggingCategory>
 
 #include <algorithm>
@@ -45,14 +43,7 @@ ZoomToCursorController::~ZoomToCursorController()
 {
     captureThread_.stop();
     if (GlobalInputSource* source = listenedSource()) source->removeListener(this);
-    // The shared controller outlives the application object; windows die with that.
-    if (QCoreApplication::instance()) delete panel_;
-}
-
-ZoomToCursorController& ZoomToCursorController::shared()
-{
-    static ZoomToCursorController controller(ScreenToolServices::installed());
-    return controller;
+    delete panel_;
 }
 
 ZoomLensWindow* ZoomToCursorController::panel() const { return panel_; }

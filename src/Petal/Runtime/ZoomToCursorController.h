@@ -46,9 +46,6 @@ public:
     explicit ZoomToCursorController(Services services, QObject* parent = nullptr);
     ~ZoomToCursorController() override;
 
-    // The application's controller on the installed platform backends.
-    static ZoomToCursorController& shared();
-
     // Stops the lens when it is on, else starts it with `config`.
     void toggle(const PetalZoomToCursorConfig& config);
     // Opens the lens (callers check that none is on).

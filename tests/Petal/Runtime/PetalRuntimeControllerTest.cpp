@@ -873,8 +873,3 @@ TEST_F(PetalRuntimeControllerTest, AFlowWithoutAGraphRunsTheStarterGraphAndAnUnr
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_EQ(log.lines.front().rfind("Petal flow execute failed: ", 0), 0u) << log.lines.front();
 }
-
-TEST(PetalRuntimeControllerShared, IsTheRegisteredRuntime)
-{
-    EXPECT_EQ(&PetalRuntime::shared(), &PetalRuntimeController::shared());
-}
