@@ -4,16 +4,17 @@
 #include "Platform/HapticFeedback.h"
 #include "UI/Inspector/EnabledSwitch.h"
 #include "UI/Inspector/InspectorEditing.h"
+#include "UI/Inspector/InspectorSelection.h"
 #include "UI/Inspector/InspectorStyle.h"
+#include "UI/Inspector/StoredValueLineEdit.h"
 #include "UI/ThemedLabel.h"
 
-#include <QLineEdit>
 #include <QVBoxLayout>
 
 namespace vantrel {
 
 BasicSection::BasicSection(InspectorEditing& editing, QWidget* parent)
-    : QWidget(parent), editing_(editing), name_(new QLineEdit(this)), enabled_(new EnabledSwitch(this))
+    : QWidget(parent), editing_(editing), name_(new StoredValueLineEdit(this)), enabled_(new EnabledSwitch(this))
 {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -33,6 +34,7 @@ BasicSection::BasicSection(InspectorEditing& editing, QWidget* parent)
     column->addLayout(nameBlock);
     column->addWidget(enabled_);
 
+    name_->setShowStored([this] { loadName(storedName_); });
     connect(name_, &QLineEdit::returnPressed, this, &BasicSection::commitName);
     connect(enabled_, &QAbstractButton::clicked, this, [this](bool on) {
         if (!node_) return;
@@ -44,6 +46,8 @@ BasicSection::BasicSection(InspectorEditing& editing, QWidget* parent)
 void BasicSection::showNode(const GraphNode& node)
 {
     node_ = node.id;
+    storedName_ = QString::fromStdString(InspectorNodeInfo::displayName(node));
+    if (!name_->isEditing()) loadName(storedName_);
     if (enabled_->isChecked() != node.enabled) enabled_->setChecked(node.enabled);
 }
 

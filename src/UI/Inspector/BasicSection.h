@@ -1,12 +1,11 @@
 #pragma once
 
 #include "Core/GraphIdentifiers.h"
+#include "UI/Inspector/StoredValueLineEdit.h"
 
 #include <QWidget>
 
 #include <optional>
-
-class QLineEdit;
 
 namespace vantrel {
 
@@ -15,19 +14,22 @@ class InspectorEditing;
 struct GraphNode;
 
 // The content of the "Basic" card: the node's name and its enabled switch.
-// The name field keeps what the user types until Return commits it (leaving
-// the field writes nothing); it is loaded with the node's name only when
-// another node is selected. The switch always shows the stored flag.
+// The name field keeps what the user types until Return commits it; leaving
+// the field or Escape writes nothing and shows the stored name again. While
+// the field holds the keyboard the node's name changing elsewhere leaves the
+// typed text alone; otherwise the field shows the stored name. The switch
+// always shows the stored flag.
 class BasicSection : public QWidget {
     Q_OBJECT
 
 public:
     explicit BasicSection(InspectorEditing& editing, QWidget* parent = nullptr);
 
-    QLineEdit* nameField() const { return name_; }
+    StoredValueLineEdit* nameField() const { return name_; }
     EnabledSwitch* enabledSwitch() const { return enabled_; }
 
-    // The node the card edits, as it now stands; the name field is left alone.
+    // The node the card edits, as it now stands; the name field shows its
+    // name unless an edit is under way.
     void showNode(const GraphNode& node);
     // What the name field holds, when a selection change loads it.
     void loadName(const QString& name);
@@ -36,9 +38,10 @@ private:
     void commitName();
 
     InspectorEditing& editing_;
-    QLineEdit* name_;
+    StoredValueLineEdit* name_;
     EnabledSwitch* enabled_;
     std::optional<NodeID> node_;
+    QString storedName_;
 };
 
 }  // namespace vantrel

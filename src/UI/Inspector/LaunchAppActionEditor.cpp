@@ -7,7 +7,6 @@
 #include "UI/ThemedLabel.h"
 #include "UI/VTTheme.h"
 
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace vantrel {
@@ -25,10 +24,12 @@ LaunchAppActionEditor::LaunchAppActionEditor(const GraphNode& node, InspectorEdi
     QVBoxLayout* column = Parts::column(this, 8);
     column->addWidget(Parts::caption(QStringLiteral("Running Apps"), 10, false));
     apps_->setAccessibleName(QStringLiteral("Application"));
-    QHBoxLayout* appRow = Parts::row(8);
-    appRow->addWidget(Parts::caption(QStringLiteral("App"), 11, true));
-    appRow->addWidget(apps_, 1);
-    column->addLayout(appRow);
+    // The caption above the picker, as "Type" above the kind: the whole
+    // width of the card is left to the picker, so that its prompt fits.
+    QVBoxLayout* appBlock = Parts::column(nullptr, 4);
+    appBlock->addWidget(Parts::caption(QStringLiteral("App"), 11, true));
+    appBlock->addWidget(apps_);
+    column->addLayout(appBlock);
     refresh_->setSymbol("arrow.clockwise");
     refresh_->setFont(VTTheme::systemFont(10, QFont::DemiBold));
     refresh_->setAccessibleName(QStringLiteral("Refresh applications"));

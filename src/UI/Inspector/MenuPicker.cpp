@@ -4,7 +4,8 @@
 #include "UI/Inspector/InspectorStyle.h"
 #include "UI/VTTheme.h"
 
-#include <QPainter>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 
 namespace vantrel {
 
@@ -30,11 +31,33 @@ void MenuPicker::showPopup()
     QComboBox::showPopup();
 }
 
-void MenuPicker::paintEvent(QPaintEvent* event)
+int MenuPicker::textWidth() const
 {
-    QComboBox::paintEvent(event);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    return style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this).width();
+}
+
+QString MenuPicker::shownText() const
+{
+    const QString text = currentIndex() < 0 ? placeholderText() : currentText();
+    return fontMetrics().elidedText(text, Qt::ElideRight, textWidth());
+}
+
+void MenuPicker::paintEvent(QPaintEvent*)
+{
+    // As the combo box paints itself, with the text shortened where the
+    // style would cut it off.
+    QStylePainter painter(this);
+    painter.setPen(palette().color(QPalette::Text));
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    if (currentIndex() < 0 && !placeholderText().isEmpty())
+        option.palette.setBrush(QPalette::ButtonText, option.palette.placeholderText());
+    option.currentText = shownText();
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
     // The menu's chevron, which the themed style sheet leaves out.
-    QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     SymbolIcon::paint(painter, QRectF(width() - 22, 0, 16, height()), "chevron.down", VTTheme::textMuted(), 16);
 }

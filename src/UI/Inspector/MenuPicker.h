@@ -11,7 +11,8 @@ namespace vantrel {
 // each carry a value. It shows the value it is told (no row when none
 // carries it: then its placeholder text) and reports every row the user
 // picks. Rows the embedding view reads from the system (Petals, running
-// applications) can be read again just before the menu opens.
+// applications) can be read again just before the menu opens. A text wider
+// than the picker ends in an ellipsis, never cut off inside a letter.
 class MenuPicker : public QComboBox {
     Q_OBJECT
 
@@ -24,6 +25,12 @@ public:
     void setBeforePopup(std::function<void()> beforePopup) { beforePopup_ = std::move(beforePopup); }
 
     void showPopup() override;
+
+    // What the closed picker shows: its row or placeholder text, shortened
+    // with an ellipsis to the width its text field has.
+    QString shownText() const;
+    // The width of the picker's text field.
+    int textWidth() const;
 
 signals:
     void valueChosen(const QVariant& value);

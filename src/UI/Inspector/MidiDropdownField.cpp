@@ -1,5 +1,6 @@
 #include "UI/Inspector/MidiDropdownField.h"
 
+#include "UI/Inspector/StoredValueLineEdit.h"
 #include "UI/ThemeObserver.h"
 #include "UI/VTTheme.h"
 
@@ -52,7 +53,9 @@ MidiDropdownField::MidiDropdownField(const QString& label, std::vector<std::uint
         row->addWidget(caption_, 0, Qt::AlignVCenter);
     }
     box_ = new QComboBox(this);
-    box_->setEditable(true);
+    auto* edit = new StoredValueLineEdit;
+    box_->setLineEdit(edit);
+    edit->setShowStored([this] { showValue(); });
     box_->setInsertPolicy(QComboBox::NoInsert);
     box_->setCompleter(nullptr);  // completion is ours: first entry in the order offered
     box_->setFont(VTTheme::systemFont(12));

@@ -18,7 +18,8 @@ namespace vantrel {
 // types: typed text completes to the first entry that starts with it
 // (ignoring case), and when editing ends it is read as a number, decimal or
 // hexadecimal ("0x40", "40h"), and taken only if that number is offered.
-// Anything else is left in the box, unapplied, until the value is set anew.
+// Anything else stays in the box after Return, to be mended; leaving the box
+// or Escape shows the bound value again (StoredValueLineEdit).
 //
 // Embedding: `setValue` shows the bound value (no signal); `valueEdited`
 // reports a value the user picked or typed, which the field then shows.

@@ -2,10 +2,9 @@
 
 #include "Core/ModifierFlags.h"
 #include "Core/ModifierNames.h"
+#include "UI/FlowLayout.h"
 #include "UI/Inspector/ModifierFlagButton.h"
 #include "UI/ThemeObserver.h"
-
-#include <QHBoxLayout>
 
 namespace vantrel {
 
@@ -40,17 +39,15 @@ ModifierFlagsToggles::ModifierFlagsToggles(std::uint64_t modifiers, QWidget* par
 ModifierFlagsToggles::ModifierFlagsToggles(std::span<const Toggle> shown, std::uint64_t modifiers, QWidget* parent)
     : QWidget(parent)
 {
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
+    // Too narrow a panel wraps the toggles onto another line.
+    auto* row = new FlowLayout(this);
     for (const Toggle& toggle : shown) {
         auto* button = new ModifierFlagButton(QString::fromUtf8(toggle.symbol), toggle.flag, this);
         connect(button, &QAbstractButton::clicked, this,
                 [this, flag = toggle.flag] { emit modifiersEdited(flipped(modifiers_, flag)); });
-        row->addWidget(button, 0, Qt::AlignVCenter);
+        row->addWidget(button);
         buttons_.push_back(button);
     }
-    row->addStretch(1);
     setModifiers(modifiers);
     observeTheme(this);
 }

@@ -13,10 +13,10 @@ class ModifierFlagButton;
 
 // A row of four toggles for the command, shift, option and control flags of
 // a modifier flag word, named as Linux keyboards name them ("Ctrl", "Shift",
-// "Alt", "Super"). It holds no flags of
-// its own: a click reports the flags with that one flag flipped, every
-// other bit (caps lock, function, device bits) passed through, and the row
-// shows the change only once the embedding view sets the new flags.
+// "Alt", "Super"), wrapping onto another line in a narrow panel. It holds no
+// flags of its own: a click reports the flags with that one flag flipped,
+// every other bit (caps lock, function, device bits) passed through, and the
+// row shows the change only once the embedding view sets the new flags.
 //
 // Embedding: `setModifiers` shows flags (no signal); `modifiersEdited`
 // reports the flags a click asks for.

@@ -68,7 +68,7 @@ QString NumberTextField::plainText(double value, NumberKind kind)
 
 NumberTextField::NumberTextField(const QString& title, NumberKind kind, Formatter formatter, bool allowsNone,
                                  QWidget* parent)
-    : QLineEdit(parent), kind_(kind), formatter_(std::move(formatter)), allowsNone_(allowsNone)
+    : StoredValueLineEdit(parent), kind_(kind), formatter_(std::move(formatter)), allowsNone_(allowsNone)
 {
     setPlaceholderText(title);
     if (!formatter_) formatter_ = [kind](double value) { return plainText(value, kind); };
@@ -76,6 +76,7 @@ NumberTextField::NumberTextField(const QString& title, NumberKind kind, Formatte
     setText(formatted(value_));
     connect(this, &QLineEdit::textEdited, this, &NumberTextField::textWasEdited);
     connect(this, &QLineEdit::editingFinished, this, &NumberTextField::showValue);
+    setShowStored([this] { showValue(); });
     // A number field is a value control: scrolling over it scrolls its panel.
     WheelGuard::markValueControl(this);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QLineEdit>
+#include "UI/Inspector/StoredValueLineEdit.h"
 
 #include <functional>
 #include <optional>
@@ -21,8 +21,8 @@ namespace vantrel {
 // - The answer to the field's own edit does not rewrite the text under the
 //   cursor (typing "0.5" into a two-decimal field must not become "0.00."
 //   after the first key); when the edit ends (Return, or the focus leaving)
-//   the field shows the stored value as formatted.
-class NumberTextField : public QLineEdit {
+//   and on Escape the field shows the stored value as formatted.
+class NumberTextField : public StoredValueLineEdit {
     Q_OBJECT
 
 public:

@@ -435,7 +435,8 @@ TEST_F(PetalGraphEditorViewTest, KeysTypedIntoTheInspectorsFieldsNeverReachTheCa
             }
         }
     }
-    for (const char* type : {"QLineEdit", "QComboBox", "QPlainTextEdit", "vantrel::EditableNumberTextField"})
+    for (const char* type : {"vantrel::StoredValueLineEdit", "QComboBox", "QPlainTextEdit",
+                             "vantrel::EditableNumberTextField"})
         EXPECT_TRUE(typesSeen.count(type)) << type;
 }
 

@@ -390,6 +390,33 @@ TEST_F(LaunchAppTest, RefreshReadsTheRunningApplicationsAgainAndWritesNothing)
     EXPECT_TRUE(rows(apps()).contains(QStringLiteral("Late")));
 }
 
+TEST_F(LaunchAppTest, ThePromptFitsWholeAndALongNameEndsInAnEllipsis)
+{
+    const FixedStartingApplications none(StartingApplications{});
+    const NodeID id = selectAction(O::MidiNoteOn{1, 60, 100});
+    pick(actionEditor().typePicker(), QStringLiteral("Launch App"));
+    const QString prompt = QString::fromLatin1(LaunchAppActionEditor::choosePrompt);
+    ASSERT_EQ(apps()->placeholderText(), prompt);
+    // At the inspector's usual width the whole prompt shows.
+    EXPECT_LE(apps()->fontMetrics().horizontalAdvance(prompt), apps()->textWidth());
+    EXPECT_EQ(apps()->shownText(), prompt);
+    QDir().mkpath(QStringLiteral(VANTREL_TEST_ARTIFACTS));
+    inspector->grab().save(QStringLiteral(VANTREL_TEST_ARTIFACTS "/inspector-launch-app-prompt.png"));
+
+    // A name longer than any panel is shortened where it must be, never cut.
+    const QString longName(QStringLiteral("Digital Audio Workstation With A Very Long Name"));
+    Graph graph = engine.graph();
+    for (GraphNode& n : graph.nodes)
+        if (n.id == id) n.kind.get<ActionDefinition>()->output = O::LaunchApp{"org.example.daw", longName.toStdString()};
+    engine.setGraph(std::move(graph));
+    settle();
+    const QString shown = apps()->shownText();
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+    EXPECT_TRUE((longName + QStringLiteral(" (not running)")).startsWith(shown.chopped(1)));
+    EXPECT_LE(apps()->fontMetrics().horizontalAdvance(shown), apps()->textWidth());
+    inspector->grab().save(QStringLiteral(VANTREL_TEST_ARTIFACTS "/inspector-launch-app-long-name.png"));
+}
+
 // --- Show Petal -------------------------------------------------------------
 
 class ShowPetalTest : public ActionEditorTest {

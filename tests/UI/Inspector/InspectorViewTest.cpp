@@ -298,15 +298,29 @@ TEST_F(InspectorViewTest, BlankNamesAreNeverWrittenAndShowTheNameAgain)
     }
     EXPECT_EQ(changes.size(), 0);
 
-    // Leaving the field without Return writes nothing; the text stays until
-    // another node is selected.
+    // Leaving the field without Return writes nothing, and the field shows
+    // the stored name again.
     typeName("Draft");
-    main->scene->setFocus();
+    main->scene->setFocus(Qt::MouseFocusReason);
     EXPECT_EQ(node(a).kind.name(), "Wait");
-    EXPECT_EQ(nameField()->text(), QStringLiteral("Draft"));
+    EXPECT_EQ(nameField()->text(), QStringLiteral("Wait"));
     const NodeID b = add(DelayDefinition(1, "Other"));
     select(b);
     EXPECT_EQ(nameField()->text(), QStringLiteral("Other"));
+}
+
+TEST_F(InspectorViewTest, EscapeInTheNameFieldIsTheCanvasEscapeAndTheTypedNameIsGone)
+{
+    const NodeID a = add(DelayDefinition(1, "Wait"));
+    select(a);
+    typeName("Draft");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    settle();
+    // The window's Escape clears the selection also from a text field.
+    EXPECT_EQ(canvas().selectedNodeID(), std::nullopt);
+    EXPECT_EQ(node(a).kind.name(), "Wait");
+    select(a);
+    EXPECT_EQ(nameField()->text(), QStringLiteral("Wait"));
 }
 
 TEST_F(InspectorViewTest, ARenameForANodeThatIsNotSelectedWritesNothing)
@@ -637,7 +651,8 @@ TEST_F(InspectorViewTest, KeysTypedIntoAnyFieldOfTheInspectorNeverReachTheCanvas
         select(id);
         for (const auto& [type, field] : test::textFieldsByType(&inspector())) fieldTypes.emplace(type, id);
     }
-    for (const char* type : {"QLineEdit", "QComboBox", "QPlainTextEdit", "vantrel::EditableNumberTextField"})
+    for (const char* type : {"vantrel::StoredValueLineEdit", "QComboBox", "QPlainTextEdit",
+                             "vantrel::EditableNumberTextField"})
         EXPECT_TRUE(fieldTypes.count(type)) << type;
 
     const auto shape = [this] {

@@ -2,12 +2,15 @@
 
 #include "UI/VTTheme.h"
 #include "UI/WheelGuard.h"
+#include "Support/WaitFor.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QWheelEvent>
 #include <QLabel>
+#include <QHBoxLayout>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSpontaneKeyEvent>
 #include <QTest>
 
@@ -90,7 +93,7 @@ TEST(MidiDropdownField, TypedNumbersAreTakenOnlyWhenOffered)
         EXPECT_EQ(field.value(), expected);
         if (expected == 3) {
             EXPECT_TRUE(edited.empty());
-            EXPECT_EQ(field.comboBox()->lineEdit()->text(), QString::fromLatin1(text));  // left as typed
+            EXPECT_EQ(field.comboBox()->lineEdit()->text(), QString::fromLatin1(text));  // left to be mended
         } else {
             ASSERT_FALSE(edited.empty());
             EXPECT_EQ(edited.back(), expected);
@@ -98,6 +101,167 @@ TEST(MidiDropdownField, TypedNumbersAreTakenOnlyWhenOffered)
             EXPECT_EQ(field.comboBox()->currentIndex(), expected);
         }
     }
+}
+
+// How a user ends an edit of the box.
+enum class Ending { returnKey, tabKey, clickElsewhere, escapeKey, menuOpened, otherWindow };
+
+const char* endingName(Ending ending)
+{
+    switch (ending) {
+    case Ending::returnKey: return "Return";
+    case Ending::tabKey: return "Tab";
+    case Ending::clickElsewhere: return "click elsewhere";
+    case Ending::escapeKey: return "Escape";
+    case Ending::menuOpened: return "a menu opened";
+    case Ending::otherWindow: return "another window";
+    }
+    return "";
+}
+
+// A status box beside another field in a window of its own, and what the
+// box reported. Keys go where the desktop sends them: to the focus widget.
+struct StatusBoxWindow {
+    StatusBoxWindow()
+    {
+        auto* row = new QHBoxLayout(&window);
+        field = new MidiDropdownField(QString(), statusBytes(), &hexByte);
+        other = new QLineEdit;
+        row->addWidget(field);
+        row->addWidget(other);
+        field->setValue(0x80);
+        QObject::connect(field, &MidiDropdownField::valueEdited, [this](std::uint8_t v) { edited.push_back(v); });
+        window.show();
+        QApplication::setActiveWindow(&window);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window, test::eventDeadlineMilliseconds));
+    }
+    static std::vector<std::uint8_t> statusBytes()
+    {
+        std::vector<std::uint8_t> values(128);
+        std::iota(values.begin(), values.end(), 0x80);
+        return values;
+    }
+    QString shown() const { return field->comboBox()->lineEdit()->text(); }
+    void type(const QString& text)
+    {
+        field->comboBox()->setFocus(Qt::MouseFocusReason);
+        field->comboBox()->lineEdit()->selectAll();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+        QTest::keyClicks(QApplication::focusWidget(), text);
+    }
+    void end(Ending ending)
+    {
+        switch (ending) {
+        case Ending::returnKey: QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); break;
+        case Ending::tabKey: QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); break;
+        case Ending::clickElsewhere: QTest::mouseClick(other, Qt::LeftButton); break;
+        case Ending::escapeKey: QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); break;
+        case Ending::menuOpened: {
+            // As a context menu or the box's own list takes the keyboard.
+            QMenu menu;
+            menu.addAction(QStringLiteral("Paste"));
+            menu.popup(field->mapToGlobal(QPoint(0, field->height())));
+            EXPECT_TRUE(test::waitFor([&menu] { return QApplication::activePopupWidget() == &menu; }));
+            menu.close();
+            EXPECT_TRUE(test::waitFor([] { return QApplication::activePopupWidget() == nullptr; }));
+            QCoreApplication::processEvents();
+            // The window has the keyboard again, as on a desktop (the
+            // offscreen platform leaves that to the test).
+            QApplication::setActiveWindow(&window);
+            EXPECT_TRUE(test::waitFor([this] { return QApplication::focusWidget() == field->comboBox(); }));
+            break;
+        }
+        case Ending::otherWindow: {
+            QWidget elsewhere;
+            elsewhere.show();
+            QApplication::setActiveWindow(&elsewhere);
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&elsewhere, test::eventDeadlineMilliseconds));
+            break;
+        }
+        }
+        QCoreApplication::processEvents();
+    }
+
+    std::vector<std::uint8_t> edited;  // outlives the window, whose closing ends the edit
+    QWidget window;
+    MidiDropdownField* field = nullptr;
+    QLineEdit* other = nullptr;
+};
+
+TEST(MidiDropdownField, WhatWasNotStoredIsGoneOnceTheEditIsLeft)
+{
+    struct Case {
+        const char* typed;
+        Ending ending;
+        int value;          // bound afterwards
+        const char* shown;  // in the box afterwards
+    };
+    const Case cases[] = {
+        // Return takes a value offered and leaves anything else to be mended.
+        {"0x90", Ending::returnKey, 0x90, "0x90"},
+        {"144", Ending::returnKey, 0x90, "0x90"},
+        {"0x900x90dtacs", Ending::returnKey, 0x80, "0x900x90dtacs"},
+        // Leaving the box takes a value offered as before; whatever it did
+        // not take gives way to the bound value.
+        {"0x90", Ending::tabKey, 0x90, "0x90"},
+        {"0x90", Ending::clickElsewhere, 0x90, "0x90"},
+        {"0x900x90dtacs", Ending::tabKey, 0x80, "0x80"},
+        {"0x900x90dtacs", Ending::clickElsewhere, 0x80, "0x80"},
+        {"0x20", Ending::clickElsewhere, 0x80, "0x80"},  // a byte, but no status byte
+        {"", Ending::clickElsewhere, 0x80, "0x80"},
+        // Escape takes nothing back but the text.
+        {"0x90", Ending::escapeKey, 0x80, "0x80"},
+        {"0x900x90dtacs", Ending::escapeKey, 0x80, "0x80"},
+        // A menu over the box, or another window, does not end the edit.
+        {"0x900x90dtacs", Ending::menuOpened, 0x80, "0x900x90dtacs"},
+        {"0x900x90dtacs", Ending::otherWindow, 0x80, "0x900x90dtacs"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + " + " + endingName(c.ending));
+        StatusBoxWindow box;
+        box.type(QString::fromLatin1(c.typed));
+        box.end(c.ending);
+        EXPECT_EQ(box.field->value(), c.value);
+        EXPECT_EQ(box.shown(), QString::fromLatin1(c.shown));
+        EXPECT_EQ(box.edited.empty(), c.value == 0x80) << "only a value taken is reported";
+        EXPECT_EQ(box.other->text(), QString()) << "the keys reached the box only";
+    }
+}
+
+TEST(MidiDropdownField, AnEditThatGoesOnAfterAMenuEndsAsAnyOther)
+{
+    StatusBoxWindow box;
+    box.type(QStringLiteral("0x9z"));
+    box.end(Ending::menuOpened);
+    ASSERT_TRUE(box.field->comboBox()->hasFocus());
+    QTest::keyClicks(QApplication::focusWidget(), "z");
+    EXPECT_EQ(box.shown(), QStringLiteral("0x9zz"));
+    box.end(Ending::clickElsewhere);
+    EXPECT_EQ(box.shown(), QStringLiteral("0x80"));
+    EXPECT_TRUE(box.edited.empty());
+}
+
+TEST(MidiDropdownField, EscapeWithNothingToTakeBackGoesOnToTheWindow)
+{
+    struct Window final : QWidget {
+        int escapes = 0;
+        void keyPressEvent(QKeyEvent* event) override
+        {
+            if (event->key() == Qt::Key_Escape) ++escapes;
+        }
+    } window;
+    auto* field = new MidiDropdownField(QString(), {1, 2, 3}, {}, &window);
+    field->setValue(2);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, test::eventDeadlineMilliseconds));
+    field->comboBox()->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);  // the text is the value: a dialog may close
+    EXPECT_EQ(window.escapes, 1);
+    QTest::keyClicks(QApplication::focusWidget(), "x");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);  // takes "x" back, and only that
+    EXPECT_EQ(window.escapes, 1);
+    EXPECT_EQ(field->comboBox()->lineEdit()->text(), QStringLiteral("2"));
 }
 
 TEST(MidiDropdownField, TypedTextCompletesToTheFirstEntryThatStartsWithIt)

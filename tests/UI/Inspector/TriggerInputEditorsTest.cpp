@@ -10,6 +10,8 @@
 #include "UI/Inspector/EditableNumberTextField.h"
 #include "UI/Inspector/EditableOptionalNumberTextField.h"
 #include "UI/Inspector/GestureTriggerEditor.h"
+#include "UI/Inspector/InspectorSectionStack.h"
+#include "UI/Inspector/InspectorSectionView.h"
 #include "UI/Inspector/GestureTypePicker.h"
 #include "UI/Inspector/MenuPicker.h"
 #include "UI/Inspector/LearnMidiButton.h"
@@ -29,6 +31,7 @@
 #include "UI/ThemedLabel.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QSignalSpy>
 #include <QWheelEvent>
 
@@ -656,6 +659,52 @@ TEST_F(TriggerEditorTest, WithoutLiveInputGestureLearningIsDisabledAndSaysWhy)
     QTest::qWait(static_cast<int>(LearnGestureButton::armDelaySeconds * 1000) + 100);
     EXPECT_FALSE(editingOnly.isLearningGesture());
     EXPECT_FALSE(engine.isLearningGesture());
+}
+
+// --- Layout ------------------------------------------------------------------
+
+TEST_F(TriggerEditorTest, ModifierTogglesStayInsideTheirCardAndKeepTheirSpacing)
+{
+    const std::pair<const char*, NodeKind> nodes[] = {
+        {"sequence of keys", SequenceTriggerDefinition(KeyCombo{36, M::control}, "Repeat Enter", 3, 1.0, std::nullopt,
+                                                       MagicMouseGesture{Type::swipeUp, 0, {}, {}})},
+        {"plain keys", nodeWith(Slot::plain, KeyCombo{1, M::command})},
+        {"cycle of gestures", nodeWith(Slot::cycle, MagicMouseGesture{Type::pinchOut, M::command, {}, {}})},
+        {"mouse", nodeWith(Slot::plain, MouseTrigger{1, M::option, 0.7})},
+        {"key action", ActionDefinition{OutputType::Key{KeyCombo{1, M::shift}}, "Key", {}}},
+        {"scroll to CC", ActionDefinition{OutputType::MidiScrollWheelToCC{1, 10, M::command}, "Scroll", {}}},
+    };
+    for (const int width : {250, 300, 500}) {
+        inspector->setFixedWidth(width);
+        window.resize(width + 20, 600);  // short: the panel scrolls, its scroll bar takes width
+        for (const auto& [title, kind] : nodes) {
+            SCOPED_TRACE(std::string(title) + " at " + std::to_string(width));
+            select(add(kind));
+            InspectorSectionView* card = inspector->sections()->card(InspectorSection::properties);
+            const QRect content = card->bodyGeometry().marginsRemoved(QMargins(12, 12, 12, 12));
+            std::vector<QRect> shown;
+            for (const ModifierFlagButton* button : card->findChildren<ModifierFlagButton*>())
+                if (button->isVisible()) shown.emplace_back(button->mapTo(card, QPoint(0, 0)), button->size());
+            ASSERT_GE(shown.size(), 4u);
+            std::sort(shown.begin(), shown.end(), [](const QRect& a, const QRect& b) {
+                return std::pair(a.y(), a.x()) < std::pair(b.y(), b.x());
+            });
+            for (std::size_t i = 0; i < shown.size(); ++i) {
+                const QRect& button = shown[i];
+                EXPECT_TRUE(content.contains(button)) << "a toggle at " << button.x() << "," << button.y() << " "
+                                                      << button.width() << "x" << button.height()
+                                                      << " outside the card's content " << content.x() << ","
+                                                      << content.y() << " " << content.width() << "x"
+                                                      << content.height();
+                // Toggles side by side never close up.
+                if (i > 0 && shown[i - 1].y() == button.y()) EXPECT_GE(button.left() - shown[i - 1].right() - 1, 8);
+            }
+            if (width == 300 && std::string(title) == "sequence of keys") {
+                QDir().mkpath(QStringLiteral(VANTREL_TEST_ARTIFACTS));
+                inspector->grab().save(QStringLiteral(VANTREL_TEST_ARTIFACTS "/inspector-scrolled-sequence-trigger.png"));
+            }
+        }
+    }
 }
 
 // --- Keyboard ----------------------------------------------------------------
