@@ -30,7 +30,12 @@ void GraphNameField::showEngineName()
 {
     const QString name = QString::fromStdString(engine_.graph().name);
     const QString shown = name.isEmpty() ? untitled : name;
-    if (text() != shown) setText(shown);
+    if (text() == shown) return;
+    setText(shown);
+    // setText leaves the cursor at the end, which scrolls a long name so
+    // that only its tail shows; a name the user is not typing shows from
+    // its start.
+    if (!hasFocus()) setCursorPosition(0);
 }
 
 void GraphNameField::rename(const QString& text)

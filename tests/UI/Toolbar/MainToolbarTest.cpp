@@ -266,6 +266,16 @@ TEST_F(MainToolbarTest, AnEmptyNameShowsAsUntitledButStaysEmpty)
     EXPECT_EQ(engine->graph().name, "");
 }
 
+TEST_F(MainToolbarTest, ALongNameShowsFromItsStart)
+{
+    const QString name = QStringLiteral("Late show with the long name, second set, encore");
+    engine->setGraph(Graph(name.toStdString()));
+    GraphNameField* field = toolbar->nameField();
+    ASSERT_EQ(field->text(), name);
+    EXPECT_GT(field->fontMetrics().horizontalAdvance(name), field->width()) << "the name must not fit";
+    EXPECT_EQ(field->cursorPosition(), 0);
+}
+
 TEST_F(MainToolbarTest, SaveProposesTheGraphName)
 {
     EXPECT_EQ(MainToolbar::proposedSaveName(Graph("")), "Untitled Flow");
