@@ -67,13 +67,13 @@ Graph holdToPetalGraph(const Uuid& petal)
                                 showPetal(petal, PetalPresentationMode::momentary));
 }
 
-// Four leaves, the first (centre line 45 degrees, up and right) typing ⇧⌘K.
+// Four leaves, the first (centre line 45 degrees, up and right) typing Ctrl+Shift+K.
 PetalDefinition keysPetal()
 {
     PetalDefinition petal = PetalDefinition::empty("Keys", 4);
-    petal.leaves[0].label = "Command K";
+    petal.leaves[0].label = "Ctrl Shift K";
     petal.leaves[0].module = PetalModule::SingleAction{
-        PetalEntry{.name = "Command Shift K", .symbolName = "command", .target = OutputType::Key{commandShiftK}}};
+        PetalEntry{.name = "Ctrl Shift K", .symbolName = "keyboard", .target = OutputType::Key{commandShiftK}}};
     petal.leaves[1].label = "Copy";
     petal.leaves[2].label = "Paste";
     petal.leaves[3].label = "Undo";

@@ -35,7 +35,7 @@ protected:
 
 TEST_F(ActionEditorsPictureTest, EveryEditorOnOneSheet)
 {
-    midi->externalDestinations = {{11, "IAC Bus 1"}, {12, "Drum Machine"}};
+    midi->externalDestinations = {{11, "Midi Through Port-0"}, {12, "Drum Machine"}};
     MidiSender::shared().refreshDestinations();
     workspace->running = {{"org.gnome.TextEditor", "Text Editor", 10, 1}, {"firefox", "Firefox", 11, 2}};
     const PetalDefinition tools = PetalDefinition::empty("Tools", 6);
