@@ -114,4 +114,11 @@ void paintGlassBackground(QPainter& painter, const QRectF& rect, bool swapped)
     paintGlassBackground(painter, path, swapped);
 }
 
+void paintGlassRoundedRect(QPainter& painter, const QRectF& rect, qreal radius, bool swapped)
+{
+    QPainterPath path;
+    path.addRoundedRect(rect, radius, radius);
+    paintGlassBackground(painter, path, swapped);
+}
+
 }  // namespace vantrel::VTTheme

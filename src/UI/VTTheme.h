@@ -47,6 +47,8 @@ QColor withOpacity(QColor color, double factor);
 // when `swapped`), under an accent sheen [accent at 0.06, clear, accent at 0.03].
 void paintGlassBackground(QPainter& painter, const QPainterPath& shape, bool swapped);
 void paintGlassBackground(QPainter& painter, const QRectF& rect, bool swapped);
+// The glass of a rounded control (the toolbar's pills, the status badges).
+void paintGlassRoundedRect(QPainter& painter, const QRectF& rect, qreal radius, bool swapped);
 
 }  // namespace VTTheme
 

@@ -5,7 +5,6 @@
 
 #include <QFontMetrics>
 #include <QPainter>
-#include <QPainterPath>
 
 namespace vantrel {
 
@@ -51,9 +50,7 @@ void PermissionStatusBadge::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
 
     // The capsule has the background of the sheet's titled boxes.
-    QPainterPath capsule;
-    capsule.addRoundedRect(QRectF(rect()), 8, 8);
-    VTTheme::paintGlassBackground(painter, capsule, true);
+    VTTheme::paintGlassRoundedRect(painter, QRectF(rect()), 8, true);
 
     const int centreY = height() / 2;
     painter.setPen(Qt::NoPen);

@@ -10,7 +10,6 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <QPainter>
-#include <QPainterPath>
 
 namespace vantrel {
 
@@ -91,9 +90,7 @@ void ActivePresetView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath frame;
-    frame.addRoundedRect(QRectF(rect()), 8, 8);
-    VTTheme::paintGlassBackground(painter, frame, true);
+    VTTheme::paintGlassRoundedRect(painter, QRectF(rect()), 8, true);
 }
 
 }  // namespace vantrel

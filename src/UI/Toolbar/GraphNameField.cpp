@@ -5,7 +5,6 @@
 #include "UI/VTTheme.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
 namespace vantrel {
 
@@ -60,9 +59,7 @@ void GraphNameField::paintEvent(QPaintEvent* event)
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        QPainterPath frame;
-        frame.addRoundedRect(QRectF(rect()), 8, 8);
-        VTTheme::paintGlassBackground(painter, frame, true);
+        VTTheme::paintGlassRoundedRect(painter, QRectF(rect()), 8, true);
     }
     QLineEdit::paintEvent(event);
 }

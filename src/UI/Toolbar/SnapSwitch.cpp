@@ -22,9 +22,7 @@ void SnapSwitch::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath frame;
-    frame.addRoundedRect(QRectF(rect()), 8, 8);
-    VTTheme::paintGlassBackground(painter, frame, true);
+    VTTheme::paintGlassRoundedRect(painter, QRectF(rect()), 8, true);
 
     // The switch: a 32 × 18 capsule with a round knob.
     const QRectF track(QPointF(width() / 2.0 - 16, height() / 2.0 - 9), QSizeF(32, 18));

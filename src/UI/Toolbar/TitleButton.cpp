@@ -30,9 +30,7 @@ void TitleButton::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    QPainterPath frame;
-    frame.addRoundedRect(QRectF(rect()), 8, 8);
-    VTTheme::paintGlassBackground(painter, frame, true);
+    VTTheme::paintGlassRoundedRect(painter, QRectF(rect()), 8, true);
 
     const QRectF iconRect(12, (height() - 18) / 2.0, 18, 18);
     const QPixmap icon = appIcon();

@@ -78,9 +78,7 @@ void ZoomControl::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath frame;
-    frame.addRoundedRect(QRectF(rect()), 8, 8);
-    VTTheme::paintGlassBackground(painter, frame, true);
+    VTTheme::paintGlassRoundedRect(painter, QRectF(rect()), 8, true);
     QPainterPath labelShape;
     labelShape.addRoundedRect(QRectF(label_->geometry()), 6, 6);
     painter.fillPath(labelShape, VTTheme::panelSoft());
