@@ -4,7 +4,6 @@
 
 #include <QEvent>
 #include <QTimer>
-#include <QWidget>
 
 namespace vantrel {
 
@@ -18,20 +17,31 @@ DeferredStartUp::DeferredStartUp(Scheduler& scheduler, QObject* parent) : QObjec
 
 void DeferredStartUp::add(std::function<void()> work)
 {
+    if (abandoned_) return;
     if (ended_)
         work();
     else
         work_.push_back(std::move(work));
 }
 
-void DeferredStartUp::waitFor(QWidget* window)
+void DeferredStartUp::waitFor(QObject* window)
 {
     if (ended_ || waiting_) return;
     waiting_ = true;
     window_ = window;
     window->installEventFilter(this);
-    connect(window, &QObject::destroyed, this, &DeferredStartUp::end);
+    // Never from inside the window's destructor: the work would meet a
+    // window that is half gone (the welcome card would be shown on it).
+    connect(window, &QObject::destroyed, this, &DeferredStartUp::end, Qt::QueuedConnection);
     scheduler_.schedule(patienceSeconds, this, [this] { end(); });
+}
+
+void DeferredStartUp::abandon()
+{
+    abandoned_ = true;
+    ended_ = true;
+    work_.clear();
+    if (window_) window_->removeEventFilter(this);
 }
 
 bool DeferredStartUp::eventFilter(QObject* watched, QEvent* event)
@@ -52,7 +62,11 @@ void DeferredStartUp::end()
     // Work may add more work; it runs at once now.
     std::vector<std::function<void()>> work = std::move(work_);
     work_.clear();
-    for (auto& task : work) task();
+    for (auto& task : work) {
+        // A task may begin quitting (a card closed by a signal's quit).
+        if (abandoned_) return;
+        task();
+    }
 }
 
 }  // namespace vantrel

@@ -6,8 +6,6 @@
 #include <functional>
 #include <vector>
 
-class QWidget;
-
 namespace vantrel {
 
 class Scheduler;
@@ -16,8 +14,13 @@ class Scheduler;
 // check's request, live input, the window icon): it runs once the first main
 // window has been painted and its picture handed to the window system, so
 // that the window appears sooner. It runs anyway when that window has not
-// been painted after `patienceSeconds` (hidden, minimised, or closed first),
-// and at the next turn of the event loop when no main window opens before.
+// been painted after `patienceSeconds` (hidden or minimised), at the next
+// turn of the event loop after the window went away, and at the next turn of
+// the event loop when no main window opens before.
+//
+// Once quitting began the work that has not run is dropped, and so is any
+// added later: a program on its way out starts no input, opens no MIDI
+// client and shows no card.
 class DeferredStartUp : public QObject {
     Q_OBJECT
 
@@ -26,12 +29,16 @@ public:
 
     DeferredStartUp(Scheduler& scheduler, QObject* parent = nullptr);
 
-    // Runs `work` when start-up ends, or at once when it has ended.
+    // Runs `work` when start-up ends, or at once when it has ended; never
+    // once it was abandoned.
     void add(std::function<void()> work);
     // The first main window, whose first paint ends start-up; later calls
     // change nothing.
-    void waitFor(QWidget* window);
+    void waitFor(QObject* window);
+    // Quitting began: drops the work not run yet.
+    void abandon();
     bool hasEnded() const { return ended_; }
+    bool wasAbandoned() const { return abandoned_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -41,9 +48,12 @@ private:
 
     Scheduler& scheduler_;
     std::vector<std::function<void()>> work_;
-    QPointer<QWidget> window_;
+    // Kept as a QObject: the window may be half destroyed when an event
+    // reaches the filter, and its own type is gone by then.
+    QPointer<QObject> window_;
     bool waiting_ = false;
     bool ended_ = false;
+    bool abandoned_ = false;
 };
 
 }  // namespace vantrel

@@ -24,6 +24,8 @@
 #include <QGuiApplication>
 #include <QSessionManager>
 
+#include <utility>
+
 namespace vantrel {
 
 namespace {
@@ -82,14 +84,24 @@ VantrelApp::VantrelApp(Setup setup, QObject* parent)
     if (setup.startLiveInput)
         startUp_->add([this, start = std::move(setup.startLiveInput)] { start(*engine_, this); });
 
-    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &VantrelApp::saveUserWork);
-    if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] {
+        beginQuitting();
+        saveUserWork();
+    });
+    if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         connect(gui, &QGuiApplication::commitDataRequest, this, &VantrelApp::saveUserWork);
+        connect(gui, &QGuiApplication::lastWindowClosed, this, [this] {
+            if (QGuiApplication::quitOnLastWindowClosed()) beginQuitting();
+        });
+    }
 }
 
 VantrelApp::~VantrelApp()
 {
-    for (const QPointer<MainWindow>& w : mainWindows_) delete w.data();
+    // Taken out of the list first: what a closing window still asks of the
+    // application meets only windows that are whole.
+    const QList<QPointer<MainWindow>> windows = std::exchange(mainWindows_, {});
+    for (const QPointer<MainWindow>& w : windows) delete w.data();
     delete about_.data();
     delete petalEditor_.data();
     delete petalGraph_.data();
@@ -189,6 +201,12 @@ void VantrelApp::routeOpenPetalEditor(std::optional<Uuid> petal)
 }
 
 void VantrelApp::routeOpenPetalGraph() { openWindow(petalGraphWindowId); }
+
+void VantrelApp::beginQuitting()
+{
+    quitting_ = true;
+    startUp_->abandon();
+}
 
 void VantrelApp::saveUserWork()
 {

@@ -99,6 +99,13 @@ public:
     // does an end forced on it (SaveBeforeExit).
     void saveUserWork();
 
+    // Quitting began (a termination signal, the display going away, the
+    // last window closed, the event loop ending): start-up work that has not
+    // run yet is dropped, so no input, MIDI client or card starts on the way
+    // out.
+    void beginQuitting();
+    bool isQuitting() const { return quitting_; }
+
 private:
     Scheduler& scheduler_;
     PermissionActions permissions_;
@@ -113,6 +120,7 @@ private:
     std::function<UpdateChecker*(QObject* parent)> makeUpdateChecker_;
     QSettings& userDefaults_;
     bool welcomeConsidered_ = false;
+    bool quitting_ = false;
 };
 
 }  // namespace vantrel

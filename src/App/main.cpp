@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QPointer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -49,6 +50,9 @@ std::optional<std::string> ensureDefaultPetal()
 
 int main(int argc, char** argv)
 {
+    // A log-out right after an autostart may end Vantrel while it starts:
+    // from here on, that ends it as its Quit command does.
+    vantrel::TerminationSignals::catchEarly();
     if (!hasDisplay()) {
         std::fprintf(stderr, "Vantrel needs a graphical session: no DISPLAY or WAYLAND_DISPLAY is set.\n");
         return 1;
@@ -61,9 +65,13 @@ int main(int argc, char** argv)
     QApplication::setDesktopFileName(QStringLiteral("vantrel"));
     vantrel::LinuxBackends::install();
     // kill, Ctrl+C and the session ending quit as the Quit command does, so
-    // windows save on close and MIDI clients leave the MIDI system.
-    const auto quit = [](const std::string& why) {
+    // windows save on close and MIDI clients leave the MIDI system. Start-up
+    // work not run yet is dropped first (a signal can come before the first
+    // window was painted).
+    QPointer<vantrel::VantrelApp> quittingApp;
+    const auto quit = [&quittingApp](const std::string& why) {
         vantrel::ConsoleLog::write("ℹ️ Quitting" + why);
+        if (quittingApp) quittingApp->beginQuitting();
         QApplication::closeAllWindows();
         // Windows that are not shown do not end the loop by closing.
         QCoreApplication::quit();
@@ -88,6 +96,7 @@ int main(int argc, char** argv)
         vantrel::LinuxBackends::startLiveInput(engine, owner);
     };
     vantrel::VantrelApp vantrelApp(std::move(setup));
+    quittingApp = &vantrelApp;
     // The window manager's icon: decoding it and handing it over waits until
     // the window is on screen (the toolbar shows its own).
     vantrelApp.afterStartUp([] { QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/vantrel.png"))); });

@@ -45,26 +45,41 @@ void onSignal(int signalNumber)
     errno = savedErrno;
 }
 
-}  // namespace
-
-TerminationSignals::TerminationSignals(std::function<void(const std::string& signalName)> quit, QObject* parent)
-    : QObject(parent), quit_(std::move(quit))
+// Once per process until the watcher that takes them over is destroyed:
+// the socket pair and the handlers. False when either failed.
+bool installHandlers()
 {
+    static bool installed = false;
+    if (readEnd >= 0) return installed;
     int fds[2];
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, fds) != 0) return;
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, fds) != 0) return false;
     writeEnd = fds[0];
     readEnd = fds[1];
-    notifier_ = new QSocketNotifier(readEnd, QSocketNotifier::Read, this);
-    connect(notifier_, &QSocketNotifier::activated, this, &TerminationSignals::readSignal);
 
     struct sigaction action {};
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
     for (int signalNumber : handledSignals) sigaddset(&action.sa_mask, signalNumber);
     action.sa_flags = SA_RESTART;
-    installed_ = true;
+    installed = true;
     for (std::size_t i = 0; i < handledSignals.size(); ++i)
-        if (sigaction(handledSignals[i], &action, &previousActions[i]) != 0) installed_ = false;
+        if (sigaction(handledSignals[i], &action, &previousActions[i]) != 0) installed = false;
+    return installed;
+}
+
+}  // namespace
+
+bool TerminationSignals::catchEarly() { return installHandlers(); }
+
+TerminationSignals::TerminationSignals(std::function<void(const std::string& signalName)> quit, QObject* parent)
+    : QObject(parent), quit_(std::move(quit))
+{
+    installed_ = installHandlers();
+    if (readEnd < 0) return;
+    notifier_ = new QSocketNotifier(readEnd, QSocketNotifier::Read, this);
+    connect(notifier_, &QSocketNotifier::activated, this, &TerminationSignals::readSignal);
+    // A signal caught before this watcher existed waits in the socket; it
+    // is read at the first turn of the event loop.
 }
 
 TerminationSignals::~TerminationSignals()

@@ -26,6 +26,12 @@ public:
                                 QObject* parent = nullptr);
     ~TerminationSignals() override;
 
+    // Catches the signals from now on, before the event loop and this watcher
+    // exist (the first thing a program does); a signal caught then is
+    // handed to the watcher made later, at the first turn of its loop.
+    // False when the socket pair or a handler could not be set up.
+    static bool catchEarly();
+
     // False when the socket pair or a handler could not be set up; the
     // program then ends on these signals as it would without this object.
     bool isInstalled() const { return installed_; }

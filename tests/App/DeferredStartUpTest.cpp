@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using namespace vantrel;
@@ -67,6 +68,43 @@ TEST(DeferredStartUpTest, AWindowThatIsNeverPaintedOrGoesAwayEndsStartUpAnyway)
         auto closed = std::make_unique<QWidget>();
         startUp.waitFor(closed.get());
         closed.reset();
-        EXPECT_TRUE(ran);
+        // Never from inside the window's destructor, where the work would
+        // meet a window half gone: at the next turn of the event loop.
+        EXPECT_FALSE(ran);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ran; }, test::eventDeadlineMilliseconds));
+    }
+}
+
+TEST(DeferredStartUpTest, OnceAbandonedNoWorkRunsNeitherWaitingNorAddedLater)
+{
+    struct Case {
+        const char* when;
+        std::function<void(DeferredStartUp&, std::unique_ptr<QWidget>&, test::ManualScheduler&)> then;
+    };
+    const Case cases[] = {
+        {"the window is painted",
+         [](DeferredStartUp&, std::unique_ptr<QWidget>& window, test::ManualScheduler&) { window->show(); }},
+        {"the window goes away",
+         [](DeferredStartUp&, std::unique_ptr<QWidget>& window, test::ManualScheduler&) { window.reset(); }},
+        {"the patience runs out",
+         [](DeferredStartUp&, std::unique_ptr<QWidget>&, test::ManualScheduler& scheduler) {
+             scheduler.advance(DeferredStartUp::patienceSeconds + 1);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.when);
+        test::ManualScheduler scheduler;
+        DeferredStartUp startUp(scheduler);
+        int ran = 0;
+        startUp.add([&] { ++ran; });
+        auto window = std::make_unique<QWidget>();
+        window->resize(200, 100);
+        startUp.waitFor(window.get());
+        startUp.abandon();
+        c.then(startUp, window, scheduler);
+        startUp.add([&] { ++ran; });
+        QTest::qWait(100);  // turns of the event loop in which nothing may run
+        EXPECT_EQ(ran, 0);
+        EXPECT_TRUE(startUp.wasAbandoned());
     }
 }

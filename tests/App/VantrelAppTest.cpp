@@ -102,6 +102,7 @@ protected:
             return std::nullopt;
         };
         setup.userDefaults = &defaults;
+        setup.startLiveInput = [this](GraphEngine&, QObject*) { ++liveInputStarts; };
         setup.permissions.openHelp = [this](PermissionHelpTopic) { return helpFailure; };
         app = std::make_unique<VantrelApp>(std::move(setup));
         connect();
@@ -131,6 +132,7 @@ protected:
     std::unique_ptr<VantrelApp> app;
     std::vector<Uuid> selected;
     int seedCalls = 0;
+    int liveInputStarts = 0;
     bool foldersBeforeSeed = false;
 };
 
@@ -604,6 +606,40 @@ TEST_F(WelcomeAtStartTest, ANewUserMeetsTheWelcomeCardOverTheFirstWindow)
     // A second window never shows it.
     MainWindow* second = app->openMainWindow();
     EXPECT_EQ(second->welcomeSheet(), nullptr);
+}
+
+TEST_F(WelcomeAtStartTest, QuittingBeforeTheFirstPaintShowsNoCardAndStartsNoInput)
+{
+    struct Case {
+        const char* how;
+        std::function<void(VantrelApp&, MainWindow*)> quit;
+    };
+    const Case cases[] = {
+        {"a termination signal",
+         [](VantrelApp& app, MainWindow*) {
+             app.beginQuitting();
+             QApplication::closeAllWindows();
+         }},
+        {"the last window closed",
+         [](VantrelApp&, MainWindow* window) {
+             window->close();
+             // As the event loop says it when the last window closed.
+             emit qGuiApp->lastWindowClosed();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        start();
+        liveInputStarts = 0;
+        QPointer<MainWindow> window = app->openMainWindow();
+        c.quit(*app, window);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, test::eventDeadlineMilliseconds));
+        QTest::qWait(100);  // turns of the event loop in which nothing may start
+        EXPECT_EQ(liveInputStarts, 0);
+        EXPECT_TRUE(app->isQuitting());
+        for (QWidget* top : QApplication::topLevelWidgets())
+            EXPECT_EQ(top->findChild<SheetOverlay*>(), nullptr) << "a card was shown on the way out";
+    }
 }
 
 TEST_F(WelcomeAtStartTest, GetStartedWithDontShowAgainEndsIt)

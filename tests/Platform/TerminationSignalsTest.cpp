@@ -100,3 +100,21 @@ TEST(TerminationSignals, aSecondSignalWhileQuittingEndsTheProcess)
     ASSERT_TRUE(WIFSIGNALED(status)) << "exit status " << (WIFEXITED(status) ? WEXITSTATUS(status) : -1);
     EXPECT_EQ(WTERMSIG(status), SIGTERM);
 }
+
+// A signal that comes while the program is still starting, before its event
+// loop and the watcher exist, is not lost and does not end the process: the
+// watcher made later quits at the first turn of the loop.
+TEST(TerminationSignals, aSignalCaughtEarlyReachesTheWatcherMadeLater)
+{
+    ASSERT_TRUE(TerminationSignals::catchEarly());
+    EXPECT_NE(currentHandler(SIGTERM), SIG_DFL);
+    ASSERT_EQ(::raise(SIGTERM), 0);
+    std::vector<std::string> quits;
+    {
+        TerminationSignals signalsWatch([&](const std::string& name) { quits.push_back(name); });
+        EXPECT_TRUE(signalsWatch.isInstalled());
+        ASSERT_TRUE(test::waitFor([&] { return !quits.empty(); }));
+        EXPECT_EQ(quits, std::vector<std::string>{"SIGTERM"});
+    }
+    EXPECT_EQ(currentHandler(SIGTERM), SIG_DFL);
+}
