@@ -21,7 +21,7 @@
 #include "UI/Theme/ThemeManager.h"
 #include "UI/WheelGuard.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QSessionManager>
 
 namespace vantrel {
@@ -46,6 +46,8 @@ GraphEngineServices liveServices(Scheduler& scheduler, PresetPetalStore* petals,
 
 void bringToFront(QWidget* window)
 {
+    // A minimised window comes back as it was before.
+    window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     window->show();
     window->raise();
     window->activateWindow();
@@ -85,6 +87,11 @@ VantrelApp::VantrelApp(Setup setup, QObject* parent)
     connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &VantrelApp::saveUserWork);
     if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         connect(gui, &QGuiApplication::commitDataRequest, this, &VantrelApp::saveUserWork);
+    // The widget taking the keyboard is alive, also while another window goes.
+    if (auto* widgets = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        connect(widgets, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+            if (auto* main = now ? qobject_cast<MainWindow*>(now->window()) : nullptr) lastUsedMainWindow_ = main;
+        });
 }
 
 VantrelApp::~VantrelApp()
@@ -122,6 +129,17 @@ QList<MainWindow*> VantrelApp::mainWindows() const
     for (const QPointer<MainWindow>& w : mainWindows_)
         if (w) open.append(w);
     return open;
+}
+
+MainWindow* VantrelApp::bringMainWindowToFront()
+{
+    MainWindow* window = lastUsedMainWindow_ && lastUsedMainWindow_->isVisible() ? lastUsedMainWindow_.data() : nullptr;
+    if (!window) {
+        const QList<MainWindow*> open = mainWindows();
+        window = open.isEmpty() ? openMainWindow() : open.last();
+    }
+    bringToFront(window);
+    return window;
 }
 
 QWidget* VantrelApp::window(const QString& id) const
