@@ -142,6 +142,21 @@ TEST_F(SingleInstanceTest, ALaterStartAsksTheRunningOneToShowItsWindowAndEnds)
     EXPECT_TRUE(first.instance.holdsTheFolder());
 }
 
+// Beside the user's files, which others may read, the socket is the user's alone.
+TEST_F(SingleInstanceTest, InTheDataFolderTheSocketIsItsUsersAlone)
+{
+    Running first(folder());
+    ASSERT_TRUE(first.listener->isListening()) << first.listener->failure();
+    ASSERT_EQ(::chmod(QFile::encodeName(folder()).constData(), 0755), 0);
+    const QString socket = folder() + "/.instance.socket";
+    ASSERT_TRUE(QFileInfo::exists(socket));
+    EXPECT_EQ(modeOf(socket) & 077, 0u);
+
+    SingleInstance later(folder());
+    EXPECT_EQ(claimMeanwhile(later), Outcome::handedOver);
+    EXPECT_EQ(first.shown, 1);
+}
+
 TEST_F(SingleInstanceTest, ALaterStartWaitsForARunningOneThatDoesNotAnswerYet)
 {
     SingleInstance first(folder());
