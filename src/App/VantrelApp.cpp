@@ -21,7 +21,7 @@
 #include "UI/Theme/ThemeManager.h"
 #include "UI/WheelGuard.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QSessionManager>
 
 #include <utility>
@@ -48,6 +48,8 @@ GraphEngineServices liveServices(Scheduler& scheduler, PresetPetalStore* petals,
 
 void bringToFront(QWidget* window)
 {
+    // A minimised window comes back as it was before.
+    window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     window->show();
     window->raise();
     window->activateWindow();
@@ -94,6 +96,11 @@ VantrelApp::VantrelApp(Setup setup, QObject* parent)
             if (QGuiApplication::quitOnLastWindowClosed()) beginQuitting();
         });
     }
+    // The widget taking the keyboard is alive, also while another window goes.
+    if (auto* widgets = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        connect(widgets, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+            if (auto* main = now ? qobject_cast<MainWindow*>(now->window()) : nullptr) lastUsedMainWindow_ = main;
+        });
 }
 
 VantrelApp::~VantrelApp()
@@ -134,6 +141,17 @@ QList<MainWindow*> VantrelApp::mainWindows() const
     for (const QPointer<MainWindow>& w : mainWindows_)
         if (w) open.append(w);
     return open;
+}
+
+MainWindow* VantrelApp::bringMainWindowToFront()
+{
+    MainWindow* window = lastUsedMainWindow_ && lastUsedMainWindow_->isVisible() ? lastUsedMainWindow_.data() : nullptr;
+    if (!window) {
+        const QList<MainWindow*> open = mainWindows();
+        window = open.isEmpty() ? openMainWindow() : open.last();
+    }
+    bringToFront(window);
+    return window;
 }
 
 QWidget* VantrelApp::window(const QString& id) const

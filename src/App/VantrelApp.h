@@ -77,6 +77,10 @@ public:
     void afterStartUp(std::function<void()> work);
     bool startUpHasEnded() const;
     QList<MainWindow*> mainWindows() const;
+    // Brings the main window used last to the front, shown again if it was
+    // minimised; opens one when none is open. A later start of Vantrel asks
+    // for it.
+    MainWindow* bringMainWindowToFront();
     // Opens one of the single windows by its id, or brings it to the front.
     QWidget* openWindow(const QString& id);
     // The single window with this id while it exists, else none.
@@ -114,6 +118,7 @@ private:
     UpdateChecker* updates_;
     DeferredStartUp* startUp_;
     QList<QPointer<MainWindow>> mainWindows_;
+    QPointer<MainWindow> lastUsedMainWindow_;
     QPointer<AboutView> about_;
     QPointer<SceneWindow> petalEditor_;
     QPointer<SceneWindow> petalGraph_;

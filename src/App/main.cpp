@@ -4,7 +4,10 @@
 #include "App/SaveBeforeExit.h"
 #include "App/StartupProbe.h"
 #include "App/VantrelApp.h"
+#include "Core/Storage/AppPaths.h"
 #include "Infrastructure/BundleInfo.h"
+#include "Infrastructure/SingleInstance.h"
+#include "Infrastructure/SingleInstanceListener.h"
 #include "Platform/Time/Scheduler.h"
 #include "LinuxBackends.h"
 #include "Petal/Persistence/PetalStore.h"
@@ -16,9 +19,11 @@
 #include "Petal/Persistence/StoredPresetPetals.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QIcon>
 #include <QPointer>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -34,6 +39,35 @@ bool hasDisplay()
     const char* display = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     return (display && *display) || (wayland && *wayland);
+}
+
+// How long a later start waits for the running Vantrel to answer: it may be
+// starting on a busy machine, or quitting (then this start runs once it has
+// ended).
+constexpr std::chrono::seconds handOverPatience{60};
+
+// Holds the data folder for this start, or hands over to the Vantrel that
+// holds it; the exit status when this start ends here.
+std::optional<int> claimDataFolder(vantrel::SingleInstance& instance)
+{
+    const std::string folder = QFile::encodeName(instance.dataFolder()).toStdString();
+    switch (instance.claim(handOverPatience)) {
+    case vantrel::SingleInstance::Outcome::first:
+        return std::nullopt;
+    case vantrel::SingleInstance::Outcome::handedOver:
+        vantrel::ConsoleLog::write("ℹ️ Vantrel already runs for " + folder
+                                   + ": its window was brought to the front, and this start ends");
+        return 0;
+    case vantrel::SingleInstance::Outcome::unanswered:
+        vantrel::ConsoleLog::write("❌ Vantrel already runs for " + folder + " but did not answer within "
+                                   + std::to_string(handOverPatience.count()) + " s: this start ends");
+        return 1;
+    case vantrel::SingleInstance::Outcome::unguarded:
+        vantrel::ConsoleLog::write("❌ One Vantrel per data folder: " + instance.failure()
+                                   + "; a second start would not be stopped");
+        return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> ensureDefaultPetal()
@@ -57,6 +91,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "Vantrel needs a graphical session: no DISPLAY or WAYLAND_DISPLAY is set.\n");
         return 1;
     }
+    // One Vantrel per data folder: a later start hands over to the running
+    // one before it sets anything up. The lock is held until the process has
+    // ended, after everything it saves on the way out.
+    static vantrel::SingleInstance instance(vantrel::AppPaths::supportDirectory());
+    if (const std::optional<int> ended = claimDataFolder(instance)) return *ended;
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vantrel"));
@@ -97,6 +136,18 @@ int main(int argc, char** argv)
     };
     vantrel::VantrelApp vantrelApp(std::move(setup));
     quittingApp = &vantrelApp;
+    // Later starts are answered once the window is on screen; until then they wait.
+    std::optional<vantrel::SingleInstanceListener> handOver;
+    vantrelApp.afterStartUp([&handOver, &vantrelApp] {
+        if (!instance.holdsTheFolder()) return;
+        handOver.emplace(instance, qEnvironmentVariable("XDG_RUNTIME_DIR"), [&vantrelApp] {
+            vantrel::ConsoleLog::write("ℹ️ Vantrel was started again: bringing its window to the front");
+            vantrelApp.bringMainWindowToFront();
+        });
+        if (!handOver->isListening())
+            vantrel::ConsoleLog::write("❌ A later start of Vantrel cannot reach this one (" + handOver->failure()
+                                       + "): it will end without showing this window");
+    });
     // The window manager's icon: decoding it and handing it over waits until
     // the window is on screen (the toolbar shows its own).
     vantrelApp.afterStartUp([] { QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/vantrel.png"))); });
@@ -116,7 +167,9 @@ int main(int argc, char** argv)
         vantrel::QuitDeadline::start(1);
     });
     // After the application object's own handler, which saves.
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, [&saveBeforeExit] {
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, [&saveBeforeExit, &handOver] {
+        // A later start waits until this one has ended, then runs.
+        if (handOver) handOver->close();
         saveBeforeExit.disarm();
         vantrel::QuitDeadline::start(0);
     });

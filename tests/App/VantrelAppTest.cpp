@@ -46,6 +46,7 @@
 #include "Support/WheelOver.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -359,6 +360,40 @@ TEST_F(VantrelAppTest, EveryMainWindowRoutesTheNotificationsOnce)
     ASSERT_NE(graph, nullptr);
     EXPECT_EQ(graph->windowTitle(), "Petal Graph");
     EXPECT_EQ(graph->size(), QSize(1180, 760));
+}
+
+// A later start of Vantrel asks for the main window the user worked in last:
+// it comes back to the front, also from minimised; with none open, one opens.
+TEST_F(VantrelAppTest, ALaterStartBringsTheMainWindowUsedLastToTheFront)
+{
+    MainWindow* first = app->openMainWindow();
+    MainWindow* second = app->openMainWindow();
+    // The user works in a window: it has the keyboard.
+    const auto use = [](MainWindow* window) {
+        window->activateWindow();
+        return test::waitFor([&] {
+            return window->isActiveWindow() && QApplication::focusWidget()
+                   && QApplication::focusWidget()->window() == window;
+        });
+    };
+    ASSERT_TRUE(use(second));
+    ASSERT_TRUE(use(first));
+    first->showMinimized();
+    ASSERT_TRUE(first->isMinimized());
+
+    EXPECT_EQ(app->bringMainWindowToFront(), first);
+    EXPECT_FALSE(first->isMinimized());
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_TRUE(test::waitFor([&] { return first->isActiveWindow(); }));
+    EXPECT_EQ(app->mainWindows().size(), 2);
+
+    delete first;
+    EXPECT_EQ(app->bringMainWindowToFront(), second);
+    delete second;
+    MainWindow* opened = app->bringMainWindowToFront();
+    ASSERT_NE(opened, nullptr);
+    EXPECT_TRUE(opened->isVisible());
+    EXPECT_EQ(app->mainWindows(), QList<MainWindow*>{opened});
 }
 
 namespace {

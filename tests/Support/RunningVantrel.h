@@ -47,7 +47,9 @@ inline bool markWelcomeSeen(const QTemporaryDir& home)
 
 // The application on the test display (xcb), with `home` as its home and no
 // XDG folder set, so that it finds its folders as it does in a desktop
-// session: ~/.local/share/Vantrel and ~/.config/Vantrel.
+// session: ~/.local/share/Vantrel and ~/.config/Vantrel. As a session has,
+// it has a runtime folder of its own user's: the home, which only this user
+// may enter; nothing it leaves there outlives the test.
 inline QProcessEnvironment applicationEnvironment(const QString& display, const QTemporaryDir& home)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -55,6 +57,7 @@ inline QProcessEnvironment applicationEnvironment(const QString& display, const 
     environment.insert("HOME", home.path());
     for (const char* folder : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
         environment.remove(folder);
+    environment.insert("XDG_RUNTIME_DIR", home.path());
     environment.remove("QT_QPA_PLATFORM");
     return environment;
 }
