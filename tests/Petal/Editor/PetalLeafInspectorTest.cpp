@@ -25,6 +25,7 @@
 #include "Petal/Editor/PetalOutputTargetEditor.h"
 #include "Petal/Editor/PetalPreviewPane.h"
 #include "Petal/Editor/PetalZoomToCursorEditor.h"
+#include "Petal/Runtime/AnnotationPalette.h"
 #include "Petal/Editor/RunningAppPicker.h"
 #include "UI/SegmentedPicker.h"
 #include "Petal/Editor/SFSymbolPicker.h"
@@ -45,6 +46,7 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QSlider>
@@ -639,6 +641,17 @@ TEST_F(PetalLeafInspectorTest, ScreenToolControlsKeepTheirRangesAndPreviewWhatIs
     QTest::mouseClick(actions()->rows(), Qt::LeftButton, {}, actions()->rows()->rowRect(2).center());
     auto* layer = shownEditor<PetalAnnotateEditor>();
     EXPECT_EQ(layer->lineRow()->valueText(), "30");
+    // Its note names every button the drawing layer's palette has.
+    QStringList notes;
+    for (const QLabel* label : layer->findChildren<QLabel*>()) notes << label->text();
+    EXPECT_TRUE(notes.contains("The annotation palette supplies Pen, Box, Text, Eraser, Clear, and Done."))
+        << notes.join('|').toStdString();
+    const AnnotationPalette palette(Qt::red, 3, false);
+    QStringList buttons;
+    for (const QPushButton* button : palette.findChildren<QPushButton*>()) buttons << button->text();
+    EXPECT_EQ(buttons.size(), 6) << buttons.join('|').toStdString();
+    for (const QString& button : buttons)
+        EXPECT_TRUE(notes.join(' ').contains(button)) << button.toStdString();
     click(layer->persistsToggle());
     click(layer->previewButton());
     ASSERT_EQ(tools.layers.size(), 1u);
