@@ -204,7 +204,8 @@ void MainToolbar::clearGraph()
     QWidget* host = parentWidget() ? parentWidget() : this;
     clearSheet_ = PresetConfirmation::ask(
         host, QStringLiteral("Clear Canvas"),
-        QStringLiteral("Are you sure you want to delete all nodes and connections? This cannot be undone."),
+        QStringLiteral("Are you sure you want to delete all nodes and connections? Edit > Undo (Ctrl+Z) brings them "
+                       "back."),
         QStringLiteral("Clear"), [this] {
             engine_.setGraph(Graph(std::string(GraphNameField::untitled.toStdString())));
             canvas_.assignPan({0, 0});

@@ -293,7 +293,8 @@ TEST_F(MainToolbarTest, ClearAsksFirstAndCancelChangesNothing)
     toolbar->button("Clear")->click();
     answerClear("Cancel");
     EXPECT_EQ(alertText, "Clear Canvas");
-    EXPECT_EQ(alertInfo, "Are you sure you want to delete all nodes and connections? This cannot be undone.");
+    EXPECT_EQ(alertInfo,
+              "Are you sure you want to delete all nodes and connections? Edit > Undo (Ctrl+Z) brings them back.");
     EXPECT_EQ(alertButtons, QStringList({"Cancel", "Clear"}));
     EXPECT_EQ(alertDefault, "Cancel");
     EXPECT_EQ(engine->graph().nodes.size(), 1u);
