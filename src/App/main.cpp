@@ -14,6 +14,7 @@
 #include "Platform/TerminationSignals.h"
 #include "Platform/X11/X11Connection.h"
 #include "Petal/Persistence/StoredPresetPetals.h"
+#include "UI/WindowCommands.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -64,9 +65,7 @@ int main(int argc, char** argv)
     // windows save on close and MIDI clients leave the MIDI system.
     const auto quit = [](const std::string& why) {
         vantrel::ConsoleLog::write("ℹ️ Quitting" + why);
-        QApplication::closeAllWindows();
-        // Windows that are not shown do not end the loop by closing.
-        QCoreApplication::quit();
+        vantrel::WindowCommands::quit();
     };
     vantrel::TerminationSignals terminationSignals(
         [quit](const std::string& signalName) { quit(" on " + signalName); });

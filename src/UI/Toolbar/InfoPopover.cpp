@@ -2,6 +2,7 @@
 
 #include "UI/Icons/SymbolButton.h"
 #include "UI/VTTheme.h"
+#include "UI/WindowCommands.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -22,6 +23,7 @@ InfoPopover::InfoPopover(QWidget* parent)
 {
     setAttribute(Qt::WA_NoMouseReplay);  // the click outside that closes it does nothing else
     setFixedSize(cardWidth, cardHeight);
+    WindowCommands::addTo(this);
 
     auto label = [this](const QString& text, double size, QFont::Weight weight, bool main) {
         auto* l = new QLabel(text, this);

@@ -1,6 +1,7 @@
 #include "UI/Toolbar/PopoverFrame.h"
 
 #include "UI/VTTheme.h"
+#include "UI/WindowCommands.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -14,6 +15,7 @@ namespace vantrel {
 PopoverFrame::PopoverFrame(QWidget* content, QWidget* parent) : QFrame(parent, Qt::Popup)
 {
     setAttribute(Qt::WA_NoMouseReplay);
+    WindowCommands::addTo(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     content->setParent(this);
