@@ -1,6 +1,7 @@
 #include "UI/Toolbar/InfoPopover.h"
 
 #include "UI/Icons/SymbolButton.h"
+#include "UI/Toolbar/PopoverPlacement.h"
 #include "UI/VTTheme.h"
 #include "UI/WindowCommands.h"
 
@@ -8,7 +9,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace vantrel {
@@ -92,13 +92,7 @@ InfoPopover::InfoPopover(QWidget* parent)
 
 void InfoPopover::popUpBelow(QWidget* anchor)
 {
-    const QPoint below = anchor->mapToGlobal(QPoint(anchor->width() / 2, anchor->height() + 4));
-    QPoint topLeft(below.x() - cardWidth / 2, below.y());
-    if (const QScreen* screen = anchor->screen()) {
-        const QRect area = screen->availableGeometry();
-        topLeft.setX(std::clamp(topLeft.x(), area.left(), std::max(area.left(), area.right() - cardWidth)));
-    }
-    move(topLeft);
+    move(PopoverPlacement::below(*anchor, size()));
     show();
 }
 
