@@ -88,7 +88,7 @@ TEST_F(ContentViewTest, ANewWindowShowsBothPanelsAtTheirStartWidths)
     EXPECT_TRUE(view->bannerStrip()->isHidden());
     EXPECT_EQ(view->toolbar()->y(), 0);
     EXPECT_EQ(view->minimumSize(), QSize(500, 550));
-    test::renderToPng(*view, "main-window");
+    test::renderToPng(*view, "main-window-empty");
 }
 
 // The info popover hangs from the title button at the window's left end:
