@@ -165,6 +165,9 @@ LiveInput* LinuxBackends::startLiveInput(GraphEngine& engine, QObject* owner)
         touches = dynamic_cast<QObject*>(devices.touches);
     }
     devices.rightButton = tap.get();
+    // Said as the banner says it: the module is missing, not XTEST.
+    if (!tap && LinuxBackendModule::failed(X11InputModule::fileName))
+        devices.noRightButtonReason = std::string("the input module ") + X11InputModule::fileName + " is missing";
     auto* live = new LiveInput(engine, Platform::globalInput(), devices, Scheduler::system(), owner);
     // The live input's monitors stop its devices as they go: its children
     // are deleted after them, and so is the tap, when its destroyed signal

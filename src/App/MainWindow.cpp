@@ -16,8 +16,8 @@
 #include "UI/Toolbar/SheetOverlay.h"
 #include "UI/VTTheme.h"
 #include "UI/Welcome/WelcomeSheet.h"
+#include "UI/WindowCommands.h"
 
-#include <QApplication>
 #include <QMenuBar>
 
 namespace vantrel {
@@ -79,9 +79,11 @@ void MainWindow::buildMenus()
     connect(&engine, &GraphEngine::unsavedChangesChanged, revert, refreshRevert);
     refreshRevert();
     file->addSeparator();
-    file->addAction(QStringLiteral("Close Window"), QKeySequence(Qt::CTRL | Qt::Key_W), this, &QWidget::close);
+    // The window's own Close Window and Quit, the ones the other windows
+    // have without a menu bar.
+    file->addAction(QStringLiteral("Close Window"), WindowCommands::closeKeys, this, &QWidget::close);
     file->addSeparator();
-    file->addAction(QStringLiteral("Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), qApp, &QApplication::closeAllWindows);
+    file->addAction(QStringLiteral("Quit"), WindowCommands::quitKeys, this, &WindowCommands::quit);
 
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
     QAction* undo = edit->addAction(QStringLiteral("Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z), undo_,

@@ -2,6 +2,7 @@
 
 #include "UI/ThemeObserver.h"
 #include "UI/VTTheme.h"
+#include "UI/WindowCommands.h"
 
 #include <QPainter>
 #include <QVBoxLayout>
@@ -15,6 +16,7 @@ SceneWindow::SceneWindow(const QString& id, const QString& title, QSize defaultS
     setWindowTitle(title);
     resize(defaultSize);
     observeTheme(this);
+    WindowCommands::addTo(this);
 }
 
 void SceneWindow::setContent(QWidget* content)

@@ -17,6 +17,7 @@
 #include "Platform/TerminationSignals.h"
 #include "Platform/X11/X11Connection.h"
 #include "Petal/Persistence/StoredPresetPetals.h"
+#include "UI/WindowCommands.h"
 
 #include <QApplication>
 #include <QFile>
@@ -111,9 +112,7 @@ int main(int argc, char** argv)
     const auto quit = [&quittingApp](const std::string& why) {
         vantrel::ConsoleLog::write("ℹ️ Quitting" + why);
         if (quittingApp) quittingApp->beginQuitting();
-        QApplication::closeAllWindows();
-        // Windows that are not shown do not end the loop by closing.
-        QCoreApplication::quit();
+        vantrel::WindowCommands::quit();
     };
     vantrel::TerminationSignals terminationSignals(
         [quit](const std::string& signalName) { quit(" on " + signalName); });

@@ -1,5 +1,6 @@
 #include "Core/GraphNode.h"
 
+#include "Core/CountedNoun.h"
 #include "Core/Json/JsonReader.h"
 #include "Core/Json/JsonWriter.h"
 
@@ -22,7 +23,8 @@ GraphNode GraphNode::fromJson(const json::Reader& reader)
     const json::Reader position = reader["position"];
     const auto coordinates = position.elements();
     if (coordinates.size() != 2)
-        position.fail("expected an array of two numbers, found " + std::to_string(coordinates.size()) + " elements");
+        position.fail("expected an array of two numbers, found "
+                      + countedNoun(coordinates.size(), "element", "elements"));
     return GraphNode(reader.get<NodeKind>("kind"), Point{coordinates[0].number(), coordinates[1].number()},
                      reader.get<bool>("enabled"), reader.get<NodeID>("id"));
 }

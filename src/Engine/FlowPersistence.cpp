@@ -346,7 +346,8 @@ void FlowPersistence::importPellorCSV(const QString& path)
         log(QStringLiteral("⚠️ Import: No mappings found in CSV"));
         return;
     }
-    log(QStringLiteral("✅ Import: Imported %1 mappings as nodes").arg(count));
+    log(QStringLiteral("✅ Import: Imported %1 as nodes")
+            .arg(QString::fromStdString(countedNoun(static_cast<std::size_t>(count), "mapping", "mappings"))));
     engine_.setGraph(std::move(graph));
 }
 

@@ -10,6 +10,8 @@
 
 #include <QPointer>
 
+#include <utility>
+
 namespace vantrel {
 
 void LiveInput::addServices(GraphEngineServices& services)
@@ -24,7 +26,7 @@ LiveInput::LiveInput(GraphEngine& engine, GlobalInputSource& source, LiveInputDe
       engine_(engine),
       source_(source),
       keys_(source),
-      holds_(scheduler, devices.rightButton),
+      holds_(scheduler, devices.rightButton, std::move(devices.noRightButtonReason)),
       gestures_(scheduler, devices.touchpadGestures),
       touches_(scheduler, devices.touches)
 {

@@ -9,6 +9,8 @@
 
 #include <QObject>
 
+#include <string>
+
 namespace vantrel {
 
 class GlobalInputSource;
@@ -22,6 +24,9 @@ struct GraphEngineServices;
 // may be missing, and its monitor then sees nothing.
 struct LiveInputDevices {
     RightButtonTap* rightButton = nullptr;
+    // Why there is no right-button tap, for the console ("the input module
+    // ... is missing"); empty: there is no X11 display to watch.
+    std::string noRightButtonReason;
     TouchpadGestureSource* touchpadGestures = nullptr;
     MultitouchReader* touches = nullptr;
 };

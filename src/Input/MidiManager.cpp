@@ -2,6 +2,7 @@
 
 #include "Actions/MidiEchoLedger.h"
 #include "Actions/MidiSender.h"
+#include "Core/CountedNoun.h"
 #include "Platform/ConsoleLog.h"
 #include "Platform/MidiInputSystem.h"
 #include "Platform/Platform.h"
@@ -99,7 +100,7 @@ void MidiManager::refreshSources()
     std::erase_if(listed, [own](const MidiSource& s) {
         return s.endpoint == 0 || (own != 0 && s.endpoint == own) || isOwnVirtualSource(s.name);
     });
-    log("🎹 Found " + std::to_string(listed.size()) + " MIDI sources");
+    log("🎹 Found " + countedNoun(listed.size(), "MIDI source", "MIDI sources"));
 
     std::vector<MidiSourceInfo> infos;
     for (const MidiSource& source : listed) {

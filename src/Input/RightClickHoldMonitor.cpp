@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace vantrel {
 
@@ -39,8 +40,8 @@ double distance(Point a, Point b)
 
 }  // namespace
 
-RightClickHoldMonitor::RightClickHoldMonitor(Scheduler& scheduler, RightButtonTap* tap)
-    : scheduler_(scheduler), tap_(tap)
+RightClickHoldMonitor::RightClickHoldMonitor(Scheduler& scheduler, RightButtonTap* tap, std::string noTapReason)
+    : scheduler_(scheduler), tap_(tap), noTapReason_(std::move(noTapReason))
 {
 }
 
@@ -65,7 +66,12 @@ void RightClickHoldMonitor::setGraphProvider(GraphProvider provider)
 void RightClickHoldMonitor::start()
 {
     if (started_) return;
-    if (!tap_ || !tap_->start(*this)) {
+    if (!tap_) {
+        const std::string why = noTapReason_.empty() ? "it needs an X11 display" : noTapReason_;
+        qWarning("RightClickHoldMonitor: failed to watch the right mouse button (%s).", why.c_str());
+        return;
+    }
+    if (!tap_->start(*this)) {
         qWarning("RightClickHoldMonitor: failed to watch the right mouse button (it needs an X11 display with the XTEST extension).");
         return;
     }

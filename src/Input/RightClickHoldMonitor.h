@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace vantrel {
@@ -34,8 +35,10 @@ public:
     using FireReport = std::function<void(const MouseTrigger& trigger)>;
     using ReleaseReport = std::function<void()>;
 
-    // `tap` (not owned) may be null: then nothing is ever held back.
-    RightClickHoldMonitor(Scheduler& scheduler, RightButtonTap* tap);
+    // `tap` (not owned) may be null: then nothing is ever held back, and
+    // starting says why there is none (`noTapReason`, "the input module
+    // ... is missing"), or that it needs an X11 display.
+    RightClickHoldMonitor(Scheduler& scheduler, RightButtonTap* tap, std::string noTapReason = {});
     ~RightClickHoldMonitor() override;
 
     // The receiver of reports, held weakly through `owner`.
@@ -83,6 +86,7 @@ private:
 
     Scheduler& scheduler_;
     RightButtonTap* tap_;
+    std::string noTapReason_;
     bool started_ = false;
     GraphProvider graphProvider_;
     std::optional<PendingHold> pending_;

@@ -278,6 +278,25 @@ TEST(WorkKeptEndToEnd, WhatTheCanvasHeldIsThereAfterEveryWayVantrelEnds)
          true},
         {"the Quit command (Ctrl+Q)", XK_d, [&](QProcess&, Window) { windows.typeKey(XK_q, true); }},
         {"closing the main window", XK_t, [&](QProcess&, Window main) { windows.askToClose(main); }},
+        {"Quit (Ctrl+Q) typed into the Petal editor", XK_d,
+         [&](QProcess& app, Window main) {
+             windows.typeKey(XK_p, true, true);  // Window > Petal Editor
+             std::optional<WindowProbe::TopLevel> editor;
+             const bool opened = test::waitFor([&] {
+                 for (const WindowProbe::TopLevel& w : windows.windowsOf(app.processId()))
+                     if (w.id != main && !w.overrideRedirect && w.frame.width() > 600) editor = w;
+                 return editor.has_value();
+             });
+             ASSERT_TRUE(opened) << "the Petal editor did not open";
+             // Keys go to it once it has the keyboard.
+             if (!test::waitFor([&] { return windows.focus() == editor->id; })) {
+                 windows.moveTo(editor->frame.topLeft() + QPoint(editor->frame.width() / 2, 12));
+                 windows.click();
+             }
+             ASSERT_TRUE(test::waitFor([&] { return windows.focus() == editor->id; }))
+                 << "the Petal editor never took the keyboard";
+             windows.typeKey(XK_q, true);
+         }},
     };
     for (std::size_t run = 0; run < std::size(endings); ++run) {
         const Ending& ending = endings[run];

@@ -10,6 +10,7 @@
 #include "Infrastructure/UpdateChecker.h"
 #include "Platform/ConsoleLog.h"
 #include "Platform/X11/X11InputModule.h"
+#include "Support/LogCapture.h"
 #include "Support/ManualScheduler.h"
 #include "Support/RenderToPng.h"
 #include "UI/Main/BannerStrip.h"
@@ -37,7 +38,17 @@ TEST(LinuxBackends, AMissingInputModuleIsSaidAsAModuleNotAsAPermission)
     GraphEngine engine(true, services);
     EXPECT_TRUE(engine.permissionIssues().empty()) << "nothing is probed before live input starts";
     QObject owner;
-    LinuxBackends::startLiveInput(engine, &owner);
+    {
+        test::LogCapture log;
+        test::LogCapture::lines().clear();
+        LinuxBackends::startLiveInput(engine, &owner);
+        // The right-button monitor says what is missing: the module, not XTEST.
+        EXPECT_TRUE(test::LogCapture::lines().contains(
+            "RightClickHoldMonitor: failed to watch the right mouse button (the input module vantrel-x11-input.so "
+            "is missing)."))
+            << test::LogCapture::lines().join('\n').toStdString();
+        for (const QString& line : test::LogCapture::lines()) EXPECT_FALSE(line.contains("XTEST")) << line.toStdString();
+    }
     EXPECT_EQ(engine.permissionIssues(), std::set{SystemPermissionIssue::inputModuleMissing});
 
     const PermissionActions actions = LinuxBackends::permissionActions();

@@ -18,6 +18,7 @@
 #include "Petal/Editor/PetalEditorController.h"
 #include "Petal/Editor/PetalEditorView.h"
 #include "Petal/Editor/SFSymbolPicker.h"
+#include "UI/Icons/SymbolCaption.h"
 #include "Petal/Persistence/PetalStore.h"
 #include "Platform/ConsoleLog.h"
 #include "Platform/Memory/MemoryInputPoster.h"
@@ -370,7 +371,9 @@ TEST_F(ShownTextsTest, ThePetalEditorItsLeavesLooksAndSymbolsSpeakOfLinux)
         {PetalEntry{Uuid::random(), "Music", {}, {}, PetalTarget::Folder{"~/Music"}},
          PetalEntry{Uuid::random(), "Films", {}, {}, PetalTarget::Folder{"~/Films"}}});
     PetalStore::shared().save(petal);
-    for (const char* value : {"Spotlight Glass", "command", "safari", "iphone"}) stored.insert(QString::fromLatin1(value));
+    // The look's stored name is exempt; the symbol names are not: every
+    // place that shows a symbol shows its caption.
+    stored.insert(QStringLiteral("Spotlight Glass"));
     for (const PetalLeaf& leaf : petal.leaves) stored.insert(QString::fromStdString(leaf.label));
 
     app->routeOpenPetalEditor(petal.id);
@@ -387,11 +390,12 @@ TEST_F(ShownTextsTest, ThePetalEditorItsLeavesLooksAndSymbolsSpeakOfLinux)
         settle();
         gather(window, QStringLiteral("Petal editor, leaf ") + QString::number(leaf));
     }
-    for (const QString& name : SFSymbolPicker::catalog()) add(SFSymbolPicker::caption(name), QStringLiteral("symbol caption"));
     PetalStore::shared().remove(petal.id);
-
-    for (const char* text : {"Frosted Glass", "Graphite", "Ctrl+J", "web browser", "Fan leaves on hover"})
+    // The leaves' symbol fields, read from the window.
+    for (const char* text : {"Frosted Glass", "Graphite", "Ctrl+J", "web browser", "ctrl key", "phone", "Fan leaves on hover"})
         EXPECT_TRUE(saw(QString::fromUtf8(text))) << text;
+
+    for (const QString& name : SFSymbolPicker::catalog()) add(SymbolCaption::of(name), QStringLiteral("symbol caption"));
     expectNoOtherSystemsNames();
 }
 

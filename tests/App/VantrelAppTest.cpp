@@ -4,6 +4,7 @@
 #include "App/PetalGraphWindowHost.h"
 #include "App/SceneWindow.h"
 #include "Core/Json/JsonWriter.h"
+#include "Core/LabelDefinition.h"
 #include "Core/Storage/UserDefaults.h"
 #include "Engine/GraphEngine.h"
 #include "Infrastructure/AppStorageKeys.h"
@@ -36,6 +37,7 @@
 #include "UI/Main/SidePanelSlot.h"
 #include "UI/Settings/SettingsView.h"
 #include "UI/Toolbar/MainToolbar.h"
+#include "UI/Toolbar/PresetConfirmation.h"
 #include "UI/Toolbar/SheetOverlay.h"
 #include "UI/Toolbar/ToolbarButton.h"
 #include "UI/Welcome/WelcomeSplashView.h"
@@ -559,6 +561,37 @@ TEST_F(VantrelAppTest, TheMenusFollowALinuxDesktop)
     action(window, "Quit")->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(app->mainWindows().isEmpty());
+}
+
+// "Clear" says that Edit > Undo (Ctrl+Z) brings the graph back; it does.
+TEST_F(VantrelAppTest, CtrlZBringsBackWhatClearRemoved)
+{
+    MainWindow* window = app->openMainWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window, test::eventDeadlineMilliseconds));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window, test::eventDeadlineMilliseconds));
+    Graph graph("Set");
+    graph.nodes.emplace_back(LabelDefinition("One"), Point{100, 100});
+    graph.nodes.emplace_back(LabelDefinition("Two"), Point{300, 100});
+    graph.connections.emplace_back(graph.nodes[0].id, graph.nodes[1].id);
+    app->engine().setGraph(graph);
+
+    MainToolbar* toolbar = window->content()->toolbar();
+    QTest::mouseClick(toolbar->button(QStringLiteral("Clear")), Qt::LeftButton);
+    PresetConfirmation* ask = toolbar->clearConfirmation();
+    ASSERT_NE(ask, nullptr);
+    EXPECT_EQ(ask->message(),
+              "Are you sure you want to delete all nodes and connections? Edit > Undo (Ctrl+Z) brings them back.");
+    test::renderToPng(*window, "main-window-clear-question");
+    QTest::mouseClick(ask->actionButton(), Qt::LeftButton);
+    ASSERT_TRUE(app->engine().graph().nodes.empty());
+
+    QWidget* typedInto = QApplication::focusWidget() ? QApplication::focusWidget() : window;
+    ASSERT_EQ(typedInto->window(), window);
+    QTest::keyClick(typedInto, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(app->engine().graph().nodes.size(), 2u);
+    EXPECT_EQ(app->engine().graph().connections.size(), 1u);
+    EXPECT_EQ(app->engine().graph().name, "Set");
 }
 
 TEST_F(VantrelAppTest, OnlyABuildWithAnUpdateHostOffersCheckForUpdates)

@@ -112,7 +112,7 @@ TEST(GraphJson, BrokenDocumentsFailWholeWithTheirPath)
         {replaced(R"(,"name":"Untitled Graph"})", "}"), "name: required key is missing"},
         {replaced(R"("fromPort":"out",)", ""), "connections[0].fromPort: required key is missing"},
         {replaced(R"("position":[200.0,160.0])", R"("position":[200.0])"),
-         "nodes[0].position: expected an array of two numbers, found 1 elements"},
+         "nodes[0].position: expected an array of two numbers, found 1 element"},
         {replaced(R"("position":[200.0,160.0])", R"("position":{"x":200,"y":160})"),
          "nodes[0].position: expected an array, found an object"},
         {replaced(R"("enabled":true},{)", R"("enabled":1},{)"), "nodes[0].enabled: expected a boolean, found an integer"},

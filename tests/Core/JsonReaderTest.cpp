@@ -85,6 +85,12 @@ TEST(JsonReader, ErrorsNameTheKeyPath)
 
     const auto wrongType = decodeError(R"({"a": "x"})", [](const Reader& r) { r.get<bool>("a"); });
     EXPECT_EQ(std::string(wrongType.what()), "a: expected a boolean, found a string");
+
+    // Counts read "1 element", "2 elements".
+    const auto empty = decodeError(R"({"a": []})", [](const Reader& r) { r["a"].element(0); });
+    EXPECT_EQ(empty.description(), "expected at least 1 element, found 0");
+    const auto tooShort = decodeError(R"({"a": [1]})", [](const Reader& r) { r["a"].element(1); });
+    EXPECT_EQ(tooShort.description(), "expected at least 2 elements, found 1");
 }
 
 TEST(JsonReader, TellsAbsentFromNull)

@@ -392,13 +392,16 @@ TEST_F(FlowPersistenceTest, ImportPlacesMappingsBelowTheGraph)
     engine->importPellorCSV(csv);
     ASSERT_EQ(engine->graph().nodes.size(), 2u);
     EXPECT_EQ(engine->graph().nodes[0].position, (Point{240, 360}));
-    EXPECT_EQ(lines.back(), "✅ Import: Imported 1 mappings as nodes");
+    EXPECT_EQ(lines.back(), "✅ Import: Imported 1 mapping as nodes");
 
     Graph moved = engine->graph();
     moved.nodes[0].position.y = 500;
     engine->setGraph(moved);
     engine->importPellorCSV(csv);
     EXPECT_EQ(engine->graph().nodes[2].position, (Point{240, 660}));
+    writeFile(csv, "header\n,,midi,,176,7,,,,,,midiCC,1,\n,,midi,,176,8,,,,,,midiCC,1,\n");
+    engine->importPellorCSV(csv);
+    EXPECT_EQ(lines.back(), "✅ Import: Imported 2 mappings as nodes");
 
     undo.removeAllSteps();
     writeFile(csv, "header only\n");
@@ -412,7 +415,7 @@ TEST_F(FlowPersistenceTest, ImportPlacesMappingsBelowTheGraph)
     bytes.append(reinterpret_cast<const char*>(utf16.utf16()), utf16.size() * 2);
     writeFile(csv, bytes);
     engine->importPellorCSV(csv);
-    EXPECT_EQ(lines.back(), "✅ Import: Imported 1 mappings as nodes");
+    EXPECT_EQ(lines.back(), "✅ Import: Imported 1 mapping as nodes");
     writeFile(csv, QByteArray("\xFF\xFE\x00", 3));
     engine->importPellorCSV(csv);
     EXPECT_EQ(lines.back(), "❌ Import: Failed to read CSV at " + csv.toStdString());

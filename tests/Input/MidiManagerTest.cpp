@@ -87,6 +87,7 @@ TEST_F(MidiManagerTest, ListsSourcesSortedByNameWithoutOurOwn)
     EXPECT_EQ(manager.sourceInfos()[0].uniqueID, 1012);
     EXPECT_TRUE(manager.connectedSources().empty());  // creation connects nothing
     EXPECT_EQ(lines.front(), "✅ MIDI setup complete");
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "🎹 Found 3 MIDI sources"), lines.end());
 }
 
 TEST_F(MidiManagerTest, ConnectsToAllAndCarriesEachSourcesId)
@@ -120,6 +121,7 @@ TEST_F(MidiManagerTest, NoSourcesStillRemembersListeningToAll)
     system.listedSources = {{20, std::string("Late"), 2020}};
     manager.refreshSources();  // reconnects all
     EXPECT_EQ(manager.connectedSources(), (std::set<std::uint32_t>{20}));
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "🎹 Found 1 MIDI source"), lines.end());
 }
 
 TEST_F(MidiManagerTest, ConnectingOneSourceDropsTheOthers)

@@ -109,14 +109,17 @@ public:
         XTestFakeButtonEvent(display_, number, down, CurrentTime);
         XSync(display_, False);
     }
-    // Presses and releases a key, with Control held when asked.
-    void typeKey(KeySym symbol, bool withControl = false)
+    // Presses and releases a key, with Control (and Shift) held when asked.
+    void typeKey(KeySym symbol, bool withControl = false, bool withShift = false)
     {
         const KeyCode control = XKeysymToKeycode(display_, XK_Control_L);
+        const KeyCode shift = XKeysymToKeycode(display_, XK_Shift_L);
         const KeyCode key = XKeysymToKeycode(display_, symbol);
         if (withControl) XTestFakeKeyEvent(display_, control, True, CurrentTime);
+        if (withShift) XTestFakeKeyEvent(display_, shift, True, CurrentTime);
         XTestFakeKeyEvent(display_, key, True, CurrentTime);
         XTestFakeKeyEvent(display_, key, False, CurrentTime);
+        if (withShift) XTestFakeKeyEvent(display_, shift, False, CurrentTime);
         if (withControl) XTestFakeKeyEvent(display_, control, False, CurrentTime);
         XSync(display_, False);
     }

@@ -1,5 +1,6 @@
 #include "Core/Json/JsonReader.h"
 
+#include "Core/CountedNoun.h"
 #include "Core/Json/JsonNumber.h"
 #include "Core/Json/Utf8.h"
 
@@ -384,7 +385,8 @@ Reader Reader::element(std::size_t index) const
 {
     if (!value_->IsArray()) failType("an array");
     if (index >= value_->Size())
-        fail("expected at least " + std::to_string(index + 1) + " elements, found " + std::to_string(value_->Size()));
+        fail("expected at least " + countedNoun(index + 1, "element", "elements") + ", found "
+             + std::to_string(value_->Size()));
     return Reader(*root_, (*value_)[static_cast<rapidjson::SizeType>(index)]);
 }
 

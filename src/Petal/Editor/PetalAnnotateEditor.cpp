@@ -19,7 +19,8 @@ PetalAnnotateEditor::PetalAnnotateEditor(PetalEditorController& editor, QWidget*
     QVBoxLayout* c = column();
     c->addWidget(ScreenToolRows::heading(QStringLiteral("Annotate Screen")));
     c->addWidget(
-        ScreenToolRows::note(QStringLiteral("The annotation palette supplies Pen, Eraser, Clear, and Done."), false));
+        ScreenToolRows::note(QStringLiteral("The annotation palette supplies Pen, Box, Text, Eraser, Clear, and Done."),
+                             false));
     addColorRow(QStringLiteral("Mark color"));
     line_ = ScreenToolRows::slider(QStringLiteral("Line"), PetalScreenToolSettings::Value::markLineWidth,
                                    ScreenToolRows::whole, *this);

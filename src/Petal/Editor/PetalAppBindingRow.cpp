@@ -30,6 +30,7 @@ PetalAppBindingRow::PetalAppBindingRow(const Uuid& bindingID, Workspace& workspa
     header->addWidget(title_, 1);
     delete_ = new SymbolButton("trash", 12);
     delete_->setToolTip(QStringLiteral("Delete"));
+    delete_->setAccessibleName(QStringLiteral("Delete"));
     delete_->setInk(VTTheme::error());
     header->addWidget(delete_);
     column->addLayout(header);

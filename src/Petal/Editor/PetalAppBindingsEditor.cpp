@@ -27,6 +27,7 @@ PetalAppBindingsEditor::PetalAppBindingsEditor(PetalEditorController& editor, Wo
     header->addStretch();
     add_ = new SymbolButton("plus.circle", 14);
     add_->setObjectName(QStringLiteral("Add binding"));
+    add_->setAccessibleName(QStringLiteral("Add binding"));
     add_->setToolTip(QStringLiteral("When this frontmost app is active, show a different Petal"));
     header->addWidget(add_);
     column->addLayout(header);

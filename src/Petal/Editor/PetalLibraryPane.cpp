@@ -27,6 +27,7 @@ SymbolButton* toolButton(std::string symbol, const QString& help)
     auto* button = new SymbolButton(std::move(symbol), 14);
     button->setObjectName(help);
     button->setToolTip(help);
+    button->setAccessibleName(help);
     button->setCursor(Qt::PointingHandCursor);
     return button;
 }

@@ -2,6 +2,7 @@
 
 #include "Petal/Editor/EditorFields.h"
 #include "Petal/Editor/PetalEditorStyle.h"
+#include "UI/Icons/SymbolCaption.h"
 #include "UI/Icons/SymbolIcon.h"
 #include "UI/ReadableBorderedButton.h"
 #include "UI/ThemeObserver.h"
@@ -32,149 +33,6 @@ constexpr int spacing = 10;
 constexpr int padding = SFSymbolPicker::cellPadding;
 constexpr int symbolHeight = 28;
 constexpr int captionLineCount = 2;
-
-// What each symbol of the catalogue is called under its cell: plain words
-// for what it shows, never another vendor's product or key names. The
-// stored symbol names stay as they are.
-constexpr std::pair<std::string_view, std::string_view> captions[] = {
-    {"magnifyingglass", "magnifying glass"},
-    {"plus.magnifyingglass", "zoom in"},
-    {"minus.magnifyingglass", "zoom out"},
-    {"viewfinder", "viewfinder"},
-    {"scope", "scope"},
-    {"cursorarrow", "pointer"},
-    {"cursorarrow.rays", "pointer rays"},
-    {"cursorarrow.click", "pointer click"},
-    {"macwindow", "window"},
-    {"macwindow.on.rectangle", "windows"},
-    {"rectangle.on.rectangle", "stacked rectangles"},
-    {"app.badge", "app badge"},
-    {"switch.2", "switch"},
-    {"command", "ctrl key"},
-    {"option", "alt key"},
-    {"shift", "shift key"},
-    {"arrow.up", "arrow up"},
-    {"arrow.down", "arrow down"},
-    {"arrow.left", "arrow left"},
-    {"arrow.right", "arrow right"},
-    {"arrow.up.left", "arrow up left"},
-    {"arrow.up.right", "arrow up right"},
-    {"arrow.down.left", "arrow down left"},
-    {"arrow.down.right", "arrow down right"},
-    {"arrow.clockwise", "clockwise"},
-    {"arrow.counterclockwise", "counter clockwise"},
-    {"arrow.triangle.2.circlepath", "sync"},
-    {"play.fill", "play"},
-    {"pause.fill", "pause"},
-    {"stop.fill", "stop"},
-    {"backward.fill", "rewind"},
-    {"forward.fill", "fast forward"},
-    {"gobackward", "go back"},
-    {"goforward", "go forward"},
-    {"record.circle", "record"},
-    {"repeat", "repeat"},
-    {"shuffle", "shuffle"},
-    {"speaker.wave.2.fill", "volume"},
-    {"speaker.slash.fill", "mute"},
-    {"mic.fill", "mic"},
-    {"mic.slash.fill", "mic off"},
-    {"music.note", "music note"},
-    {"music.quarternote.3", "notes"},
-    {"metronome.fill", "tempo"},
-    {"waveform", "waveform"},
-    {"piano.keys", "piano keys"},
-    {"guitars", "guitars"},
-    {"hifispeaker.fill", "speaker"},
-    {"folder.fill", "folder"},
-    {"doc.fill", "document"},
-    {"tray.full.fill", "full tray"},
-    {"archivebox.fill", "archive box"},
-    {"externaldrive.fill", "external drive"},
-    {"opticaldisc", "optical disc"},
-    {"sdcard.fill", "memory card"},
-    {"safari", "web browser"},
-    {"globe", "globe"},
-    {"link", "link"},
-    {"paperplane.fill", "paper plane"},
-    {"envelope.fill", "envelope"},
-    {"message.fill", "message"},
-    {"phone.fill", "call"},
-    {"video.fill", "video"},
-    {"desktopcomputer", "desktop computer"},
-    {"laptopcomputer", "laptop"},
-    {"ipad", "tablet"},
-    {"iphone", "phone"},
-    {"applewatch", "watch"},
-    {"keyboard", "keyboard"},
-    {"computermouse", "mouse"},
-    {"headphones", "headset"},
-    {"gearshape.fill", "settings"},
-    {"slider.horizontal.3", "sliders"},
-    {"dial.low.fill", "dial"},
-    {"hammer.fill", "hammer"},
-    {"wrench.and.screwdriver.fill", "tools"},
-    {"paintbrush.fill", "paintbrush"},
-    {"wand.and.stars", "magic wand"},
-    {"sparkles", "sparkles"},
-    {"star.fill", "star"},
-    {"heart.fill", "heart"},
-    {"bolt.fill", "bolt"},
-    {"flame.fill", "flame"},
-    {"drop.fill", "drop"},
-    {"leaf.fill", "leaf"},
-    {"camera.macro", "flower"},
-    {"sun.max.fill", "sun"},
-    {"moon.fill", "moon"},
-    {"cloud.fill", "cloud"},
-    {"snowflake", "snowflake"},
-    {"eye.fill", "eye"},
-    {"hand.tap.fill", "tap"},
-    {"hand.point.up.left.fill", "pointing hand"},
-    {"plus", "plus"},
-    {"minus", "minus"},
-    {"xmark", "cross"},
-    {"checkmark", "check mark"},
-    {"trash.fill", "trash"},
-    {"square.and.arrow.up", "share"},
-    {"square.and.arrow.down", "save"},
-    {"clipboard", "clipboard"},
-    {"list.bullet", "list"},
-    {"rectangle.split.3x1", "columns"},
-    {"square.grid.2x2.fill", "grid"},
-    {"circle.grid.3x3.fill", "dot grid"},
-    {"app.fill", "app"},
-    {"puzzlepiece.fill", "puzzle piece"},
-    {"shippingbox.fill", "box"},
-    {"cart.fill", "cart"},
-    {"creditcard.fill", "credit card"},
-    {"banknote.fill", "banknote"},
-    {"person.fill", "person"},
-    {"person.2.fill", "people"},
-    {"figure.walk", "walking"},
-    {"map.fill", "map"},
-    {"mappin.and.ellipse", "map pin"},
-    {"location.fill", "location"},
-    {"clock.fill", "clock"},
-    {"timer", "timer"},
-    {"alarm.fill", "alarm"},
-    {"calendar", "calendar"},
-    {"flag.fill", "flag"},
-    {"bookmark.fill", "bookmark"},
-    {"tag.fill", "tag"},
-    {"bell.fill", "bell"},
-    {"lock.fill", "lock"},
-    {"lock.open.fill", "unlocked"},
-    {"key.fill", "key"},
-    {"gamecontroller.fill", "game controller"},
-    {"tv.fill", "tv"},
-    {"film.fill", "film"},
-    {"photo.fill", "photo"},
-    {"camera.fill", "camera"},
-    {"scissors", "scissors"},
-    {"text.bubble", "text bubble"},
-    {"quote.bubble.fill", "quote"},
-    {"note.text", "note"},
-};
 
 }  // namespace
 
@@ -294,7 +152,7 @@ private:
         painter.setFont(font);
         painter.setPen(VTTheme::textMuted());
         double y = box.top();
-        for (const QString& line : SFSymbolPicker::captionLines(caption(name), font, box.width())) {
+        for (const QString& line : SFSymbolPicker::captionLines(SymbolCaption::of(name), font, box.width())) {
             painter.drawText(QRectF(box.left(), y, box.width(), metrics.lineSpacing()), Qt::AlignHCenter | Qt::AlignTop,
                              line);
             y += metrics.lineSpacing();
@@ -335,18 +193,6 @@ const QStringList& SFSymbolPicker::catalog()
     return names;
 }
 
-QString SFSymbolPicker::caption(const QString& name)
-{
-    const QByteArray key = name.toUtf8();
-    for (const auto& [symbol, words] : captions)
-        if (symbol == std::string_view(key.constData(), static_cast<std::size_t>(key.size())))
-            return QString::fromUtf8(words.data(), static_cast<qsizetype>(words.size()));
-    // A name outside the catalogue: its parts as words.
-    QString words = name;
-    words.replace(QLatin1Char('.'), QLatin1Char(' '));
-    return words;
-}
-
 QStringList SFSymbolPicker::captionLines(const QString& caption, const QFont& font, qreal width)
 {
     const QFontMetricsF metrics(font);
@@ -373,7 +219,7 @@ QStringList SFSymbolPicker::filtered(const QString& query)
     if (q.isEmpty()) return catalog();
     QStringList found;
     for (const QString& name : catalog())
-        if (name.toLower().contains(q) || caption(name).contains(q)) found.append(name);
+        if (name.toLower().contains(q) || SymbolCaption::of(name).contains(q)) found.append(name);
     return found;
 }
 

@@ -12,8 +12,8 @@ namespace vantrel {
 class ReadableBorderedButton;
 
 // The symbol picker: a search field over a grid of the symbols of a fixed
-// catalogue, each drawn through the application's symbol table over a
-// caption of plain words. Choosing a
+// catalogue, each drawn through the application's symbol table over its
+// caption (SymbolCaption). Choosing a
 // cell reports its name and asks to be closed; "Done" (and Escape, through
 // the sheet) only asks to be closed.
 class SFSymbolPicker : public QWidget {
@@ -36,8 +36,6 @@ public:
     // and lower-cased, in catalogue order; the whole catalogue for an empty
     // query.
     static QStringList filtered(const QString& query);
-    // The words under a symbol's cell ("web browser" for "safari").
-    static QString caption(const QString& name);
     // The caption's lines in `width`: at most two, broken between words
     // only; a word or line too long for the width ends in an ellipsis.
     static QStringList captionLines(const QString& caption, const QFont& font, qreal width);

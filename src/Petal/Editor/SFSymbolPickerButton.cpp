@@ -2,6 +2,7 @@
 
 #include "Petal/Editor/PetalEditorStyle.h"
 #include "Petal/Editor/SFSymbolPicker.h"
+#include "UI/Icons/SymbolCaption.h"
 #include "UI/Icons/SymbolIcon.h"
 #include "UI/ReadableBorderedButton.h"
 #include "UI/Toolbar/SheetOverlay.h"
@@ -49,7 +50,8 @@ SFSymbolPickerButton::~SFSymbolPickerButton() { delete sheet_; }
 void SFSymbolPickerButton::setSymbolName(const QString& symbolName)
 {
     symbolName_ = symbolName;
-    name_->setText(symbolName.isEmpty() ? QStringLiteral("No symbol") : symbolName);
+    // Shown by what it is called; the leaf keeps the symbol's name.
+    name_->setText(symbolName.isEmpty() ? QStringLiteral("No symbol") : SymbolCaption::of(symbolName));
     update();
 }
 

@@ -12,8 +12,8 @@ class ReadableBorderedButton;
 class SFSymbolPicker;
 class SheetOverlay;
 
-// A leaf's symbol field: the symbol with its name ("No symbol" when there
-// is none) and "Choose…", which opens the symbol picker as a sheet over the
+// A leaf's symbol field: the symbol with its caption ("web browser" for
+// "safari"; "No symbol" when there is none) and "Choose…", which opens the symbol picker as a sheet over the
 // window. A symbol chosen there is reported; closing the sheet otherwise
 // reports nothing. Shows what its owner gives.
 class SFSymbolPickerButton : public QWidget {

@@ -6,6 +6,7 @@
 #include "UI/ThemeObserver.h"
 #include "UI/ThemedDivider.h"
 #include "UI/VTTheme.h"
+#include "UI/WindowCommands.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
@@ -61,6 +62,7 @@ AboutView::AboutView(UpdateChecker& updates, BundleInfo bundle, QIcon icon, QWid
     setWindowTitle(QStringLiteral("About Vantrel"));
     setFixedSize(400, 400);
     setModal(false);
+    WindowCommands::addTo(this);
     // A window of the themed application like the others, not the
     // platform's light dialog.
     setAutoFillBackground(true);

@@ -1,5 +1,6 @@
 #include "UI/Icons/SymbolButton.h"
 
+#include "UI/Icons/SymbolCaption.h"
 #include "UI/Icons/SymbolIcon.h"
 #include "UI/VTTheme.h"
 
@@ -11,7 +12,7 @@ SymbolButton::SymbolButton(std::string symbol, double size, QWidget* parent)
     : QAbstractButton(parent), symbol_(std::move(symbol)), size_(size)
 {
     setFocusPolicy(Qt::TabFocus);
-    setAccessibleName(QString::fromStdString(symbol_));
+    setAccessibleName(SymbolCaption::of(QString::fromStdString(symbol_)));  // until its owner names it
 }
 
 QSize SymbolButton::sizeHint() const

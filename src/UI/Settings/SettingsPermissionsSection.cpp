@@ -39,7 +39,9 @@ QLabel* warningLabel(const QString& text, const QString& name)
 
 SettingsPermissionsSection::SettingsPermissionsSection(GraphEngine& engine, PermissionActions actions,
                                                        QWidget* parent)
-    : ThemedGroupBox(QStringLiteral("Permissions"), parent),
+    // Named for what it shows, the input Vantrel sends and watches: on X11
+    // nothing is granted or allowed here.
+    : ThemedGroupBox(QStringLiteral("Input"), parent),
       engine_(engine),
       actions_(std::move(actions)),
       accessibilityBadge_(new PermissionStatusBadge(sendingInputBadge)),
@@ -49,7 +51,7 @@ SettingsPermissionsSection::SettingsPermissionsSection(GraphEngine& engine, Perm
       inputMonitoringText_(warningLabel(inputMonitoringWarning, QStringLiteral("inputMonitoringWarning"))),
       moduleText_(warningLabel(QString(), QStringLiteral("inputModuleWarning")))
 {
-    setObjectName(QStringLiteral("Permissions"));
+    setObjectName(QStringLiteral("Input"));
     setTitleFont(VTTheme::systemFont(14, QFont::DemiBold));
 
     auto* badges = new QHBoxLayout;

@@ -11,7 +11,7 @@ namespace vantrel {
 class GraphEngine;
 class PermissionStatusBadge;
 
-// The "Permissions" box of the settings sheet: a badge for sending input
+// The "Input" box of the settings sheet: a badge for sending input
 // (XTEST) and one for watching input (XInput 2), what each means, "Open
 // Help" and "Check Again", a warning for each that is unavailable, and what
 // input modules could not be loaded (both badges are red without the module

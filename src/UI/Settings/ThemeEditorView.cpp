@@ -10,6 +10,7 @@
 #include "UI/ThemedDivider.h"
 #include "UI/ThemedGroupBox.h"
 #include "UI/VTTheme.h"
+#include "UI/WindowCommands.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -59,6 +60,7 @@ ThemeEditorView::ThemeEditorView(ThemeManager& themeManager, QWidget* parent)
     setWindowTitle(tr("Theme Editor"));
     setWindowModality(Qt::WindowModal);
     setFixedSize(500, 600);
+    WindowCommands::addTo(this);
 
     auto* title = new ThemedLabel(QStringLiteral("Theme Editor"), 16, QFont::Bold);
 

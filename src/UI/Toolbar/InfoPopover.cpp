@@ -1,13 +1,14 @@
 #include "UI/Toolbar/InfoPopover.h"
 
 #include "UI/Icons/SymbolButton.h"
+#include "UI/Toolbar/PopoverPlacement.h"
 #include "UI/VTTheme.h"
+#include "UI/WindowCommands.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace vantrel {
@@ -22,6 +23,7 @@ InfoPopover::InfoPopover(QWidget* parent)
 {
     setAttribute(Qt::WA_NoMouseReplay);  // the click outside that closes it does nothing else
     setFixedSize(cardWidth, cardHeight);
+    WindowCommands::addTo(this);
 
     auto label = [this](const QString& text, double size, QFont::Weight weight, bool main) {
         auto* l = new QLabel(text, this);
@@ -90,13 +92,7 @@ InfoPopover::InfoPopover(QWidget* parent)
 
 void InfoPopover::popUpBelow(QWidget* anchor)
 {
-    const QPoint below = anchor->mapToGlobal(QPoint(anchor->width() / 2, anchor->height() + 4));
-    QPoint topLeft(below.x() - cardWidth / 2, below.y());
-    if (const QScreen* screen = anchor->screen()) {
-        const QRect area = screen->availableGeometry();
-        topLeft.setX(std::clamp(topLeft.x(), area.left(), std::max(area.left(), area.right() - cardWidth)));
-    }
-    move(topLeft);
+    move(PopoverPlacement::below(*anchor, size()));
     show();
 }
 

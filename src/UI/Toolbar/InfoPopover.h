@@ -16,7 +16,8 @@ class InfoPopover : public QFrame {
 public:
     explicit InfoPopover(QWidget* parent = nullptr);
 
-    // Shows the card below `anchor`, centred on it.
+    // Shows the card below `anchor`, centred on it as far as it stays within
+    // the anchor's window and screen.
     void popUpBelow(QWidget* anchor);
     QAbstractButton* closeButton() const { return close_; }
 

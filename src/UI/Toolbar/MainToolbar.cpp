@@ -13,6 +13,7 @@
 #include "UI/Toolbar/SnapSwitch.h"
 #include "UI/Toolbar/TitleButton.h"
 #include "UI/Toolbar/ToolbarButton.h"
+#include "UI/WindowCommands.h"
 #include "UI/Toolbar/ZoomControl.h"
 #include "UI/VTTheme.h"
 
@@ -204,7 +205,8 @@ void MainToolbar::clearGraph()
     QWidget* host = parentWidget() ? parentWidget() : this;
     clearSheet_ = PresetConfirmation::ask(
         host, QStringLiteral("Clear Canvas"),
-        QStringLiteral("Are you sure you want to delete all nodes and connections? This cannot be undone."),
+        QStringLiteral("Are you sure you want to delete all nodes and connections? Edit > Undo (Ctrl+Z) brings them "
+                       "back."),
         QStringLiteral("Clear"), [this] {
             engine_.setGraph(Graph(std::string(GraphNameField::untitled.toStdString())));
             canvas_.assignPan({0, 0});
@@ -224,6 +226,7 @@ void MainToolbar::showSettings()
     sheet->setWindowTitle(QStringLiteral("Settings"));
     sheet->setWindowModality(Qt::WindowModal);
     sheet->setMinimumSize(700, 620);
+    WindowCommands::addTo(sheet);
     auto* layout = new QVBoxLayout(sheet);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(settingsFactory_ ? settingsFactory_(sheet) : placeholder(QStringLiteral("Settings"), {700, 620}, sheet));

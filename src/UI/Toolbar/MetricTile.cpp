@@ -1,11 +1,14 @@
 #include "UI/Toolbar/MetricTile.h"
 
+#include "Core/CountedNoun.h"
 #include "UI/Icons/SymbolIcon.h"
 #include "UI/ThemeObserver.h"
 #include "UI/VTTheme.h"
 
 #include <QPainter>
 #include <QPainterPath>
+
+#include <utility>
 
 namespace vantrel {
 
@@ -20,17 +23,25 @@ QFont titleFont() { return VTTheme::systemFont(11); }
 
 }  // namespace
 
-MetricTile::MetricTile(const QString& title, std::string icon, QWidget* parent)
-    : QWidget(parent), title_(title), icon_(std::move(icon))
+MetricTile::MetricTile(std::string one, std::string many, std::string icon, QWidget* parent)
+    : QWidget(parent),
+      one_(std::move(one)),
+      many_(std::move(many)),
+      title_(QString::fromStdString(many_)),
+      icon_(std::move(icon))
 {
-    setObjectName(title);
+    setObjectName(title_);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     observeTheme(this);
 }
 
-void MetricTile::setValue(const QString& value)
+void MetricTile::setCount(std::size_t count)
 {
+    const QString value = QString::number(count);
+    const QString title = QString::fromUtf8(nounFor(count, one_, many_));
+    if (value == value_ && title == title_) return;
     value_ = value;
+    title_ = title;
     update();
 }
 

@@ -2,19 +2,22 @@
 
 #include <QWidget>
 
+#include <cstddef>
 #include <string>
 
 namespace vantrel {
 
 // One figure of a preset's graph summary: its symbol in the accent colour,
-// the value large and the title small beside it, on a soft rounded tile.
+// the count large and its noun small beside it ("1" over "Action", "2" over
+// "Actions"), on a soft rounded tile. Its object name is the plural.
 class MetricTile : public QWidget {
     Q_OBJECT
 
 public:
-    MetricTile(const QString& title, std::string icon, QWidget* parent = nullptr);
+    MetricTile(std::string one, std::string many, std::string icon, QWidget* parent = nullptr);
 
-    void setValue(const QString& value);
+    void setCount(std::size_t count);
+    // The noun shown under the count.
     const QString& title() const { return title_; }
     const QString& value() const { return value_; }
 
@@ -24,6 +27,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    std::string one_;
+    std::string many_;
     QString title_;
     std::string icon_;
     QString value_;

@@ -1,19 +1,19 @@
 #include "UI/Toolbar/PopoverFrame.h"
 
+#include "UI/Toolbar/PopoverPlacement.h"
 #include "UI/VTTheme.h"
+#include "UI/WindowCommands.h"
 
 #include <QKeyEvent>
 #include <QPainter>
-#include <QScreen>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace vantrel {
 
 PopoverFrame::PopoverFrame(QWidget* content, QWidget* parent) : QFrame(parent, Qt::Popup)
 {
     setAttribute(Qt::WA_NoMouseReplay);
+    WindowCommands::addTo(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     content->setParent(this);
@@ -23,13 +23,7 @@ PopoverFrame::PopoverFrame(QWidget* content, QWidget* parent) : QFrame(parent, Q
 void PopoverFrame::popUpBelow(QWidget* anchor)
 {
     adjustSize();
-    const QPoint below = anchor->mapToGlobal(QPoint(anchor->width() / 2, anchor->height() + 4));
-    QPoint topLeft(below.x() - width() / 2, below.y());
-    if (const QScreen* screen = anchor->screen()) {
-        const QRect area = screen->availableGeometry();
-        topLeft.setX(std::clamp(topLeft.x(), area.left(), std::max(area.left(), area.right() - width())));
-    }
-    move(topLeft);
+    move(PopoverPlacement::below(*anchor, size()));
     show();
 }
 

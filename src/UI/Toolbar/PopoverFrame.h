@@ -13,6 +13,7 @@ public:
     // Takes ownership of `content`.
     explicit PopoverFrame(QWidget* content, QWidget* parent = nullptr);
 
+    // Shows it below `anchor`, within the anchor's window and screen.
     void popUpBelow(QWidget* anchor);
 
 protected:

@@ -18,6 +18,8 @@
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace vantrel {
 
 PresetDetailPane::PresetDetailPane(QWidget* parent)
@@ -71,10 +73,16 @@ QWidget* PresetDetailPane::buildDetail()
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(10);
-    const std::pair<const char*, const char*> figures[] = {
-        {"Nodes", "circle.grid.2x2"}, {"Connections", "arrow.right"}, {"Triggers", "bolt"}, {"Actions", "play"}};
+    const struct {
+        const char* one;
+        const char* many;
+        const char* icon;
+    } figures[] = {{"Node", "Nodes", "circle.grid.2x2"},
+                   {"Connection", "Connections", "arrow.right"},
+                   {"Trigger", "Triggers", "bolt"},
+                   {"Action", "Actions", "play"}};
     for (int i = 0; i < 4; ++i) {
-        auto* tile = new MetricTile(QString::fromLatin1(figures[i].first), figures[i].second, detail_);
+        auto* tile = new MetricTile(figures[i].one, figures[i].many, figures[i].icon, detail_);
         tiles_.append(tile);
         grid->addWidget(tile, i / 2, i % 2);
     }
@@ -141,7 +149,7 @@ void PresetDetailPane::showPreset(const std::optional<GraphPresetInfo>& preset, 
     graphName_->setVisible(preset->graphName != preset->name);
     active_->setVisible(active);
     const int values[] = {preset->nodeCount, preset->connectionCount, preset->triggerCount, preset->actionCount};
-    for (int i = 0; i < 4; ++i) tiles_[i]->setValue(QString::number(values[i]));
+    for (int i = 0; i < 4; ++i) tiles_[i]->setCount(static_cast<std::size_t>(std::max(values[i], 0)));
     date_->setText(PresetDates::dateAndTime(preset->modifiedDate));
     file_->setFullText(QFileInfo(preset->path).fileName());
     stack_->setCurrentIndex(1);
@@ -154,10 +162,10 @@ bool PresetDetailPane::showsActive() const { return !active_->isHidden(); }
 QString PresetDetailPane::dateText() const { return date_->text(); }
 QString PresetDetailPane::fileText() const { return file_->fullText(); }
 
-MetricTile* PresetDetailPane::tile(const QString& title) const
+MetricTile* PresetDetailPane::tile(const QString& plural) const
 {
     for (MetricTile* t : tiles_)
-        if (t->title() == title) return t;
+        if (t->objectName() == plural) return t;
     return nullptr;
 }
 

@@ -39,7 +39,8 @@ public:
     bool showsActive() const;
     QString dateText() const;
     QString fileText() const;
-    MetricTile* tile(const QString& title) const;
+    // The tile of a figure by its plural ("Actions"), whatever it shows.
+    MetricTile* tile(const QString& plural) const;
     QAbstractButton* button(const QString& text) const;
     ContentUnavailableView* placeholder() const { return placeholder_; }
 

@@ -12,6 +12,10 @@ SnapSwitch::SnapSwitch(QWidget* parent) : QAbstractButton(parent)
     setCheckable(true);
     setText(QStringLiteral("Snap"));
     setAccessibleName(QStringLiteral("Snap"));
+    // The switch has no caption: the tool tip says what it does, which is
+    // nothing yet (the canvas does not snap).
+    setToolTip(toolTipText);
+    setAccessibleDescription(toolTipText);
     setMinimumSize(58, 40);
     setMaximumSize(72, 42);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);

@@ -10,6 +10,7 @@
 #include "Petal/Editor/PetalDirectionalSplitPreview.h"
 #include "Petal/Editor/PetalEditorEntries.h"
 #include "Petal/Editor/PetalEditorFlower.h"
+#include "Petal/Editor/PetalEditorLeaves.h"
 #include "Petal/Editor/PetalPathTargetEditor.h"
 #include "Petal/Editor/PetalEntryInspector.h"
 #include "Petal/Editor/PetalEditorStyle.h"
@@ -24,6 +25,7 @@
 #include "Petal/Editor/PetalOutputTargetEditor.h"
 #include "Petal/Editor/PetalPreviewPane.h"
 #include "Petal/Editor/PetalZoomToCursorEditor.h"
+#include "Petal/Runtime/AnnotationPalette.h"
 #include "Petal/Editor/RunningAppPicker.h"
 #include "UI/SegmentedPicker.h"
 #include "Petal/Editor/SFSymbolPicker.h"
@@ -33,6 +35,7 @@
 #include "UI/Inspector/ModifierFlagButton.h"
 #include "UI/Inspector/ModifierFlagsToggles.h"
 #include "Support/RenderToPng.h"
+#include "UI/Icons/SymbolCaption.h"
 #include "UI/Icons/SymbolIcon.h"
 #include "UI/ReadableBorderedButton.h"
 #include "Core/ModifierFlags.h"
@@ -43,6 +46,7 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QSlider>
@@ -276,11 +280,11 @@ TEST_F(PetalLeafInspectorTest, SymbolCaptionsAreNeutralWordsAndTheSearchFindsThe
         {"cursorarrow", "pointer"}, {"magnifyingglass", "magnifying glass"},
     };
     for (const auto& r : renamed)
-        EXPECT_EQ(SFSymbolPicker::caption(QString::fromLatin1(r.name)), QString::fromLatin1(r.caption)) << r.name;
+        EXPECT_EQ(SymbolCaption::of(QString::fromLatin1(r.name)), QString::fromLatin1(r.caption)) << r.name;
     const QRegularExpression vendorWords(QStringLiteral("\\b(iphone|ipad|apple\\w*|safari|mac\\w*|command|option|finder)\\b"),
                                          QRegularExpression::CaseInsensitiveOption);
     for (const QString& name : SFSymbolPicker::catalog()) {
-        const QString caption = SFSymbolPicker::caption(name);
+        const QString caption = SymbolCaption::of(name);
         EXPECT_FALSE(caption.isEmpty()) << name.toStdString();
         EXPECT_FALSE(vendorWords.match(caption).hasMatch()) << caption.toStdString();
     }
@@ -300,6 +304,45 @@ TEST_F(PetalLeafInspectorTest, SymbolCaptionsAreNeutralWordsAndTheSearchFindsThe
     EXPECT_EQ(leaf().symbolName, "safari");
 }
 
+// The leaf's symbol field names the chosen symbol by its caption, as the
+// picker did; the leaf stores the symbol's name.
+TEST_F(PetalLeafInspectorTest, TheSymbolFieldShowsTheCaptionOfTheChosenSymbol)
+{
+    const struct {
+        const char* search;
+        const char* stored;
+        const char* shown;
+    } cases[] = {
+        {"web browser", "safari", "web browser"}, {"phone", "iphone", "phone"}, {"tablet", "ipad", "tablet"},
+        {"watch", "applewatch", "watch"},          {"windows", "macwindow.on.rectangle", "windows"},
+        {"window", "macwindow", "window"},         {"ctrl", "command", "ctrl key"},
+    };
+    openLeafHolding(PetalModule::Empty{});
+    SFSymbolPickerButton* button = basic()->symbolButton();
+    auto* shown = button->findChild<QLabel*>(QStringLiteral("symbol name"));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->text(), "arrow up");  // the new leaf's "arrow.up"
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        click(button->chooseButton());
+        SFSymbolPicker* picker = button->picker();
+        ASSERT_NE(picker, nullptr);
+        QTest::keyClicks(picker->searchField(), QString::fromLatin1(c.search));
+        const qsizetype cell = picker->shownNames().indexOf(QString::fromLatin1(c.stored));
+        ASSERT_GE(cell, 0);
+        QTest::mouseClick(picker->grid(), Qt::LeftButton, {}, picker->cellRect(static_cast<int>(cell)).center());
+        QApplication::processEvents();
+        EXPECT_EQ(leaf().symbolName, c.stored);
+        EXPECT_EQ(shown->text(), QString::fromLatin1(c.shown));
+        if (std::string_view(c.stored) == "safari") test::renderToPng(*basic(), QStringLiteral("leaf-symbol-web-browser"));
+    }
+    // Another leaf with a stored symbol shows its caption too.
+    controller().setSelectedLeafID(controller().draft()->leaves[1].id);
+    controller().leaves().setSymbolName(controller().draft()->leaves[1].id, "iphone");
+    QApplication::processEvents();
+    EXPECT_EQ(shown->text(), "phone");
+}
+
 // A caption breaks only between words: in the narrowest cell the picker
 // lays out every caption fits whole in two lines, and a word wider than its
 // line is cut with an ellipsis, never carried on to the next line.
@@ -308,7 +351,7 @@ TEST_F(PetalLeafInspectorTest, SymbolCaptionsNeverBreakInsideAWord)
     const QFont font = PetalEditorStyle::caption2();
     const qreal narrowest = SFSymbolPicker::minimumCellWidth - 2 * SFSymbolPicker::cellPadding;
     for (const QString& name : SFSymbolPicker::catalog()) {
-        const QString caption = SFSymbolPicker::caption(name);
+        const QString caption = SymbolCaption::of(name);
         const QStringList lines = SFSymbolPicker::captionLines(caption, font, narrowest);
         EXPECT_LE(lines.size(), 2) << caption.toStdString();
         EXPECT_EQ(lines.join(QLatin1Char(' ')), caption) << "broken or cut: " << lines.join(QLatin1Char('|')).toStdString();
@@ -598,6 +641,17 @@ TEST_F(PetalLeafInspectorTest, ScreenToolControlsKeepTheirRangesAndPreviewWhatIs
     QTest::mouseClick(actions()->rows(), Qt::LeftButton, {}, actions()->rows()->rowRect(2).center());
     auto* layer = shownEditor<PetalAnnotateEditor>();
     EXPECT_EQ(layer->lineRow()->valueText(), "30");
+    // Its note names every button the drawing layer's palette has.
+    QStringList notes;
+    for (const QLabel* label : layer->findChildren<QLabel*>()) notes << label->text();
+    EXPECT_TRUE(notes.contains("The annotation palette supplies Pen, Box, Text, Eraser, Clear, and Done."))
+        << notes.join('|').toStdString();
+    const AnnotationPalette palette(Qt::red, 3, false);
+    QStringList buttons;
+    for (const QPushButton* button : palette.findChildren<QPushButton*>()) buttons << button->text();
+    EXPECT_EQ(buttons.size(), 6) << buttons.join('|').toStdString();
+    for (const QString& button : buttons)
+        EXPECT_TRUE(notes.join(' ').contains(button)) << button.toStdString();
     click(layer->persistsToggle());
     click(layer->previewButton());
     ASSERT_EQ(tools.layers.size(), 1u);

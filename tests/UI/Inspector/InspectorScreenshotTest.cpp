@@ -76,8 +76,9 @@ TEST_F(InspectorScreenshotTest, ATriggerNodeSelected)
     selectOnly({hold}, hold);
     EXPECT_EQ(view->inspector()->shown(), InspectorSelection::Kind::node);
     EXPECT_FALSE(renderToPng(*view, QStringLiteral("inspector-trigger-selected")).isNull());
+    // The README's picture of the main window: the MIDI trigger selected.
     selectOnly({kick}, kick);
-    EXPECT_FALSE(renderToPng(*view, QStringLiteral("main-window-inspector")).isNull());
+    EXPECT_FALSE(renderToPng(*view, QStringLiteral("main-window")).isNull());
 }
 
 TEST_F(InspectorScreenshotTest, ACardBeingDragged)

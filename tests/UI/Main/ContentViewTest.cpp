@@ -11,7 +11,9 @@
 #include "UI/Main/ShellFixture.h"
 #include "UI/Main/SidePanelSlot.h"
 #include "UI/Main/WindowPicture.h"
+#include "UI/Toolbar/InfoPopover.h"
 #include "UI/Toolbar/MainToolbar.h"
+#include "UI/Toolbar/TitleButton.h"
 #include "UI/Toolbar/PresetConfirmation.h"
 #include "UI/Toolbar/PopoverFrame.h"
 #include "UI/Toolbar/SheetOverlay.h"
@@ -86,7 +88,28 @@ TEST_F(ContentViewTest, ANewWindowShowsBothPanelsAtTheirStartWidths)
     EXPECT_TRUE(view->bannerStrip()->isHidden());
     EXPECT_EQ(view->toolbar()->y(), 0);
     EXPECT_EQ(view->minimumSize(), QSize(500, 550));
-    test::renderToPng(*view, "main-window");
+    test::renderToPng(*view, "main-window-empty");
+}
+
+// The info popover hangs from the title button at the window's left end:
+// it opens inside the window, not past its left edge, wherever the window is.
+TEST_F(ContentViewTest, TheInfoPopoverStaysWithinTheWindow)
+{
+    for (const QPoint at : {QPoint(300, 120), QPoint(0, 0)}) {
+        SCOPED_TRACE(at.x());
+        view->move(at);
+        showView();
+        QTest::mouseClick(view->toolbar()->titleButton(), Qt::LeftButton);
+        ASSERT_TRUE(view->toolbar()->isInfoPopoverShown());
+        const QRect card = view->toolbar()->infoPopover()->geometry();
+        const QRect window = view->geometry();
+        EXPECT_GE(card.left(), window.left());
+        EXPECT_LE(card.right(), window.right());
+        EXPECT_GT(card.top(), view->toolbar()->mapToGlobal(QPoint(0, 0)).y());
+        if (at.x() > 0) windowPicture("main-window-info-popover");
+        QTest::keyClick(view->toolbar()->infoPopover(), Qt::Key_Escape);
+        EXPECT_FALSE(view->toolbar()->isInfoPopoverShown());
+    }
 }
 
 TEST_F(ContentViewTest, HandlesResizeWithinTheirBounds)

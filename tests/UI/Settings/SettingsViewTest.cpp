@@ -288,6 +288,8 @@ TEST_F(SettingsViewTest, PermissionTextsSpeakOfLinux)
     }
     EXPECT_EQ(section->accessibilityBadge()->title(), "Sending input (XTEST)");
     EXPECT_EQ(section->inputMonitoringBadge()->title(), "Watching input (XInput 2)");
+    // Named for what it shows: nothing on X11 is a permission to allow.
+    EXPECT_EQ(section->title(), "Input");
     test::renderToPng(*sheet, QStringLiteral("settings-sheet-permission-texts"));
 }
 

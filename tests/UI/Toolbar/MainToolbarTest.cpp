@@ -19,7 +19,9 @@
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
+#include <QToolTip>
 #include <QTimer>
 
 #include <functional>
@@ -246,6 +248,40 @@ TEST_F(MainToolbarTest, TheSnapSwitchSetsOnlyTheSnapFlag)
     EXPECT_FALSE(canvas.snapToGrid());
 }
 
+// The switch has no caption: resting the pointer on it shows what it does.
+TEST_F(MainToolbarTest, TheSnapSwitchSaysWhatItDoesInItsToolTip)
+{
+    toolbar->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(toolbar.get(), test::eventDeadlineMilliseconds));
+    SnapSwitch* snap = toolbar->snapSwitch();
+    const QString said = QStringLiteral("Snap to grid (not used yet: nodes move freely whether it is on or off)");
+    EXPECT_EQ(snap->toolTip(), said);
+    EXPECT_EQ(snap->accessibleDescription(), said);
+    const QPoint middle = snap->rect().center();
+    QTest::mouseMove(snap, middle);
+    QHelpEvent rest(QEvent::ToolTip, middle, snap->mapToGlobal(middle));
+    QApplication::sendEvent(snap, &rest);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, test::eventDeadlineMilliseconds));
+    EXPECT_EQ(QToolTip::text(), said);
+    // The toolbar with the tip under the switch, as the pointer sees it.
+    QWidget* tip = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->inherits("QTipLabel") && top->isVisible()) tip = top;
+    ASSERT_NE(tip, nullptr);
+    QImage picture(toolbar->width(), toolbar->height() + tip->height() + 8, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    {
+        QPainter painter(&picture);
+        painter.drawPixmap(0, 0, toolbar->grab());
+        painter.drawPixmap(toolbar->mapFromGlobal(tip->pos()), tip->grab());
+    }
+    picture.save(QStringLiteral(VANTREL_TEST_ARTIFACTS) + QStringLiteral("/toolbar-snap-tooltip.png"));
+    QToolTip::hideText();
+    // Flipping it still sets the flag only.
+    QTest::mouseClick(snap, Qt::LeftButton);
+    EXPECT_TRUE(canvas.snapToGrid());
+}
+
 TEST_F(MainToolbarTest, TheNameFieldRenamesTheGraph)
 {
     GraphNameField* field = toolbar->nameField();
@@ -293,7 +329,8 @@ TEST_F(MainToolbarTest, ClearAsksFirstAndCancelChangesNothing)
     toolbar->button("Clear")->click();
     answerClear("Cancel");
     EXPECT_EQ(alertText, "Clear Canvas");
-    EXPECT_EQ(alertInfo, "Are you sure you want to delete all nodes and connections? This cannot be undone.");
+    EXPECT_EQ(alertInfo,
+              "Are you sure you want to delete all nodes and connections? Edit > Undo (Ctrl+Z) brings them back.");
     EXPECT_EQ(alertButtons, QStringList({"Cancel", "Clear"}));
     EXPECT_EQ(alertDefault, "Cancel");
     EXPECT_EQ(engine->graph().nodes.size(), 1u);

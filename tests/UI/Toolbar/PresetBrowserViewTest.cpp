@@ -268,6 +268,47 @@ TEST_F(PresetBrowserViewTest, TheDetailPaneSummarisesTheSelectedPreset)
     EXPECT_EQ(GraphPresetRow::figures(browser().listModel()->rowAt(0).preset), "2 nodes · 1 connection");
 }
 
+// Each figure's noun follows its count: "1" over "Action", "2" over "Actions".
+TEST_F(PresetBrowserViewTest, TheSummaryTilesSayOneActionAndTwoActions)
+{
+    Graph one("One of each");
+    one.nodes.emplace_back(TriggerDefinition{MidiDescriptor{0, 0x90, 60}, "Note", std::nullopt}, Point{0, 0});
+    one.nodes.emplace_back(ActionDefinition{OutputType::Key{KeyCombo{38, 0}}, "Key", {}}, Point{200, 0});
+    one.connections.emplace_back(one.nodes[0].id, one.nodes[1].id);
+    Graph two = one;
+    two.name = "Two of each";
+    two.nodes.emplace_back(TriggerDefinition{MidiDescriptor{0, 0x90, 62}, "Note", std::nullopt}, Point{0, 150});
+    two.nodes.emplace_back(ActionDefinition{OutputType::Key{KeyCombo{40, 0}}, "Key", {}}, Point{200, 150});
+    two.connections.emplace_back(two.nodes[2].id, two.nodes[3].id);
+    writePreset("One.json", one);
+    writePreset("Two.json", two);
+    browser();
+    const struct {
+        const char* row;
+        const char* value;
+        QStringList nouns;
+        const char* picture;
+    } cases[] = {
+        {"One", "1", {"Nodes", "Connection", "Trigger", "Action"}, "preset-browser-one-action"},
+        {"Two", "2", {"Nodes", "Connections", "Triggers", "Actions"}, "preset-browser-two-actions"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        clickRow(c.row);
+        PresetDetailPane* detail = browser().detailPane();
+        ASSERT_EQ(detail->titleText(), c.row);
+        QStringList nouns;
+        for (const char* plural : {"Nodes", "Connections", "Triggers", "Actions"}) {
+            MetricTile* tile = detail->tile(QString::fromLatin1(plural));
+            ASSERT_NE(tile, nullptr) << plural;
+            nouns << tile->title();
+        }
+        EXPECT_EQ(nouns, c.nouns);
+        EXPECT_EQ(detail->tile("Actions")->value(), c.value);
+        test::renderToPng(browser(), QString::fromLatin1(c.picture));
+    }
+}
+
 TEST_F(PresetBrowserViewTest, ASearchWithoutMatchesSaysSoInBothPanes)
 {
     writePreset("Drums.json", graph("Drums"));

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QKeySequence>
+
+class QWidget;
+
+namespace vantrel {
+
+// The two commands every window of Vantrel answers, with a menu bar or
+// without one: Close Window (Ctrl+W) closes the window the keys were typed
+// in, Quit (Ctrl+Q) ends Vantrel. Quitting is one path for every window, the
+// main window's File menu and the termination signals alike: every window is
+// closed and the event loop ends, and the application saves what is not
+// saved yet as the loop ends.
+namespace WindowCommands {
+
+// Spelled out: a platform theme of another system's habits would make Close
+// Ctrl+F4.
+inline const QKeySequence closeKeys{Qt::CTRL | Qt::Key_W};
+inline const QKeySequence quitKeys{Qt::CTRL | Qt::Key_Q};
+
+// Closes every window and ends the event loop (a window that is not shown
+// would not end it by closing).
+void quit();
+
+// Gives `window`, a window without the main window's menus (the Petal
+// editor, the Petal graph window, About, the settings sheet, a popover), its
+// own "Close Window" and "Quit" actions, active while it is the active
+// window: each window holds one of each, so no key is claimed twice.
+void addTo(QWidget* window);
+
+}  // namespace WindowCommands
+
+}  // namespace vantrel
