@@ -54,10 +54,15 @@ vantrel_build() {
     # file miss in a fresh clone.
     export CCACHE_IGNOREOPTIONS="${CCACHE_IGNOREOPTIONS:--DQT_TESTCASE_SOURCEDIR=* -DQT_TESTCASE_BUILDDIR=*}"
   fi
+  # VANTREL_SANITIZE=1 configures a new build folder under AddressSanitizer
+  # and UndefinedBehaviorSanitizer instead (README: "Sanitizers").
+  local variant=(-DCMAKE_BUILD_TYPE="${VANTREL_BUILD_TYPE:-RelWithDebInfo}")
+  if [ "${VANTREL_SANITIZE:-0}" = 1 ]; then
+    variant=(-DVANTREL_SANITIZE=ON -DVANTREL_BUILD_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS=-O1 -g1")
+  fi
   if [ ! -f "$VANTREL_BUILD/build.ninja" ]; then
     vantrel_log "configuring in $VANTREL_BUILD"
-    cmake -S "$VANTREL_ROOT" -B "$VANTREL_BUILD" -G Ninja \
-      -DCMAKE_BUILD_TYPE="${VANTREL_BUILD_TYPE:-RelWithDebInfo}" "${launcher[@]}"
+    cmake -S "$VANTREL_ROOT" -B "$VANTREL_BUILD" -G Ninja "${variant[@]}" "${launcher[@]}"
   fi
   local targets=()
   if [ $# -gt 0 ]; then
