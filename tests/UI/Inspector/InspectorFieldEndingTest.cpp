@@ -130,10 +130,12 @@ const std::vector<FieldCase>& fieldCases()
          [](NodeKind& k) { outputOf<O::RotateGestureToCC>(k).channel = 25; }, "25"},
         {"rotate CC", rotateAction, "Controller number", "13", Ending::tabKey,
          [](NodeKind& k) { outputOf<O::RotateGestureToCC>(k).ccNumber = 13; }, "13"},
-        // The name is written by Return only.
+        // The name is written by Return and by leaving the field.
         {"name", ccAction, "Node name field", "  Cutoff ", Ending::returnKey,
          [](NodeKind& k) { k.setName("Cutoff"); }, "Cutoff"},
-        {"name", ccAction, "Node name field", "Cutoff", Ending::tabKey, unchanged, "Filter"},
+        {"name", ccAction, "Node name field", "Cutoff", Ending::tabKey, [](NodeKind& k) { k.setName("Cutoff"); },
+         "Cutoff"},
+        {"name", ccAction, "Node name field", " ", Ending::tabKey, unchanged, "Filter"},
         {"name", ccAction, "Node name field", "Cutoff", Ending::escapeKey, unchanged, "Filter"},
         {"name", midiTrigger, "Node name field", "   ", Ending::returnKey, unchanged, "Knob"},
     };
@@ -200,8 +202,8 @@ TEST_F(InspectorFieldEndingTest, TheNameFieldShowsANameChangedElsewhereUnlessItI
     renameElsewhere("Drive");
     EXPECT_EQ(name->text(), QStringLiteral("Draft")) << "typing is never undone";
     QTest::keyClick(name, Qt::Key_Tab);
-    EXPECT_EQ(name->text(), QStringLiteral("Drive"));
-    EXPECT_EQ(node(id).kind.name(), "Drive");
+    EXPECT_EQ(node(id).kind.name(), "Draft") << "leaving the field keeps what was typed";
+    EXPECT_EQ(name->text(), QStringLiteral("Draft"));
 }
 
 }  // namespace

@@ -298,12 +298,19 @@ TEST_F(InspectorViewTest, BlankNamesAreNeverWrittenAndShowTheNameAgain)
     }
     EXPECT_EQ(changes.size(), 0);
 
-    // Leaving the field without Return writes nothing, and the field shows
-    // the stored name again.
-    typeName("Draft");
+    // Leaving the field with a blank name writes nothing either, and the
+    // field shows the stored name again.
+    pasteName(" \t");
     main->scene->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(changes.size(), 0);
     EXPECT_EQ(node(a).kind.name(), "Wait");
     EXPECT_EQ(nameField()->text(), QStringLiteral("Wait"));
+
+    // A name typed and left by a click on the canvas is kept.
+    typeName("Draft");
+    main->scene->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(node(a).kind.name(), "Draft");
+    EXPECT_EQ(nameField()->text(), QStringLiteral("Draft"));
     const NodeID b = add(DelayDefinition(1, "Other"));
     select(b);
     EXPECT_EQ(nameField()->text(), QStringLiteral("Other"));
