@@ -34,7 +34,7 @@ BasicSection::BasicSection(InspectorEditing& editing, QWidget* parent)
     column->addLayout(nameBlock);
     column->addWidget(enabled_);
 
-    name_->setShowStored([this] { loadName(storedName_); });
+    name_->setStoredText([this] { return storedName_; });
     // Return commits the name as typed; leaving the field commits it too,
     // unless it is the stored name already.
     connect(name_, &QLineEdit::returnPressed, this, &BasicSection::commitName);

@@ -316,14 +316,22 @@ TEST_F(InspectorViewTest, BlankNamesAreNeverWrittenAndShowTheNameAgain)
     EXPECT_EQ(nameField()->text(), QStringLiteral("Other"));
 }
 
-TEST_F(InspectorViewTest, EscapeInTheNameFieldIsTheCanvasEscapeAndTheTypedNameIsGone)
+TEST_F(InspectorViewTest, EscapeInTheNameFieldTakesTheTypedNameBackAndTheNextEscapeIsTheCanvas)
 {
     const NodeID a = add(DelayDefinition(1, "Wait"));
     select(a);
     typeName("Draft");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     settle();
-    // The window's Escape clears the selection also from a text field.
+    EXPECT_EQ(nameField()->text(), QStringLiteral("Wait"));
+    EXPECT_EQ(node(a).kind.name(), "Wait");
+    EXPECT_EQ(canvas().selectedNodeID(), a) << "the first Escape was the field's";
+    EXPECT_TRUE(nameField()->hasFocus());
+
+    // With nothing to take back, Escape is the window's: it clears the
+    // selection also from a text field, and leaving the field so writes nothing.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    settle();
     EXPECT_EQ(canvas().selectedNodeID(), std::nullopt);
     EXPECT_EQ(node(a).kind.name(), "Wait");
     select(a);
@@ -658,7 +666,7 @@ TEST_F(InspectorViewTest, KeysTypedIntoAnyFieldOfTheInspectorNeverReachTheCanvas
         select(id);
         for (const auto& [type, field] : test::textFieldsByType(&inspector())) fieldTypes.emplace(type, id);
     }
-    for (const char* type : {"vantrel::StoredValueLineEdit", "QComboBox", "QPlainTextEdit",
+    for (const char* type : {"vantrel::StoredValueLineEdit", "QComboBox", "vantrel::StoredValueTextEdit",
                              "vantrel::EditableNumberTextField"})
         EXPECT_TRUE(fieldTypes.count(type)) << type;
 
