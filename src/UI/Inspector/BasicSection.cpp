@@ -34,8 +34,13 @@ BasicSection::BasicSection(InspectorEditing& editing, QWidget* parent)
     column->addLayout(nameBlock);
     column->addWidget(enabled_);
 
-    name_->setShowStored([this] { loadName(storedName_); });
+    name_->setStoredText([this] { return storedName_; });
+    // Return commits the name as typed; leaving the field commits it too,
+    // unless it is the stored name already.
     connect(name_, &QLineEdit::returnPressed, this, &BasicSection::commitName);
+    connect(name_, &QLineEdit::editingFinished, this, [this] {
+        if (name_->text() != storedName_) commitName();
+    });
     connect(enabled_, &QAbstractButton::clicked, this, [this](bool on) {
         if (!node_) return;
         HapticFeedback::levelChange();

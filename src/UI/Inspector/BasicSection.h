@@ -14,11 +14,12 @@ class InspectorEditing;
 struct GraphNode;
 
 // The content of the "Basic" card: the node's name and its enabled switch.
-// The name field keeps what the user types until Return commits it; leaving
-// the field or Escape writes nothing and shows the stored name again. While
-// the field holds the keyboard the node's name changing elsewhere leaves the
-// typed text alone; otherwise the field shows the stored name. The switch
-// always shows the stored flag.
+// The name field keeps what the user types until Return or leaving the field
+// (Tab, a click elsewhere) commits it to the node being edited; Escape writes
+// nothing and shows the stored name again. While the field holds the
+// keyboard the node's name changing elsewhere leaves the typed text alone;
+// otherwise the field shows the stored name. The switch always shows the
+// stored flag.
 class BasicSection : public QWidget {
     Q_OBJECT
 

@@ -1,5 +1,6 @@
 #include "UI/Inspector/InspectorEditing.h"
 
+#include "Core/Json/JsonWriter.h"
 #include "Engine/GraphEngine.h"
 #include "Platform/HapticFeedback.h"
 #include "UI/Canvas/CanvasState.h"
@@ -92,6 +93,17 @@ void InspectorEditing::updateSequenceTrigger(
     const NodeID& id, const std::function<SequenceTriggerDefinition(SequenceTriggerDefinition)>& build)
 {
     update<SequenceTriggerDefinition>(id, build);
+}
+
+void InspectorEditing::restoreKind(const NodeID& id, NodeKind kind)
+{
+    const GraphNode* node = engine_.index().node(id);
+    if (!node) return;
+    kind.setName(node->kind.name());
+    // Compared as stored: the kinds' own equality leaves settings out (a
+    // mouse trigger's hold time).
+    if (json::writeDocument(kind) == json::writeDocument(node->kind)) return;
+    assign(NodeRewrite::restoringKind(graph(), id, std::move(kind)));
 }
 
 void InspectorEditing::chooseTriggerType(const NodeID& id, TriggerUIType type)

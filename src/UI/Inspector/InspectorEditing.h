@@ -60,6 +60,10 @@ public:
                             const std::function<CycleTriggerDefinition(CycleTriggerDefinition)>& build);
     void updateSequenceTrigger(const NodeID& id,
                                const std::function<SequenceTriggerDefinition(SequenceTriggerDefinition)>& build);
+    // The node's kind put back as it was (`kind`), keeping its current
+    // name: an edit of a Properties field taken back. Nothing is written
+    // when the node already stands so, or is gone.
+    void restoreKind(const NodeID& id, NodeKind kind);
     // The same for any definition type (the action, delay and label editors).
     template <class D>
     void update(const NodeID& id, const std::function<D(D)>& build)

@@ -3,6 +3,7 @@
 #include "UI/Inspector/EditorParts.h"
 #include "UI/Inspector/InspectorEditing.h"
 #include "UI/Inspector/InspectorStyle.h"
+#include "UI/Inspector/StoredValueLineEdit.h"
 #include "UI/ThemedLabel.h"
 
 #include <QHBoxLayout>
@@ -15,7 +16,7 @@ namespace Parts = EditorParts;
 
 LabelEditor::LabelEditor(const GraphNode& node, InspectorEditing& editing, QWidget* parent)
     : PropertiesEditor(node, editing, parent),
-      text_(new QLineEdit),
+      text_(new StoredValueLineEdit),
       fontSize_(Parts::numberField(NumberTextField::NumberKind::decimalNumber, 60, QStringLiteral("Font size"),
                                    [](double size) { return QString::asprintf("%.1f", size); }))
 {

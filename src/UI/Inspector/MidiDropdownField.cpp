@@ -55,6 +55,7 @@ MidiDropdownField::MidiDropdownField(const QString& label, std::vector<std::uint
     box_ = new QComboBox(this);
     auto* edit = new StoredValueLineEdit;
     box_->setLineEdit(edit);
+    edit->setStoredText([this] { return shownText(); });
     edit->setShowStored([this] { showValue(); });
     box_->setInsertPolicy(QComboBox::NoInsert);
     box_->setCompleter(nullptr);  // completion is ours: first entry in the order offered
@@ -153,10 +154,12 @@ void MidiDropdownField::showValue()
     const auto found = std::find(options_.begin(), options_.end(), value_);
     // The index first: choosing none empties the text.
     box_->setCurrentIndex(found == options_.end() ? -1 : static_cast<int>(found - options_.begin()));
-    const QString text = formatter_ ? formatter_(value_) : decimal(value_);
+    const QString text = shownText();
     if (box_->lineEdit()->text() != text) box_->lineEdit()->setText(text);
     rememberOwnText();
 }
+
+QString MidiDropdownField::shownText() const { return formatter_ ? formatter_(value_) : decimal(value_); }
 
 void MidiDropdownField::rememberOwnText()
 {

@@ -57,6 +57,8 @@ signals:
 private:
     void rebuildEntries();
     void showValue();
+    // The bound value as the box shows it.
+    QString shownText() const;
     void picked(int index);
     void typed(const QString& text);
     void rememberOwnText();

@@ -15,6 +15,8 @@ namespace NodeRewrite {
 
 // The node's name replaced, whatever its kind; everything else stays.
 std::optional<Graph> renaming(Graph graph, const NodeID& id, std::string name);
+// The node's kind replaced by `kind` with the node's current name.
+std::optional<Graph> restoringKind(Graph graph, const NodeID& id, NodeKind kind);
 // The node's enabled flag set (also when it already has that value).
 std::optional<Graph> settingEnabled(Graph graph, const NodeID& id, bool enabled);
 

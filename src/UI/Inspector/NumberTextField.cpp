@@ -75,7 +75,7 @@ NumberTextField::NumberTextField(const QString& title, NumberKind kind, Formatte
     if (!allowsNone_) value_ = 0.0;
     setText(formatted(value_));
     connect(this, &QLineEdit::textEdited, this, &NumberTextField::textWasEdited);
-    connect(this, &QLineEdit::editingFinished, this, &NumberTextField::showValue);
+    setStoredText([this] { return formatted(value_); });
     setShowStored([this] { showValue(); });
     // A number field is a value control: scrolling over it scrolls its panel.
     WheelGuard::markValueControl(this);
@@ -91,23 +91,45 @@ void NumberTextField::bindValue(std::optional<double> value)
     if (value == value_) return;
     value_ = value;
     const bool answerToOwnEdit = reporting_ || (hasFocus() && hasReported_ && value == lastReported_);
-    if (!answerToOwnEdit) showValue();
+    if (answerToOwnEdit) return;
+    // A change from elsewhere replaces what is being typed: that edit is over.
+    edit().end();
+    showValue();
+}
+
+std::optional<std::optional<double>> NumberTextField::read(const QString& text) const
+{
+    if (text.isEmpty()) {
+        if (!allowsNone_) return std::nullopt;
+        return std::make_optional(std::optional<double>());
+    }
+    const auto number = parse(text, kind_);
+    if (!number) return std::nullopt;
+    return std::make_optional(number);
 }
 
 void NumberTextField::textWasEdited(const QString& text)
 {
-    std::optional<double> reported;
-    if (text.isEmpty()) {
-        if (!allowsNone_) return;
-    } else {
-        reported = parse(text, kind_);
-        if (!reported) return;
-    }
+    const auto read = this->read(text);
+    if (!read) return;
+    const std::optional<double> reported = *read;
     lastReported_ = reported;
     hasReported_ = true;
     reporting_ = true;
     report(reported);
     reporting_ = false;
+}
+
+void NumberTextField::finishEdit()
+{
+    // Text that stands for no value stores nothing: what the keystrokes
+    // before it stored is taken back, and the field shows the value the edit
+    // began with.
+    if (edit().underWay() && !read(text()))
+        edit().takeBack();
+    else
+        edit().end();
+    showValue();
 }
 
 void NumberTextField::showValue()

@@ -22,6 +22,10 @@ namespace vantrel {
 //   cursor (typing "0.5" into a two-decimal field must not become "0.00."
 //   after the first key); when the edit ends (Return, or the focus leaving)
 //   and on Escape the field shows the stored value as formatted.
+// - An edit that ends with text that stands for no value ("300" in a byte
+//   field, "12zz"), and Escape, take the edit back: the keeper above the
+//   field stores again what was stored when the edit began (FieldEdit), so
+//   what the first keystrokes stored on the way does not stay.
 class NumberTextField : public StoredValueLineEdit {
     Q_OBJECT
 
@@ -48,7 +52,12 @@ protected:
     // An edit that the owner should store.
     virtual void report(std::optional<double> value) = 0;
 
+    void finishEdit() override;
+
 private:
+    // The value typed text stands for (none: empty text in a field that
+    // allows none); nothing for text that stands for no value.
+    std::optional<std::optional<double>> read(const QString& text) const;
     void textWasEdited(const QString& text);
     void showValue();
     QString formatted(const std::optional<double>& value) const;

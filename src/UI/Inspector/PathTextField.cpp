@@ -1,5 +1,6 @@
 #include "UI/Inspector/PathTextField.h"
 
+#include "UI/Inspector/StoredValueLineEdit.h"
 #include "UI/ThemeObserver.h"
 #include "UI/VTTheme.h"
 
@@ -18,7 +19,7 @@ constexpr double cornerRadius = 8;
 
 }  // namespace
 
-PathTextField::PathTextField(const QString& placeholder, QWidget* parent) : QWidget(parent), edit_(new QLineEdit(this))
+PathTextField::PathTextField(const QString& placeholder, QWidget* parent) : QWidget(parent), edit_(new StoredValueLineEdit(this))
 {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(8, 8, 8, 8);

@@ -1,5 +1,8 @@
 #include "UI/Inspector/PropertiesEditor.h"
 
+#include "Engine/GraphEngine.h"
+#include "UI/Inspector/InspectorEditing.h"
+
 namespace vantrel {
 
 namespace {
@@ -30,5 +33,21 @@ bool PropertiesEditor::fits(const GraphNode& node) const
 {
     return node.id == nodeID_ && PropertiesEditorShape::of(node) == shape_;
 }
+
+void PropertiesEditor::fieldEditBegan()
+{
+    if (editStart_) return;
+    if (const GraphNode* node = editing_.engine().index().node(nodeID_)) editStart_ = node->kind;
+}
+
+void PropertiesEditor::fieldEditTakenBack()
+{
+    if (!editStart_) return;
+    const NodeKind start = std::move(*editStart_);
+    editStart_.reset();
+    editing_.restoreKind(nodeID_, start);
+}
+
+void PropertiesEditor::fieldEditEnded() { editStart_.reset(); }
 
 }  // namespace vantrel

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "Core/GraphNode.h"
+#include "UI/Inspector/FieldEditKeeper.h"
 
 #include <QWidget>
+
+#include <optional>
 
 namespace vantrel {
 
@@ -32,7 +35,12 @@ struct PropertiesEditorShape {
 // InspectorEditing. When the node or its shape changes, the panel builds a
 // new editor once the current event is handled, never inside a control's
 // own signal.
-class PropertiesEditor : public QWidget {
+//
+// It keeps the edits of its fields: when the user begins to change a field
+// it remembers the node as stored, and when the edit is taken back (Escape,
+// or text that stands for no value) it stores that again, whatever the
+// field stored on the way. The node's name is the Basic card's and stays.
+class PropertiesEditor : public QWidget, public FieldEditKeeper {
     Q_OBJECT
 
 public:
@@ -47,6 +55,10 @@ public:
     // Shows the node's current values; only called with a node that fits.
     virtual void refresh(const GraphNode& node) = 0;
 
+    void fieldEditBegan() override;
+    void fieldEditTakenBack() override;
+    void fieldEditEnded() override;
+
 protected:
     InspectorEditing& editing() const { return editing_; }
 
@@ -54,6 +66,8 @@ private:
     NodeID nodeID_;
     PropertiesEditorShape shape_;
     InspectorEditing& editing_;
+    // The node's kind when the edit of one of the fields began.
+    std::optional<NodeKind> editStart_;
 };
 
 }  // namespace vantrel

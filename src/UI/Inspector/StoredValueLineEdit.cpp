@@ -4,7 +4,13 @@
 
 namespace vantrel {
 
-StoredValueLineEdit::StoredValueLineEdit(QWidget* parent) : QLineEdit(parent) {}
+StoredValueLineEdit::StoredValueLineEdit(QWidget* parent) : QLineEdit(parent), edit_(*this)
+{
+    // Connected before any owner, so the keeper hears of the edit before the
+    // owner stores its first change.
+    connect(this, &QLineEdit::textEdited, this, [this] { edit_.changed(); });
+    connect(this, &QLineEdit::returnPressed, this, [this] { finishEdit(); });
+}
 
 bool StoredValueLineEdit::isEditing() const
 {
@@ -13,17 +19,37 @@ bool StoredValueLineEdit::isEditing() const
     return holder->hasFocus() || window()->focusWidget() == holder;
 }
 
-bool StoredValueLineEdit::showStored()
+bool StoredValueLineEdit::hasEditToTakeBack() const
 {
-    const QString before = text();
-    if (showStored_) showStored_();
-    return text() != before;
+    return edit_.canTakeBack() || (storedText_ && text() != storedText_());
+}
+
+void StoredValueLineEdit::showStored()
+{
+    if (showStored_)
+        showStored_();
+    else if (storedText_ && text() != storedText_())
+        setText(storedText_());
+}
+
+bool StoredValueLineEdit::event(QEvent* event)
+{
+    if (FieldEdit::isCancelQuestion(event) && hasEditToTakeBack()) {
+        event->accept();
+        return true;
+    }
+    return QLineEdit::event(event);
 }
 
 void StoredValueLineEdit::keyPressEvent(QKeyEvent* event)
 {
-    if (event->matches(QKeySequence::Cancel)) {
-        event->setAccepted(showStored());
+    if (FieldEdit::isCancelPress(event)) {
+        const bool takesBack = hasEditToTakeBack();
+        if (takesBack) {
+            edit_.takeBack();
+            showStored();
+        }
+        event->setAccepted(takesBack);
         return;
     }
     QLineEdit::keyPressEvent(event);
@@ -34,6 +60,7 @@ void StoredValueLineEdit::focusOutEvent(QFocusEvent* event)
     QLineEdit::focusOutEvent(event);  // editingFinished: the owner commits what it accepts
     const Qt::FocusReason reason = event->reason();
     if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) return;
+    finishEdit();
     showStored();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "UI/Inspector/FieldEdit.h"
+
 #include <QLineEdit>
 
 #include <functional>
@@ -12,35 +14,51 @@ namespace vantrel {
 // - Return and leaving the field end the edit. The owner commits what it
 //   accepts on the line edit's own signals (returnPressed, editingFinished);
 //   after the field is left it shows the stored value, so text the owner
-//   refused or never commits is gone.
-// - Escape shows the stored value and commits nothing. With nothing to take
-//   back the key goes on to the field's parents (a dialog closes).
+//   refused is gone.
+// - Escape takes the edit back: the field shows the stored value, and where
+//   the owner stores while the user types, the keeper above the field stores
+//   again what was stored when the edit began (FieldEdit). While there is
+//   something to take back the field claims Escape from the window's
+//   shortcuts; with nothing to take back the key goes on (to the window,
+//   whose Escape clears its selection, or to a dialog, which closes).
 // - A pop-up that the field opens (its context menu, a combo box's list), or
 //   another window taking the keyboard, does not end the edit: the field
 //   keeps the keyboard focus of its window and the typed text.
 //
-// The owner tells the field how to show the stored value; in a combo box,
-// that is the box's own way of showing its value.
+// The owner tells the field what is stored, as the field would show it, and
+// how to show it if setting the text is not all (in a combo box, the box
+// shows its value its own way). A field told nothing (its owner stores every
+// change at once) is shown anew by its owner.
 class StoredValueLineEdit : public QLineEdit {
     Q_OBJECT
 
 public:
     explicit StoredValueLineEdit(QWidget* parent = nullptr);
 
+    void setStoredText(std::function<QString()> storedText) { storedText_ = std::move(storedText); }
     void setShowStored(std::function<void()> showStored) { showStored_ = std::move(showStored); }
     // Whether an edit may be under way: the field has its window's keyboard
     // focus, also while the window is not active.
     bool isEditing() const;
+    // Whether Escape has something to take back: an edit that the keeper
+    // above the field takes back, or text that is not what is stored.
+    bool hasEditToTakeBack() const;
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
-private:
-    // Whether the text changed.
-    bool showStored();
+    // Return ended the edit, or the field was left (after the owner took
+    // what it accepts); leaving the field shows the stored value next.
+    virtual void finishEdit() { edit_.end(); }
+    FieldEdit& edit() { return edit_; }
+    void showStored();
 
+private:
+    std::function<QString()> storedText_;
     std::function<void()> showStored_;
+    FieldEdit edit_;
 };
 
 }  // namespace vantrel

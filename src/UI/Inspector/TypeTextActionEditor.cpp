@@ -3,11 +3,11 @@
 #include "Core/CountedNoun.h"
 #include "UI/Inspector/EditorParts.h"
 #include "UI/Inspector/InspectorStyle.h"
+#include "UI/Inspector/StoredValueTextEdit.h"
 #include "UI/ThemedLabel.h"
 
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
-#include <QSignalBlocker>
 #include <QTextBoundaryFinder>
 #include <QVBoxLayout>
 
@@ -34,7 +34,7 @@ QString TypeTextActionEditor::characterCountText(const QString& text)
 
 TypeTextActionEditor::TypeTextActionEditor(const GraphNode& node, InspectorEditing& editing, QWidget* parent)
     : ActionOutputEditor(node, editing, parent),
-      text_(new QPlainTextEdit),
+      text_(new StoredValueTextEdit),
       count_(Parts::note(QString())),
       pace_(Parts::numberField(NumberTextField::NumberKind::wholeNumber, 52, QStringLiteral("Pace in milliseconds")))
 {
@@ -69,15 +69,14 @@ TypeTextActionEditor::TypeTextActionEditor(const GraphNode& node, InspectorEditi
     show(definition());
 }
 
+QPlainTextEdit* TypeTextActionEditor::textEditor() const { return text_; }
+
 void TypeTextActionEditor::show(const ActionDefinition& definition)
 {
     const TypeText& action = *definition.output.get<TypeText>();
     const QString text = QString::fromStdString(action.text);
     // The user's own typing is already stored: leave the cursor where it is.
-    if (text_->toPlainText() != text) {
-        const QSignalBlocker quiet(text_);
-        text_->setPlainText(text);
-    }
+    text_->showStored(text);
     count_->setText(characterCountText(text));
     pace_->setValue(static_cast<double>(action.intervalMilliseconds));
 }

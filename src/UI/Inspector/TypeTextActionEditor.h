@@ -7,6 +7,7 @@ class QPlainTextEdit;
 namespace vantrel {
 
 class EditableNumberTextField;
+class StoredValueTextEdit;
 class ThemedLabel;
 
 // A type-text action: the text (written on every change), its length in
@@ -21,7 +22,7 @@ public:
 
     TypeTextActionEditor(const GraphNode& node, InspectorEditing& editing, QWidget* parent = nullptr);
 
-    QPlainTextEdit* textEditor() const { return text_; }
+    QPlainTextEdit* textEditor() const;
     ThemedLabel* characterCount() const { return count_; }
     EditableNumberTextField* paceField() const { return pace_; }
 
@@ -34,7 +35,7 @@ public:
 private:
     void show(const ActionDefinition& definition) override;
 
-    QPlainTextEdit* text_;
+    StoredValueTextEdit* text_;
     ThemedLabel* count_;
     EditableNumberTextField* pace_;
 };

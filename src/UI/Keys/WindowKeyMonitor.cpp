@@ -7,6 +7,7 @@
 #include <QKeySequenceEdit>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScopedValueRollback>
 #include <QTextEdit>
 #include <QWidget>
 
@@ -38,12 +39,27 @@ bool WindowKeyMonitor::takesTypedText(const QWidget* widget)
 
 bool WindowKeyMonitor::textInputHasFocus() { return takesTypedText(QApplication::focusWidget()); }
 
+bool WindowKeyMonitor::asking_ = false;
+
+bool WindowKeyMonitor::focusWidgetClaims(const QKeyEvent& event)
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus) return false;
+    QKeyEvent question(QEvent::ShortcutOverride, event.key(), event.modifiers(), event.nativeScanCode(),
+                       event.nativeVirtualKey(), event.nativeModifiers(), event.text(), event.isAutoRepeat(),
+                       static_cast<quint16>(event.count()));
+    question.ignore();
+    const QScopedValueRollback asking(asking_, true);
+    QCoreApplication::sendEvent(focus, &question);
+    return question.isAccepted();
+}
+
 bool WindowKeyMonitor::eventFilter(QObject* watched, QEvent* event)
 {
     const auto type = event->type();
     const bool override = type == QEvent::ShortcutOverride;
     const bool down = type == QEvent::KeyPress || override;
-    if ((!down && type != QEvent::KeyRelease) || !owner_ || !watched->isWidgetType())
+    if ((!down && type != QEvent::KeyRelease) || asking_ || !owner_ || !watched->isWidgetType())
         return QObject::eventFilter(watched, event);
 
     QWidget* window = owner_->window();

@@ -36,6 +36,10 @@ public:
     // shortcuts yield to typing then.
     static bool textInputHasFocus();
     static bool takesTypedText(const QWidget* widget);
+    // Whether the focus widget claims `event`'s key for itself, as a widget
+    // claims a key from the window's shortcuts (a field with an edit that
+    // Escape takes back): it is asked as Qt asks before any shortcut.
+    static bool focusWidgetClaims(const QKeyEvent& event);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -46,6 +50,9 @@ private:
     // A key acted on when the window asked whether it overrides a shortcut:
     // its key press, which follows, is swallowed without a second run.
     std::optional<std::pair<int, Qt::KeyboardModifiers>> swallowPress_;
+    // Set while the focus widget is asked whether it claims a key: no
+    // monitor acts on that question.
+    static bool asking_;
 };
 
 }  // namespace vantrel

@@ -435,7 +435,7 @@ TEST_F(PetalGraphEditorViewTest, KeysTypedIntoTheInspectorsFieldsNeverReachTheCa
             }
         }
     }
-    for (const char* type : {"vantrel::StoredValueLineEdit", "QComboBox", "QPlainTextEdit",
+    for (const char* type : {"vantrel::StoredValueLineEdit", "QComboBox", "vantrel::StoredValueTextEdit",
                              "vantrel::EditableNumberTextField"})
         EXPECT_TRUE(typesSeen.count(type)) << type;
 }

@@ -153,6 +153,7 @@ TEST_F(ActionFieldsTest, KeyCodeModifiersAndALearnedCombination)
     typeInto(editor.keyCodeField(), QStringLiteral("36"));
     EXPECT_EQ(payload<O::Key>(id).key, (KeyCombo{36, M::command}));
     EXPECT_EQ(editor.keyName()->text(), QStringLiteral("Return"));
+    commit(editor.keyCodeField());
     paste(editor.keyCodeField(), QStringLiteral("70000"));  // beyond 16 bits: nothing
     EXPECT_EQ(payload<O::Key>(id).key.keyCode, 36);
 
@@ -241,6 +242,7 @@ TEST_F(ActionFieldsTest, AClickPositionEditsOneValueAtATime)
 
     typeInto(editor.yField(), QStringLiteral("-20"));
     EXPECT_EQ(output(id), O(O::MouseClickAtPosition{12.5, -20, O::MouseButton::right, M::shift}));
+    commit(editor.yField());
     typeInto(editor.yField(), QStringLiteral("inf"));  // never stored: no file could hold it
     typeInto(editor.yField(), QStringLiteral("nan"));
     EXPECT_EQ(payload<O::MouseClickAtPosition>(id).y, -20);

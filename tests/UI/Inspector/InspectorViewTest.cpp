@@ -298,25 +298,40 @@ TEST_F(InspectorViewTest, BlankNamesAreNeverWrittenAndShowTheNameAgain)
     }
     EXPECT_EQ(changes.size(), 0);
 
-    // Leaving the field without Return writes nothing, and the field shows
-    // the stored name again.
-    typeName("Draft");
+    // Leaving the field with a blank name writes nothing either, and the
+    // field shows the stored name again.
+    pasteName(" \t");
     main->scene->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(changes.size(), 0);
     EXPECT_EQ(node(a).kind.name(), "Wait");
     EXPECT_EQ(nameField()->text(), QStringLiteral("Wait"));
+
+    // A name typed and left by a click on the canvas is kept.
+    typeName("Draft");
+    main->scene->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(node(a).kind.name(), "Draft");
+    EXPECT_EQ(nameField()->text(), QStringLiteral("Draft"));
     const NodeID b = add(DelayDefinition(1, "Other"));
     select(b);
     EXPECT_EQ(nameField()->text(), QStringLiteral("Other"));
 }
 
-TEST_F(InspectorViewTest, EscapeInTheNameFieldIsTheCanvasEscapeAndTheTypedNameIsGone)
+TEST_F(InspectorViewTest, EscapeInTheNameFieldTakesTheTypedNameBackAndTheNextEscapeIsTheCanvas)
 {
     const NodeID a = add(DelayDefinition(1, "Wait"));
     select(a);
     typeName("Draft");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     settle();
-    // The window's Escape clears the selection also from a text field.
+    EXPECT_EQ(nameField()->text(), QStringLiteral("Wait"));
+    EXPECT_EQ(node(a).kind.name(), "Wait");
+    EXPECT_EQ(canvas().selectedNodeID(), a) << "the first Escape was the field's";
+    EXPECT_TRUE(nameField()->hasFocus());
+
+    // With nothing to take back, Escape is the window's: it clears the
+    // selection also from a text field, and leaving the field so writes nothing.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    settle();
     EXPECT_EQ(canvas().selectedNodeID(), std::nullopt);
     EXPECT_EQ(node(a).kind.name(), "Wait");
     select(a);
@@ -651,7 +666,7 @@ TEST_F(InspectorViewTest, KeysTypedIntoAnyFieldOfTheInspectorNeverReachTheCanvas
         select(id);
         for (const auto& [type, field] : test::textFieldsByType(&inspector())) fieldTypes.emplace(type, id);
     }
-    for (const char* type : {"vantrel::StoredValueLineEdit", "QComboBox", "QPlainTextEdit",
+    for (const char* type : {"vantrel::StoredValueLineEdit", "QComboBox", "vantrel::StoredValueTextEdit",
                              "vantrel::EditableNumberTextField"})
         EXPECT_TRUE(fieldTypes.count(type)) << type;
 

@@ -20,18 +20,21 @@ CanvasKeyCommands::CanvasKeyCommands(CanvasScene& scene, CanvasEditOperations& o
     : QObject(&scene), scene_(scene), ops_(operations)
 {
     new WindowKeyMonitor(&scene_, [this](WindowKeyMonitor::Phase phase, const VirtualKeyPress& key,
-                                         const QKeyEvent&) {
+                                         const QKeyEvent& event) {
         if (phase == WindowKeyMonitor::Phase::up) {
             keyUp(key);
             return false;
         }
-        return keyDown(key);
+        return keyDown(key, event);
     });
 }
 
-bool CanvasKeyCommands::keyDown(const VirtualKeyPress& key)
+bool CanvasKeyCommands::keyDown(const VirtualKeyPress& key, const QKeyEvent& event)
 {
     const auto command = CanvasShortcuts::keyDown(key.keyCode, key.modifiers, WindowKeyMonitor::textInputHasFocus());
+    // Escape in a field first takes back what was typed there, and only that:
+    // the selection, and the field's node with it, stays.
+    if (command == CanvasKeyCommand::clearAndCancel && WindowKeyMonitor::focusWidgetClaims(event)) return false;
     return command && run(*command);
 }
 

@@ -5,6 +5,8 @@
 
 #include <QObject>
 
+class QKeyEvent;
+
 #include <functional>
 
 namespace vantrel {
@@ -16,7 +18,9 @@ struct VirtualKeyPress;
 // The canvas's keyboard shortcuts, read by a key monitor of the canvas's own
 // window: they act only while that window is active and go away with the
 // canvas. A command that acts swallows its key; Delete and "0" with nothing
-// to act on, and every other key, go on unchanged.
+// to act on, and every other key, go on unchanged. Escape goes first to a
+// field that has an edit to take back (the field claims it); the next
+// Escape clears the selection.
 class CanvasKeyCommands : public QObject {
     Q_OBJECT
 
@@ -38,7 +42,7 @@ signals:
     void nothingToSave();
 
 private:
-    bool keyDown(const VirtualKeyPress& key);
+    bool keyDown(const VirtualKeyPress& key, const QKeyEvent& event);
     void keyUp(const VirtualKeyPress& key);
     bool deleteSelection();
     bool toggleEnabled();

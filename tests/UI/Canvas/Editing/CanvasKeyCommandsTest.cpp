@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDoubleSpinBox>
+#include <QKeyEvent>
 #include <QKeySequenceEdit>
 #include <QLineEdit>
 #include <QMenu>
@@ -265,6 +266,45 @@ TEST_F(CanvasKeysTest, EscapeClearsTheSelectionAndStopsRunningSequences)
     EXPECT_FALSE(state.selectedNodeID().has_value());
     scheduler.advance(10);
     EXPECT_EQ(actions.names().size(), 1u) << "no further run after the cancel";
+}
+
+TEST_F(CanvasKeysTest, AnEscapeThatTheFocusedFieldClaimsIsLeftToIt)
+{
+    const NodeID selected = addTrigger({300, 300});
+    state.setSelectedNodeIDs({selected});
+    state.setSelectedNodeID(selected);
+    // A field that claims Escape while it holds an edit, before any shortcut
+    // acts, and takes the edit back with it.
+    struct Field final : QLineEdit {
+        int escapes = 0;
+        bool event(QEvent* event) override
+        {
+            if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape
+                && isModified()) {
+                event->accept();
+                return true;
+            }
+            return QLineEdit::event(event);
+        }
+        void keyPressEvent(QKeyEvent* event) override
+        {
+            if (event->key() != Qt::Key_Escape) return QLineEdit::keyPressEvent(event);
+            ++escapes;
+            setModified(false);
+        }
+    };
+    auto* field = new Field;
+    field->setParent(scene.get());
+    field->show();
+    field->setFocus();
+    QTest::keyClicks(field, "12");
+    key(Qt::Key_Escape, Qt::NoModifier, field);
+    EXPECT_EQ(field->escapes, 1);
+    EXPECT_EQ(state.selectedNodeID(), selected);
+
+    key(Qt::Key_Escape, Qt::NoModifier, field);
+    EXPECT_EQ(field->escapes, 1) << "with nothing to take back the field lets Escape go";
+    EXPECT_EQ(state.selectedNodeID(), std::nullopt);
 }
 
 TEST_F(CanvasKeysTest, CommandSWithoutAPresetBeepsAndSaysSo)

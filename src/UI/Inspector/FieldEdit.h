@@ -1,0 +1,43 @@
+#pragma once
+
+class QEvent;
+class QWidget;
+
+namespace vantrel {
+
+class FieldEditKeeper;
+
+// The edit of one text field, from the user's first change to its end, told
+// to the nearest FieldEditKeeper among the field's parents (none: the field
+// stands alone: Escape then only shows what is stored again).
+//
+// An edit ends with Return or when the field is left, and is taken back by
+// Escape. While an edit is under way Escape belongs to the field: the field
+// claims it from the window's shortcuts (isCancelQuestion), so the first
+// Escape takes back what was typed and the next one goes on to the window.
+class FieldEdit {
+public:
+    explicit FieldEdit(QWidget& field) : field_(field) {}
+
+    bool underWay() const { return underWay_; }
+    // Whether there is an edit that a keeper can take back: what the field
+    // stored on the way is then stored as it was.
+    bool canTakeBack() const { return underWay_ && keeper(); }
+    // A change the user made (typing, pasting, the field's own undo).
+    void changed();
+    void takeBack();
+    void end();
+
+    // Whether `event` asks, before any shortcut, who takes Escape.
+    static bool isCancelQuestion(const QEvent* event);
+    // Whether `event` is the press of Escape.
+    static bool isCancelPress(const QEvent* event);
+
+private:
+    FieldEditKeeper* keeper() const;
+
+    QWidget& field_;
+    bool underWay_ = false;
+};
+
+}  // namespace vantrel

@@ -1,0 +1,50 @@
+#include "UI/Inspector/StoredValueTextEdit.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QSignalBlocker>
+
+namespace vantrel {
+
+StoredValueTextEdit::StoredValueTextEdit(QWidget* parent) : QPlainTextEdit(parent), edit_(*this)
+{
+    // Connected before the owner, so the keeper hears of the edit before the
+    // owner stores its first change. The owner's own showing is silent.
+    connect(this, &QPlainTextEdit::textChanged, this, [this] { edit_.changed(); });
+}
+
+void StoredValueTextEdit::showStored(const QString& text)
+{
+    if (toPlainText() == text) return;
+    const QSignalBlocker quiet(this);
+    setPlainText(text);
+}
+
+bool StoredValueTextEdit::event(QEvent* event)
+{
+    if (FieldEdit::isCancelQuestion(event) && edit_.canTakeBack()) {
+        event->accept();
+        return true;
+    }
+    return QPlainTextEdit::event(event);
+}
+
+void StoredValueTextEdit::keyPressEvent(QKeyEvent* event)
+{
+    if (FieldEdit::isCancelPress(event)) {
+        const bool takesBack = edit_.canTakeBack();
+        if (takesBack) edit_.takeBack();
+        event->setAccepted(takesBack);
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void StoredValueTextEdit::focusOutEvent(QFocusEvent* event)
+{
+    QPlainTextEdit::focusOutEvent(event);
+    const Qt::FocusReason reason = event->reason();
+    if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) edit_.end();
+}
+
+}  // namespace vantrel

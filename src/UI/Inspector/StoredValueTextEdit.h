@@ -1,0 +1,33 @@
+#pragma once
+
+#include "UI/Inspector/FieldEdit.h"
+
+#include <QPlainTextEdit>
+
+namespace vantrel {
+
+// A text view whose owner stores every change the user makes at once (its
+// textChanged signal). Leaving the view ends the edit; Escape takes it back:
+// the keeper above the view stores again the text the edit began with
+// (FieldEdit), and the owner shows it. While there is an edit to take back
+// the view claims Escape from the window's shortcuts.
+class StoredValueTextEdit : public QPlainTextEdit {
+    Q_OBJECT
+
+public:
+    explicit StoredValueTextEdit(QWidget* parent = nullptr);
+
+    // Shows the stored text unless the view shows it already (the user's
+    // own typing, which is stored, keeps its cursor); no change is reported.
+    void showStored(const QString& text);
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    FieldEdit edit_;
+};
+
+}  // namespace vantrel
