@@ -29,6 +29,9 @@
 #include "Support/ManualScheduler.h"
 #include "Support/RenderToPng.h"
 #include "UI/About/AboutView.h"
+#include "UI/Canvas/CanvasScene.h"
+#include "UI/Canvas/CanvasState.h"
+#include "UI/Canvas/NodeCanvasView.h"
 #include "UI/Library/LibraryButton.h"
 #include "UI/Library/NodeLibraryView.h"
 #include "UI/Main/ContentView.h"
@@ -36,6 +39,10 @@
 #include "UI/Main/SidePanelSlot.h"
 #include "UI/Settings/SettingsView.h"
 #include "UI/Toolbar/MainToolbar.h"
+#include "UI/Toolbar/PresetBrowserModel.h"
+#include "UI/Toolbar/PresetBrowserView.h"
+#include "UI/Toolbar/PresetCatalogue.h"
+#include "UI/Toolbar/PresetConfirmation.h"
 #include "UI/Toolbar/SheetOverlay.h"
 #include "UI/Toolbar/ToolbarButton.h"
 #include "UI/Welcome/WelcomeSplashView.h"
@@ -46,6 +53,7 @@
 #include "Support/WheelOver.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -697,4 +705,114 @@ TEST_F(VantrelAppTest, RevertToSavedIsOfferedWhileTheCanvasHoldsChangesNotSavedI
     window->undoManager()->undo();
     EXPECT_EQ(engine.graph().name, "Live, edited");
     EXPECT_TRUE(revert->isEnabled());
+}
+
+namespace {
+
+CanvasScene& canvasOf(MainWindow* window)
+{
+    return static_cast<NodeCanvasView*>(window->content()->canvasArea())->scene();
+}
+
+// A key pressed over the canvas of the window, made active, as a user presses it.
+void press(MainWindow* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window, test::eventDeadlineMilliseconds));
+    canvasOf(window).setFocus();
+    QTest::keyClick(&canvasOf(window), key, modifiers);
+}
+
+// Every field of every node and connection, in order.
+std::string whole(const Graph& graph) { return json::writeDocument(graph); }
+
+// Presets in the folder the preset browser lists, removed again at the end.
+struct PresetFiles {
+    explicit PresetFiles(QStringList names)
+    {
+        QDir().mkpath(PresetCatalogue::presetsDirectory());
+        for (const QString& name : names) paths << PresetCatalogue::presetsDirectory() + "/" + name + ".json";
+    }
+    ~PresetFiles()
+    {
+        for (const QString& path : paths) QFile::remove(path);
+    }
+    QStringList paths;
+};
+
+}  // namespace
+
+// With a preset active: a node switched off with "0", then the canvas
+// replaced from the window (File > Revert to Saved, a preset opened in the
+// preset browser, the toolbar's Clear); Ctrl+Z brings the canvas back as it
+// was and Ctrl+Shift+Z replaces it again.
+TEST_F(VantrelAppTest, ReplacingTheWholeCanvasFromTheWindowIsUndoneWithCtrlZ)
+{
+    MainWindow* window = app->openMainWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window, test::eventDeadlineMilliseconds));
+    GraphEngine& engine = app->engine();
+    MainToolbar* toolbar = window->content()->toolbar();
+    QAction* revert = action(window, "Revert to Saved");
+    PresetFiles files({"Undo Live", "Undo Other"});
+    const QString live = files.paths[0];
+    const QString other = files.paths[1];
+
+    // Two presets with graphs of the same name and counts.
+    for (const QString& path : {other, live}) {
+        Graph graph("Live");
+        graph.nodes.emplace_back(TriggerDefinition{MidiDescriptor{0, 0x90, 60}, "Note 60", {}}, Point{120, 200});
+        graph.nodes.emplace_back(ActionDefinition{OutputType::MouseClick{}, "Press", {}}, Point{360, 200});
+        graph.connections.emplace_back(graph.nodes[0].id, graph.nodes[1].id);
+        engine.setGraph(graph);
+        ASSERT_TRUE(engine.saveFlow(path, true));
+    }
+
+    struct Replacement {
+        const char* name;
+        std::function<void()> replace;
+    };
+    const std::vector<Replacement> replacements = {
+        {"File > Revert to Saved", [&] { revert->trigger(); }},
+        {"a preset opened in the preset browser",
+         [&] {
+             toolbar->togglePresetBrowser();
+             ASSERT_NE(toolbar->presetBrowser(), nullptr);
+             auto* browser = toolbar->presetBrowser()->findChild<PresetBrowserView*>();
+             ASSERT_NE(browser, nullptr);
+             const auto listed = browser->model().catalogue().listedAt(other);
+             ASSERT_TRUE(listed);
+             browser->openPreset(*listed);
+             ASSERT_EQ(engine.activePresetPath(), other);
+         }},
+        {"the toolbar's Clear",
+         [&] {
+             toolbar->clearGraph();
+             ASSERT_NE(toolbar->clearConfirmation(), nullptr);
+             toolbar->clearConfirmation()->actionButton()->click();
+         }},
+    };
+    for (const Replacement& replacement : replacements) {
+        SCOPED_TRACE(replacement.name);
+        ASSERT_TRUE(engine.loadFlow(live, true));
+        window->undoManager()->removeAllSteps();
+        window->content()->canvas().setSelectedNodeID(engine.graph().nodes[0].id);
+        press(window, Qt::Key_0);
+        ASSERT_FALSE(engine.graph().nodes[0].enabled);
+        const std::string edited = whole(engine.graph());
+        ASSERT_TRUE(revert->isEnabled());
+
+        replacement.replace();
+        const std::string replaced = whole(engine.graph());
+        ASSERT_NE(replaced, edited);
+
+        press(window, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(whole(engine.graph()), edited);
+        EXPECT_EQ(engine.activePresetPath().toStdString(), live.toStdString());
+        EXPECT_TRUE(engine.activePresetHasUnsavedChanges());
+        EXPECT_TRUE(revert->isEnabled()) << "the canvas differs from the preset again";
+        EXPECT_FALSE(action(window, "Undo")->isEnabled()) << "one step";
+
+        press(window, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(whole(engine.graph()), replaced);
+    }
 }

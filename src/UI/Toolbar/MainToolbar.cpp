@@ -206,7 +206,7 @@ void MainToolbar::clearGraph()
         host, QStringLiteral("Clear Canvas"),
         QStringLiteral("Are you sure you want to delete all nodes and connections? This cannot be undone."),
         QStringLiteral("Clear"), [this] {
-            engine_.setGraph(Graph(std::string(GraphNameField::untitled.toStdString())));
+            engine_.replaceGraph(Graph(std::string(GraphNameField::untitled.toStdString())));
             canvas_.assignPan({0, 0});
             canvas_.assignZoom(1.0);
         });
