@@ -25,6 +25,7 @@
 #include "Platform/Memory/MemoryClipboard.h"
 #include "Platform/Memory/MemoryUrlOpener.h"
 #include "Platform/Platform.h"
+#include "Support/FileBytes.h"
 #include "Support/LocalHttpResponder.h"
 #include "Support/ManualScheduler.h"
 #include "Support/RenderToPng.h"
@@ -815,4 +816,52 @@ TEST_F(VantrelAppTest, ReplacingTheWholeCanvasFromTheWindowIsUndoneWithCtrlZ)
         press(window, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         EXPECT_EQ(whole(engine.graph()), replaced);
     }
+}
+
+// Both main windows show the one canvas: Ctrl+Z in either takes back its last
+// change, whichever window made it, also after the other window closed. What
+// start-up shows is where undo starts.
+TEST_F(VantrelAppTest, UndoWorksInTheWindowInUseAndAfterAnotherWindowClosed)
+{
+    PresetFiles files({"Undo Start"});
+    Graph saved("Start");
+    saved.nodes.emplace_back(LabelDefinition("Saved", 16, "Saved"), Point{100, 100});
+    test::writeFile(files.paths[0], QByteArray::fromStdString(json::writeDocument(saved)));
+    UserDefaults::shared().setValue("Vantrel.lastLoadedFlowPath", files.paths[0]);
+    test::writeFile(dataFolder() + "/Vantrel/graph.json",
+                    QByteArray::fromStdString(json::writeDocument(Graph("Working"))));
+    start();
+    GraphEngine& engine = app->engine();
+    ASSERT_EQ(engine.graph().name, "Working");
+    ASSERT_EQ(engine.activePresetPath(), files.paths[0]);
+
+    MainWindow* first = app->openMainWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(first, test::eventDeadlineMilliseconds));
+    EXPECT_FALSE(action(first, "Undo")->isEnabled()) << "nothing to undo after the start";
+    QPointer<MainWindow> second = app->openMainWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(second, test::eventDeadlineMilliseconds));
+
+    const auto adding = [&](const std::string& name) {
+        Graph graph = engine.graph();
+        graph.nodes.emplace_back(LabelDefinition(name, 16, name), Point{200, 200});
+        engine.setGraph(graph);
+    };
+    adding("One");
+    EXPECT_TRUE(action(first, "Undo")->isEnabled());
+    EXPECT_TRUE(action(second, "Undo")->isEnabled());
+    press(first, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(engine.graph().nodes.empty()) << "undone in the first window, which opened first";
+    EXPECT_TRUE(action(second, "Redo")->isEnabled());
+    press(second, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(engine.graph().nodes.size(), 1u) << "redone in the second";
+
+    second->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(second.isNull());
+    adding("Two");
+    press(first, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(engine.graph().nodes.size(), 1u) << "undone after the second window closed";
+    press(first, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(engine.graph().nodes.empty());
+    UserDefaults::shared().remove("Vantrel.lastLoadedFlowPath");
 }
