@@ -23,11 +23,11 @@
 namespace vantrel {
 
 MainWindow::MainWindow(VantrelApp& app, QWidget* parent)
-    : QMainWindow(parent), app_(app), undo_(new UndoManager(this))
+    : QMainWindow(parent), app_(app)
 {
     setWindowTitle(QStringLiteral("Vantrel"));
     setAttribute(Qt::WA_DeleteOnClose);
-    content_ = new ContentView(app.engine(), app.updateChecker(), app.scheduler(), app.permissions(), undo_, this);
+    content_ = new ContentView(app.engine(), app.updateChecker(), app.scheduler(), app.permissions(), this);
     setCentralWidget(content_);
     content_->toolbar()->setSettingsFactory([&app](QWidget* sheet) -> QWidget* {
         return new SettingsView(ThemeManager::shared(), app.engine(), app.updateChecker(), app.permissions(),
@@ -53,6 +53,8 @@ void MainWindow::showWelcomeIfDue(QSettings& userDefaults)
 }
 
 SheetOverlay* MainWindow::welcomeSheet() const { return welcome_.data(); }
+
+UndoManager* MainWindow::undoManager() const { return &app_.undoManager(); }
 
 void MainWindow::restyleMenus()
 {
@@ -86,16 +88,17 @@ void MainWindow::buildMenus()
     file->addAction(QStringLiteral("Quit"), WindowCommands::quitKeys, this, &WindowCommands::quit);
 
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
-    QAction* undo = edit->addAction(QStringLiteral("Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z), undo_,
+    UndoManager& history = app_.undoManager();
+    QAction* undo = edit->addAction(QStringLiteral("Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z), &history,
                                     &UndoManager::undo);
-    QAction* redo = edit->addAction(QStringLiteral("Redo"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), undo_,
+    QAction* redo = edit->addAction(QStringLiteral("Redo"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &history,
                                     &UndoManager::redo);
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    auto refresh = [this, undo, redo] {
-        undo->setEnabled(undo_->canUndo());
-        redo->setEnabled(undo_->canRedo());
+    auto refresh = [&history, undo, redo] {
+        undo->setEnabled(history.canUndo());
+        redo->setEnabled(history.canRedo());
     };
-    connect(undo_, &UndoManager::stateChanged, this, refresh);
+    connect(&history, &UndoManager::stateChanged, this, refresh);
     refresh();
 
     QMenu* windowMenu = menuBar()->addMenu(QStringLiteral("&Window"));

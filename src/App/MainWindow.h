@@ -13,9 +13,10 @@ class UndoManager;
 class VantrelApp;
 
 // A main window: the content view under the application's menus. Every main
-// window has its own canvas state and undo manager and shares the
-// application's engine, theme manager and update checker. While it exists it
-// routes the window-opening notifications to the application.
+// window has its own canvas state and shares the application's engine, its
+// undo history, the theme manager and the update checker: all of them show
+// the one canvas, so Undo in any of them takes back its last change. While
+// it exists it routes the window-opening notifications to the application.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 
@@ -23,7 +24,7 @@ public:
     explicit MainWindow(VantrelApp& app, QWidget* parent = nullptr);
 
     ContentView* content() const { return content_; }
-    UndoManager* undoManager() const { return undo_; }
+    UndoManager* undoManager() const;
 
     // Shows the welcome card over the window's content unless the user
     // defaults say it was seen for good.
@@ -37,7 +38,6 @@ private:
     void restyleMenus();
 
     VantrelApp& app_;
-    UndoManager* undo_;
     ContentView* content_;
     QPointer<SheetOverlay> welcome_;
 };

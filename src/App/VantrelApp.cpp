@@ -7,6 +7,7 @@
 #include "Core/Storage/UserDefaults.h"
 #include "Engine/ExecutorActionRunner.h"
 #include "Engine/GraphEngine.h"
+#include "Engine/UndoManager.h"
 #include "Infrastructure/BundleInfo.h"
 #include "Infrastructure/NotificationHub.h"
 #include "Platform/Time/Scheduler.h"
@@ -64,12 +65,16 @@ VantrelApp::VantrelApp(Setup setup, QObject* parent)
       // The folders are in place before the engine reads anything.
       engine_((InitialAppSetup::performIfNeeded(nullptr),
                std::make_unique<GraphEngine>(true, liveServices(scheduler_, setup.petals, setup.addInputServices)))),
+      undo_(new UndoManager(this)),
       themes_(ThemeManager::shared()),
       updates_(setup.makeUpdateChecker ? setup.makeUpdateChecker(this) : new UpdateChecker(this)),
       startUp_(new DeferredStartUp(scheduler_, this)),
       makeUpdateChecker_(std::move(setup.makeUpdateChecker)),
       userDefaults_(setup.userDefaults ? *setup.userDefaults : UserDefaults::shared())
 {
+    // Lent once the engine has loaded the canvas: what start-up shows is
+    // where undo starts.
+    engine_->setUndoManager(undo_);
     // Before the first window: every value control it makes is under the rule.
     new WheelGuard(this);
     // Also before it: the lists, menus and tool tips Qt draws in the theme.

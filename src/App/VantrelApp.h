@@ -25,13 +25,14 @@ class PresetPetalStore;
 class Scheduler;
 class SceneWindow;
 class ThemeManager;
+class UndoManager;
 class UpdateChecker;
 
 // The application object: runs the start-up setup, then owns the live flow
-// engine, the theme manager and the update checker for the life of the
-// process; opens the main windows and the single "about", "petal-editor" and
-// "petal-graph" windows, and carries out the menu commands and the
-// window-opening notifications.
+// engine, its undo history, the theme manager and the update checker for the
+// life of the process; opens the main windows and the single "about",
+// "petal-editor" and "petal-graph" windows, and carries out the menu commands
+// and the window-opening notifications.
 class VantrelApp : public QObject {
     Q_OBJECT
 
@@ -65,6 +66,9 @@ public:
     ~VantrelApp() override;
 
     GraphEngine& engine() const { return *engine_; }
+    // The undo history of the live engine's canvas, which every main window
+    // shows: one history, whichever window made a change or undoes one.
+    UndoManager& undoManager() const { return *undo_; }
     ThemeManager& themeManager() const { return themes_; }
     UpdateChecker& updateChecker() const { return *updates_; }
     Scheduler& scheduler() const { return scheduler_; }
@@ -114,6 +118,7 @@ private:
     Scheduler& scheduler_;
     PermissionActions permissions_;
     std::unique_ptr<GraphEngine> engine_;
+    UndoManager* undo_;
     ThemeManager& themes_;
     UpdateChecker* updates_;
     DeferredStartUp* startUp_;

@@ -118,18 +118,20 @@ void FlowPersistence::adoptLoadedGraph(Graph graph, const QString& path, bool re
 {
     engine_.cycles_.clearIndices();
     engine_.setPersistenceErrorMessage(std::nullopt);
-    // The working graph file opened by hand is what the canvas held: it is
-    // no preset, or the next pause in editing would write into one.
-    if (isSameFile(path, graphFile())) {
-        engine_.setGraph(std::move(graph));
-        emit engine_.cycleIndicesChanged();
-        return;
-    }
-    engine_.assignGraph(std::move(graph));
+    // One undo step (none at start-up, before any window lends its undo).
+    engine_.replaceCanvas([&] {
+        // The working graph file opened by hand is what the canvas held: it
+        // is no preset, or the next pause in editing would write into one.
+        if (isSameFile(path, graphFile())) {
+            engine_.setGraph(std::move(graph));
+            return;
+        }
+        engine_.assignGraph(std::move(graph));
+        engine_.setActivePresetPath(path);
+        engine_.setUnsavedChanges(false);
+        if (rememberAsLastLoaded) remember(path);
+    });
     emit engine_.cycleIndicesChanged();
-    engine_.setActivePresetPath(path);
-    engine_.setUnsavedChanges(false);
-    if (rememberAsLastLoaded) remember(path);
 }
 
 FlowFileResult FlowPersistence::loadFlow(const QString& path, bool rememberAsLastLoaded, PetalPolicy policy)
@@ -348,7 +350,7 @@ void FlowPersistence::importPellorCSV(const QString& path)
     }
     log(QStringLiteral("✅ Import: Imported %1 as nodes")
             .arg(QString::fromStdString(countedNoun(static_cast<std::size_t>(count), "mapping", "mappings"))));
-    engine_.setGraph(std::move(graph));
+    engine_.replaceGraph(std::move(graph));
 }
 
 std::optional<Graph> FlowPersistence::readBareGraph(const QString& path, QString& failure, QByteArray* bytesRead)
@@ -471,6 +473,22 @@ void FlowPersistence::presetMoved(const QString& from, const QString& to)
     const QVariant remembered = defaults.value(QLatin1String(lastLoadedFlowPathKey));
     if (remembered.isValid() && standardized(remembered.toString()) == old)
         defaults.setValue(QLatin1String(lastLoadedFlowPathKey), standardized(to));
+}
+
+void FlowPersistence::restoreActivePreset(const QString& path, bool unsavedChanges)
+{
+    const QString left = engine_.activePresetPath();
+    // A save would bring a preset moved to the trash back.
+    const QString active = path.isEmpty() || AtomicFile::somethingIsAt(path) ? path : QString();
+    engine_.setActivePresetPath(active);
+    engine_.setUnsavedChanges(!active.isEmpty() && unsavedChanges);
+    // The next start opens the preset the canvas is an edit of. Only the
+    // live engine's presets are remembered.
+    if (active == left || engine_.editingOnly()) return;
+    if (active.isEmpty())
+        UserDefaults::shared().remove(QLatin1String(lastLoadedFlowPathKey));
+    else
+        remember(active);
 }
 
 }  // namespace vantrel

@@ -56,6 +56,10 @@ public:
     // A preset file was renamed: the active preset and the one remembered
     // for the next start follow it when they were that file.
     void presetMoved(const QString& from, const QString& to);
+    // Undo or redo gives the canvas back to the preset at `path` (empty:
+    // none), with its "Edited" state; the preset opened at the next start
+    // follows. A preset whose file went meanwhile is not made active again.
+    void restoreActivePreset(const QString& path, bool unsavedChanges);
 
     // From now on the working graph is written after each pause in editing.
     void keepWorkingGraph();

@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopedValueRollback>
 
 namespace vantrel {
 
@@ -78,6 +79,11 @@ void GraphEngine::setGraph(Graph graph)
     if (!activePresetPath_.isEmpty()) setUnsavedChanges(true);
 }
 
+void GraphEngine::replaceGraph(Graph graph)
+{
+    replaceCanvas([&] { setGraph(std::move(graph)); });
+}
+
 void GraphEngine::assignGraph(Graph graph)
 {
     Graph old = std::move(graph_);
@@ -85,7 +91,7 @@ void GraphEngine::assignGraph(Graph graph)
     index_ = GraphIndex(graph_);
     emit graphChanged();
 
-    if (!(old == graph_) && undoManager_) registerUndo(old);
+    if (!replacingCanvas_ && !(old == graph_) && undoManager_) registerUndo(old);
 
     std::unordered_set<NodeID> present;
     present.reserve(graph_.nodes.size());
@@ -93,6 +99,32 @@ void GraphEngine::assignGraph(Graph graph)
     sequences_->cancelMissing(present);
 
     if (!editingOnly_) handOverScrollRotateEntries();
+}
+
+void GraphEngine::replaceCanvas(const std::function<void()>& replace)
+{
+    // A replacement within one (a load that assigns through an edit) is part of it.
+    if (replacingCanvas_) return replace();
+    CanvasDocument before{graph_, activePresetPath_, unsavedChanges_};
+    {
+        const QScopedValueRollback replacing(replacingCanvas_, true);
+        replace();
+    }
+    // Always a step, also when the name and the counts stayed: the user's
+    // edits of the canvas must not go for good.
+    if (!undoManager_) return;
+    undoManager_->registerUndo([engine = QPointer<GraphEngine>(this), before = std::move(before)] {
+        if (engine) engine->restoreCanvas(before);
+    });
+}
+
+void GraphEngine::restoreCanvas(const CanvasDocument& document)
+{
+    // Itself a replacement: the opposite step is the redo (or the undo again).
+    replaceCanvas([&] {
+        assignGraph(document.graph);
+        persistence_->restoreActivePreset(document.activePresetPath, document.unsavedChanges);
+    });
 }
 
 void GraphEngine::setUndoManager(UndoManager* undoManager) { undoManager_ = undoManager; }

@@ -55,8 +55,13 @@ public:
     // the hand-over of scroll and rotate nodes to their monitors. With a
     // preset active, the canvas then holds changes not saved in it.
     void setGraph(Graph graph);
+    // Replaces the whole canvas as an edit of the active preset (Clear, an
+    // import). Like every replacement of the whole canvas (opening a preset,
+    // Revert to Saved) it is one undo step whatever it changed, and undoing
+    // it brings back the canvas and the preset it was an edit of.
+    void replaceGraph(Graph graph);
 
-    // The undo manager of the window showing this engine; held weakly.
+    // The undo manager of the windows showing this engine; held weakly.
     void setUndoManager(UndoManager* undoManager);
     UndoManager* undoManager() const { return undoManager_; }
     void registerUndo(const Graph& from);
@@ -164,8 +169,21 @@ private:
     friend class FlowPersistence;
     friend class SequenceRunner;
 
+    // What a replacement of the whole canvas takes away, and its undo brings back.
+    struct CanvasDocument {
+        Graph graph;
+        QString activePresetPath;
+        bool unsavedChanges = false;
+    };
+
     // An assignment that is no edit of the active preset (a load).
     void assignGraph(Graph graph);
+    // Runs `replace`, which assigns a whole new graph and may change the
+    // active preset, as one undo step: the change hook's own rule registers
+    // nothing meanwhile.
+    void replaceCanvas(const std::function<void()>& replace);
+    // Undoing or redoing a replacement: the canvas and its preset as they were.
+    void restoreCanvas(const CanvasDocument& document);
     void setActivePresetPath(const QString& path);
     void setUnsavedChanges(bool unsaved);
     void setPersistenceErrorMessage(std::optional<QString> message,
@@ -189,6 +207,7 @@ private:
     Graph graph_;
     GraphIndex index_;
     QPointer<UndoManager> undoManager_;
+    bool replacingCanvas_ = false;
     bool suppressTriggerProcessing_ = false;
 
     std::unordered_set<NodeID> firedTriggerNodes_;

@@ -26,10 +26,14 @@
 #include "Platform/Memory/MemoryClipboard.h"
 #include "Platform/Memory/MemoryUrlOpener.h"
 #include "Platform/Platform.h"
+#include "Support/FileBytes.h"
 #include "Support/LocalHttpResponder.h"
 #include "Support/ManualScheduler.h"
 #include "Support/RenderToPng.h"
 #include "UI/About/AboutView.h"
+#include "UI/Canvas/CanvasScene.h"
+#include "UI/Canvas/CanvasState.h"
+#include "UI/Canvas/NodeCanvasView.h"
 #include "UI/Library/LibraryButton.h"
 #include "UI/Library/NodeLibraryView.h"
 #include "UI/Main/ContentView.h"
@@ -37,6 +41,9 @@
 #include "UI/Main/SidePanelSlot.h"
 #include "UI/Settings/SettingsView.h"
 #include "UI/Toolbar/MainToolbar.h"
+#include "UI/Toolbar/PresetBrowserModel.h"
+#include "UI/Toolbar/PresetBrowserView.h"
+#include "UI/Toolbar/PresetCatalogue.h"
 #include "UI/Toolbar/PresetConfirmation.h"
 #include "UI/Toolbar/SheetOverlay.h"
 #include "UI/Toolbar/ToolbarButton.h"
@@ -801,4 +808,162 @@ TEST_F(VantrelAppTest, RevertToSavedIsOfferedWhileTheCanvasHoldsChangesNotSavedI
     window->undoManager()->undo();
     EXPECT_EQ(engine.graph().name, "Live, edited");
     EXPECT_TRUE(revert->isEnabled());
+}
+
+namespace {
+
+CanvasScene& canvasOf(MainWindow* window)
+{
+    return static_cast<NodeCanvasView*>(window->content()->canvasArea())->scene();
+}
+
+// A key pressed over the canvas of the window, made active, as a user presses it.
+void press(MainWindow* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window, test::eventDeadlineMilliseconds));
+    canvasOf(window).setFocus();
+    QTest::keyClick(&canvasOf(window), key, modifiers);
+}
+
+// Every field of every node and connection, in order.
+std::string whole(const Graph& graph) { return json::writeDocument(graph); }
+
+// Presets in the folder the preset browser lists, removed again at the end.
+struct PresetFiles {
+    explicit PresetFiles(QStringList names)
+    {
+        QDir().mkpath(PresetCatalogue::presetsDirectory());
+        for (const QString& name : names) paths << PresetCatalogue::presetsDirectory() + "/" + name + ".json";
+    }
+    ~PresetFiles()
+    {
+        for (const QString& path : paths) QFile::remove(path);
+    }
+    QStringList paths;
+};
+
+}  // namespace
+
+// With a preset active: a node switched off with "0", then the canvas
+// replaced from the window (File > Revert to Saved, a preset opened in the
+// preset browser, the toolbar's Clear); Ctrl+Z brings the canvas back as it
+// was and Ctrl+Shift+Z replaces it again.
+TEST_F(VantrelAppTest, ReplacingTheWholeCanvasFromTheWindowIsUndoneWithCtrlZ)
+{
+    MainWindow* window = app->openMainWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window, test::eventDeadlineMilliseconds));
+    GraphEngine& engine = app->engine();
+    MainToolbar* toolbar = window->content()->toolbar();
+    QAction* revert = action(window, "Revert to Saved");
+    PresetFiles files({"Undo Live", "Undo Other"});
+    const QString live = files.paths[0];
+    const QString other = files.paths[1];
+
+    // Two presets with graphs of the same name and counts.
+    for (const QString& path : {other, live}) {
+        Graph graph("Live");
+        graph.nodes.emplace_back(TriggerDefinition{MidiDescriptor{0, 0x90, 60}, "Note 60", {}}, Point{120, 200});
+        graph.nodes.emplace_back(ActionDefinition{OutputType::MouseClick{}, "Press", {}}, Point{360, 200});
+        graph.connections.emplace_back(graph.nodes[0].id, graph.nodes[1].id);
+        engine.setGraph(graph);
+        ASSERT_TRUE(engine.saveFlow(path, true));
+    }
+
+    struct Replacement {
+        const char* name;
+        std::function<void()> replace;
+    };
+    const std::vector<Replacement> replacements = {
+        {"File > Revert to Saved", [&] { revert->trigger(); }},
+        {"a preset opened in the preset browser",
+         [&] {
+             toolbar->togglePresetBrowser();
+             ASSERT_NE(toolbar->presetBrowser(), nullptr);
+             auto* browser = toolbar->presetBrowser()->findChild<PresetBrowserView*>();
+             ASSERT_NE(browser, nullptr);
+             const auto listed = browser->model().catalogue().listedAt(other);
+             ASSERT_TRUE(listed);
+             browser->openPreset(*listed);
+             ASSERT_EQ(engine.activePresetPath(), other);
+         }},
+        {"the toolbar's Clear",
+         [&] {
+             toolbar->clearGraph();
+             ASSERT_NE(toolbar->clearConfirmation(), nullptr);
+             toolbar->clearConfirmation()->actionButton()->click();
+         }},
+    };
+    for (const Replacement& replacement : replacements) {
+        SCOPED_TRACE(replacement.name);
+        ASSERT_TRUE(engine.loadFlow(live, true));
+        window->undoManager()->removeAllSteps();
+        window->content()->canvas().setSelectedNodeID(engine.graph().nodes[0].id);
+        press(window, Qt::Key_0);
+        ASSERT_FALSE(engine.graph().nodes[0].enabled);
+        const std::string edited = whole(engine.graph());
+        ASSERT_TRUE(revert->isEnabled());
+
+        replacement.replace();
+        const std::string replaced = whole(engine.graph());
+        ASSERT_NE(replaced, edited);
+
+        press(window, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(whole(engine.graph()), edited);
+        EXPECT_EQ(engine.activePresetPath().toStdString(), live.toStdString());
+        EXPECT_TRUE(engine.activePresetHasUnsavedChanges());
+        EXPECT_TRUE(revert->isEnabled()) << "the canvas differs from the preset again";
+        EXPECT_FALSE(action(window, "Undo")->isEnabled()) << "one step";
+
+        press(window, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(whole(engine.graph()), replaced);
+    }
+}
+
+// Both main windows show the one canvas: Ctrl+Z in either takes back its last
+// change, whichever window made it, also after the other window closed. What
+// start-up shows is where undo starts.
+TEST_F(VantrelAppTest, UndoWorksInTheWindowInUseAndAfterAnotherWindowClosed)
+{
+    PresetFiles files({"Undo Start"});
+    Graph saved("Start");
+    saved.nodes.emplace_back(LabelDefinition("Saved", 16, "Saved"), Point{100, 100});
+    test::writeFile(files.paths[0], QByteArray::fromStdString(json::writeDocument(saved)));
+    UserDefaults::shared().setValue("Vantrel.lastLoadedFlowPath", files.paths[0]);
+    test::writeFile(dataFolder() + "/Vantrel/graph.json",
+                    QByteArray::fromStdString(json::writeDocument(Graph("Working"))));
+    start();
+    GraphEngine& engine = app->engine();
+    ASSERT_EQ(engine.graph().name, "Working");
+    ASSERT_EQ(engine.activePresetPath(), files.paths[0]);
+
+    MainWindow* first = app->openMainWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(first, test::eventDeadlineMilliseconds));
+    EXPECT_FALSE(action(first, "Undo")->isEnabled()) << "nothing to undo after the start";
+    QPointer<MainWindow> second = app->openMainWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(second, test::eventDeadlineMilliseconds));
+
+    const auto adding = [&](const std::string& name) {
+        Graph graph = engine.graph();
+        graph.nodes.emplace_back(LabelDefinition(name, 16, name), Point{200, 200});
+        engine.setGraph(graph);
+    };
+    adding("One");
+    EXPECT_TRUE(action(first, "Undo")->isEnabled());
+    EXPECT_TRUE(action(second, "Undo")->isEnabled());
+    press(first, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(engine.graph().nodes.empty()) << "undone in the first window, which opened first";
+    EXPECT_TRUE(action(second, "Redo")->isEnabled());
+    press(second, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(engine.graph().nodes.size(), 1u) << "redone in the second";
+
+    second->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(second.isNull());
+    adding("Two");
+    press(first, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(engine.graph().nodes.size(), 1u) << "undone after the second window closed";
+    press(first, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(engine.graph().nodes.empty());
+    UserDefaults::shared().remove("Vantrel.lastLoadedFlowPath");
 }

@@ -9,6 +9,7 @@
 #include "Engine/UnreadableFlowFile.h"
 #include "Engine/WorkingGraphKeeper.h"
 #include "Platform/ConsoleLog.h"
+#include "Support/FileBytes.h"
 #include "Support/FileSizeLimit.h"
 #include "Support/PermissionBitsEnforced.h"
 #include "Support/WaitFor.h"
@@ -60,20 +61,6 @@ public:
 };
 
 QString support(const QString& name) { return AppPaths::supportSubdirectory(name); }
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 Graph showingPetals(const std::vector<Uuid>& ids, bool firstDisabled = false)
 {

@@ -33,11 +33,10 @@ constexpr int popoverGap = 12;
 }  // namespace
 
 ContentView::ContentView(GraphEngine& engine, UpdateChecker& updates, Scheduler& scheduler,
-                         PermissionActions permissions, UndoManager* undoManager, QWidget* parent)
+                         PermissionActions permissions, QWidget* parent)
     : QWidget(parent),
       engine_(engine),
       scheduler_(scheduler),
-      undoManager_(undoManager),
       canvas_(new CanvasState(scheduler, this)),
       banners_(new BannerStrip(engine, updates, std::move(permissions), this)),
       toolbar_(new MainToolbar(engine, *canvas_, this))
@@ -88,17 +87,9 @@ ContentView::ContentView(GraphEngine& engine, UpdateChecker& updates, Scheduler&
 
 ContentView::~ContentView() = default;
 
-void ContentView::setUndoManager(UndoManager* undoManager)
-{
-    undoManager_ = undoManager;
-    engine_.setUndoManager(undoManager);
-}
-
 void ContentView::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    // The window that came on screen last lends the engine its undo manager.
-    engine_.setUndoManager(undoManager_);
     if (!observingSaves_) {
         observingSaves_ = true;
         // The toast is a window of its own: it follows this window's moves,

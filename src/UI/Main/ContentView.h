@@ -5,7 +5,6 @@
 #include "UI/NoticeBoard.h"
 
 #include <QEasingCurve>
-#include <QPointer>
 #include <QWidget>
 
 #include <optional>
@@ -23,16 +22,14 @@ class MainToolbar;
 class SaveToastView;
 class Scheduler;
 class SidePanelSlot;
-class UndoManager;
 class UpdateChecker;
 
 // The content of a main window: the banner strip, the toolbar, then the node
 // library, the canvas and the inspector side by side, with the save toast
 // over the top of the canvas (clear of an open popover). It owns the window's
-// canvas state and hands the window's undo manager to the engine when it
-// comes on screen; the graph itself lives in the engine, which all main
-// windows share. Its toast is the window's notice board: what the window
-// could not do (open a help page or a link) is said there too.
+// canvas state; the graph itself lives in the engine, which all main windows
+// share with its undo history. Its toast is the window's notice board: what
+// the window could not do (open a help page or a link) is said there too.
 class ContentView : public QWidget, public NoticeBoard {
     Q_OBJECT
 
@@ -45,7 +42,7 @@ public:
         "Nothing was saved. Open a preset or save this graph as a new one in Graph Presets.";
 
     ContentView(GraphEngine& engine, UpdateChecker& updates, Scheduler& scheduler, PermissionActions permissions,
-                UndoManager* undoManager, QWidget* parent = nullptr);
+                QWidget* parent = nullptr);
     ~ContentView() override;
 
     CanvasState& canvas() const { return *canvas_; }
@@ -63,9 +60,6 @@ public:
     // toolbar over the canvas, elsewhere over the canvas while a popover of
     // the toolbar would be under it.
     QRect toastRect() const;
-
-    // Replaces the undo manager handed to the engine (the window's changed).
-    void setUndoManager(UndoManager* undoManager);
 
     // Shows the toast's warning with these texts, for as long as a save's.
     void showNotice(const QString& message, const QString& detail) override;
@@ -89,7 +83,6 @@ private:
 
     GraphEngine& engine_;
     Scheduler& scheduler_;
-    QPointer<UndoManager> undoManager_;
     CanvasState* canvas_;
     BannerStrip* banners_;
     MainToolbar* toolbar_;

@@ -208,7 +208,7 @@ void MainToolbar::clearGraph()
         QStringLiteral("Are you sure you want to delete all nodes and connections? Edit > Undo (Ctrl+Z) brings them "
                        "back."),
         QStringLiteral("Clear"), [this] {
-            engine_.setGraph(Graph(std::string(GraphNameField::untitled.toStdString())));
+            engine_.replaceGraph(Graph(std::string(GraphNameField::untitled.toStdString())));
             canvas_.assignPan({0, 0});
             canvas_.assignZoom(1.0);
         });

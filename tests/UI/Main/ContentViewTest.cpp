@@ -1,6 +1,5 @@
 #include "UI/Main/ContentView.h"
 
-#include "Engine/UndoManager.h"
 #include "Support/HandleDrag.h"
 #include "Support/RenderToPng.h"
 #include "UI/Main/BannerStrip.h"
@@ -38,7 +37,7 @@ protected:
     void SetUp() override
     {
         ShellFixture::SetUp();
-        view = std::make_unique<ContentView>(*engine, *updates, scheduler, PermissionActions{}, &undo);
+        view = std::make_unique<ContentView>(*engine, *updates, scheduler, PermissionActions{});
         view->resize(1280, 800);
     }
 
@@ -70,7 +69,6 @@ protected:
     // The window as a person sees it, toast included.
     QImage windowPicture(const QString& name) const { return test::windowPicture(*view, name); }
 
-    UndoManager undo;
     QTemporaryDir files;
     std::unique_ptr<ContentView> view;
 };
@@ -224,7 +222,7 @@ TEST_F(ContentViewTest, TheToastStaysCentredWhenTheWindowIsResized)
 TEST_F(ContentViewTest, AWindowOpenedAfterASaveShowsTheLastNotice)
 {
     engine->saveFlow(files.filePath("Earlier.json"));
-    ContentView later(*engine, *updates, scheduler, PermissionActions{}, nullptr);
+    ContentView later(*engine, *updates, scheduler, PermissionActions{});
     later.resize(900, 700);
     later.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&later, test::eventDeadlineMilliseconds));
@@ -232,16 +230,6 @@ TEST_F(ContentViewTest, AWindowOpenedAfterASaveShowsTheLastNotice)
     EXPECT_EQ(later.saveToast()->id, engine->saveConfirmation()->id);
     scheduler.advance(2.0);
     EXPECT_FALSE(later.saveToast());
-}
-
-TEST_F(ContentViewTest, TheWindowShownLastLendsTheEngineItsUndoManager)
-{
-    EXPECT_EQ(engine->undoManager(), nullptr);
-    showView();
-    EXPECT_EQ(engine->undoManager(), &undo);
-    UndoManager other;
-    view->setUndoManager(&other);
-    EXPECT_EQ(engine->undoManager(), &other);
 }
 
 TEST_F(ContentViewTest, BannersPushTheToolbarDown)

@@ -2,7 +2,6 @@
 // and what the window's buttons could not open is said in the window.
 #include "UI/Main/PermissionGuideSheet.h"
 
-#include "Engine/UndoManager.h"
 #include "Platform/Memory/MemoryUrlOpener.h"
 #include "Platform/Platform.h"
 #include "UI/Main/BannerStrip.h"
@@ -39,7 +38,7 @@ protected:
             opened.push_back(topic);
             return helpFailure;
         };
-        view = std::make_unique<ContentView>(*engine, *updates, scheduler, actions, &undo);
+        view = std::make_unique<ContentView>(*engine, *updates, scheduler, actions);
         view->resize(1100, 720);
         view->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get(), test::eventDeadlineMilliseconds));
@@ -97,7 +96,6 @@ protected:
     bool sendingWorks = false;
     std::optional<QString> helpFailure;
     std::vector<PermissionHelpTopic> opened;
-    UndoManager undo;
     std::unique_ptr<ContentView> view;
 };
 

@@ -1,7 +1,6 @@
 #include "UI/Toolbar/PresetBrowserView.h"
 
 #include "Core/ActionDefinition.h"
-#include "Engine/UndoManager.h"
 #include "Infrastructure/UpdateChecker.h"
 #include "Support/PictureColours.h"
 #include "UI/Main/ContentView.h"
@@ -623,9 +622,8 @@ TEST_F(PresetBrowserViewTest, TheSaveToastStandsClearOfThePopover)
 {
     writePreset("Other.json", graph("Other"));
     engine->setGraph(graph(longName().toStdString()));
-    UndoManager undo;
     UpdateChecker updates(QUrl(), QStringLiteral("1.0.0"));
-    ContentView window(*engine, updates, scheduler, PermissionActions{}, &undo);
+    ContentView window(*engine, updates, scheduler, PermissionActions{});
     window.toolbar()->setPresetBrowserFactory([this](QWidget* parent) -> QWidget* {
         return new PresetBrowserView(*engine, parent);
     });
