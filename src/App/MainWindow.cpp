@@ -18,6 +18,7 @@
 #include "UI/Welcome/WelcomeSheet.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QMenuBar>
 
 namespace vantrel {
@@ -54,6 +55,15 @@ void MainWindow::showWelcomeIfDue(QSettings& userDefaults)
 
 SheetOverlay* MainWindow::welcomeSheet() const { return welcome_.data(); }
 
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (!app_.mayClose(this)) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
 void MainWindow::restyleMenus()
 {
     const QPalette p = themedMenuPalette(menuBar()->palette());
@@ -81,7 +91,7 @@ void MainWindow::buildMenus()
     file->addSeparator();
     file->addAction(QStringLiteral("Close Window"), QKeySequence(Qt::CTRL | Qt::Key_W), this, &QWidget::close);
     file->addSeparator();
-    file->addAction(QStringLiteral("Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), qApp, &QApplication::closeAllWindows);
+    file->addAction(QStringLiteral("Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), this, [this] { app_.quitCommand(this); });
 
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
     QAction* undo = edit->addAction(QStringLiteral("Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z), undo_,

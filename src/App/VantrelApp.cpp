@@ -14,14 +14,19 @@
 #include "Petal/Editor/PetalEditorView.h"
 #include "Petal/Persistence/PetalGraphStore.h"
 #include "Petal/Persistence/PetalStyleManager.h"
+#include "Platform/ConsoleLog.h"
 #include "Platform/Platform.h"
 #include "Platform/Workspace.h"
 #include "UI/About/AboutView.h"
 #include "UI/ApplicationPalette.h"
+#include "UI/FilePanels/QtFilePanels.h"
+#include "UI/Main/ContentView.h"
+#include "UI/Main/UnkeptWorkSheet.h"
+#include "UI/Toolbar/SheetOverlay.h"
 #include "UI/Theme/ThemeManager.h"
 #include "UI/WheelGuard.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QSessionManager>
 
 namespace vantrel {
@@ -47,8 +52,6 @@ GraphEngineServices liveServices(Scheduler& scheduler, PresetPetalStore* petals,
 void bringToFront(QWidget* window)
 {
     window->show();
-    window->raise();
-    window->activateWindow();
 }
 
 }  // namespace
@@ -64,7 +67,8 @@ VantrelApp::VantrelApp(Setup setup, QObject* parent)
       updates_(setup.makeUpdateChecker ? setup.makeUpdateChecker(this) : new UpdateChecker(this)),
       startUp_(new DeferredStartUp(scheduler_, this)),
       makeUpdateChecker_(std::move(setup.makeUpdateChecker)),
-      userDefaults_(setup.userDefaults ? *setup.userDefaults : UserDefaults::shared())
+      userDefaults_(setup.userDefaults ? *setup.userDefaults : UserDefaults::shared()),
+      filePanels_(setup.filePanels ? *setup.filePanels : QtFilePanels::shared())
 {
     // Before the first window: every value control it makes is under the rule.
     new WheelGuard(this);
@@ -192,9 +196,50 @@ void VantrelApp::routeOpenPetalGraph() { openWindow(petalGraphWindowId); }
 
 void VantrelApp::saveUserWork()
 {
-    engine_->saveWorkingGraphNow();
+    if (const std::optional<QString> notKept = engine_->saveWorkingGraphNow())
+        ConsoleLog::write(QStringLiteral("❌ Not kept: the latest changes to the canvas could not be written to %1: %2")
+                              .arg(engine_->workingGraphFile(), *notKept)
+                              .toStdString());
     if (!petalEditor_) return;
     if (auto* editor = qobject_cast<PetalEditorView*>(petalEditor_->content())) editor->controller().saveChanges();
 }
+
+}  // namespace vantrel
+
+namespace vantrel {
+
+bool VantrelApp::askBeforeLosingWork(MainWindow* window)
+{
+    const std::optional<QString> notKept = engine_->saveWorkingGraphNow();
+    if (!notKept) return false;
+    if (unkeptWork_) return true;  // the question is open already
+    unkeptWork_ = UnkeptWorkSheet::ask(window->content(), *notKept, *engine_, filePanels_,
+                                       [this] { quitWithoutAsking(); });
+    return true;
+}
+
+void VantrelApp::quitCommand(MainWindow* window)
+{
+    if (window && askBeforeLosingWork(window)) return;
+    quitWithoutAsking();
+}
+
+void VantrelApp::quitWithoutAsking()
+{
+    quittingWithoutAsking_ = true;
+    QApplication::closeAllWindows();
+    // Windows that are not shown do not end the loop by closing.
+    QCoreApplication::quit();
+}
+
+bool VantrelApp::mayClose(MainWindow* window)
+{
+    if (quittingWithoutAsking_) return true;
+    for (MainWindow* other : mainWindows())
+        if (other != window && other->isVisible()) return true;
+    return !askBeforeLosingWork(window);
+}
+
+SheetOverlay* VantrelApp::unkeptWorkSheet() const { return unkeptWork_; }
 
 }  // namespace vantrel

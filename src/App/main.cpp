@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QPointer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -62,8 +63,15 @@ int main(int argc, char** argv)
     vantrel::LinuxBackends::install();
     // kill, Ctrl+C and the session ending quit as the Quit command does, so
     // windows save on close and MIDI clients leave the MIDI system.
-    const auto quit = [](const std::string& why) {
+    // Nobody is there to answer a question: the windows close without
+    // asking, and what cannot be kept is said on the console.
+    QPointer<vantrel::VantrelApp> running;
+    const auto quit = [&running](const std::string& why) {
         vantrel::ConsoleLog::write("ℹ️ Quitting" + why);
+        if (running) {
+            running->quitWithoutAsking();
+            return;
+        }
         QApplication::closeAllWindows();
         // Windows that are not shown do not end the loop by closing.
         QCoreApplication::quit();
@@ -88,6 +96,7 @@ int main(int argc, char** argv)
         vantrel::LinuxBackends::startLiveInput(engine, owner);
     };
     vantrel::VantrelApp vantrelApp(std::move(setup));
+    running = &vantrelApp;
     // The window manager's icon: decoding it and handing it over waits until
     // the window is on screen (the toolbar shows its own).
     vantrelApp.afterStartUp([] { QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/vantrel.png"))); });
