@@ -18,6 +18,8 @@
 #include "UI/Welcome/WelcomeSheet.h"
 #include "UI/WindowCommands.h"
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QMenuBar>
 
 namespace vantrel {
@@ -56,6 +58,15 @@ SheetOverlay* MainWindow::welcomeSheet() const { return welcome_.data(); }
 
 UndoManager* MainWindow::undoManager() const { return &app_.undoManager(); }
 
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (!app_.mayClose(this)) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
 void MainWindow::restyleMenus()
 {
     const QPalette p = themedMenuPalette(menuBar()->palette());
@@ -85,7 +96,7 @@ void MainWindow::buildMenus()
     // have without a menu bar.
     file->addAction(QStringLiteral("Close Window"), WindowCommands::closeKeys, this, &QWidget::close);
     file->addSeparator();
-    file->addAction(QStringLiteral("Quit"), WindowCommands::quitKeys, this, &WindowCommands::quit);
+    file->addAction(QStringLiteral("Quit"), WindowCommands::quitKeys, this, [this] { app_.quitCommand(this); });
 
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
     UndoManager& history = app_.undoManager();

@@ -32,6 +32,10 @@ public:
     // The welcome card's sheet while it shows.
     SheetOverlay* welcomeSheet() const;
 
+protected:
+    // The last main window asks before the canvas is lost (VantrelApp::mayClose).
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void buildMenus();
     // The menus take the colour theme like the rest of the window.

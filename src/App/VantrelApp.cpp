@@ -15,12 +15,18 @@
 #include "Petal/Editor/PetalEditorView.h"
 #include "Petal/Persistence/PetalGraphStore.h"
 #include "Petal/Persistence/PetalStyleManager.h"
+#include "Platform/ConsoleLog.h"
 #include "Platform/Platform.h"
 #include "Platform/Workspace.h"
 #include "UI/About/AboutView.h"
 #include "UI/ApplicationPalette.h"
+#include "UI/FilePanels/QtFilePanels.h"
+#include "UI/Main/ContentView.h"
+#include "UI/Main/UnkeptWorkSheet.h"
+#include "UI/Toolbar/SheetOverlay.h"
 #include "UI/Theme/ThemeManager.h"
 #include "UI/WheelGuard.h"
+#include "UI/WindowCommands.h"
 
 #include <QApplication>
 #include <QSessionManager>
@@ -52,8 +58,6 @@ void bringToFront(QWidget* window)
     // A minimised window comes back as it was before.
     window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     window->show();
-    window->raise();
-    window->activateWindow();
 }
 
 }  // namespace
@@ -70,7 +74,8 @@ VantrelApp::VantrelApp(Setup setup, QObject* parent)
       updates_(setup.makeUpdateChecker ? setup.makeUpdateChecker(this) : new UpdateChecker(this)),
       startUp_(new DeferredStartUp(scheduler_, this)),
       makeUpdateChecker_(std::move(setup.makeUpdateChecker)),
-      userDefaults_(setup.userDefaults ? *setup.userDefaults : UserDefaults::shared())
+      userDefaults_(setup.userDefaults ? *setup.userDefaults : UserDefaults::shared()),
+      filePanels_(setup.filePanels ? *setup.filePanels : QtFilePanels::shared())
 {
     // Lent once the engine has loaded the canvas: what start-up shows is
     // where undo starts.
@@ -101,6 +106,9 @@ VantrelApp::VantrelApp(Setup setup, QObject* parent)
             if (QGuiApplication::quitOnLastWindowClosed()) beginQuitting();
         });
     }
+    // Ctrl+Q in every window of Vantrel is this Quit command.
+    WindowCommands::setQuitHandler(
+        [this](QWidget* from) { quitCommand(from ? qobject_cast<MainWindow*>(from->window()) : nullptr); });
     // The widget taking the keyboard is alive, also while another window goes.
     if (auto* widgets = qobject_cast<QApplication*>(QCoreApplication::instance()))
         connect(widgets, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
@@ -110,6 +118,7 @@ VantrelApp::VantrelApp(Setup setup, QObject* parent)
 
 VantrelApp::~VantrelApp()
 {
+    WindowCommands::setQuitHandler({});
     // Taken out of the list first: what a closing window still asks of the
     // application meets only windows that are whole.
     const QList<QPointer<MainWindow>> windows = std::exchange(mainWindows_, {});
@@ -233,9 +242,53 @@ void VantrelApp::beginQuitting()
 
 void VantrelApp::saveUserWork()
 {
-    engine_->saveWorkingGraphNow();
+    if (const std::optional<QString> notKept = engine_->saveWorkingGraphNow())
+        ConsoleLog::write(QStringLiteral("❌ Not kept: the latest changes to the canvas could not be written to %1: %2")
+                              .arg(engine_->workingGraphFile(), *notKept)
+                              .toStdString());
     if (!petalEditor_) return;
     if (auto* editor = qobject_cast<PetalEditorView*>(petalEditor_->content())) editor->controller().saveChanges();
 }
+
+bool VantrelApp::askBeforeLosingWork(MainWindow* window)
+{
+    const std::optional<QString> notKept = engine_->saveWorkingGraphNow();
+    if (!notKept) return false;
+    if (unkeptWork_) {  // the question is open already
+        bringToFront(unkeptWork_->window());
+        return true;
+    }
+    // Asked from a window without the canvas (the Petal editor): over the
+    // main window used last.
+    if (!window) window = bringMainWindowToFront();
+    unkeptWork_ = UnkeptWorkSheet::ask(window->content(), *notKept, *engine_, filePanels_,
+                                       [this] { quitWithoutAsking(); });
+    return true;
+}
+
+void VantrelApp::quitCommand(MainWindow* window)
+{
+    if (askBeforeLosingWork(window)) return;
+    quitWithoutAsking();
+}
+
+void VantrelApp::quitWithoutAsking()
+{
+    quittingWithoutAsking_ = true;
+    beginQuitting();
+    QApplication::closeAllWindows();
+    // Windows that are not shown do not end the loop by closing.
+    QCoreApplication::quit();
+}
+
+bool VantrelApp::mayClose(MainWindow* window)
+{
+    if (quittingWithoutAsking_) return true;
+    for (MainWindow* other : mainWindows())
+        if (other != window && other->isVisible()) return true;
+    return !askBeforeLosingWork(window);
+}
+
+SheetOverlay* VantrelApp::unkeptWorkSheet() const { return unkeptWork_; }
 
 }  // namespace vantrel

@@ -18,12 +18,14 @@ namespace vantrel {
 
 class AboutView;
 class DeferredStartUp;
+class FilePanels;
 class GraphEngine;
 struct GraphEngineServices;
 class MainWindow;
 class PresetPetalStore;
 class Scheduler;
 class SceneWindow;
+class SheetOverlay;
 class ThemeManager;
 class UndoManager;
 class UpdateChecker;
@@ -60,6 +62,9 @@ public:
         // once the first window is on screen; whatever it makes is owned by
         // `owner` (the application).
         std::function<void(GraphEngine& engine, QObject* owner)> startLiveInput;
+        // The panels that ask where to save the canvas when it cannot be kept
+        // at quitting; none: the application's own (QtFilePanels::shared()).
+        FilePanels* filePanels = nullptr;
     };
 
     explicit VantrelApp(Setup setup, QObject* parent = nullptr);
@@ -104,7 +109,8 @@ public:
     // here: the event loop ending (the Quit command, the last window closed,
     // a termination signal) and the session manager's request to save;
     // anything else that ends the process on purpose calls it first, and so
-    // does an end forced on it (SaveBeforeExit).
+    // does an end forced on it (SaveBeforeExit). A canvas that cannot be
+    // kept is said on the console, with the file and why.
     void saveUserWork();
 
     // Quitting began (a termination signal, the display going away, the
@@ -113,8 +119,27 @@ public:
     // out.
     void beginQuitting();
     bool isQuitting() const { return quitting_; }
+    // The Quit command of `window`: quits once the canvas is kept (written
+    // now when it holds changes); while it cannot be kept, asks first in a
+    // sheet over the window (keep editing, save elsewhere, quit anyway), or
+    // over the main window used last when the command came from another
+    // window (the Petal editor, About, a popover: WindowCommands).
+    void quitCommand(MainWindow* window);
+    // Quits without asking: a termination signal, the display lost, "Quit
+    // Anyway". What cannot be kept is said on the console.
+    void quitWithoutAsking();
+    // Whether `window` may close now. The last main window asks first, as
+    // the Quit command does, while the canvas cannot be kept; the others
+    // leave the canvas to the windows that stay.
+    bool mayClose(MainWindow* window);
+    // The question over a main window while it is asked.
+    SheetOverlay* unkeptWorkSheet() const;
 
 private:
+    // Keeps the canvas now; when it cannot be kept, asks over `window` (none:
+    // the main window used last) and returns true.
+    bool askBeforeLosingWork(MainWindow* window);
+
     Scheduler& scheduler_;
     PermissionActions permissions_;
     std::unique_ptr<GraphEngine> engine_;
@@ -129,8 +154,11 @@ private:
     QPointer<SceneWindow> petalGraph_;
     std::function<UpdateChecker*(QObject* parent)> makeUpdateChecker_;
     QSettings& userDefaults_;
+    FilePanels& filePanels_;
+    QPointer<SheetOverlay> unkeptWork_;
     bool welcomeConsidered_ = false;
     bool quitting_ = false;
+    bool quittingWithoutAsking_ = false;
 };
 
 }  // namespace vantrel

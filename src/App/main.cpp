@@ -105,13 +105,18 @@ int main(int argc, char** argv)
     QApplication::setDesktopFileName(QStringLiteral("vantrel"));
     vantrel::LinuxBackends::install();
     // kill, Ctrl+C and the session ending quit as the Quit command does, so
-    // windows save on close and MIDI clients leave the MIDI system. Start-up
-    // work not run yet is dropped first (a signal can come before the first
-    // window was painted).
-    QPointer<vantrel::VantrelApp> quittingApp;
-    const auto quit = [&quittingApp](const std::string& why) {
+    // windows save on close and MIDI clients leave the MIDI system.
+    // Nobody is there to answer a question: the windows close without
+    // asking, and what cannot be kept is said on the console. Start-up work
+    // not run yet is dropped (a signal can come before the first window was
+    // painted).
+    QPointer<vantrel::VantrelApp> running;
+    const auto quit = [&running](const std::string& why) {
         vantrel::ConsoleLog::write("ℹ️ Quitting" + why);
-        if (quittingApp) quittingApp->beginQuitting();
+        if (running) {
+            running->quitWithoutAsking();
+            return;
+        }
         vantrel::WindowCommands::quit();
     };
     vantrel::TerminationSignals terminationSignals(
@@ -134,7 +139,7 @@ int main(int argc, char** argv)
         vantrel::LinuxBackends::startLiveInput(engine, owner);
     };
     vantrel::VantrelApp vantrelApp(std::move(setup));
-    quittingApp = &vantrelApp;
+    running = &vantrelApp;
     // Later starts are answered once the window is on screen; until then they wait.
     std::optional<vantrel::SingleInstanceListener> handOver;
     vantrelApp.afterStartUp([&handOver, &vantrelApp] {

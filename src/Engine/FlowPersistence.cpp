@@ -312,10 +312,13 @@ void FlowPersistence::keepWorkingGraph()
         [this](const WorkingGraphFile::Outcome& outcome) { workingGraphWritten(outcome); });
 }
 
-void FlowPersistence::saveWorkingGraphNow()
+std::optional<QString> FlowPersistence::saveWorkingGraphNow()
 {
-    if (!keeper_) return;
-    if (const auto outcome = keeper_->saveNow(WorkingGraphKeeper::Write::whenChanged)) workingGraphWritten(*outcome);
+    if (!keeper_) return std::nullopt;
+    const auto outcome = keeper_->saveNow(WorkingGraphKeeper::Write::whenChanged);
+    if (!outcome) return std::nullopt;  // nothing changed since the last write that worked
+    workingGraphWritten(*outcome);
+    return outcome->failure;
 }
 
 bool FlowPersistence::isSameFile(const QString& a, const QString& b)

@@ -64,8 +64,9 @@ public:
     // From now on the working graph is written after each pause in editing.
     void keepWorkingGraph();
     // Writes the working graph now when it holds changes not yet written:
-    // for quitting. Waits for a write under way.
-    void saveWorkingGraphNow();
+    // for quitting. Waits for a write under way. Returns why the canvas is
+    // not kept (its last write failed, and this one too); none when it is.
+    std::optional<QString> saveWorkingGraphNow();
 
 private:
     // The graph in a bare graph file; none when it is missing or was not

@@ -204,7 +204,9 @@ FlowFileResult GraphEngine::revertToSaved() { return persistence_->revertToSaved
 
 void GraphEngine::save() { persistence_->save(); }
 
-void GraphEngine::saveWorkingGraphNow() { persistence_->saveWorkingGraphNow(); }
+std::optional<QString> GraphEngine::saveWorkingGraphNow() { return persistence_->saveWorkingGraphNow(); }
+
+QString GraphEngine::workingGraphFile() const { return persistence_->graphFile(); }
 
 void GraphEngine::importPellorCSV(const QString& path) { persistence_->importPellorCSV(path); }
 

@@ -107,8 +107,12 @@ public:
     void save();
     // Writes the working graph now when it holds changes not written yet,
     // after any write under way: for quitting. Only an engine that keeps its
-    // working graph (GraphEngineServices::keepWorkingGraph) writes.
-    void saveWorkingGraphNow();
+    // working graph (GraphEngineServices::keepWorkingGraph) writes. Returns
+    // why the canvas is not kept in workingGraphFile(): its changes could
+    // not be written, then or before; none when they are kept.
+    std::optional<QString> saveWorkingGraphNow();
+    // "graph.json" in the per-user folder, where the canvas is kept.
+    QString workingGraphFile() const;
     // Appends the mappings of a CSV mapping export below the existing nodes.
     void importPellorCSV(const QString& path);
     void clearPersistenceError();

@@ -6,11 +6,27 @@
 
 namespace vantrel::WindowCommands {
 
-void quit()
+namespace {
+
+std::function<void(QWidget*)>& quitHandler()
 {
+    static std::function<void(QWidget*)> handler;
+    return handler;
+}
+
+}  // namespace
+
+void quit(QWidget* from)
+{
+    if (quitHandler()) {
+        quitHandler()(from);
+        return;
+    }
     QApplication::closeAllWindows();
     QCoreApplication::quit();
 }
+
+void setQuitHandler(std::function<void(QWidget* from)> handler) { quitHandler() = std::move(handler); }
 
 void addTo(QWidget* window)
 {
@@ -21,7 +37,7 @@ void addTo(QWidget* window)
     auto* quitting = new QAction(QStringLiteral("Quit"), window);
     quitting->setShortcut(quitKeys);
     quitting->setShortcutContext(Qt::WindowShortcut);
-    QObject::connect(quitting, &QAction::triggered, window, &quit);
+    QObject::connect(quitting, &QAction::triggered, window, [window] { quit(window); });
     window->addActions({close, quitting});
 }
 

@@ -2,6 +2,8 @@
 
 #include <QKeySequence>
 
+#include <functional>
+
 class QWidget;
 
 namespace vantrel {
@@ -19,9 +21,16 @@ namespace WindowCommands {
 inline const QKeySequence closeKeys{Qt::CTRL | Qt::Key_W};
 inline const QKeySequence quitKeys{Qt::CTRL | Qt::Key_Q};
 
-// Closes every window and ends the event loop (a window that is not shown
-// would not end it by closing).
-void quit();
+// Quits as the Quit command of `from` (the window the keys were typed in;
+// none for a quit that comes from no window): through the handler the
+// application set, which may ask first while work cannot be kept, else by
+// closing every window and ending the event loop (a window that is not
+// shown would not end it by closing).
+void quit(QWidget* from = nullptr);
+
+// The application's own quit: one path for the Quit command of every window.
+// An empty handler puts back the plain quit above.
+void setQuitHandler(std::function<void(QWidget* from)> handler);
 
 // Gives `window`, a window without the main window's menus (the Petal
 // editor, the Petal graph window, About, the settings sheet, a popover), its

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -249,6 +250,38 @@ TEST_F(PetalEndToEnd, HoldingTheRightButtonShowsAPetalAndTheReleaseRunsTheLeafUn
                               << app->output();
 }
 
+namespace {
+
+// Starts Vantrel on `display` in `home` without MIDI (a killed run leaves no
+// client behind in the test's MIDI server) and waits for its main window;
+// none (and the process killed) when it never showed.
+std::optional<WindowProbe::TopLevel> startWithoutMidi(QProcess& app, WindowProbe& windows, const char* display,
+                                                      const QTemporaryDir& home)
+{
+    if (!test::startVantrel(app, QStringLiteral(VANTREL_APP_BINARY), QString::fromLocal8Bit(display), home,
+                            {{"JACK_DEFAULT_SERVER", "vantrel-no-such-server"}}))
+        return std::nullopt;
+    std::optional<WindowProbe::TopLevel> main;
+    if (!test::waitFor([&] { return (main = windows.mainWindowOf(app.processId())).has_value(); })) app.kill();
+    return main;
+}
+
+// Draws a node with `key` over the canvas at `at`, as a user would: a click
+// there, then the key once the window has taken the keyboard. Whether a node
+// appeared under the pointer.
+bool drawNode(WindowProbe& windows, const WindowProbe::TopLevel& main, QPoint at, KeySym key)
+{
+    windows.moveTo(at);
+    windows.click();
+    if (!test::waitFor([&] { return windows.focus() == main.id; })) return false;
+    const QRect around(at - QPoint(60, 60), QSize(120, 120));
+    const QImage before = windows.settled(around);
+    windows.typeKey(key);
+    return test::waitFor([&] { return windows.screenshot(around) != before; });
+}
+
+}  // namespace
+
 // As a user would: a node drawn with a key over the canvas, Vantrel ended one
 // way or another, started again; each run draws one more node on what the
 // run before left, so the working graph counts the runs that kept it.
@@ -302,26 +335,13 @@ TEST(WorkKeptEndToEnd, WhatTheCanvasHeldIsThereAfterEveryWayVantrelEnds)
         const Ending& ending = endings[run];
         SCOPED_TRACE(ending.what);
         QProcess app;
-        // No MIDI: a killed run leaves no client behind in the test's MIDI server.
-        ASSERT_TRUE(test::startVantrel(app, QStringLiteral(VANTREL_APP_BINARY), QString::fromLocal8Bit(display), home,
-                                       {{"JACK_DEFAULT_SERVER", "vantrel-no-such-server"}}));
-        std::optional<WindowProbe::TopLevel> main;
-        const bool shown = test::waitFor([&] { return (main = windows.mainWindowOf(app.processId())).has_value(); });
-        if (!shown) app.kill();
-        ASSERT_TRUE(shown) << app.readAll().toStdString();
+        const std::optional<WindowProbe::TopLevel> main = startWithoutMidi(app, windows, display, home);
+        ASSERT_TRUE(main) << app.readAll().toStdString();
 
         // Over the canvas, a place of its own for each run's node.
         const QPoint at = main->frame.center() + QPoint(-250 + 250 * static_cast<int>(run % 3),
                                                         -150 + 250 * static_cast<int>(run / 3));
-        windows.moveTo(at);
-        windows.click();
-        // Keys go to the window once it has taken the keyboard.
-        ASSERT_TRUE(test::waitFor([&] { return windows.focus() == main->id; })) << "the window never took the keyboard";
-        const QRect around(at - QPoint(60, 60), QSize(120, 120));
-        const QImage before = windows.settled(around);
-        windows.typeKey(ending.node);
-        const bool drawn = test::waitFor([&] { return windows.screenshot(around) != before; });
-        EXPECT_TRUE(drawn) << "no node appeared under the pointer";
+        EXPECT_TRUE(drawNode(windows, *main, at, ending.node)) << "no node appeared under the pointer";
 
         ending.end(app, main->id);
         const bool finished = app.waitForFinished(test::eventDeadlineMilliseconds);
@@ -334,5 +354,75 @@ TEST(WorkKeptEndToEnd, WhatTheCanvasHeldIsThereAfterEveryWayVantrelEnds)
             EXPECT_EQ(app.exitCode(), 0) << output;
         }
         ASSERT_EQ(test::nodesKeptIn(home), run + 1) << output;
+    }
+}
+
+// As a user would: graph.json cannot be written (a folder stands in its
+// place), a node is drawn, and Vantrel is asked to end. It used to end with
+// status 0 and no word, the node lost. Quitting from the window asks first
+// ("Keep Editing" leaves it running); a termination signal, with nobody to
+// answer, ends it with a console line that names what was not kept.
+TEST(WorkKeptEndToEnd, QuittingWithACanvasThatCannotBeKeptAsksFirstAndASignalSaysWhatWasLost)
+{
+    const char* display = std::getenv("VANTREL_TEST_DISPLAY");
+    if (!display) GTEST_SKIP() << "VANTREL_TEST_DISPLAY is not set";
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QString graphFile = test::dataFolderOf(home) + "/graph.json";
+    ASSERT_TRUE(QDir().mkpath(graphFile));
+    WindowProbe windows(QString::fromLocal8Bit(display));
+    ASSERT_TRUE(windows.display());
+
+    struct Ending {
+        const char* what;
+        std::function<void(QProcess&)> end;
+        const char* said;  // the first line of its own that the ending leaves
+    };
+    const Ending endings[] = {
+        {"SIGTERM, with nobody to answer", [](QProcess& app) { app.terminate(); }, "ℹ️ Quitting on SIGTERM"},
+        // "Keep Editing" has the keyboard; Tab goes on to "Save Elsewhere…", then "Quit Anyway".
+        {"Quit Anyway",
+         [&](QProcess&) {
+             windows.typeKey(XK_Tab);
+             windows.typeKey(XK_Tab);
+             windows.typeKey(XK_space);
+         },
+         nullptr},
+    };
+    for (const Ending& ending : endings) {
+        SCOPED_TRACE(ending.what);
+        QProcess app;
+        const std::optional<WindowProbe::TopLevel> main = startWithoutMidi(app, windows, display, home);
+        ASSERT_TRUE(main) << app.readAll().toStdString();
+        EXPECT_TRUE(drawNode(windows, *main, main->frame.center() + QPoint(-250, -150), XK_t))
+            << "no node appeared under the pointer";
+
+        // The question stands in the middle of the window.
+        const QRect middle(main->frame.center() - QPoint(100, 30), QSize(200, 60));
+        const QImage editing = windows.settled(middle);
+        const auto asked = [&] { return test::waitFor([&] { return windows.screenshot(middle) != editing; }); };
+        const auto answered = [&] { return test::waitFor([&] { return windows.screenshot(middle) == editing; }); };
+        windows.typeKey(XK_q, true);
+        ASSERT_TRUE(asked()) << "Ctrl+Q asked nothing";
+        windows.typeKey(XK_Escape);
+        ASSERT_TRUE(answered()) << "Escape did not keep Vantrel running";
+        windows.askToClose(main->id);
+        ASSERT_TRUE(asked()) << "closing the window asked nothing";
+        EXPECT_EQ(app.state(), QProcess::Running);
+        EXPECT_TRUE(windows.mainWindowOf(app.processId()).has_value());
+
+        ending.end(app);
+        const bool finished = app.waitForFinished(test::eventDeadlineMilliseconds);
+        if (!finished) app.kill();
+        app.waitForFinished();
+        const std::string output = app.readAll().toStdString();
+        ASSERT_TRUE(finished) << "still running; output:\n" << output;
+        EXPECT_EQ(app.exitStatus(), QProcess::NormalExit) << output;
+        EXPECT_EQ(app.exitCode(), 0) << output;
+        if (ending.said) EXPECT_NE(output.find(ending.said), std::string::npos) << output;
+        const std::string notKept = "❌ Not kept: the latest changes to the canvas could not be written to "
+                                    + graphFile.toStdString() + ": " + graphFile.toStdString() + " is a folder";
+        EXPECT_NE(output.find(notKept), std::string::npos) << output;
+        EXPECT_TRUE(QFileInfo(graphFile).isDir());
     }
 }

@@ -25,8 +25,10 @@
 #include "Petal/Runtime/PetalTargetRunner.h"
 #include "Platform/Memory/MemoryClipboard.h"
 #include "Platform/Memory/MemoryUrlOpener.h"
+#include "Platform/ConsoleLog.h"
 #include "Platform/Platform.h"
 #include "Support/FileBytes.h"
+#include "Support/DocumentSizeLimit.h"
 #include "Support/LocalHttpResponder.h"
 #include "Support/ManualScheduler.h"
 #include "Support/RenderToPng.h"
@@ -39,6 +41,8 @@
 #include "UI/Main/ContentView.h"
 #include "UI/Main/SaveToastView.h"
 #include "UI/Main/SidePanelSlot.h"
+#include "UI/Main/UnkeptWorkSheet.h"
+#include "UI/Settings/FakeFilePanels.h"
 #include "UI/Settings/SettingsView.h"
 #include "UI/Toolbar/MainToolbar.h"
 #include "UI/Toolbar/PresetBrowserModel.h"
@@ -114,6 +118,7 @@ protected:
         setup.userDefaults = &defaults;
         setup.startLiveInput = [this](GraphEngine&, QObject*) { ++liveInputStarts; };
         setup.permissions.openHelp = [this](PermissionHelpTopic) { return helpFailure; };
+        setup.filePanels = &panels;
         app = std::make_unique<VantrelApp>(std::move(setup));
         connect();
     }
@@ -137,6 +142,7 @@ protected:
     QTemporaryDir settingsFolder;
     QSettings defaults{settingsFolder.filePath(QStringLiteral("Vantrel.conf")), QSettings::IniFormat};
     std::optional<QString> helpFailure;
+    test::FakeFilePanels panels;
     test::ManualScheduler scheduler;
     test::LocalHttpResponder server;
     std::unique_ptr<VantrelApp> app;
@@ -843,6 +849,50 @@ struct PresetFiles {
     QStringList paths;
 };
 
+// The main window over a canvas that cannot be kept: its written form is
+// larger than a read takes, so "Save Failed" says so after the pause.
+class UnkeptCanvasTest : public VantrelAppTest {
+protected:
+    void SetUp() override
+    {
+        VantrelAppTest::SetUp();
+        ConsoleLog::setSink([this](const std::string& line) { lines.push_back(line); });
+        window = app->openMainWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window, test::eventDeadlineMilliseconds));
+    }
+    void TearDown() override
+    {
+        ConsoleLog::setSink({});
+        VantrelAppTest::TearDown();
+    }
+
+    void drawTooMuch()
+    {
+        app->engine().setGraph(Graph(std::string(2 * limit, 'x')));
+        scheduler.advance(WorkingGraphKeeper::quietPause);
+        ASSERT_TRUE(test::waitFor([&] { return app->engine().persistenceErrorTitle() == "Save Failed"; }));
+    }
+    UnkeptWorkSheet* question() const
+    {
+        SheetOverlay* sheet = app->unkeptWorkSheet();
+        return sheet ? static_cast<UnkeptWorkSheet*>(sheet->card()) : nullptr;
+    }
+    bool quitted()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return app->mainWindows().isEmpty();
+    }
+    bool said(const std::string& start) const
+    {
+        return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) { return line.rfind(start, 0) == 0; });
+    }
+
+    static constexpr qint64 limit = 4096;
+    test::DocumentSizeLimit lowered{limit};
+    MainWindow* window = nullptr;
+    std::vector<std::string> lines;
+};
+
 }  // namespace
 
 // With a preset active: a node switched off with "0", then the canvas
@@ -966,4 +1016,160 @@ TEST_F(VantrelAppTest, UndoWorksInTheWindowInUseAndAfterAnotherWindowClosed)
     press(first, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_TRUE(engine.graph().nodes.empty());
     UserDefaults::shared().remove("Vantrel.lastLoadedFlowPath");
+}
+
+// "Save Failed" said that the canvas was not kept, and then Quit ended with
+// status 0 and no word, and the last changes were lost. Quitting from the
+// window asks first; nothing else changes while the user keeps editing.
+TEST_F(UnkeptCanvasTest, TheQuitCommandAndClosingTheLastWindowAskFirst)
+{
+    drawTooMuch();
+    const QString graphFile = dataFolder() + "/Vantrel/graph.json";
+    struct Way {
+        const char* what;
+        std::function<void()> quit;
+    };
+    const Way ways[] = {
+        {"the Quit command", [&] { action(window, "Quit")->trigger(); }},
+        {"closing the window", [&] { EXPECT_FALSE(window->close()); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.what);
+        way.quit();
+        UnkeptWorkSheet* card = question();
+        ASSERT_NE(card, nullptr);
+        EXPECT_EQ(card->title(), "Your Latest Changes Are Not Kept");
+        QString message;
+        for (const QLabel* label : card->findChildren<QLabel*>())
+            if (label->text().startsWith("The canvas")) message = label->text();
+        EXPECT_TRUE(message.startsWith("The canvas could not be kept in graph.json: graph.json would be "))
+            << message.toStdString();
+        EXPECT_TRUE(message.contains("larger than any document")) << message.toStdString();
+        EXPECT_FALSE(quitted());
+        EXPECT_TRUE(window->isVisible());
+
+        // "Keep Editing" has the keyboard: a stray Return loses nothing.
+        EXPECT_EQ(QApplication::focusWidget(), card->cancelButton());
+        EXPECT_EQ(card->cancelButton()->text(), "Keep Editing");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_FALSE(quitted());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(question(), nullptr);
+        EXPECT_FALSE(quitted());
+
+        // So does Escape.
+        way.quit();
+        ASSERT_NE(question(), nullptr);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(question(), nullptr);
+        EXPECT_FALSE(quitted());
+    }
+
+    // Asked again while the question is open: one question.
+    action(window, "Quit")->trigger();
+    SheetOverlay* first = app->unkeptWorkSheet();
+    action(window, "Quit")->trigger();
+    EXPECT_EQ(app->unkeptWorkSheet(), first);
+    EXPECT_EQ(window->content()->findChildren<SheetOverlay*>().size(), 1);
+    test::renderToPng(*window, "unkept-work-sheet");
+
+    // Tab goes along the buttons as they stand; "Quit Anyway" quits, and
+    // what was not kept is said with the file and why.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), question()->saveElsewhereButton());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), question()->actionButton());
+    lines.clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_TRUE(quitted());
+    app->saveUserWork();  // as quitting does
+    ASSERT_TRUE(said("❌ Not kept: the latest changes to the canvas could not be written to " + graphFile.toStdString()
+                     + ": graph.json would be "));
+}
+
+// Ctrl+Q typed in a window without the canvas (the Petal editor) is the same
+// Quit command: it asks over the main window, which comes to the front.
+TEST_F(UnkeptCanvasTest, CtrlQInAnotherWindowAsksOverTheMainWindow)
+{
+    drawTooMuch();
+    app->showPetalEditor();
+    QWidget* editor = app->window(VantrelApp::petalEditorWindowId);
+    ASSERT_NE(editor, nullptr);
+    QApplication::setActiveWindow(editor);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor, test::eventDeadlineMilliseconds));
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : editor, Qt::Key_Q,
+                    Qt::ControlModifier);
+    ASSERT_NE(question(), nullptr) << "quit without asking from the Petal editor";
+    EXPECT_EQ(app->unkeptWorkSheet()->window(), window);
+    EXPECT_FALSE(quitted());
+    EXPECT_TRUE(editor->isVisible());
+}
+
+TEST_F(UnkeptCanvasTest, SaveElsewhereKeepsTheWorkInAPresetAndThenQuits)
+{
+    drawTooMuch();
+    action(window, "Quit")->trigger();
+    ASSERT_NE(question(), nullptr);
+    question()->saveElsewhereButton()->click();
+    EXPECT_EQ(panels.lastTitle, "Save Elsewhere");
+    EXPECT_EQ(panels.lastFilter, "JSON (*.json)");
+    EXPECT_TRUE(panels.lastProposedName.endsWith(".json")) << panels.lastProposedName.toStdString();
+
+    // A preset past the limit too: the sheet says why and stays.
+    QTemporaryDir elsewhere;
+    const QString preset = elsewhere.filePath("Kept.json");
+    panels.confirm(preset);
+    ASSERT_NE(question(), nullptr);
+    EXPECT_FALSE(question()->statusLabel()->isHidden());
+    EXPECT_TRUE(question()->statusLabel()->text().startsWith("Could not save to Kept.json: Kept.json would be "))
+        << question()->statusLabel()->text().toStdString();
+    EXPECT_FALSE(quitted());
+    EXPECT_FALSE(QFileInfo::exists(preset));
+
+    // A preset that can be written: kept there, and Vantrel quits.
+    question()->saveElsewhereButton()->click();
+    {
+        test::DocumentSizeLimit roomy(AtomicFile::documentSizeLimit);
+        panels.confirm(preset);
+    }
+    EXPECT_TRUE(quitted());
+    EXPECT_EQ(app->engine().activePresetPath(), preset);
+    EXPECT_TRUE(QFileInfo(preset).isFile());
+}
+
+TEST_F(UnkeptCanvasTest, NothingIsAskedWhenTheCanvasIsKeptOrAnotherWindowStays)
+{
+    // Changes the pause has not written yet are written, and Vantrel quits.
+    app->engine().setGraph(Graph("Small"));
+    action(window, "Quit")->trigger();
+    EXPECT_EQ(question(), nullptr);
+    EXPECT_TRUE(quitted());
+    EXPECT_EQ(app->engine().persistenceErrorMessage(), std::nullopt);
+    EXPECT_FALSE(said("❌"));
+
+    // One window of two closes without asking: the other shows the canvas.
+    start();
+    MainWindow* first = app->openMainWindow();
+    MainWindow* second = app->openMainWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(second, test::eventDeadlineMilliseconds));
+    drawTooMuch();
+    EXPECT_TRUE(second->close());
+    EXPECT_EQ(question(), nullptr);
+    EXPECT_FALSE(first->close());
+    EXPECT_NE(question(), nullptr);
+}
+
+// A termination signal (or the display lost) leaves nobody to answer: the
+// windows close without asking, and the console names what was not kept.
+TEST_F(UnkeptCanvasTest, QuittingWithoutAskingSaysWhatWasNotKept)
+{
+    drawTooMuch();
+    lines.clear();
+    app->quitWithoutAsking();
+    EXPECT_EQ(question(), nullptr);
+    EXPECT_TRUE(quitted());
+    app->saveUserWork();
+    EXPECT_TRUE(said("❌ Not kept: the latest changes to the canvas could not be written to "));
 }

@@ -1,4 +1,5 @@
 #include "Core/Storage/AtomicFile.h"
+#include "Support/ActingAsOrdinaryUser.h"
 #include "Support/FileSizeLimit.h"
 
 #include <QDir>
@@ -192,4 +193,54 @@ TEST_F(AtomicFileTest, ACopyCutShortSaysTheSystemsReasonAndLeavesNothing)
 
     EXPECT_EQ(AtomicFile::copy(path("source.json"), path("copy.json")), std::nullopt);
     EXPECT_EQ(contents(path("copy.json")), QByteArray(1 << 20, 'x'));
+}
+
+// A file of the user's own whose mode forbids writing (000 after another
+// program's mistake, 0444) used to refuse every save ("Existing file ... is
+// not writable"), so that work was lost; the folder is the user's, and the
+// file is theirs to replace.
+TEST_F(AtomicFileTest, AFileWhoseModeForbidsWritingIsReplacedWhereItsFolderAllows)
+{
+    test::ActingAsOrdinaryUser ordinary(dir.path());
+    ASSERT_TRUE(ordinary.holds());
+    struct Case {
+        const char* name;
+        QFileDevice::Permissions mode;
+        QFileDevice::Permissions after;  // its bits, plus reading and writing for its owner
+    };
+    const QFileDevice::Permissions owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const QFileDevice::Permissions user = QFileDevice::ReadUser | QFileDevice::WriteUser;
+    const Case cases[] = {
+        {"closed.json", {}, owner | user},
+        {"readOnly.json", QFileDevice::ReadOwner | QFileDevice::ReadUser | QFileDevice::ReadGroup,
+         owner | user | QFileDevice::ReadGroup},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_FALSE(AtomicFile::write(path(c.name), "old"));
+        ASSERT_TRUE(QFile::setPermissions(path(c.name), c.mode));
+        ASSERT_FALSE(QFileInfo(path(c.name)).isWritable());
+
+        EXPECT_EQ(AtomicFile::write(path(c.name), "new"), std::nullopt);
+        EXPECT_EQ(AtomicFile::read(path(c.name)), QByteArray("new"));
+        EXPECT_EQ(QFileInfo(path(c.name)).permissions(), c.after);
+    }
+    // Through a link, the file it names; the link stays.
+    ASSERT_TRUE(QFile::setPermissions(path("closed.json"), {}));
+    ASSERT_TRUE(QFile::link(path("closed.json"), path("linked.json")));
+    EXPECT_EQ(AtomicFile::write(path("linked.json"), "through"), std::nullopt);
+    EXPECT_TRUE(QFileInfo(path("linked.json")).isSymLink());
+    EXPECT_EQ(AtomicFile::read(path("closed.json")), QByteArray("through"));
+    EXPECT_EQ(entries(), (QStringList{"closed.json", "linked.json", "readOnly.json"})) << "no temporary file is left";
+
+    // A folder that is not ours to change keeps its files as they are.
+    ASSERT_TRUE(QDir().mkpath(path("locked")));
+    ASSERT_FALSE(AtomicFile::write(path("locked/kept.json"), "kept"));
+    ASSERT_TRUE(QFile::setPermissions(path("locked/kept.json"), QFileDevice::ReadOwner));
+    ASSERT_TRUE(QFile::setPermissions(path("locked"), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    EXPECT_EQ(AtomicFile::write(path("locked/kept.json"), "lost"), QStringLiteral("Permission denied"));
+    EXPECT_EQ(AtomicFile::read(path("locked/kept.json")), QByteArray("kept"));
+    EXPECT_EQ(QDir(path("locked")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"kept.json"});
+    ASSERT_TRUE(QFile::setPermissions(path("locked"), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                          | QFileDevice::ExeOwner));
 }

@@ -369,7 +369,10 @@ TEST_F(UserDefaultsTest, AFileThatCannotBeReadWholeIsSaidOnceAndKeptBeforeItsFir
     }
 }
 
-TEST_F(UserDefaultsTest, AFileItMayNotReadIsSaidOnceAndItsFailedSavesSayWhy)
+// Run by its owner, a Vantrel.conf of mode 000 was said to be kept before
+// the next save; no copy was made, and every save failed for good. It is
+// kept as said, and the settings are saved in a new file.
+TEST_F(UserDefaultsTest, AFileItMayNotReadIsKeptAsSaidAndTheSettingsAreSavedAnew)
 {
     test::PermissionBitsEnforced bits;
     ASSERT_TRUE(bits.holds());
@@ -377,17 +380,27 @@ TEST_F(UserDefaultsTest, AFileItMayNotReadIsSaidOnceAndItsFailedSavesSayWhy)
     ASSERT_TRUE(QFile::setPermissions(path("Vantrel.conf"), QFileDevice::Permissions()));
     {
         auto settings = UserDefaults::open(path("Vantrel.conf"));
+        // Nothing to save yet: the file stays as it is.
+        UserDefaults::save(*settings);
+        EXPECT_THAT(unreadableCopiesIn(dir.path()), IsEmpty());
         settings->setValue("VantrelHasSeenWelcomeSplash", true);
         UserDefaults::save(*settings);
         UserDefaults::save(*settings);
     }
-    ASSERT_TRUE(QFile::setPermissions(path("Vantrel.conf"), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    const QStringList copies = unreadableCopiesIn(dir.path());
+    ASSERT_EQ(copies.size(), 1);
+    const QString copy = path(copies[0]);
     ASSERT_EQ(LogCapture::lines().size(), 2) << LogCapture::lines().join('\n').toStdString();
-    EXPECT_THAT(LogCapture::lines()[0].toStdString(),
-                HasSubstr("⚠️ Settings: Could not read " + path("Vantrel.conf").toStdString() + ": Permission denied"));
-    EXPECT_EQ(LogCapture::lines()[1], "❌ Settings: failed to save " + path("Vantrel.conf")
-                                          + ": Permission denied; it keeps the settings saved before");
-    EXPECT_EQ(bytesOf(path("Vantrel.conf")), "[General]\nVantrelInitialSetupComplete=true\n");
+    EXPECT_EQ(LogCapture::lines()[0], "⚠️ Settings: Could not read " + path("Vantrel.conf")
+                                          + ": Permission denied; it is kept as " + copies[0]
+                                          + " before the settings are next saved");
+    EXPECT_EQ(LogCapture::lines()[1], "ℹ️ Settings: Kept the unreadable settings file as " + copy);
+    EXPECT_EQ(readWithQt(path("Vantrel.conf")).value("VantrelHasSeenWelcomeSplash"), "true");
+    struct stat status {};
+    ASSERT_EQ(::stat(QFile::encodeName(copy).constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0u) << "kept as it was";
+    ASSERT_TRUE(QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    EXPECT_EQ(bytesOf(copy), "[General]\nVantrelInitialSetupComplete=true\n");
 }
 
 // A save that failed before the text was written used to say only that "the

@@ -10,8 +10,10 @@
 #include "Engine/WorkingGraphKeeper.h"
 #include "Platform/ConsoleLog.h"
 #include "Support/FileBytes.h"
+#include "Support/ActingAsOrdinaryUser.h"
 #include "Support/FileSizeLimit.h"
 #include "Support/PermissionBitsEnforced.h"
+#include "Support/PrivateHome.h"
 #include "Support/WaitFor.h"
 
 #include <QDir>
@@ -612,6 +614,37 @@ TEST_F(FlowPersistenceTest, AnUnreadableGraphFileIsSaidAtStartUpAndKeptBeforeThe
         EXPECT_EQ(makeEngine()->graph().name, "New");
         QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
+}
+
+// Run by its owner, a graph.json of mode 000 was set aside as promised, and
+// then every save failed ("Existing file ... is not writable"): the work was
+// lost at the end. The folder is the user's, so the file is replaced.
+TEST_F(FlowPersistenceTest, AGraphFileOfOursThatNobodyMayReadIsSetAsideThenReplaced)
+{
+    const QString graph = support("graph.json");
+    writeFile(graph, QByteArray::fromStdString(json::writeDocument(Graph("Before"))));
+    ASSERT_TRUE(QFile::setPermissions(graph, QFileDevice::Permissions()));
+    test::ActingAsOrdinaryUser owner(test::privateHome());
+    ASSERT_TRUE(owner.holds());
+
+    auto engine = makeEngine();
+    ASSERT_TRUE(engine->persistenceErrorMessage());
+    EXPECT_EQ(engine->persistenceErrorTitle(), "Graph Not Read");
+    EXPECT_TRUE(engine->persistenceErrorMessage()->contains("could not be read: Permission denied. Before your "
+                                                              "changes are kept, the file is set aside as "))
+        << engine->persistenceErrorMessage()->toStdString();
+
+    engine->setGraph(Graph("New"));
+    lines.clear();
+    engine->save();
+    EXPECT_FALSE(engine->persistenceErrorMessage()) << engine->persistenceErrorMessage()->toStdString();
+    for (const std::string& line : lines) EXPECT_EQ(line.find("❌"), std::string::npos) << line;
+    ASSERT_EQ(unreadableCopies().size(), 1);
+    EXPECT_EQ(QFileInfo(support(unreadableCopies().front())).permissions(), QFileDevice::Permissions())
+        << "kept as it was";
+    // The next start reads what was kept.
+    EXPECT_TRUE(QFileInfo(graph).isReadable());
+    EXPECT_EQ(makeEngine()->graph().name, "New");
 }
 
 TEST_F(FlowPersistenceTest, AGraphPathThatIsNotAFileIsSaidAtStartUpAndNeverReplaced)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cstdlib>
@@ -19,5 +20,8 @@ inline bool usePrivateHome(const QTemporaryDir& home)
     setenv("XDG_RUNTIME_DIR", root.constData(), 1);
     return true;
 }
+
+// The folder that usePrivateHome made the per-user folders in.
+inline QString privateHome() { return QFileInfo(qEnvironmentVariable("XDG_DATA_HOME")).absolutePath(); }
 
 }  // namespace vantrel::test

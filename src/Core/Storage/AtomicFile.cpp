@@ -16,7 +16,9 @@
 #include <system_error>
 #include <utility>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace vantrel::AtomicFile {
 
@@ -70,6 +72,54 @@ std::optional<QString> writeAll(QSaveFile& file, QByteArrayView bytes)
     }
     return std::nullopt;
 }
+
+// Writes all of `bytes` to a file descriptor, on through short writes and
+// interruptions; the system's reason when it stops.
+std::optional<QString> writeAll(int descriptor, QByteArrayView bytes)
+{
+    for (qsizetype written = 0; written < bytes.size();) {
+        const ssize_t count =
+            ::write(descriptor, bytes.data() + written, static_cast<std::size_t>(bytes.size() - written));
+        if (count > 0) {
+            written += count;
+        } else if (count < 0 && errno != EINTR) {
+            return systemReason(errno);
+        } else if (count == 0) {
+            return QStringLiteral("the file could not be written whole");
+        }
+    }
+    return std::nullopt;
+}
+
+// Replaces the regular file at `target`, which this process may not write
+// (its mode says so: 0444, or 000 after another program's mistake), with a
+// new file of `bytes`. The folder decides who may replace a file, as it does
+// for a rename from the shell: the file is the user's to replace where the
+// folder is theirs. A new file is written beside it and renamed over it, as
+// any write here is, with the earlier file's permissions plus reading and
+// writing for its owner: a copy of 000 would be a file the next start cannot
+// read.
+std::optional<QString> replaceUnwritable(const QString& target, QByteArrayView bytes)
+{
+    const QByteArray name = QFile::encodeName(target);
+    struct stat status {};
+    if (::stat(name.constData(), &status) != 0) return systemReason(errno);
+    QByteArray temporary = name + ".XXXXXX";
+    const int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (descriptor < 0) return systemReason(errno);
+    const mode_t mode = (status.st_mode & 0777) | S_IRUSR | S_IWUSR;
+    std::optional<QString> problem = writeAll(descriptor, bytes);
+    if (!problem && ::fchmod(descriptor, mode) != 0) problem = systemReason(errno);
+    if (!problem && ::fsync(descriptor) != 0) problem = systemReason(errno);
+    if (::close(descriptor) != 0 && !problem) problem = systemReason(errno);
+    if (!problem && ::rename(temporary.constData(), name.constData()) != 0) problem = systemReason(errno);
+    if (problem) ::unlink(temporary.constData());
+    return problem;
+}
+
+// Whether `path` names a regular file (links followed) that this process
+// may not write: the one check that makes a save file refuse it.
+bool existsUnwritable(const QFileInfo& existing) { return existing.isFile() && !existing.isWritable(); }
 
 std::optional<QString> readInto(QFile& file, QByteArray& bytes, qint64 maxBytes)
 {
@@ -138,6 +188,9 @@ std::optional<QString> write(const QString& path, QByteArrayView bytes, Folders 
     const QString folder = QFileInfo(path).absolutePath();
     if (folders == Folders::create && !QDir().mkpath(folder))
         return QStringLiteral("cannot create the folder %1").arg(folder);
+    const QFileInfo existing(path);
+    // Written where a link leads; the link stays.
+    if (existsUnwritable(existing)) return replaceUnwritable(existing.canonicalFilePath(), bytes);
     QSaveFile file(path);
     // Unbuffered: commit() flushes a buffer without looking at the outcome,
     // so a disk that filled up there would have a cut-off file replace the

@@ -13,7 +13,11 @@ namespace vantrel {
 // failed write leaves the old file whole. Only regular files are read or
 // replaced: a pipe would block the reader for ever, and a folder or device in
 // a file's place is not ours to replace. A symbolic link to a regular file
-// is followed; the link stays.
+// is followed; the link stays. A regular file whose mode forbids writing it
+// (0444, or 000 after another program's mistake) is replaced all the same
+// where its folder allows that, as a rename from the shell would: the
+// folder says whose files they are. The new file keeps the earlier one's
+// permissions, plus reading and writing for its owner.
 namespace AtomicFile {
 
 // The most a document may have to be read. The largest real documents are

@@ -112,6 +112,26 @@ std::optional<QString> keepUnreadable(const QString& path)
     return std::nullopt;
 }
 
+// A file that could not be read whole and may not be written either (mode
+// 000, run by its owner) would refuse every save: QSettings replaces only a
+// file it may open for writing. Once there are settings to save, it is kept
+// (a second name for it needs no reading) and its name freed, so that the
+// save makes a new file. Returns why it could not be kept; it then stays.
+std::optional<QString> setAsideUnwritable(const QString& path)
+{
+    {
+        const QMutexLocker lock(&stateMutex);
+        if (!states().value(path).unreadableCopy) return std::nullopt;
+    }
+    QFile existing(path);
+    if (!QFileInfo(path).isFile() || existing.open(QIODevice::ReadWrite)) return std::nullopt;
+    if (auto notKept = keepUnreadable(path)) return notKept;
+    if (::unlink(QFile::encodeName(path).constData()) != 0)
+        return QStringLiteral("could not replace the unreadable %1: %2").arg(QFileInfo(path).fileName(),
+                                                                             systemReason(errno));
+    return std::nullopt;
+}
+
 // QSettings tells only that a save failed when the system refused a step
 // before the text is written: making the folder, opening the file, making
 // the lock file or the temporary file that replaces it. Those steps are
@@ -201,11 +221,18 @@ public:
 
     void saveAndCheck()
     {
+        if (inMemory_) {
+            sync();
+            return;
+        }
+        if (wantedText() != heldText()) {
+            if (auto notKept = setAsideUnwritable(fileName())) {
+                const QMutexLocker lock(&stateMutex);
+                states()[fileName()].writeFailure = *notKept;
+            }
+        }
         sync();
-        if (inMemory_) return;
-        QSettings::SettingsMap current;
-        for (const QString& key : allKeys()) current.insert(key, value(key));
-        const QByteArray wanted = IniSettingsText::write(current);
+        const QByteArray wanted = wantedText();
 
         const QMutexLocker lock(&stateMutex);
         FileState& state = states()[fileName()];
@@ -236,6 +263,19 @@ protected:
     }
 
 private:
+    // The settings as the file should hold them.
+    QByteArray wantedText() const
+    {
+        QSettings::SettingsMap current;
+        for (const QString& key : allKeys()) current.insert(key, value(key));
+        return IniSettingsText::write(current);
+    }
+    QByteArray heldText() const
+    {
+        const QMutexLocker lock(&stateMutex);
+        return states().value(fileName()).held;
+    }
+
     QString path_;
     bool inMemory_;
 };

@@ -17,7 +17,8 @@ namespace vantrel {
 // save works again). Settings larger than a read takes are not written. A
 // file that cannot be read whole (cut short, not text, empty, not readable)
 // is said once and kept beside itself (UnreadableFileCopy) before the first
-// save replaces it. A path
+// save replaces it; one that may not be written either (mode 000) is kept
+// that way and the settings are saved in a new file. A path
 // where something other than a regular file sits (a pipe, a folder, a
 // device), whose status cannot be read (a loop of links, a folder on the way
 // that may not be entered) or that holds a file larger than any settings

@@ -9,6 +9,7 @@
 #include "UI/Theme/ThemeManager.h"
 #include "UI/VTTheme.h"
 
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -24,7 +25,8 @@ SettingsThemeSection::SettingsThemeSection(ThemeManager& themeManager, FilePanel
     : ThemedGroupBox(QStringLiteral("Theme"), parent),
       themeManager_(themeManager),
       filePanels_(filePanels),
-      picker_(new ThemePickerButton(themeManager))
+      picker_(new ThemePickerButton(themeManager)),
+      failure_(new ThemedLabel(QString(), 11, QFont::Normal))
 {
     setObjectName(QStringLiteral("Theme"));
     setTitleFont(VTTheme::systemFont(14, QFont::DemiBold));
@@ -59,6 +61,25 @@ SettingsThemeSection::SettingsThemeSection(ThemeManager& themeManager, FilePanel
     content->addLayout(pickerColumn);
     content->addLayout(customizeRow);
     content->addLayout(files);
+
+    failure_->setObjectName(QStringLiteral("themeSaveFailure"));
+    failure_->setWordWrap(true);
+    failure_->setTextFormat(Qt::PlainText);
+    failure_->hide();
+    content->addWidget(failure_);
+    const auto sayFailure = [this] {
+        const std::optional<QString>& reason = themeManager_.saveFailure();
+        showFailure(reason ? std::optional(QStringLiteral("The theme could not be saved: %1.").arg(*reason))
+                           : std::nullopt);
+    };
+    connect(&themeManager_, &ThemeManager::saveFailureChanged, this, sayFailure);
+    sayFailure();
+}
+
+void SettingsThemeSection::showFailure(const std::optional<QString>& text)
+{
+    failure_->setText(text.value_or(QString()));
+    failure_->setVisible(text.has_value());
 }
 
 ReadableBorderedButton* SettingsThemeSection::labelledButton(const QString& title, const char* symbol, int size)
@@ -84,7 +105,12 @@ void SettingsThemeSection::exportTheme()
     const QString proposed = ProposedFileName::make(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())),
                                                     QStringLiteral("Theme"), QStringLiteral(".json"));
     filePanels_.chooseSaveLocation(window(), tr("Export Theme"), jsonFilter, proposed, [this](const QUrl& file) {
-        if (!themeManager_.exportTheme(file)) qWarning("\u274C Theme export failed");
+        QString failure;
+        if (themeManager_.exportTheme(file, &failure))
+            showFailure(std::nullopt);
+        else
+            showFailure(QStringLiteral("The theme could not be exported to %1: %2.")
+                            .arg(QFileInfo(file.toLocalFile()).fileName(), failure));
     });
 }
 

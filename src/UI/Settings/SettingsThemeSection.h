@@ -2,15 +2,20 @@
 
 #include "UI/ThemedGroupBox.h"
 
+#include <optional>
+
 namespace vantrel {
 
 class FilePanels;
 class ReadableBorderedButton;
+class ThemedLabel;
 class ThemeManager;
 class ThemePickerButton;
 
 // The "Theme" box of the settings sheet: the theme menu, "Customize Theme"
-// and the buttons that import, export, reset and re-list themes.
+// and the buttons that import, export, reset and re-list themes. A theme
+// that could not be saved (or exported) is said in a line under them, with
+// why, until a save works.
 class SettingsThemeSection : public ThemedGroupBox {
     Q_OBJECT
 
@@ -18,6 +23,8 @@ public:
     SettingsThemeSection(ThemeManager& themeManager, FilePanels& filePanels, QWidget* parent = nullptr);
 
     ThemePickerButton* picker() const { return picker_; }
+    // The line that says why the theme was not saved; hidden while nothing failed.
+    ThemedLabel* failureLabel() const { return failure_; }
 
     void importTheme();
     void exportTheme();
@@ -29,10 +36,12 @@ signals:
 
 private:
     ReadableBorderedButton* labelledButton(const QString& title, const char* symbol, int size);
+    void showFailure(const std::optional<QString>& text);
 
     ThemeManager& themeManager_;
     FilePanels& filePanels_;
     ThemePickerButton* picker_;
+    ThemedLabel* failure_;
 };
 
 }  // namespace vantrel

@@ -45,7 +45,7 @@ SettingsView::SettingsView(ThemeManager& themeManager, GraphEngine& engine, Upda
     column->addWidget(new SettingsUpdatesSection(updateChecker));
     column->addStretch();
 
-    auto* scroll = new QScrollArea;
+    auto* scroll = scroll_ = new QScrollArea;
     scroll->setObjectName(QStringLiteral("sections"));
     scroll->setWidgetResizable(true);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -107,7 +107,12 @@ QLayout* SettingsView::footerRow()
 
 void SettingsView::done()
 {
-    if (!themeManager_.saveTheme()) qWarning("\u274C Settings: the current theme could not be saved");
+    // A theme that was not stored is said in the theme section, which stays
+    // on screen; the close button and Escape still close without storing.
+    if (!themeManager_.saveTheme()) {
+        scroll_->ensureWidgetVisible(theme_->failureLabel());
+        return;
+    }
     closeSheet(true);
 }
 

@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QWidget>
 
+class QScrollArea;
+
 namespace vantrel {
 
 class FilePanels;
@@ -39,7 +41,8 @@ public:
     SettingsPermissionsSection* permissionsSection() const { return permissions_; }
     SettingsThemeSection* themeSection() const { return theme_; }
 
-    // "Done": stores the current theme, then closes the sheet.
+    // "Done": stores the current theme, then closes the sheet; when it
+    // cannot be stored, the sheet stays and says why.
     void done();
     // The close button and Escape: closes the sheet, storing nothing.
     void dismiss();
@@ -64,6 +67,7 @@ private:
     GraphEngine& engine_;
     SettingsPermissionsSection* permissions_;
     SettingsThemeSection* theme_;
+    QScrollArea* scroll_ = nullptr;
     QPointer<ThemeEditorView> themeEditor_;
     bool listeningForEscape_ = false;
 };

@@ -32,16 +32,27 @@ std::optional<ThemeConfig> read(const QString& path, QString& failure)
 
 bool write(const ThemeConfig& theme, const QString& path)
 {
+    QString ignored;
+    return write(theme, path, ignored);
+}
+
+bool write(const ThemeConfig& theme, const QString& path, QString& failure)
+{
     std::string text;
     try {
         text = json::writeDocument(theme);
-    } catch (const json::EncodeError&) {
+    } catch (const json::EncodeError& error) {
+        failure = QString::fromStdString(error.what());
         return false;
     }
-    if (path.isEmpty()) return false;
+    if (path.isEmpty()) {
+        failure = QStringLiteral("no file was named");
+        return false;
+    }
     // Never more than a read takes back.
-    if (auto failure = AtomicFile::write(path, text, AtomicFile::Folders::mustExist, maximumSize)) {
-        ConsoleLog::write("❌ Themes: Could not write " + path.toStdString() + ": " + failure->toStdString());
+    if (auto problem = AtomicFile::write(path, text, AtomicFile::Folders::mustExist, maximumSize)) {
+        ConsoleLog::write("❌ Themes: Could not write " + path.toStdString() + ": " + problem->toStdString());
+        failure = *problem;
         return false;
     }
     return true;

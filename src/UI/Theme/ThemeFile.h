@@ -26,6 +26,8 @@ std::optional<ThemeConfig> read(const QString& path, QString& failure);
 // the file cannot be written, which the console says with the reason; a
 // theme larger than maximumSize is not written.
 bool write(const ThemeConfig& theme, const QString& path);
+// The same; when it fails, `failure` says why.
+bool write(const ThemeConfig& theme, const QString& path, QString& failure);
 
 }  // namespace ThemeFile
 

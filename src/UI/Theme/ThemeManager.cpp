@@ -78,12 +78,27 @@ bool ThemeManager::saveTheme()
         if (auto failure = UnreadableFileCopy::keep(currentThemePath(), copy)) {
             ConsoleLog::write("⚠️ Themes: Could not keep a copy of the unreadable " + currentThemePath().toStdString()
                               + ", so it is not replaced: " + failure->toStdString());
-            return false;
+            return saveFailed(QStringLiteral("could not keep a copy of the unreadable current.json, so it is not "
+                                             "replaced: %1")
+                                  .arg(*failure));
         }
         unreadableCurrentCopy_.reset();
         ConsoleLog::write("ℹ️ Themes: Kept the unreadable theme as " + copy.toStdString());
     }
-    return ThemeFile::write(currentTheme_, currentThemePath());
+    QString failure;
+    if (!ThemeFile::write(currentTheme_, currentThemePath(), failure)) return saveFailed(failure);
+    if (saveFailure_) {
+        saveFailure_.reset();
+        emit saveFailureChanged();
+    }
+    return true;
+}
+
+bool ThemeManager::saveFailed(const QString& reason)
+{
+    saveFailure_ = reason;
+    emit saveFailureChanged();
+    return false;
 }
 
 bool ThemeManager::loadTheme(const QUrl& file)
@@ -96,7 +111,13 @@ bool ThemeManager::loadTheme(const QUrl& file)
     return true;
 }
 
-bool ThemeManager::exportTheme(const QUrl& file) const { return ThemeFile::write(currentTheme_, file.toLocalFile()); }
+bool ThemeManager::exportTheme(const QUrl& file, QString* failure) const
+{
+    QString reason;
+    const bool written = ThemeFile::write(currentTheme_, file.toLocalFile(), reason);
+    if (!written && failure) *failure = reason;
+    return written;
+}
 
 void ThemeManager::refreshStoredThemes()
 {

@@ -62,14 +62,18 @@ public:
     // theme is current all the same).
     bool applyTheme(const ThemeConfig& theme);
     // Writes the current theme to "current.json"; false when that failed
-    // (the earlier file is then left as it was).
+    // (the earlier file is then left as it was, and saveFailure says why).
     bool saveTheme();
+    // Why the last save of the current theme failed (a theme larger than a
+    // read takes, a full disk); none once one worked.
+    const std::optional<QString>& saveFailure() const { return saveFailure_; }
     // Imports a theme file: makes it current, saves it and lists the folder
     // again. False, with nothing changed, when the file is not a complete
     // theme. The file itself is not copied into the folder.
     bool loadTheme(const QUrl& file);
-    // Writes the current theme to the file; false when that failed.
-    bool exportTheme(const QUrl& file) const;
+    // Writes the current theme to the file; false when that failed, and
+    // then `failure`, when given, says why.
+    bool exportTheme(const QUrl& file, QString* failure = nullptr) const;
     // Lists the folder's theme files into storedThemes.
     void refreshStoredThemes();
     // Reads "current.json" again; the current theme stays when it is not a
@@ -79,9 +83,11 @@ public:
 signals:
     void currentThemeChanged(const vantrel::ThemeConfig& theme);
     void storedThemesChanged();
+    void saveFailureChanged();
 
 private:
     QString currentThemePath() const;
+    bool saveFailed(const QString& reason);
 
     QString themesDirectory_;
     ThemeConfig currentTheme_;
@@ -89,6 +95,7 @@ private:
     // first save replaces it.
     std::optional<QString> unreadableCurrentCopy_;
     QList<StoredTheme> storedThemes_;
+    std::optional<QString> saveFailure_;
 };
 
 }  // namespace vantrel

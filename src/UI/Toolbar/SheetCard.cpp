@@ -61,9 +61,9 @@ QAbstractButton* SheetCard::cancelButton() const { return cancel_; }
 
 QSize SheetCard::sizeHint() const
 {
-    const int height = column_->hasHeightForWidth() ? column_->totalHeightForWidth(cardWidth)
+    const int height = column_->hasHeightForWidth() ? column_->totalHeightForWidth(width_)
                                                     : column_->totalSizeHint().height();
-    return {cardWidth, height};
+    return {width_, height};
 }
 
 }  // namespace vantrel

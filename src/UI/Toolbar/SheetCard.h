@@ -15,7 +15,8 @@ class SheetOverlay;
 
 // The content of a sheet over a view (the preset browser, a main window): a
 // title on top and, at the bottom, "Cancel" beside the card's action button;
-// what lies between is the card's own. 340 wide; a long title wraps.
+// what lies between is the card's own. 340 wide unless the card asks for
+// more (for more buttons); a long title wraps.
 class SheetCard : public QWidget {
     Q_OBJECT
 
@@ -43,6 +44,7 @@ protected:
     void addContent(QWidget* content);
     // Adds a bordered button between "Cancel" and the action button.
     QAbstractButton* addButton(const QString& title);
+    void setCardWidth(int width) { width_ = width; }
     ProminentButton* action() const { return action_; }
 
 private:
@@ -52,6 +54,7 @@ private:
     QHBoxLayout* buttons_;
     ProminentButton* action_;
     ReadableBorderedButton* cancel_;
+    int width_ = cardWidth;
 };
 
 }  // namespace vantrel

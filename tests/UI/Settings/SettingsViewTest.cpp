@@ -23,6 +23,7 @@
 #include "UI/Toolbar/MainToolbar.h"
 #include "UI/Toolbar/ToolbarButton.h"
 #include "UI/TextFitting.h"
+#include "UI/ThemedLabel.h"
 #include "UI/NoticeBoard.h"
 #include "UI/VTTheme.h"
 #include "Support/WaitFor.h"
@@ -681,6 +682,41 @@ TEST_F(SettingsViewTest, ScrollBarsAreTheThemesNotThePlatformsLightOnes)
     ThemeEditorView* editor = sheet->themeEditor();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(editor, test::eventDeadlineMilliseconds));
     EXPECT_LT(lightestOf(editor, editor->findChild<QScrollArea*>()), 128) << "theme editor";
+}
+
+// A theme larger than its file may be was refused on the console alone: the
+// sheet said nothing, and Done closed it as if the theme were stored.
+TEST_F(SettingsViewTest, AThemeThatCannotBeSavedIsSaidInTheSheetUntilASaveWorks)
+{
+    openSheet();
+    ThemedLabel* failure = sheet->themeSection()->failureLabel();
+    EXPECT_TRUE(failure->isHidden());
+    themes.setCurrentTheme(named(std::string(ThemeFile::maximumSize, 'x')));
+    click(QStringLiteral("Done"));
+    EXPECT_TRUE(host->isVisible()) << "the sheet stays and says why";
+    EXPECT_FALSE(failure->isHidden());
+    EXPECT_TRUE(failure->text().startsWith("The theme could not be saved: current.json would be 1.0 MB ("))
+        << failure->text().toStdString();
+    EXPECT_TRUE(failure->text().endsWith("larger than any document (at most 1.0 MB (1048576 bytes) is read back), so "
+                                         "nothing was written."))
+        << failure->text().toStdString();
+    EXPECT_FALSE(QFile::exists(currentJson()));
+    EXPECT_GT(failure->visibleRegion().boundingRect().height(), 0) << "scrolled into view";
+    EXPECT_FALSE(test::renderToPng(*sheet, QStringLiteral("settings-sheet-theme-not-saved")).isNull());
+
+    // An export says it in the same place.
+    click(QStringLiteral("Export Theme"));
+    panels.confirm(folder.filePath(QStringLiteral("large.json")));
+    EXPECT_TRUE(failure->text().startsWith("The theme could not be exported to large.json: large.json would be "))
+        << failure->text().toStdString();
+    EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("large.json"))));
+
+    // A theme that can be saved takes the line away; Done closes again.
+    menuRow(QStringLiteral("Ocean Blue"))->trigger();
+    EXPECT_TRUE(failure->isHidden());
+    EXPECT_EQ(ThemeFile::read(currentJson())->name, "Ocean Blue");
+    click(QStringLiteral("Done"));
+    EXPECT_FALSE(host->isVisible());
 }
 
 TEST_F(SettingsViewTest, RendersToAPicture)
