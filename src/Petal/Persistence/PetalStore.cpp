@@ -4,8 +4,8 @@
 #include "Core/Json/JsonWriter.h"
 #include "Core/Storage/AppPaths.h"
 #include "Core/Storage/AtomicFile.h"
-#include "Core/Storage/UniqueFileName.h"
 #include "Petal/Models/PetalValidator.h"
+#include "Petal/Persistence/PetalBackups.h"
 #include "Petal/Persistence/PetalMigration.h"
 #include "Petal/Persistence/PetalStoreError.h"
 #include "Platform/ConsoleLog.h"
@@ -14,7 +14,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 #include <QSet>
 
 #include <algorithm>
@@ -233,9 +232,7 @@ void PetalStore::save(const PetalDefinition& petal) const
 void PetalStore::backupExisting(const QString& path) const
 {
     ensureDirectory();
-    const QString stamp = QLocale::c().toString(clock_().toUTC(), QStringLiteral("yyyy-MM-dd'T'HH-mm-ss'Z'"));
-    const QString stem = QFileInfo(path).completeBaseName() + QLatin1Char('-') + stamp;
-    const QString target = UniqueFileName::inFolder(backupDirectoryPath(), stem, QStringLiteral(".json"));
+    const QString target = PetalBackups::pathFor(backupDirectoryPath(), path, clock_());
     // Copying a pipe would wait for a writer for ever.
     if (auto problem = AtomicFile::notARegularFile(path))
         throw PetalStoreError::io("Cannot back up the Petal file " + text(path) + ": " + text(*problem));
@@ -243,6 +240,7 @@ void PetalStore::backupExisting(const QString& path) const
         throw PetalStoreError::io("Cannot back up the Petal file " + text(path) + " to " + text(target) + ": "
                                   + text(*failure));
     }
+    PetalBackups::prune(backupDirectoryPath(), path, target);
 }
 
 void PetalStore::remove(const Uuid& id) const

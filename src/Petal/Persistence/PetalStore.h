@@ -20,8 +20,9 @@ namespace vantrel {
 // folder "Petals". Every call looks at the folder afresh, so edits by
 // another program are seen at once; what was decoded from each file is
 // remembered by the file's name, size, modification and status-change times,
-// so a listing reads only the files that changed. A replaced or deleted file is first
-// copied to "Petals/Backups".
+// so a listing reads only the files that changed. A replaced or deleted file
+// is first copied to "Petals/Backups", which keeps the newest copies of each
+// Petal (PetalBackups).
 //
 // Main thread only. Every operation but `resolveWorkspaceID` may throw
 // PetalStoreError.

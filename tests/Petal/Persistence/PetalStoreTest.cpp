@@ -2,6 +2,7 @@
 
 #include "Core/Json/JsonReader.h"
 #include "Core/Storage/AppPaths.h"
+#include "Petal/Persistence/PetalBackups.h"
 #include "Petal/Persistence/PetalStoreError.h"
 
 #include <QRegularExpression>
@@ -126,6 +127,61 @@ TEST_F(PetalStoreTest, SavesWithinOneSecondKeepEveryBackup)
     EXPECT_EQ(bytesOf(QDir(backups()).filePath(stem + "-1.json")), versions[1]);
     EXPECT_EQ(bytesOf(QDir(backups()).filePath(stem + "-2.json")), versions[2]);
     EXPECT_EQ(store.load(petal.id).name, "Autosaved 3");
+}
+
+TEST_F(PetalStoreTest, BackupsKeepTheNewestCopiesOfEachPetal)
+{
+    PetalDefinition quiet = petalNamed("Quiet");
+    store.save(quiet);
+    quiet.name = "Quiet, renamed";
+    store.save(quiet);
+    PetalDefinition busy = petalNamed("Busy 0");
+    const QString busyId = QString::fromStdString(busy.id.toString());
+    // The user's own files.
+    const QStringList others{"notes.json", busyId + "-copy.json", busyId + "-2024-04-01T00-00-00Z-mine.json"};
+    for (const QString& name : others) writeFile(QDir(backups()).filePath(name), "mine");
+
+    // The versions of Busy its copies hold, by the Petal name each carries.
+    const auto keptVersions = [&] {
+        QStringList versions;
+        for (const QString& name : filesIn(backups())) {
+            if (!name.startsWith(busyId) || others.contains(name)) continue;
+            const QByteArray bytes = bytesOf(QDir(backups()).filePath(name));
+            versions.append(QString::fromStdString(
+                json::decodeDocument<PetalDefinition>(std::string_view(bytes.constData(), bytes.size())).name));
+        }
+        versions.sort();
+        return versions;
+    };
+    const auto versionsFrom = [](int first, int last) {
+        QStringList versions;
+        for (int version = first; version <= last; ++version) versions.append(QString("Busy %1").arg(version));
+        versions.sort();
+        return versions;
+    };
+    // All within one second: copies are told apart by their counters, "-9"
+    // older than "-10", and a counter freed by pruning is not taken again.
+    for (int version = 0; version <= 24; ++version) {
+        busy.name = "Busy " + std::to_string(version);
+        store.save(busy);
+    }
+    EXPECT_EQ(keptVersions(), versionsFrom(14, 23));
+
+    // A deleted Petal's last version is the newest of its copies.
+    store.remove(busy.id);
+    EXPECT_EQ(keptVersions(), versionsFrom(15, 24));
+
+    // A clock set back: the copy just made stays, the oldest other goes.
+    now = now.addDays(-1);
+    busy.name = "Busy 25";
+    store.save(busy);
+    busy.name = "Busy 26";
+    store.save(busy);
+    EXPECT_EQ(keptVersions(), versionsFrom(16, 25));
+
+    // Other Petals' copies and files of other names are left alone.
+    EXPECT_THAT(filesIn(backups()).filter(QString::fromStdString(quiet.id.toString())), SizeIs(1));
+    for (const QString& name : others) EXPECT_EQ(bytesOf(QDir(backups()).filePath(name)), "mine") << name.toStdString();
 }
 
 TEST_F(PetalStoreTest, BackupNamesUseTheCurrentUtcTimeByDefault)
