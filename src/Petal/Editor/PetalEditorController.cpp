@@ -11,6 +11,7 @@
 #include "Petal/Editor/PetalLibraryNames.h"
 #include "Petal/Editor/PetalPreviewSelection.h"
 #include "Petal/Persistence/PetalStore.h"
+#include "Petal/Persistence/PetalStoreError.h"
 
 #include <algorithm>
 #include <exception>
@@ -71,7 +72,9 @@ void PetalEditorController::close()
 {
     if (closed_) return;
     if (autosaveTask_) autosaveTask_->cancel();
-    autosaveNow("Closed — saved");
+    // Only changes are written: a Petal that was only looked at stays as its
+    // file is, also when another program changed the file meanwhile.
+    if (isDirty_ && draft_) autosaveNow("Closed — saved");
     closed_ = true;
     if (services_.notifications) QObject::disconnect(services_.notifications, nullptr, this, nullptr);
 }
@@ -85,7 +88,6 @@ void PetalEditorController::reload()
     bool keepDraft = false;
     if (isDirty_ && draft_) keepDraft = !autosaveNow("Autosaved");
 
-    const DraftMark mark = markDraft();
     int removed = 0;
     std::vector<PetalDefinition> listed;
     try {
@@ -113,20 +115,12 @@ void PetalEditorController::reload()
     }
     if (!keepDraft) clearError();
     if (removed > 0) setStatus(duplicatesRemovedText(removed));
-    draftReplaced(mark);
 }
 
 void PetalEditorController::selectPetal(const Uuid& id)
 {
     // A Petal no one can supply changes nothing: the editor stays on what it shows.
-    std::optional<PetalDefinition> loaded;
-    if (!findPetal(petals_, id)) {
-        try {
-            loaded = services_.store->load(id);
-        } catch (const std::exception&) {
-            return;
-        }
-    }
+    if (!findPetal(petals_, id) && !services_.store->contains(id)) return;
     if (isDirty_ && draft_ && !autosaveNow("Autosaved")) {
         // The draft could not be written: it stays, and so does the
         // selection; views that already moved theirs move it back.
@@ -134,22 +128,33 @@ void PetalEditorController::selectPetal(const Uuid& id)
         return;
     }
 
-    const DraftMark mark = markDraft();
+    // What the file holds now, not what the list showed: another program
+    // may have changed it since.
+    std::optional<PetalDefinition> fresh;
+    std::string unreadable;
+    try {
+        fresh = services_.store->load(id);
+    } catch (const PetalStoreError& error) {
+        if (error.kind() != PetalStoreError::Kind::missingPetal) unreadable = error.description();
+    } catch (const std::exception& error) {
+        unreadable = error.what();
+    }
+    if (!fresh && !findPetal(petals_, id)) return;
+
     if (renamingID_) setRenaming(std::nullopt, renameText_);
     setSelectedID(id);
-    if (const PetalDefinition* listed = findPetal(petals_, id)) {
-        replaceDraft(*listed);
+    if (fresh) {
+        replaceDraft(*fresh);
+        showInList(*fresh);
     } else {
-        replaceDraft(*loaded);
-        petals_.push_back(*loaded);
-        emit petalsChanged();
+        replaceDraft(*findPetal(petals_, id));
+        if (!unreadable.empty()) setError(unreadable);
     }
     setSelectedLeafID(firstOrderedLeafID());
     setSelectedEntryID(std::nullopt);
     setInspectorContext(PetalInspectorContext::flower);
     setPreviewSelection(PetalPreviewSelection::initial());
     setDirty(false);
-    draftReplaced(mark);
 }
 
 void PetalEditorController::clearDraftAndSelection()
@@ -165,9 +170,8 @@ void PetalEditorController::clearDraftAndSelection()
 void PetalEditorController::setDraft(PetalDefinition draft)
 {
     if (!draft_ || *draft_ == draft) return;
-    const DraftMark mark = markDraft();
     replaceDraft(std::move(draft));
-    draftReplaced(mark);
+    noteEdit();
 }
 
 void PetalEditorController::editDraft(const std::function<void(PetalDefinition&)>& change)
@@ -190,13 +194,6 @@ void PetalEditorController::replaceDraft(std::optional<PetalDefinition> draft)
     if (draft_ == draft) return;
     draft_ = std::move(draft);
     emit draftChanged();
-}
-
-void PetalEditorController::draftReplaced(const DraftMark& mark)
-{
-    // Any new value counts as a change, a Petal just loaded included: it is
-    // written back after the usual pause.
-    if (draft_ && draft_ != mark.before) noteEdit();
 }
 
 // Saving ----------------------------------------------------------------------
@@ -228,21 +225,21 @@ bool PetalEditorController::autosaveNow(const std::string& reason)
         return false;
     }
     setDirty(false);
-    storeSavedDraft();
+    showInList(*draft_);
     setStatus(reason);
     clearError();
     return true;
 }
 
-void PetalEditorController::storeSavedDraft()
+void PetalEditorController::showInList(const PetalDefinition& petal)
 {
     const auto found = std::find_if(petals_.begin(), petals_.end(),
-                                    [this](const PetalDefinition& p) { return p.id == draft_->id; });
+                                    [&petal](const PetalDefinition& p) { return p.id == petal.id; });
     if (found != petals_.end()) {
-        if (*found == *draft_) return;
-        *found = *draft_;
+        if (*found == petal) return;
+        *found = petal;
     } else {
-        petals_.push_back(*draft_);
+        petals_.push_back(petal);
     }
     emit petalsChanged();
 }

@@ -41,10 +41,13 @@ struct PetalEditorServices {
 
 // The Petal editor without its widgets: the Petals of the store, the one
 // being edited as a draft, what is selected in the library, the preview and
-// the inspector, and the status and error texts. Every edit replaces the
-// draft; the draft is written through the store 0.7 s after the last change,
-// on Save, before another Petal is picked, before the list is read again and
-// when the editor closes. A draft that cannot be written stays, with its
+// the inspector, and the status and error texts. A Petal loaded or
+// selected is read from its file as it is now and is not an edit: nothing is
+// written until the user changes the draft. Every edit replaces the draft; a
+// changed draft is written through the store 0.7 s after the last change,
+// before another Petal is picked, before the list is read again and when the
+// editor closes; Save writes it whether changed or not (a file that holds it
+// already is left as it is). A draft that cannot be written stays, with its
 // changes and its selection, and the error says why; the status is cleared
 // then, so it never tells of a save that the failure undid.
 //
@@ -89,8 +92,8 @@ public:
     const PetalEditorServices& services() const { return services_; }
 
     // Lifecycle: the window came on screen (reads the store, then selects the
-    // initial Petal), and the window closes (writes a present draft once,
-    // dirty or not, with "Closed — saved"; later calls do nothing).
+    // initial Petal), and the window closes (writes changes not written yet,
+    // with "Closed — saved"; later calls do nothing).
     void appear();
     void close();
     bool isClosed() const { return closed_; }
@@ -99,8 +102,10 @@ public:
     // whose names repeat, makes sure a default Petal exists, lists them, and
     // repairs the selection. A draft that could not be written is kept.
     void reload();
-    // Writes a dirty draft, then makes the Petal with this id the draft.
-    // Nothing changes when that write fails or no Petal has this id.
+    // Writes a dirty draft, then makes the Petal with this id the draft: its
+    // file as it is now, else the listed copy when the file cannot be read
+    // (the error says why). Nothing changes when that write fails or no one
+    // can supply the Petal.
     void selectPetal(const Uuid& id);
 
     // The draft contract: an edit replaces the draft with a changed copy.
@@ -170,20 +175,13 @@ signals:
     void renameChanged();
 
 private:
-    // The draft as it was before an operation, to tell afterwards whether
-    // the operation changed it.
-    struct DraftMark {
-        std::optional<PetalDefinition> before;
-    };
-    DraftMark markDraft() const { return {draft_}; }
-    // After an operation replaced the draft: the watch's reaction to a change.
-    void draftReplaced(const DraftMark& mark);
     void replaceDraft(std::optional<PetalDefinition> draft);
     void setDirty(bool dirty);
     void setPetals(std::vector<PetalDefinition> petals);
     void setSelectedID(std::optional<Uuid> id);
     void setPreviewSelection(const PetalSelectionSnapshot& selection);
-    void storeSavedDraft();
+    // The library's row of this Petal shows it (appended when missing).
+    void showInList(const PetalDefinition& petal);
     std::optional<Uuid> firstOrderedLeafID() const;
 
     PetalEditorServices services_;

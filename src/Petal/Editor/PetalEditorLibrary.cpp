@@ -158,11 +158,11 @@ void PetalEditorLibrary::commitRename(const Uuid& petal)
         editor_.saveDraft();
         return;
     }
-    const PetalDefinition* row = listed(petal);
-    if (!row) return;
-    PetalDefinition renamed = *row;
-    renamed.name = name;
+    if (!listed(petal)) return;
     try {
+        // The file as it is now gets the new name, not the copy listed earlier.
+        PetalDefinition renamed = store.load(petal);
+        renamed.name = name;
         store.save(renamed);
     } catch (const std::exception& error) {
         editor_.setError(error.what());

@@ -146,6 +146,7 @@ const PetalFileCache::Decoded& PetalStore::decoded(const QString& path) const
             result.valid = !firstError(*result.petal);
         } catch (const PetalStoreError& error) {
             result.failure = error.description();
+            result.refused = error.kind() == PetalStoreError::Kind::invalidPetal;
         }
         return result;
     });
@@ -155,9 +156,12 @@ PetalDefinition PetalStore::load(const Uuid& id) const
 {
     const QString path = filePath(id);
     if (!QFileInfo::exists(path)) throw PetalStoreError::missingPetal(id);
-    PetalDefinition petal = readMigrated(path);
-    if (auto error = firstError(petal)) throw PetalStoreError::invalidPetal(*error);
-    return petal;
+    // Through the cache: what is on disk now, decoded only when it changed.
+    const PetalFileCache::Decoded& file = decoded(path);
+    if (!file.petal)
+        throw file.refused ? PetalStoreError::invalidPetal(file.failure) : PetalStoreError::io(file.failure);
+    if (!file.valid) throw PetalStoreError::invalidPetal(firstError(*file.petal).value_or(""));
+    return *file.petal;
 }
 
 PetalListing PetalStore::listPetalsReportingSkipped() const
@@ -203,7 +207,7 @@ std::optional<PetalDefinition> PetalStore::petalNamed(std::string_view name) con
     return std::nullopt;
 }
 
-void PetalStore::save(const PetalDefinition& petal) const
+PetalStore::SaveOutcome PetalStore::save(const PetalDefinition& petal) const
 {
     ensureDirectory();
     PetalDefinition stored = petal;
@@ -223,10 +227,21 @@ void PetalStore::save(const PetalDefinition& petal) const
     // Refused before the backup, as the write would refuse it.
     if (auto failure = AtomicFile::tooLargeToWrite(path, static_cast<qint64>(encoded.size())))
         throw PetalStoreError::io("Cannot write the Petal file " + text(path) + ": " + text(*failure));
+    // The file holds these very bytes: a write would only add a backup of them.
+    if (holdsExactly(path, encoded)) return {};
     decodedFiles_.forget(path);
     if (QFileInfo::exists(path)) backupExisting(path);
     if (auto failure = AtomicFile::write(path, encoded))
         throw PetalStoreError::io("Cannot write the Petal file " + text(path) + ": " + text(*failure));
+    return {.written = true};
+}
+
+bool PetalStore::holdsExactly(const QString& path, const std::string& bytes)
+{
+    const QFileInfo file(path);
+    if (!file.isFile() || file.size() != static_cast<qint64>(bytes.size())) return false;
+    const std::optional<QByteArray> current = AtomicFile::read(path);
+    return current && QByteArrayView(*current) == QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
 void PetalStore::backupExisting(const QString& path) const

@@ -52,7 +52,8 @@ public:
     void ensureDirectory() const;
     bool contains(const Uuid& id) const;
 
-    // Reads, migrates and validates one Petal. The file is not rewritten.
+    // Reads (as the file is now: decoded again whenever it changed),
+    // migrates and validates one Petal. The file is not rewritten.
     PetalDefinition load(const Uuid& id) const;
 
     // Every readable, valid Petal, sorted by name (case-insensitive, stable).
@@ -65,9 +66,14 @@ public:
     // The first listed Petal with this name, ignoring case.
     std::optional<PetalDefinition> petalNamed(std::string_view name) const;
 
-    // Validates, backs up the file it replaces and writes atomically. A
-    // refused Petal or a failed backup writes nothing.
-    void save(const PetalDefinition& petal) const;
+    // What a save did.
+    struct SaveOutcome {
+        bool written = false;  // false: the file held exactly these bytes already
+    };
+    // Validates, backs up the file it replaces (PetalBackups) and writes
+    // atomically. A refused Petal or a failed backup writes nothing, and so
+    // does a file that holds exactly what would be written.
+    SaveOutcome save(const PetalDefinition& petal) const;
 
     // Backs up, then removes the Petal's file; an id without a file is no
     // failure.
@@ -96,6 +102,7 @@ private:
     // The file's Petal as last decoded, read again only when it changed.
     const PetalFileCache::Decoded& decoded(const QString& path) const;
     void backupExisting(const QString& path) const;
+    static bool holdsExactly(const QString& path, const std::string& bytes);
 
     Clock clock_;
     std::optional<QString> directoryOverride_;

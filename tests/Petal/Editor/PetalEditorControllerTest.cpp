@@ -17,7 +17,7 @@ namespace {
 
 using PetalEditorControllerTest = test::EditorTest;
 
-TEST_F(PetalEditorControllerTest, FirstOpenCreatesAndSelectsGlobalAndWritesItOnceAfterThePause)
+TEST_F(PetalEditorControllerTest, FirstOpenCreatesAndSelectsGlobalAndWritesNothingMore)
 {
     PetalEditorController& e = editor();
 
@@ -26,19 +26,19 @@ TEST_F(PetalEditorControllerTest, FirstOpenCreatesAndSelectsGlobalAndWritesItOnc
     EXPECT_EQ(e.selectedID(), e.draft()->id);
     EXPECT_EQ(e.draft()->name, "Global");
     EXPECT_EQ(e.selectedLeafID(), e.draft()->orderedLeaves().front().id);
-    // Loading the first Petal is a change of the draft like any other.
-    EXPECT_TRUE(e.isDirty());
-    EXPECT_EQ(backupCount(), 0);
-
-    scheduler.advance(0.69);
-    EXPECT_EQ(backupCount(), 0);
-    scheduler.advance(0.02);
-    EXPECT_EQ(backupCount(), 1);
-    EXPECT_EQ(status(), "Autosaved");
+    // Loading a Petal is no edit: nothing to write.
     EXPECT_FALSE(e.isDirty());
+    EXPECT_FALSE(e.isAutosavePending());
+    const QByteArray written = [&] {
+        QFile file(store.filePath(*e.selectedID()));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    ASSERT_FALSE(written.isEmpty());
 
     scheduler.advance(10);
-    EXPECT_EQ(backupCount(), 1);
+    EXPECT_EQ(backupCount(), 0);
+    EXPECT_EQ(status(), "");
+    EXPECT_FALSE(e.isDirty());
 }
 
 TEST_F(PetalEditorControllerTest, TwoEditsHalfASecondApartGiveOneWrite)
@@ -88,14 +88,14 @@ TEST_F(PetalEditorControllerTest, ClosingWithAPendingChangeWritesOnceWithTheClos
     EXPECT_EQ(backupCount(), before + 1);
 }
 
-TEST_F(PetalEditorControllerTest, ClosingWritesAPresentDraftEvenWhenClean)
+TEST_F(PetalEditorControllerTest, ClosingWithoutChangesWritesNothing)
 {
     PetalEditorController& e = settledEditor();
     const int before = backupCount();
     ASSERT_FALSE(e.isDirty());
     e.close();
-    EXPECT_EQ(backupCount(), before + 1);
-    EXPECT_EQ(status(), "Closed — saved");
+    EXPECT_EQ(backupCount(), before);
+    EXPECT_EQ(status(), "");
 }
 
 TEST_F(PetalEditorControllerTest, ClosedEditorNoLongerFollowsNotifications)
@@ -382,12 +382,12 @@ TEST_F(PetalEditorControllerTest, TestAfterAFailedSaveStillAsksAndKeepsTheSaveEr
     EXPECT_TRUE(e.isDirty());
 }
 
-TEST_F(PetalEditorControllerTest, SaveWithNothingChangedStillWrites)
+TEST_F(PetalEditorControllerTest, SaveWithNothingChangedSaysSavedAndAddsNoCopy)
 {
     PetalEditorController& e = settledEditor();
     const int before = backupCount();
     e.save();
-    EXPECT_EQ(backupCount(), before + 1);
+    EXPECT_EQ(backupCount(), before);
     EXPECT_EQ(status(), "Saved");
     EXPECT_FALSE(e.isDirty());
 }

@@ -217,11 +217,11 @@ TEST_F(PetalEditorLibraryTest, RenameRules)
     EXPECT_EQ(e.renamingID(), std::nullopt);
     EXPECT_EQ(backupCount(), backups);
 
-    // The same name is saved again.
+    // The same name is saved again: the file holds it already, so no copy is made.
     library().beginRename(work.id);
     library().commitRename(work.id);
     EXPECT_EQ(status(), "Saved");
-    EXPECT_EQ(backupCount(), backups + 1);
+    EXPECT_EQ(backupCount(), backups);
 
     // Trimmed, stored, shown.
     library().beginRename(work.id);

@@ -190,7 +190,7 @@ TEST_F(PetalEditorViewTest, RowMenuAndDeleteKeyActOnTheirRow)
     ASSERT_EQ(selectedRowText(), "Work Copy");
     QTest::keyClick(library()->list(), Qt::Key_Delete);
     EXPECT_EQ(rowTexts(), QStringList({"Global", "Work"}));
-    EXPECT_EQ(status(), "Autosaved");  // only the save of the row picked before
+    EXPECT_EQ(status(), "Duplicated");  // the last status set: the Delete key sets none
 }
 
 TEST_F(PetalEditorViewTest, AClickBelowTheRowsKeepsTheSelection)
@@ -224,23 +224,24 @@ TEST_F(PetalEditorViewTest, ASelectionThatCannotBeMadeIsShownAsItWas)
     EXPECT_NE(controller().selectedID(), work.id);
 }
 
-TEST_F(PetalEditorViewTest, SaveButtonAndCtrlSWriteEvenWithNothingChanged)
+TEST_F(PetalEditorViewTest, SaveButtonAndCtrlSWriteAtOnce)
 {
     settledView();
     const int before = backupCount();
-    click(topBar()->saveButton());
-    EXPECT_EQ(backupCount(), before + 1);
+    click(topBar()->saveButton());  // nothing changed: said, and nothing to write
+    EXPECT_EQ(backupCount(), before);
     EXPECT_EQ(statusLine(), "Saved");
     EXPECT_EQ(topBar()->status()->text(), "Saved");
     EXPECT_EQ(topBar()->status()->symbol(), "checkmark.circle");
 
-    QApplication::setActiveWindow(&view());
-    QTest::keyClick(&view(), Qt::Key_S, Qt::ControlModifier);
-    EXPECT_EQ(backupCount(), before + 2);
-
-    // An edit waiting for its autosave turns the symbol.
+    // An edit waiting for its autosave turns the symbol; Ctrl+S writes it now.
     controller().flower().setDiameter(300);
     EXPECT_EQ(topBar()->status()->symbol(), "arrow.triangle.2.circlepath");
+    QApplication::setActiveWindow(&view());
+    QTest::keyClick(&view(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(backupCount(), before + 1);
+    EXPECT_EQ(store.load(*controller().selectedID()).layout.diameter, 300);
+    EXPECT_EQ(topBar()->status()->symbol(), "checkmark.circle");
 }
 
 TEST_F(PetalEditorViewTest, TestButtonsHandTheRuntimeTheEditedPetal)

@@ -10,6 +10,8 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
 using namespace vantrel;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -129,6 +131,33 @@ TEST_F(PetalStoreTest, SavesWithinOneSecondKeepEveryBackup)
     EXPECT_EQ(store.load(petal.id).name, "Autosaved 3");
 }
 
+// Nothing changed, nothing written: an editor that saves what it showed
+// must not stack up copies of one file in the backups.
+TEST_F(PetalStoreTest, SavingWhatTheFileAlreadyHoldsWritesNothing)
+{
+    const PetalDefinition petal = petalNamed("Kept");
+    EXPECT_TRUE(store.save(petal).written);
+    const QString path = store.filePath(petal.id);
+    struct stat before {};
+    ASSERT_EQ(stat(QFile::encodeName(path).constData(), &before), 0);
+
+    EXPECT_FALSE(store.save(petal).written);
+    PetalDefinition older = petal;
+    older.schemaVersion = 0;  // stored as 1: the same bytes
+    EXPECT_FALSE(store.save(older).written);
+    EXPECT_THAT(filesIn(backups()), IsEmpty());
+    struct stat after {};
+    ASSERT_EQ(stat(QFile::encodeName(path).constData(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+    EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+
+    // The same Petal written otherwise by another program is written again.
+    writeFile(path, QByteArray::fromStdString(json::writeDocument(petal, {})));
+    EXPECT_TRUE(store.save(petal).written);
+    EXPECT_THAT(filesIn(backups()), SizeIs(1));
+}
+
 TEST_F(PetalStoreTest, BackupsKeepTheNewestCopiesOfEachPetal)
 {
     PetalDefinition quiet = petalNamed("Quiet");
@@ -188,9 +217,10 @@ TEST_F(PetalStoreTest, BackupNamesUseTheCurrentUtcTimeByDefault)
 {
     PetalStore realClock;
     realClock.setDirectoryOverride(folder());
-    const PetalDefinition petal = petalNamed("Timed");
+    PetalDefinition petal = petalNamed("Timed");
     realClock.save(petal);
     const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-1);
+    petal.name = "Timed again";
     realClock.save(petal);
     const QDateTime after = QDateTime::currentDateTimeUtc().addSecs(1);
 

@@ -1,0 +1,148 @@
+#include "EditorFixture.h"
+
+#include "Petal/Editor/PetalEditorFlower.h"
+#include "Petal/Editor/PetalEditorLibrary.h"
+
+#include <gmock/gmock.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+using namespace vantrel;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+namespace {
+
+// The Petal editor and the Petal files under it, changed by the editor and
+// by other programs: what the editor shows, and what it writes.
+class PetalEditorFileChangesTest : public test::EditorTest {
+protected:
+    // A Petal whose leaves carry labels, stored as the store writes it.
+    PetalDefinition storeLabelled(const std::string& name)
+    {
+        PetalDefinition petal = PetalDefinition::empty(name, 4);
+        const char* labels[] = {"Notes", "Files", "Music", "Chats"};
+        for (std::size_t i = 0; i < petal.leaves.size(); ++i) petal.leaves[i].label = labels[i];
+        store.save(petal);
+        return petal;
+    }
+
+    QString fileOf(const Uuid& petal) const { return store.filePath(petal); }
+    QByteArray bytesOf(const QString& path) const
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    struct stat statusOf(const QString& path) const
+    {
+        struct stat status {};
+        EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0) << path.toStdString();
+        return status;
+    }
+
+    // Another program rewrites the file in place with `petal`, written as the
+    // store writes it, and puts the modification time back (a sync tool, an
+    // editor that keeps times).
+    void rewriteBehindTheEditor(const PetalDefinition& petal)
+    {
+        const QString path = fileOf(petal.id);
+        const struct stat before = statusOf(path);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        const std::string text = json::writeDocument(petal, {.pretty = true, .sortKeys = true});
+        ASSERT_EQ(file.write(text.data(), static_cast<qint64>(text.size())), static_cast<qint64>(text.size()));
+        file.close();
+        const timespec times[2] = {before.st_atim, before.st_mtim};
+        ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+        ASSERT_EQ(statusOf(path).st_size, before.st_size);
+    }
+
+    // Every Petal file's bytes, modification time and identity.
+    struct FileState {
+        QByteArray bytes;
+        qint64 modified;
+        ino_t inode;
+        friend bool operator==(const FileState&, const FileState&) = default;
+    };
+    std::map<QString, FileState> petalFiles() const
+    {
+        std::map<QString, FileState> files;
+        for (const QFileInfo& entry : QDir(store.directoryPath()).entryInfoList({"*.json"}, QDir::Files)) {
+            const struct stat status = statusOf(entry.absoluteFilePath());
+            files[entry.fileName()] = {bytesOf(entry.absoluteFilePath()),
+                                       qint64{status.st_mtim.tv_sec} * 1000000000 + status.st_mtim.tv_nsec,
+                                       status.st_ino};
+        }
+        return files;
+    }
+    std::vector<std::string> backups(const QString& containing = {}) const
+    {
+        std::vector<std::string> names;
+        for (const QString& name : QDir(store.backupDirectoryPath()).entryList(QDir::Files, QDir::Name))
+            if (name.contains(containing)) names.push_back(name.toStdString());
+        return names;
+    }
+};
+
+TEST_F(PetalEditorFileChangesTest, APetalRewrittenBehindTheEditorShowsAsItIsNowAndIsNeverWrittenBack)
+{
+    PetalDefinition work = storeLabelled("Work");
+    const PetalDefinition home = storeLabelled("Home");
+    initialPetal = work.id;
+    PetalEditorController& e = settledEditor();
+    e.library().pick(home.id);
+    const int backupsBefore = backupCount();
+
+    // Another program relabels a leaf of Work; the file keeps its size and time.
+    work.leaves[0].label = "Draft";
+    rewriteBehindTheEditor(work);
+    const QByteArray rewritten = bytesOf(fileOf(work.id));
+
+    e.library().pick(work.id);
+    ASSERT_EQ(e.draft()->id, work.id);
+    EXPECT_EQ(e.draft()->leaves[0].label, "Draft");
+    EXPECT_FALSE(e.isDirty());
+    scheduler.advance(10 * PetalEditorController::autosaveDelay);
+    EXPECT_TRUE(bytesOf(fileOf(work.id)) == rewritten) << "the file was written";
+    EXPECT_EQ(backupCount(), backupsBefore);
+
+    // Changed again while it is the one shown, and asked for by a show-Petal
+    // action's editor: shown as it is now too.
+    work.leaves[1].label = "Media";
+    rewriteBehindTheEditor(work);
+    const QByteArray again = bytesOf(fileOf(work.id));
+    hub.postSelectPetalInEditor(work.id);
+    EXPECT_EQ(e.draft()->leaves[1].label, "Media");
+    scheduler.advance(10 * PetalEditorController::autosaveDelay);
+    e.close();
+    EXPECT_TRUE(bytesOf(fileOf(work.id)) == again) << "the file was written";
+    EXPECT_EQ(backupCount(), backupsBefore);
+}
+
+TEST_F(PetalEditorFileChangesTest, ASessionWithoutEditsWritesNothing)
+{
+    const PetalDefinition work = storeLabelled("Work");
+    const PetalDefinition home = storeLabelled("Home");
+    store.ensureGlobalPetal();
+    const auto before = petalFiles();
+    ASSERT_THAT(before, SizeIs(3));
+    ASSERT_THAT(backups(), IsEmpty());
+
+    PetalEditorController& e = editor();
+    scheduler.advance(5);
+    e.library().pick(work.id);
+    scheduler.advance(5);
+    e.library().pick(home.id);
+    scheduler.advance(5);
+    e.reload();
+    scheduler.advance(5);
+    e.close();
+
+    EXPECT_TRUE(petalFiles() == before) << "a Petal file was written";
+    EXPECT_THAT(backups(), IsEmpty());
+    EXPECT_EQ(status(), "");
+    EXPECT_EQ(error(), "");
+}
+
+}  // namespace
