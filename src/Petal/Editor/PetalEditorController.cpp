@@ -12,9 +12,13 @@
 #include "Petal/Editor/PetalPreviewSelection.h"
 #include "Petal/Persistence/PetalStore.h"
 #include "Petal/Persistence/PetalStoreError.h"
+#include "Platform/ConsoleLog.h"
+
+#include <QDir>
 
 #include <algorithm>
 #include <exception>
+#include <stdexcept>
 
 namespace vantrel {
 
@@ -109,7 +113,7 @@ void PetalEditorController::reload()
         setSelectedID(petals_.empty() ? std::nullopt : std::optional<Uuid>(petals_.front().id));
     if (selectedID_ && !keepDraft) {
         if (const PetalDefinition* selected = findPetal(petals_, *selectedID_)) {
-            replaceDraft(*selected);
+            takeFromFile(*selected);
             setSelectedLeafID(firstOrderedLeafID());
         }
     }
@@ -144,10 +148,10 @@ void PetalEditorController::selectPetal(const Uuid& id)
     if (renamingID_) setRenaming(std::nullopt, renameText_);
     setSelectedID(id);
     if (fresh) {
-        replaceDraft(*fresh);
+        takeFromFile(*fresh);
         showInList(*fresh);
     } else {
-        replaceDraft(*findPetal(petals_, id));
+        takeFromFile(*findPetal(petals_, id));
         if (!unreadable.empty()) setError(unreadable);
     }
     setSelectedLeafID(firstOrderedLeafID());
@@ -157,10 +161,17 @@ void PetalEditorController::selectPetal(const Uuid& id)
     setDirty(false);
 }
 
+void PetalEditorController::takeFromFile(const PetalDefinition& petal)
+{
+    replaceDraft(petal);
+    base_ = petal;
+}
+
 void PetalEditorController::clearDraftAndSelection()
 {
     if (autosaveTask_) autosaveTask_->cancel();
     replaceDraft(std::nullopt);
+    base_.reset();
     setSelectedID(std::nullopt);
     setDirty(false);
 }
@@ -212,23 +223,32 @@ bool PetalEditorController::autosaveNow(const std::string& reason)
 {
     if (!draft_) return true;
     try {
-        // The store keeps one Petal per name and prunes the others on the
-        // next reload, so a name that another Petal has is never written.
-        const std::vector<PetalDefinition> stored = services_.store->listPetals();
-        if (PetalLibraryNames::otherPetalNamed(draft_->name, stored, draft_->id)) {
-            saveFailed(PetalLibraryNames::nameTakenMessage(draft_->name));
-            return false;
-        }
-        services_.store->save(*draft_);
+        write(*draft_, base_);
     } catch (const std::exception& error) {
         saveFailed(error.what());
         return false;
     }
+    base_ = draft_;
     setDirty(false);
     showInList(*draft_);
     setStatus(reason);
     clearError();
     return true;
+}
+
+void PetalEditorController::write(const PetalDefinition& draft, const std::optional<PetalDefinition>& base)
+{
+    // The store keeps one Petal per name and prunes the others on the next
+    // reload, so a name that another Petal has is never written.
+    if (PetalLibraryNames::otherPetalNamed(draft.name, services_.store->listPetals(), draft.id))
+        throw std::runtime_error(PetalLibraryNames::nameTakenMessage(draft.name));
+    const PetalStore::SaveOutcome outcome = services_.store->save(draft, base ? &*base : nullptr);
+    if (outcome.keptAside) {
+        const std::string kept = QDir(services_.store->directoryPath()).relativeFilePath(*outcome.keptAside).toStdString();
+        setNotice("“" + draft.name + "” was also changed by another program. Your changes are saved; "
+                  "the other version is kept as Petals/" + kept + ".");
+        ConsoleLog::write("Petal editor: " + *noticeMessage_);
+    }
 }
 
 void PetalEditorController::showInList(const PetalDefinition& petal)
@@ -381,6 +401,20 @@ void PetalEditorController::saveFailed(std::string error)
     statusMessage_.reset();
     errorMessage_ = std::move(error);
     if (changed) emit messagesChanged();
+}
+
+void PetalEditorController::setNotice(std::string notice)
+{
+    if (noticeMessage_ == notice) return;
+    noticeMessage_ = std::move(notice);
+    emit messagesChanged();
+}
+
+void PetalEditorController::clearNotice()
+{
+    if (!noticeMessage_) return;
+    noticeMessage_.reset();
+    emit messagesChanged();
 }
 
 void PetalEditorController::clearError()

@@ -41,7 +41,7 @@ struct PetalEditorServices {
 
 // The Petal editor without its widgets: the Petals of the store, the one
 // being edited as a draft, what is selected in the library, the preview and
-// the inspector, and the status and error texts. A Petal loaded or
+// the inspector, and the status, notice and error texts. A Petal loaded or
 // selected is read from its file as it is now and is not an edit: nothing is
 // written until the user changes the draft. Every edit replaces the draft; a
 // changed draft is written through the store 0.7 s after the last change,
@@ -50,6 +50,11 @@ struct PetalEditorServices {
 // already is left as it is). A draft that cannot be written stays, with its
 // changes and its selection, and the error says why; the status is cleared
 // then, so it never tells of a save that the failure undid.
+//
+// The draft remembers the version of its file it was made from. When its
+// file holds another version by the time the draft is written (another
+// program changed it meanwhile), the store keeps that version in the
+// backups for good and the notice names it: neither is lost.
 //
 // The views only show this state and call its operations; each change is
 // announced by the signal of the part that changed, so views refresh in
@@ -80,6 +85,9 @@ public:
     bool isDirty() const { return isDirty_; }
     const std::optional<std::string>& statusMessage() const { return statusMessage_; }
     const std::optional<std::string>& errorMessage() const { return errorMessage_; }
+    // What the editor did to keep work that could not go where it belonged;
+    // it stays until the user picks a Petal in the library.
+    const std::optional<std::string>& noticeMessage() const { return noticeMessage_; }
     const std::optional<Uuid>& renamingID() const { return renamingID_; }
     const std::string& renameText() const { return renameText_; }
     bool isAutosavePending() const { return autosaveTask_ && !autosaveTask_->isCancelled(); }
@@ -159,6 +167,8 @@ public:
     void clearError();
     // A failed write: the error says why, and no status claims a save.
     void saveFailed(std::string error);
+    void setNotice(std::string notice);
+    void clearNotice();
 
     // The library's inline rename.
     void setRenaming(std::optional<Uuid> petal, std::string text);
@@ -171,11 +181,16 @@ signals:
     void leafSelectionChanged();   // selectedLeafID or selectedEntryID
     void inspectorChanged();       // the page, or whether the inspector is shown
     void previewSelectionChanged();
-    void messagesChanged();        // status, error or the dirty flag
+    void messagesChanged();        // status, notice, error or the dirty flag
     void renameChanged();
 
 private:
     void replaceDraft(std::optional<PetalDefinition> draft);
+    // The draft becomes this Petal as its file holds it: no edit.
+    void takeFromFile(const PetalDefinition& petal);
+    // Writes `draft` made from `base`; the notice names a version of the
+    // file kept aside. Throws what the store throws.
+    void write(const PetalDefinition& draft, const std::optional<PetalDefinition>& base);
     void setDirty(bool dirty);
     void setPetals(std::vector<PetalDefinition> petals);
     void setSelectedID(std::optional<Uuid> id);
@@ -192,7 +207,9 @@ private:
     std::optional<Uuid> selectedLeafID_;
     std::optional<Uuid> selectedEntryID_;
     std::optional<PetalDefinition> draft_;
+    std::optional<PetalDefinition> base_;  // the draft's file as last read or written
     std::optional<std::string> errorMessage_;
+    std::optional<std::string> noticeMessage_;
     std::optional<std::string> statusMessage_;
     std::optional<Uuid> renamingID_;
     std::string renameText_;

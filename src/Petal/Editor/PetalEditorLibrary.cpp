@@ -41,6 +41,7 @@ bool PetalEditorLibrary::selectRow(const Uuid& petal)
 void PetalEditorLibrary::pick(std::optional<Uuid> petal)
 {
     if (!petal || petal == editor_.selectedID()) return;
+    editor_.clearNotice();
     editor_.selectPetal(*petal);
 }
 
@@ -161,9 +162,10 @@ void PetalEditorLibrary::commitRename(const Uuid& petal)
     if (!listed(petal)) return;
     try {
         // The file as it is now gets the new name, not the copy listed earlier.
-        PetalDefinition renamed = store.load(petal);
+        const PetalDefinition current = store.load(petal);
+        PetalDefinition renamed = current;
         renamed.name = name;
-        store.save(renamed);
+        store.save(renamed, &current);
     } catch (const std::exception& error) {
         editor_.setError(error.what());
         return;

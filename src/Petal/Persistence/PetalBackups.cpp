@@ -15,6 +15,8 @@ namespace vantrel::PetalBackups {
 
 namespace {
 
+const QString changedElsewhereSuffix = QStringLiteral("-changed-elsewhere");
+
 QString stampOf(const QDateTime& time)
 {
     return QLocale::c().toString(time.toUTC(), QStringLiteral("yyyy-MM-dd'T'HH-mm-ss'Z'"));
@@ -47,9 +49,11 @@ std::vector<Rolling> rollingCopies(const QString& folder, const QString& file)
 
 }  // namespace
 
-QString pathFor(const QString& folder, const QString& file, const QDateTime& time)
+QString pathFor(const QString& folder, const QString& file, const QDateTime& time, Copy copy)
 {
     const QString stem = QFileInfo(file).completeBaseName() + QLatin1Char('-') + stampOf(time);
+    if (copy == Copy::changedElsewhere)
+        return UniqueFileName::inFolder(folder, stem + changedElsewhereSuffix, QStringLiteral(".json"));
     // A later copy within the same second counts on from the highest
     // counter, never back into a name that pruning freed: names keep order.
     const QString stamp = stampOf(time);

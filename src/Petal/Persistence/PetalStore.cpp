@@ -207,7 +207,7 @@ std::optional<PetalDefinition> PetalStore::petalNamed(std::string_view name) con
     return std::nullopt;
 }
 
-PetalStore::SaveOutcome PetalStore::save(const PetalDefinition& petal) const
+PetalStore::SaveOutcome PetalStore::save(const PetalDefinition& petal, const PetalDefinition* expected) const
 {
     ensureDirectory();
     PetalDefinition stored = petal;
@@ -229,11 +229,30 @@ PetalStore::SaveOutcome PetalStore::save(const PetalDefinition& petal) const
         throw PetalStoreError::io("Cannot write the Petal file " + text(path) + ": " + text(*failure));
     // The file holds these very bytes: a write would only add a backup of them.
     if (holdsExactly(path, encoded)) return {};
+    SaveOutcome outcome{.written = true};
+    if (QFileInfo::exists(path)) {
+        // Someone else's version is only at risk when it is neither.
+        if (expected && !holdsEither(path, *expected, stored))
+            outcome.keptAside = backupExisting(path, PetalBackups::Copy::changedElsewhere);
+        else
+            backupExisting(path);
+    }
     decodedFiles_.forget(path);
-    if (QFileInfo::exists(path)) backupExisting(path);
     if (auto failure = AtomicFile::write(path, encoded))
         throw PetalStoreError::io("Cannot write the Petal file " + text(path) + ": " + text(*failure));
-    return {.written = true};
+    return outcome;
+}
+
+bool PetalStore::holdsEither(const QString& path, const PetalDefinition& one, const PetalDefinition& other) const
+{
+    const PetalFileCache::Decoded& file = decoded(path);
+    if (!file.petal) return false;
+    // Decoding brings every older version to the current one.
+    const auto asDecoded = [](PetalDefinition petal) {
+        petal.schemaVersion = PetalDefinition::currentSchemaVersion;
+        return petal;
+    };
+    return *file.petal == asDecoded(one) || *file.petal == asDecoded(other);
 }
 
 bool PetalStore::holdsExactly(const QString& path, const std::string& bytes)
@@ -244,10 +263,10 @@ bool PetalStore::holdsExactly(const QString& path, const std::string& bytes)
     return current && QByteArrayView(*current) == QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
-void PetalStore::backupExisting(const QString& path) const
+QString PetalStore::backupExisting(const QString& path, PetalBackups::Copy copy) const
 {
     ensureDirectory();
-    const QString target = PetalBackups::pathFor(backupDirectoryPath(), path, clock_());
+    const QString target = PetalBackups::pathFor(backupDirectoryPath(), path, clock_(), copy);
     // Copying a pipe would wait for a writer for ever.
     if (auto problem = AtomicFile::notARegularFile(path))
         throw PetalStoreError::io("Cannot back up the Petal file " + text(path) + ": " + text(*problem));
@@ -255,7 +274,8 @@ void PetalStore::backupExisting(const QString& path) const
         throw PetalStoreError::io("Cannot back up the Petal file " + text(path) + " to " + text(target) + ": "
                                   + text(*failure));
     }
-    PetalBackups::prune(backupDirectoryPath(), path, target);
+    if (copy == PetalBackups::Copy::replaced) PetalBackups::prune(backupDirectoryPath(), path, target);
+    return target;
 }
 
 void PetalStore::remove(const Uuid& id) const

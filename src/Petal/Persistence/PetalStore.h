@@ -2,6 +2,7 @@
 
 #include "Core/Uuid.h"
 #include "Petal/Models/PetalDefinition.h"
+#include "Petal/Persistence/PetalBackups.h"
 #include "Petal/Persistence/PetalFileCache.h"
 #include "Petal/Persistence/PetalListing.h"
 
@@ -68,12 +69,16 @@ public:
 
     // What a save did.
     struct SaveOutcome {
-        bool written = false;  // false: the file held exactly these bytes already
+        bool written = false;              // false: the file held exactly these bytes already
+        std::optional<QString> keptAside;  // the file's own version, kept for good (see save)
     };
     // Validates, backs up the file it replaces (PetalBackups) and writes
     // atomically. A refused Petal or a failed backup writes nothing, and so
-    // does a file that holds exactly what would be written.
-    SaveOutcome save(const PetalDefinition& petal) const;
+    // does a file that holds exactly what would be written. With `expected`
+    // (the version the caller's changes were made from), a file that holds
+    // another Petal, or none it can read, was changed by someone else since:
+    // it is kept as a changed-elsewhere copy instead of a rolling backup.
+    SaveOutcome save(const PetalDefinition& petal, const PetalDefinition* expected = nullptr) const;
 
     // Backs up, then removes the Petal's file; an id without a file is no
     // failure.
@@ -101,8 +106,11 @@ private:
     PetalDefinition readMigrated(const QString& path) const;
     // The file's Petal as last decoded, read again only when it changed.
     const PetalFileCache::Decoded& decoded(const QString& path) const;
-    void backupExisting(const QString& path) const;
+    // Copies the file into the backups; returns the copy's path.
+    QString backupExisting(const QString& path, PetalBackups::Copy copy = PetalBackups::Copy::replaced) const;
     static bool holdsExactly(const QString& path, const std::string& bytes);
+    // Whether the file holds one of these Petals, told the way a listing decodes it.
+    bool holdsEither(const QString& path, const PetalDefinition& one, const PetalDefinition& other) const;
 
     Clock clock_;
     std::optional<QString> directoryOverride_;

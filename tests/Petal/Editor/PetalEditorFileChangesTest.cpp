@@ -2,6 +2,8 @@
 
 #include "Petal/Editor/PetalEditorFlower.h"
 #include "Petal/Editor/PetalEditorLibrary.h"
+#include "Petal/Persistence/PetalBackups.h"
+#include "Platform/ConsoleLog.h"
 
 #include <gmock/gmock.h>
 
@@ -9,6 +11,7 @@
 #include <sys/stat.h>
 
 using namespace vantrel;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
 
@@ -18,6 +21,13 @@ namespace {
 // by other programs: what the editor shows, and what it writes.
 class PetalEditorFileChangesTest : public test::EditorTest {
 protected:
+    void SetUp() override
+    {
+        EditorTest::SetUp();
+        previousSink = ConsoleLog::setSink([this](const std::string& line) { console.push_back(line); });
+    }
+    void TearDown() override { ConsoleLog::setSink(previousSink); }
+
     // A Petal whose leaves carry labels, stored as the store writes it.
     PetalDefinition storeLabelled(const std::string& name)
     {
@@ -83,6 +93,14 @@ protected:
             if (name.contains(containing)) names.push_back(name.toStdString());
         return names;
     }
+    QByteArray backupBytes(const std::string& name) const
+    {
+        return bytesOf(QDir(store.backupDirectoryPath()).filePath(QString::fromStdString(name)));
+    }
+    std::string notice() const { return editor_->noticeMessage().value_or(""); }
+
+    std::vector<std::string> console;
+    ConsoleLog::Sink previousSink;
 };
 
 TEST_F(PetalEditorFileChangesTest, APetalRewrittenBehindTheEditorShowsAsItIsNowAndIsNeverWrittenBack)
@@ -143,6 +161,68 @@ TEST_F(PetalEditorFileChangesTest, ASessionWithoutEditsWritesNothing)
     EXPECT_THAT(backups(), IsEmpty());
     EXPECT_EQ(status(), "");
     EXPECT_EQ(error(), "");
+}
+
+TEST_F(PetalEditorFileChangesTest, ChangesMadeWhileTheFileChangedElsewhereKeepBothVersions)
+{
+    PetalDefinition work = storeLabelled("Work");
+    initialPetal = work.id;
+    PetalEditorController& e = settledEditor();
+
+    e.flower().setDiameter(321);  // the user's change, not written yet
+    PetalDefinition elsewhere = work;
+    elsewhere.leaves[2].label = "Radio";  // another program's, meanwhile
+    rewriteBehindTheEditor(elsewhere);
+    const QByteArray theirs = bytesOf(fileOf(work.id));
+    scheduler.advance(1);
+
+    // The user's version is the Petal now; the other is kept, named in the window.
+    EXPECT_EQ(store.load(work.id).layout.diameter, 321);
+    EXPECT_EQ(store.load(work.id).leaves[2].label, "Music");
+    EXPECT_EQ(status(), "Autosaved");
+    const std::string kept = work.id.toString() + "-2024-05-01T07-30-15Z-changed-elsewhere.json";
+    ASSERT_THAT(backups(), testing::Contains(kept));
+    EXPECT_TRUE(backupBytes(kept) == theirs);
+    EXPECT_THAT(notice(), HasSubstr("“Work” was also changed by another program"));
+    EXPECT_THAT(notice(), HasSubstr("Petals/Backups/" + kept));
+    EXPECT_THAT(console, testing::Contains(HasSubstr(kept)));
+
+    // Later saves are no conflict, and the rolling backups never remove that copy.
+    for (int diameter = 300; diameter < 300 + 2 * PetalBackups::keptPerPetal; ++diameter) {
+        e.flower().setDiameter(diameter);
+        scheduler.advance(1);
+    }
+    EXPECT_THAT(backups("changed-elsewhere"), SizeIs(1));
+    EXPECT_THAT(backups(QString::fromStdString(work.id.toString())), SizeIs(PetalBackups::keptPerPetal + 1));
+
+    // The notice stays until the user picks a Petal in the library.
+    EXPECT_FALSE(notice().empty());
+    e.library().pick(store.petalNamed("Global")->id);
+    EXPECT_EQ(notice(), "");
+}
+
+TEST_F(PetalEditorFileChangesTest, ChangesToAFileRemovedOrBrokenElsewhereAreWrittenAndTheBrokenFileKept)
+{
+    const PetalDefinition work = storeLabelled("Work");
+    initialPetal = work.id;
+    PetalEditorController& e = settledEditor();
+
+    e.flower().setDiameter(333);
+    QFile file(fileOf(work.id));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("{ not a Petal");
+    file.close();
+    scheduler.advance(1);
+    EXPECT_EQ(store.load(work.id).layout.diameter, 333);
+    ASSERT_THAT(backups("changed-elsewhere"), SizeIs(1));
+    EXPECT_EQ(backupBytes(backups("changed-elsewhere").front()), "{ not a Petal");
+
+    // A file removed elsewhere is simply written again: nothing else to keep.
+    QFile::remove(fileOf(work.id));
+    e.flower().setDiameter(334);
+    scheduler.advance(1);
+    EXPECT_EQ(store.load(work.id).layout.diameter, 334);
+    EXPECT_THAT(backups("changed-elsewhere"), SizeIs(1));
 }
 
 }  // namespace

@@ -224,6 +224,27 @@ TEST_F(PetalEditorViewTest, ASelectionThatCannotBeMadeIsShownAsItWas)
     EXPECT_NE(controller().selectedID(), work.id);
 }
 
+TEST_F(PetalEditorViewTest, AVersionWrittenElsewhereMeanwhileIsNamedUnderTheFlower)
+{
+    PetalDefinition work = storePetal("Work");
+    initialPetal = work.id;
+    settledView();
+    controller().flower().setDiameter(300);
+    work.leaves[0].label = "Elsewhere";  // another program's change, before the autosave
+    store.save(work);
+    scheduler.advance(1);
+    QApplication::processEvents();
+
+    QLabel* notice = view().previewPane()->noticeLine();
+    ASSERT_TRUE(notice->isVisible());
+    EXPECT_TRUE(notice->text().startsWith("“Work” was also changed by another program. Your changes are saved; the "
+                                          "other version is kept as Petals/Backups/"));
+    EXPECT_TRUE(notice->text().endsWith("-changed-elsewhere.json."));
+    EXPECT_LE(notice->width(), view().previewPane()->width()) << "the notice wraps within the preview";
+    EXPECT_EQ(statusLine(), "Autosaved");
+    test::renderToPng(view(), QStringLiteral("petal-editor-changed-elsewhere"));
+}
+
 TEST_F(PetalEditorViewTest, SaveButtonAndCtrlSWriteAtOnce)
 {
     settledView();

@@ -10,6 +10,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include <sys/stat.h>
 
 using namespace vantrel;
@@ -166,8 +168,8 @@ TEST_F(PetalStoreTest, BackupsKeepTheNewestCopiesOfEachPetal)
     store.save(quiet);
     PetalDefinition busy = petalNamed("Busy 0");
     const QString busyId = QString::fromStdString(busy.id.toString());
-    // The user's own files.
-    const QStringList others{"notes.json", busyId + "-copy.json", busyId + "-2024-04-01T00-00-00Z-mine.json"};
+    // The user's own files, and a version kept because it was changed elsewhere.
+    const QStringList others{"notes.json", busyId + "-copy.json", busyId + "-2024-04-01T00-00-00Z-changed-elsewhere.json"};
     for (const QString& name : others) writeFile(QDir(backups()).filePath(name), "mine");
 
     // The versions of Busy its copies hold, by the Petal name each carries.
@@ -211,6 +213,46 @@ TEST_F(PetalStoreTest, BackupsKeepTheNewestCopiesOfEachPetal)
     // Other Petals' copies and files of other names are left alone.
     EXPECT_THAT(filesIn(backups()).filter(QString::fromStdString(quiet.id.toString())), SizeIs(1));
     for (const QString& name : others) EXPECT_EQ(bytesOf(QDir(backups()).filePath(name)), "mine") << name.toStdString();
+}
+
+// An editor saves its changes with the version they were made from: when
+// the file holds another by then, that version is kept for good, not as one
+// of the rolling copies.
+TEST_F(PetalStoreTest, ASaveOverAnotherVersionThanExpectedKeepsThatVersion)
+{
+    PetalDefinition mine = petalNamed("Mine");
+    store.save(mine);
+    const PetalDefinition base = mine;
+    const QString id = QString::fromStdString(mine.id.toString());
+
+    // As expected: an ordinary copy.
+    mine.name = "Mine, edited";
+    PetalStore::SaveOutcome outcome = store.save(mine, &base);
+    EXPECT_TRUE(outcome.written);
+    EXPECT_EQ(outcome.keptAside, std::nullopt);
+    EXPECT_EQ(filesIn(backups()), QStringList{id + "-2024-05-01T07-30-15Z.json"});
+
+    // Another program wrote meanwhile: its version is kept aside, and said.
+    PetalDefinition theirs = mine;
+    theirs.name = "Theirs";
+    writePetal(theirs);
+    const QByteArray theirBytes = bytesOf(store.filePath(mine.id));
+    PetalDefinition edited = mine;
+    edited.name = "Mine, edited again";
+    outcome = store.save(edited, &mine);
+    const QString kept = id + "-2024-05-01T07-30-15Z-changed-elsewhere.json";
+    EXPECT_EQ(outcome.keptAside, QDir(backups()).filePath(kept));
+    EXPECT_EQ(bytesOf(QDir(backups()).filePath(kept)), theirBytes);
+    EXPECT_EQ(store.load(mine.id).name, "Mine, edited again");
+
+    // A file that holds what is being saved, written otherwise, is no other
+    // version; nor is an older schema number of the expected one.
+    writePetal(edited);
+    PetalDefinition older = edited;
+    older.schemaVersion = 0;
+    outcome = store.save(edited, &older);
+    EXPECT_EQ(outcome.keptAside, std::nullopt);
+    EXPECT_THAT(filesIn(backups()).filter("changed-elsewhere"), SizeIs(1));
 }
 
 TEST_F(PetalStoreTest, BackupNamesUseTheCurrentUtcTimeByDefault)
