@@ -79,6 +79,7 @@ void PetalEditorController::close()
     // Only changes are written: a Petal that was only looked at stays as its
     // file is, also when another program changed the file meanwhile.
     if (isDirty_ && draft_) autosaveNow("Closed — saved");
+    writeHeld(true);
     closed_ = true;
     if (services_.notifications) QObject::disconnect(services_.notifications, nullptr, this, nullptr);
 }
@@ -113,7 +114,7 @@ void PetalEditorController::reload()
         setSelectedID(petals_.empty() ? std::nullopt : std::optional<Uuid>(petals_.front().id));
     if (selectedID_ && !keepDraft) {
         if (const PetalDefinition* selected = findPetal(petals_, *selectedID_)) {
-            takeFromFile(*selected);
+            if (!restoreHeld(*selectedID_)) takeFromFile(*selected);
             setSelectedLeafID(firstOrderedLeafID());
         }
     }
@@ -124,10 +125,10 @@ void PetalEditorController::reload()
 void PetalEditorController::selectPetal(const Uuid& id)
 {
     // A Petal no one can supply changes nothing: the editor stays on what it shows.
-    if (!findPetal(petals_, id) && !services_.store->contains(id)) return;
-    if (isDirty_ && draft_ && !autosaveNow("Autosaved")) {
-        // The draft could not be written: it stays, and so does the
-        // selection; views that already moved theirs move it back.
+    if (!findPetal(petals_, id) && !held_.count(id) && !services_.store->contains(id)) return;
+    const bool again = draft_ && draft_->id == id;
+    if (again && isDirty_ && !autosaveNow("Autosaved")) {
+        // Picked again while its changes cannot be written: they stay as they are.
         emit selectedIDChanged();
         return;
     }
@@ -136,21 +137,26 @@ void PetalEditorController::selectPetal(const Uuid& id)
     // may have changed it since.
     std::optional<PetalDefinition> fresh;
     std::string unreadable;
-    try {
-        fresh = services_.store->load(id);
-    } catch (const PetalStoreError& error) {
-        if (error.kind() != PetalStoreError::Kind::missingPetal) unreadable = error.description();
-    } catch (const std::exception& error) {
-        unreadable = error.what();
+    if (!held_.count(id)) {
+        try {
+            fresh = services_.store->load(id);
+        } catch (const PetalStoreError& error) {
+            if (error.kind() != PetalStoreError::Kind::missingPetal) unreadable = error.description();
+        } catch (const std::exception& error) {
+            unreadable = error.what();
+        }
     }
-    if (!fresh && !findPetal(petals_, id)) return;
+    if (!fresh && !held_.count(id) && !findPetal(petals_, id)) return;
+    // Changes that cannot be written never keep the user on this Petal.
+    if (!again && isDirty_ && draft_ && !autosaveNow("Autosaved")) holdDraft();
 
     if (renamingID_) setRenaming(std::nullopt, renameText_);
     setSelectedID(id);
-    if (fresh) {
+    const bool unsaved = restoreHeld(id);
+    if (!unsaved && fresh) {
         takeFromFile(*fresh);
         showInList(*fresh);
-    } else {
+    } else if (!unsaved) {
         takeFromFile(*findPetal(petals_, id));
         if (!unreadable.empty()) setError(unreadable);
     }
@@ -158,13 +164,36 @@ void PetalEditorController::selectPetal(const Uuid& id)
     setSelectedEntryID(std::nullopt);
     setInspectorContext(PetalInspectorContext::flower);
     setPreviewSelection(PetalPreviewSelection::initial());
-    setDirty(false);
+    if (!unsaved) setDirty(false);
 }
 
 void PetalEditorController::takeFromFile(const PetalDefinition& petal)
 {
     replaceDraft(petal);
     base_ = petal;
+}
+
+bool PetalEditorController::restoreHeld(const Uuid& id)
+{
+    const auto found = held_.find(id);
+    if (found == held_.end()) return false;
+    replaceDraft(std::move(found->second.draft));
+    base_ = std::move(found->second.base);
+    held_.erase(found);
+    // Tried again after the usual pause.
+    noteEdit();
+    return true;
+}
+
+void PetalEditorController::holdDraft()
+{
+    // Named as the library shows it: the name its file holds.
+    const std::string name = base_ ? base_->name : draft_->name;
+    held_.insert_or_assign(draft_->id, Unsaved{*draft_, base_});
+    setNotice("Your changes to “" + name + "” could not be saved. They are kept in this window until it closes: "
+              "select “" + name + "” to go back to them. " + errorMessage_.value_or(""));
+    clearError();
+    setDirty(false);
 }
 
 void PetalEditorController::clearDraftAndSelection()
@@ -251,6 +280,24 @@ void PetalEditorController::write(const PetalDefinition& draft, const std::optio
     }
 }
 
+bool PetalEditorController::writeHeld(bool sayWhatIsLost)
+{
+    bool all = true;
+    for (auto it = held_.begin(); it != held_.end();) {
+        try {
+            write(it->second.draft, it->second.base);
+            it = held_.erase(it);
+        } catch (const std::exception& error) {
+            all = false;
+            if (sayWhatIsLost)
+                ConsoleLog::write("⚠️ Petal editor: The changes to “" + it->second.draft.name
+                                  + "” could not be saved and are lost: " + error.what());
+            ++it;
+        }
+    }
+    return all;
+}
+
 void PetalEditorController::showInList(const PetalDefinition& petal)
 {
     const auto found = std::find_if(petals_.begin(), petals_.end(),
@@ -272,9 +319,12 @@ bool PetalEditorController::saveDraft()
 
 bool PetalEditorController::saveChanges()
 {
-    if (!isDirty_ || !draft_) return true;
-    if (autosaveTask_) autosaveTask_->cancel();
-    return autosaveNow("Autosaved");
+    bool saved = true;
+    if (isDirty_ && draft_) {
+        if (autosaveTask_) autosaveTask_->cancel();
+        saved = autosaveNow("Autosaved");
+    }
+    return writeHeld(false) && saved;
 }
 
 void PetalEditorController::save()

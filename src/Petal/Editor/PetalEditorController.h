@@ -9,6 +9,7 @@
 #include <QObject>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -48,8 +49,10 @@ struct PetalEditorServices {
 // before another Petal is picked, before the list is read again and when the
 // editor closes; Save writes it whether changed or not (a file that holds it
 // already is left as it is). A draft that cannot be written stays, with its
-// changes and its selection, and the error says why; the status is cleared
-// then, so it never tells of a save that the failure undid.
+// changes, and the error says why; the status is cleared then, so it never
+// tells of a save that the failure undid. Picking another Petal then keeps
+// those changes in memory (the notice says so) until the Petal is picked
+// again, deleted, or the editor closes.
 //
 // The draft remembers the version of its file it was made from. When its
 // file holds another version by the time the draft is written (another
@@ -88,6 +91,8 @@ public:
     // What the editor did to keep work that could not go where it belonged;
     // it stays until the user picks a Petal in the library.
     const std::optional<std::string>& noticeMessage() const { return noticeMessage_; }
+    // Petals whose changes could not be written and are kept in memory.
+    bool holdsUnsavedChanges(const Uuid& petal) const { return held_.count(petal) > 0; }
     const std::optional<Uuid>& renamingID() const { return renamingID_; }
     const std::string& renameText() const { return renameText_; }
     bool isAutosavePending() const { return autosaveTask_ && !autosaveTask_->isCancelled(); }
@@ -101,7 +106,8 @@ public:
 
     // Lifecycle: the window came on screen (reads the store, then selects the
     // initial Petal), and the window closes (writes changes not written yet,
-    // with "Closed — saved"; later calls do nothing).
+    // with "Closed — saved"; the console names any it cannot keep; later
+    // calls do nothing).
     void appear();
     void close();
     bool isClosed() const { return closed_; }
@@ -110,10 +116,10 @@ public:
     // whose names repeat, makes sure a default Petal exists, lists them, and
     // repairs the selection. A draft that could not be written is kept.
     void reload();
-    // Writes a dirty draft, then makes the Petal with this id the draft: its
-    // file as it is now, else the listed copy when the file cannot be read
-    // (the error says why). Nothing changes when that write fails or no one
-    // can supply the Petal.
+    // Writes a dirty draft (kept in memory when it cannot be written), then
+    // makes the Petal with this id the draft: its changes kept in memory, else
+    // its file as it is now, else the listed copy when the file cannot be
+    // read (the error says why). Nothing changes when no one can supply it.
     void selectPetal(const Uuid& id);
 
     // The draft contract: an edit replaces the draft with a changed copy.
@@ -136,9 +142,11 @@ public:
     // false when it could not be written.
     bool saveDraft();
     // Writes a draft whose changes are not written yet, now, instead of at
-    // the pending autosave ("Autosaved"); false when they could not be
-    // written.
+    // the pending autosave ("Autosaved"), and the changes kept in memory of
+    // other Petals; false when any could not be written.
     bool saveChanges();
+    // The Petal was deleted: its changes kept in memory go with it.
+    void dropUnsavedChanges(const Uuid& petal) { held_.erase(petal); }
     // The Save button and Ctrl+S: the pending autosave is dropped, then saveDraft().
     void save();
     // The test buttons: saves, then asks the runtime to show exactly this
@@ -185,12 +193,25 @@ signals:
     void renameChanged();
 
 private:
+    // Changes that could not be written, with the version of the file they
+    // were made from.
+    struct Unsaved {
+        PetalDefinition draft;
+        std::optional<PetalDefinition> base;
+    };
+
     void replaceDraft(std::optional<PetalDefinition> draft);
     // The draft becomes this Petal as its file holds it: no edit.
     void takeFromFile(const PetalDefinition& petal);
     // Writes `draft` made from `base`; the notice names a version of the
     // file kept aside. Throws what the store throws.
     void write(const PetalDefinition& draft, const std::optional<PetalDefinition>& base);
+    // The dirty draft could not be written and another Petal is picked.
+    void holdDraft();
+    // The draft becomes the changes kept in memory of this Petal, if any.
+    bool restoreHeld(const Uuid& id);
+    // Writes the changes kept in memory; false when any could not be.
+    bool writeHeld(bool sayWhatIsLost);
     void setDirty(bool dirty);
     void setPetals(std::vector<PetalDefinition> petals);
     void setSelectedID(std::optional<Uuid> id);
@@ -208,6 +229,7 @@ private:
     std::optional<Uuid> selectedEntryID_;
     std::optional<PetalDefinition> draft_;
     std::optional<PetalDefinition> base_;  // the draft's file as last read or written
+    std::map<Uuid, Unsaved> held_;
     std::optional<std::string> errorMessage_;
     std::optional<std::string> noticeMessage_;
     std::optional<std::string> statusMessage_;

@@ -100,6 +100,7 @@ void PetalEditorLibrary::deleteSelected()
         editor_.setError(error.what());
         return;
     }
+    editor_.dropUnsavedChanges(*selected);
     editor_.clearDraftAndSelection();
     editor_.reload();
     editor_.setStatus("Deleted");
@@ -118,6 +119,7 @@ void PetalEditorLibrary::deletePetals(const std::vector<int>& rows)
         } catch (const std::exception&) {
             continue;
         }
+        editor_.dropUnsavedChanges(id);
         if (editor_.draft() && editor_.draft()->id == id) draftDeleted = true;
     }
     // The reload writes a dirty draft first: a deleted Petal's must not come back.

@@ -183,11 +183,20 @@ TEST_F(PetalEditorControllerTest, FailingSaveKeepsTheDraftDirtyWithItsError)
     EXPECT_EQ(status(), "") << "no status tells of a save that failed";
     EXPECT_EQ(store.load(global).name, "Global");
 
-    // Picking another Petal tries once more and, failing, stays where it is.
-    e.selectPetal(other.id);
-    EXPECT_EQ(e.selectedID(), global);
+    // Picked again, it stays as it is; picking another Petal tries once
+    // more and, failing, keeps the changes in memory and moves on.
+    e.selectPetal(global);
     EXPECT_EQ(e.draft()->name, "   ");
-    EXPECT_EQ(error(), "Petal name is required.");
+    EXPECT_TRUE(e.isDirty());
+    e.selectPetal(other.id);
+    EXPECT_EQ(e.selectedID(), other.id);
+    EXPECT_EQ(e.draft()->name, "Other");
+    EXPECT_EQ(error(), "");
+    EXPECT_EQ(e.noticeMessage(), "Your changes to “Global” could not be saved. They are kept in this window until it "
+                                 "closes: select “Global” to go back to them. Petal name is required.");
+    e.selectPetal(global);
+    EXPECT_EQ(e.draft()->name, "   ");
+    EXPECT_TRUE(e.isDirty());
 
     // Save and the test buttons fail the same way; nothing else is lost.
     e.save();

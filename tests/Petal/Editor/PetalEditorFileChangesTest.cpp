@@ -4,6 +4,7 @@
 #include "Petal/Editor/PetalEditorLibrary.h"
 #include "Petal/Persistence/PetalBackups.h"
 #include "Platform/ConsoleLog.h"
+#include "Support/DocumentSizeLimit.h"
 
 #include <gmock/gmock.h>
 
@@ -223,6 +224,117 @@ TEST_F(PetalEditorFileChangesTest, ChangesToAFileRemovedOrBrokenElsewhereAreWrit
     scheduler.advance(1);
     EXPECT_EQ(store.load(work.id).layout.diameter, 334);
     EXPECT_THAT(backups("changed-elsewhere"), SizeIs(1));
+}
+
+// A Petal the store reads but whose write it refuses (over the document size
+// limit, as the store writes it) used to be written back as soon as it was
+// selected; the refusal then kept the editor on it for good.
+TEST_F(PetalEditorFileChangesTest, APetalThatCannotBeWrittenIsNeverWrittenUnaskedAndNeverHoldsTheEditor)
+{
+    PetalDefinition big = PetalDefinition::empty("Big", 4);
+    std::vector<PetalEntry> entries;
+    for (int i = 0; i < 40; ++i)
+        entries.push_back(PetalEntry{.name = "Entry " + std::to_string(i), .target = OutputType::TypeText{"x", 0}});
+    big.leaves[0].module = PetalModule::collection(PetalModule::Kind::actionCollection, entries);
+    // Written compactly by another program: within the limit, as the store
+    // would write it beyond it.
+    const std::string compact = json::writeDocument(big, {});
+    const std::string pretty = json::writeDocument(big, {.pretty = true, .sortKeys = true});
+    store.ensureDirectory();
+    {
+        QFile file(fileOf(big.id));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(compact.data(), static_cast<qint64>(compact.size()));
+    }
+    const PetalDefinition home = storeLabelled("Home");
+    store.ensureGlobalPetal();
+    const test::DocumentSizeLimit limit(static_cast<qint64>(compact.size()) + 16);
+    ASSERT_GT(pretty.size(), compact.size() + 16);
+    const auto before = petalFiles();
+
+    initialPetal = big.id;
+    PetalEditorController& e = settledEditor();
+    ASSERT_EQ(e.draft()->id, big.id);
+    e.library().pick(home.id);
+    e.library().pick(big.id);
+    scheduler.advance(5);
+    EXPECT_EQ(e.selectedID(), big.id);
+    EXPECT_EQ(error(), "");
+    e.library().pick(home.id);
+    EXPECT_EQ(e.selectedID(), home.id);
+    EXPECT_TRUE(petalFiles() == before) << "a Petal file was written";
+    EXPECT_THAT(backups(), IsEmpty());
+
+    // Now an edit that cannot be written: said, and the editor still moves on.
+    e.library().pick(big.id);
+    e.flower().setDiameter(360);
+    scheduler.advance(1);
+    EXPECT_THAT(error(), HasSubstr("Cannot write the Petal file"));
+    EXPECT_TRUE(e.isDirty());
+    e.library().pick(home.id);
+    EXPECT_EQ(e.selectedID(), home.id);
+    EXPECT_EQ(e.draft()->id, home.id);
+    EXPECT_FALSE(e.isDirty());
+    EXPECT_TRUE(e.holdsUnsavedChanges(big.id));
+    EXPECT_THAT(notice(), HasSubstr("Your changes to “Big” could not be saved"));
+    EXPECT_THAT(notice(), HasSubstr("Cannot write the Petal file"));
+    EXPECT_EQ(error(), "");
+
+    // Back on it: the change is there, and is tried again after the pause.
+    e.library().pick(big.id);
+    EXPECT_EQ(e.draft()->layout.diameter, 360);
+    EXPECT_TRUE(e.isDirty());
+    EXPECT_FALSE(e.holdsUnsavedChanges(big.id));
+    scheduler.advance(1);
+    EXPECT_THAT(error(), HasSubstr("Cannot write the Petal file"));
+    EXPECT_TRUE(petalFiles() == before) << "a Petal file was written";
+
+    // Closing tries once more, and the console names what could not be kept.
+    e.library().pick(home.id);
+    e.close();
+    EXPECT_THAT(console, testing::Contains(HasSubstr("The changes to “Big” could not be saved and are lost")));
+    EXPECT_TRUE(petalFiles() == before) << "a Petal file was written";
+}
+
+TEST_F(PetalEditorFileChangesTest, ChangesKeptInMemoryAreWrittenWhenTheyCanBeAndGoWithTheirPetal)
+{
+    const PetalDefinition work = storeLabelled("Work");
+    const PetalDefinition home = storeLabelled("Home");
+    initialPetal = work.id;
+    PetalEditorController& e = settledEditor();
+
+    e.flower().setName("Home");  // another Petal's name: refused
+    e.library().pick(home.id);
+    ASSERT_TRUE(e.holdsUnsavedChanges(work.id));
+    EXPECT_THAT(notice(), HasSubstr("Another Petal is already named “Home”"));
+
+    // Picked again, it is fixed and written.
+    e.library().pick(work.id);
+    EXPECT_EQ(e.draft()->name, "Home");
+    e.flower().setName("Workbench");
+    scheduler.advance(1);
+    EXPECT_EQ(store.load(work.id).name, "Workbench");
+
+    // Quitting writes what can be written by then.
+    e.flower().setDiameter(280);
+    e.flower().setName("Home");
+    e.library().pick(home.id);
+    ASSERT_TRUE(e.holdsUnsavedChanges(work.id));
+    store.remove(home.id);  // its name is free now
+    EXPECT_TRUE(e.saveChanges());
+    EXPECT_FALSE(e.holdsUnsavedChanges(work.id));
+    EXPECT_EQ(store.load(work.id).layout.diameter, 280);
+
+    // Deleting a Petal drops its unsaved changes: nothing brings it back.
+    e.reload();
+    e.library().pick(work.id);
+    e.flower().setName("");
+    e.library().pick(store.petalNamed("Global")->id);
+    ASSERT_TRUE(e.holdsUnsavedChanges(work.id));
+    e.library().deletePetals({1});  // the rows are Global and Work, named "Home" now
+    EXPECT_FALSE(e.holdsUnsavedChanges(work.id));
+    e.close();
+    EXPECT_FALSE(store.contains(work.id));
 }
 
 }  // namespace

@@ -213,15 +213,30 @@ TEST_F(PetalEditorViewTest, EqualNamesAreNumberedInTheListUntilTheNextReload)
     EXPECT_EQ(selectedRowText(), "Global (2)");
 }
 
-TEST_F(PetalEditorViewTest, ASelectionThatCannotBeMadeIsShownAsItWas)
+TEST_F(PetalEditorViewTest, ChangesThatCannotBeWrittenNeverKeepTheUserOnTheirPetal)
 {
     const PetalDefinition work = storePetal("Work");
     settledView();
     controller().flower().setName("");  // cannot be written
-    library()->list()->setCurrentRow(1);  // the user clicks Work
-    EXPECT_EQ(selectedRowText(), "Global");
+    scheduler.advance(1);
+    QApplication::processEvents();
     EXPECT_EQ(errorLine(), "Petal name is required.");
-    EXPECT_NE(controller().selectedID(), work.id);
+
+    library()->list()->setCurrentRow(1);  // the user clicks Work
+    QApplication::processEvents();
+    EXPECT_EQ(selectedRowText(), "Work");
+    EXPECT_EQ(controller().selectedID(), work.id);
+    EXPECT_EQ(errorLine(), "");
+    QLabel* notice = view().previewPane()->noticeLine();
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_EQ(notice->text(), "Your changes to “Global” could not be saved. They are kept in this window until it "
+                              "closes: select “Global” to go back to them. Petal name is required.");
+    test::renderToPng(view(), QStringLiteral("petal-editor-unsaved-changes-kept"));
+
+    library()->list()->setCurrentRow(0);  // back to Global: its changes are there
+    QApplication::processEvents();
+    EXPECT_EQ(controller().draft()->name, "");
+    EXPECT_FALSE(notice->isVisible());
 }
 
 TEST_F(PetalEditorViewTest, AVersionWrittenElsewhereMeanwhileIsNamedUnderTheFlower)
