@@ -11,9 +11,14 @@
 #include "Petal/Editor/PetalLibraryNames.h"
 #include "Petal/Editor/PetalPreviewSelection.h"
 #include "Petal/Persistence/PetalStore.h"
+#include "Petal/Persistence/PetalStoreError.h"
+#include "Platform/ConsoleLog.h"
+
+#include <QDir>
 
 #include <algorithm>
 #include <exception>
+#include <stdexcept>
 
 namespace vantrel {
 
@@ -71,7 +76,10 @@ void PetalEditorController::close()
 {
     if (closed_) return;
     if (autosaveTask_) autosaveTask_->cancel();
-    autosaveNow("Closed — saved");
+    // Only changes are written: a Petal that was only looked at stays as its
+    // file is, also when another program changed the file meanwhile.
+    if (isDirty_ && draft_) autosaveNow("Closed — saved");
+    writeHeld(true);
     closed_ = true;
     if (services_.notifications) QObject::disconnect(services_.notifications, nullptr, this, nullptr);
 }
@@ -85,7 +93,6 @@ void PetalEditorController::reload()
     bool keepDraft = false;
     if (isDirty_ && draft_) keepDraft = !autosaveNow("Autosaved");
 
-    const DraftMark mark = markDraft();
     int removed = 0;
     std::vector<PetalDefinition> listed;
     try {
@@ -107,55 +114,93 @@ void PetalEditorController::reload()
         setSelectedID(petals_.empty() ? std::nullopt : std::optional<Uuid>(petals_.front().id));
     if (selectedID_ && !keepDraft) {
         if (const PetalDefinition* selected = findPetal(petals_, *selectedID_)) {
-            replaceDraft(*selected);
+            if (!restoreHeld(*selectedID_)) takeFromFile(*selected);
             setSelectedLeafID(firstOrderedLeafID());
         }
     }
     if (!keepDraft) clearError();
     if (removed > 0) setStatus(duplicatesRemovedText(removed));
-    draftReplaced(mark);
 }
 
 void PetalEditorController::selectPetal(const Uuid& id)
 {
     // A Petal no one can supply changes nothing: the editor stays on what it shows.
-    std::optional<PetalDefinition> loaded;
-    if (!findPetal(petals_, id)) {
-        try {
-            loaded = services_.store->load(id);
-        } catch (const std::exception&) {
-            return;
-        }
-    }
-    if (isDirty_ && draft_ && !autosaveNow("Autosaved")) {
-        // The draft could not be written: it stays, and so does the
-        // selection; views that already moved theirs move it back.
+    if (!findPetal(petals_, id) && !held_.count(id) && !services_.store->contains(id)) return;
+    const bool again = draft_ && draft_->id == id;
+    if (again && isDirty_ && !autosaveNow("Autosaved")) {
+        // Picked again while its changes cannot be written: they stay as they are.
         emit selectedIDChanged();
         return;
     }
 
-    const DraftMark mark = markDraft();
+    // What the file holds now, not what the list showed: another program
+    // may have changed it since.
+    std::optional<PetalDefinition> fresh;
+    std::string unreadable;
+    if (!held_.count(id)) {
+        try {
+            fresh = services_.store->load(id);
+        } catch (const PetalStoreError& error) {
+            if (error.kind() != PetalStoreError::Kind::missingPetal) unreadable = error.description();
+        } catch (const std::exception& error) {
+            unreadable = error.what();
+        }
+    }
+    if (!fresh && !held_.count(id) && !findPetal(petals_, id)) return;
+    // Changes that cannot be written never keep the user on this Petal.
+    if (!again && isDirty_ && draft_ && !autosaveNow("Autosaved")) holdDraft();
+
     if (renamingID_) setRenaming(std::nullopt, renameText_);
     setSelectedID(id);
-    if (const PetalDefinition* listed = findPetal(petals_, id)) {
-        replaceDraft(*listed);
-    } else {
-        replaceDraft(*loaded);
-        petals_.push_back(*loaded);
-        emit petalsChanged();
+    const bool unsaved = restoreHeld(id);
+    if (!unsaved && fresh) {
+        takeFromFile(*fresh);
+        showInList(*fresh);
+    } else if (!unsaved) {
+        takeFromFile(*findPetal(petals_, id));
+        if (!unreadable.empty()) setError(unreadable);
     }
     setSelectedLeafID(firstOrderedLeafID());
     setSelectedEntryID(std::nullopt);
     setInspectorContext(PetalInspectorContext::flower);
     setPreviewSelection(PetalPreviewSelection::initial());
+    if (!unsaved) setDirty(false);
+}
+
+void PetalEditorController::takeFromFile(const PetalDefinition& petal)
+{
+    replaceDraft(petal);
+    base_ = petal;
+}
+
+bool PetalEditorController::restoreHeld(const Uuid& id)
+{
+    const auto found = held_.find(id);
+    if (found == held_.end()) return false;
+    replaceDraft(std::move(found->second.draft));
+    base_ = std::move(found->second.base);
+    held_.erase(found);
+    // Tried again after the usual pause.
+    noteEdit();
+    return true;
+}
+
+void PetalEditorController::holdDraft()
+{
+    // Named as the library shows it: the name its file holds.
+    const std::string name = base_ ? base_->name : draft_->name;
+    held_.insert_or_assign(draft_->id, Unsaved{*draft_, base_});
+    setNotice("Your changes to “" + name + "” could not be saved. They are kept in this window until it closes: "
+              "select “" + name + "” to go back to them. " + errorMessage_.value_or(""));
+    clearError();
     setDirty(false);
-    draftReplaced(mark);
 }
 
 void PetalEditorController::clearDraftAndSelection()
 {
     if (autosaveTask_) autosaveTask_->cancel();
     replaceDraft(std::nullopt);
+    base_.reset();
     setSelectedID(std::nullopt);
     setDirty(false);
 }
@@ -165,9 +210,8 @@ void PetalEditorController::clearDraftAndSelection()
 void PetalEditorController::setDraft(PetalDefinition draft)
 {
     if (!draft_ || *draft_ == draft) return;
-    const DraftMark mark = markDraft();
     replaceDraft(std::move(draft));
-    draftReplaced(mark);
+    noteEdit();
 }
 
 void PetalEditorController::editDraft(const std::function<void(PetalDefinition&)>& change)
@@ -192,13 +236,6 @@ void PetalEditorController::replaceDraft(std::optional<PetalDefinition> draft)
     emit draftChanged();
 }
 
-void PetalEditorController::draftReplaced(const DraftMark& mark)
-{
-    // Any new value counts as a change, a Petal just loaded included: it is
-    // written back after the usual pause.
-    if (draft_ && draft_ != mark.before) noteEdit();
-}
-
 // Saving ----------------------------------------------------------------------
 
 void PetalEditorController::scheduleAutosave()
@@ -215,34 +252,61 @@ bool PetalEditorController::autosaveNow(const std::string& reason)
 {
     if (!draft_) return true;
     try {
-        // The store keeps one Petal per name and prunes the others on the
-        // next reload, so a name that another Petal has is never written.
-        const std::vector<PetalDefinition> stored = services_.store->listPetals();
-        if (PetalLibraryNames::otherPetalNamed(draft_->name, stored, draft_->id)) {
-            saveFailed(PetalLibraryNames::nameTakenMessage(draft_->name));
-            return false;
-        }
-        services_.store->save(*draft_);
+        write(*draft_, base_);
     } catch (const std::exception& error) {
         saveFailed(error.what());
         return false;
     }
+    base_ = draft_;
     setDirty(false);
-    storeSavedDraft();
+    showInList(*draft_);
     setStatus(reason);
     clearError();
     return true;
 }
 
-void PetalEditorController::storeSavedDraft()
+void PetalEditorController::write(const PetalDefinition& draft, const std::optional<PetalDefinition>& base)
+{
+    // The store keeps one Petal per name and prunes the others on the next
+    // reload, so a name that another Petal has is never written.
+    if (PetalLibraryNames::otherPetalNamed(draft.name, services_.store->listPetals(), draft.id))
+        throw std::runtime_error(PetalLibraryNames::nameTakenMessage(draft.name));
+    const PetalStore::SaveOutcome outcome = services_.store->save(draft, base ? &*base : nullptr);
+    if (outcome.keptAside) {
+        const std::string kept = QDir(services_.store->directoryPath()).relativeFilePath(*outcome.keptAside).toStdString();
+        setNotice("“" + draft.name + "” was also changed by another program. Your changes are saved; "
+                  "the other version is kept as Petals/" + kept + ".");
+        ConsoleLog::write("Petal editor: " + *noticeMessage_);
+    }
+}
+
+bool PetalEditorController::writeHeld(bool sayWhatIsLost)
+{
+    bool all = true;
+    for (auto it = held_.begin(); it != held_.end();) {
+        try {
+            write(it->second.draft, it->second.base);
+            it = held_.erase(it);
+        } catch (const std::exception& error) {
+            all = false;
+            if (sayWhatIsLost)
+                ConsoleLog::write("⚠️ Petal editor: The changes to “" + it->second.draft.name
+                                  + "” could not be saved and are lost: " + error.what());
+            ++it;
+        }
+    }
+    return all;
+}
+
+void PetalEditorController::showInList(const PetalDefinition& petal)
 {
     const auto found = std::find_if(petals_.begin(), petals_.end(),
-                                    [this](const PetalDefinition& p) { return p.id == draft_->id; });
+                                    [&petal](const PetalDefinition& p) { return p.id == petal.id; });
     if (found != petals_.end()) {
-        if (*found == *draft_) return;
-        *found = *draft_;
+        if (*found == petal) return;
+        *found = petal;
     } else {
-        petals_.push_back(*draft_);
+        petals_.push_back(petal);
     }
     emit petalsChanged();
 }
@@ -255,9 +319,12 @@ bool PetalEditorController::saveDraft()
 
 bool PetalEditorController::saveChanges()
 {
-    if (!isDirty_ || !draft_) return true;
-    if (autosaveTask_) autosaveTask_->cancel();
-    return autosaveNow("Autosaved");
+    bool saved = true;
+    if (isDirty_ && draft_) {
+        if (autosaveTask_) autosaveTask_->cancel();
+        saved = autosaveNow("Autosaved");
+    }
+    return writeHeld(false) && saved;
 }
 
 void PetalEditorController::save()
@@ -384,6 +451,20 @@ void PetalEditorController::saveFailed(std::string error)
     statusMessage_.reset();
     errorMessage_ = std::move(error);
     if (changed) emit messagesChanged();
+}
+
+void PetalEditorController::setNotice(std::string notice)
+{
+    if (noticeMessage_ == notice) return;
+    noticeMessage_ = std::move(notice);
+    emit messagesChanged();
+}
+
+void PetalEditorController::clearNotice()
+{
+    if (!noticeMessage_) return;
+    noticeMessage_.reset();
+    emit messagesChanged();
 }
 
 void PetalEditorController::clearError()

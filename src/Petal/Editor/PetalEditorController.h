@@ -9,6 +9,7 @@
 #include <QObject>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -41,12 +42,22 @@ struct PetalEditorServices {
 
 // The Petal editor without its widgets: the Petals of the store, the one
 // being edited as a draft, what is selected in the library, the preview and
-// the inspector, and the status and error texts. Every edit replaces the
-// draft; the draft is written through the store 0.7 s after the last change,
-// on Save, before another Petal is picked, before the list is read again and
-// when the editor closes. A draft that cannot be written stays, with its
-// changes and its selection, and the error says why; the status is cleared
-// then, so it never tells of a save that the failure undid.
+// the inspector, and the status, notice and error texts. A Petal loaded or
+// selected is read from its file as it is now and is not an edit: nothing is
+// written until the user changes the draft. Every edit replaces the draft; a
+// changed draft is written through the store 0.7 s after the last change,
+// before another Petal is picked, before the list is read again and when the
+// editor closes; Save writes it whether changed or not (a file that holds it
+// already is left as it is). A draft that cannot be written stays, with its
+// changes, and the error says why; the status is cleared then, so it never
+// tells of a save that the failure undid. Picking another Petal then keeps
+// those changes in memory (the notice says so) until the Petal is picked
+// again, deleted, or the editor closes.
+//
+// The draft remembers the version of its file it was made from. When its
+// file holds another version by the time the draft is written (another
+// program changed it meanwhile), the store keeps that version in the
+// backups for good and the notice names it: neither is lost.
 //
 // The views only show this state and call its operations; each change is
 // announced by the signal of the part that changed, so views refresh in
@@ -77,6 +88,11 @@ public:
     bool isDirty() const { return isDirty_; }
     const std::optional<std::string>& statusMessage() const { return statusMessage_; }
     const std::optional<std::string>& errorMessage() const { return errorMessage_; }
+    // What the editor did to keep work that could not go where it belonged;
+    // it stays until the user picks a Petal in the library.
+    const std::optional<std::string>& noticeMessage() const { return noticeMessage_; }
+    // Petals whose changes could not be written and are kept in memory.
+    bool holdsUnsavedChanges(const Uuid& petal) const { return held_.count(petal) > 0; }
     const std::optional<Uuid>& renamingID() const { return renamingID_; }
     const std::string& renameText() const { return renameText_; }
     bool isAutosavePending() const { return autosaveTask_ && !autosaveTask_->isCancelled(); }
@@ -89,8 +105,9 @@ public:
     const PetalEditorServices& services() const { return services_; }
 
     // Lifecycle: the window came on screen (reads the store, then selects the
-    // initial Petal), and the window closes (writes a present draft once,
-    // dirty or not, with "Closed — saved"; later calls do nothing).
+    // initial Petal), and the window closes (writes changes not written yet,
+    // with "Closed — saved"; the console names any it cannot keep; later
+    // calls do nothing).
     void appear();
     void close();
     bool isClosed() const { return closed_; }
@@ -99,8 +116,10 @@ public:
     // whose names repeat, makes sure a default Petal exists, lists them, and
     // repairs the selection. A draft that could not be written is kept.
     void reload();
-    // Writes a dirty draft, then makes the Petal with this id the draft.
-    // Nothing changes when that write fails or no Petal has this id.
+    // Writes a dirty draft (kept in memory when it cannot be written), then
+    // makes the Petal with this id the draft: its changes kept in memory, else
+    // its file as it is now, else the listed copy when the file cannot be
+    // read (the error says why). Nothing changes when no one can supply it.
     void selectPetal(const Uuid& id);
 
     // The draft contract: an edit replaces the draft with a changed copy.
@@ -123,9 +142,11 @@ public:
     // false when it could not be written.
     bool saveDraft();
     // Writes a draft whose changes are not written yet, now, instead of at
-    // the pending autosave ("Autosaved"); false when they could not be
-    // written.
+    // the pending autosave ("Autosaved"), and the changes kept in memory of
+    // other Petals; false when any could not be written.
     bool saveChanges();
+    // The Petal was deleted: its changes kept in memory go with it.
+    void dropUnsavedChanges(const Uuid& petal) { held_.erase(petal); }
     // The Save button and Ctrl+S: the pending autosave is dropped, then saveDraft().
     void save();
     // The test buttons: saves, then asks the runtime to show exactly this
@@ -154,6 +175,8 @@ public:
     void clearError();
     // A failed write: the error says why, and no status claims a save.
     void saveFailed(std::string error);
+    void setNotice(std::string notice);
+    void clearNotice();
 
     // The library's inline rename.
     void setRenaming(std::optional<Uuid> petal, std::string text);
@@ -166,24 +189,35 @@ signals:
     void leafSelectionChanged();   // selectedLeafID or selectedEntryID
     void inspectorChanged();       // the page, or whether the inspector is shown
     void previewSelectionChanged();
-    void messagesChanged();        // status, error or the dirty flag
+    void messagesChanged();        // status, notice, error or the dirty flag
     void renameChanged();
 
 private:
-    // The draft as it was before an operation, to tell afterwards whether
-    // the operation changed it.
-    struct DraftMark {
-        std::optional<PetalDefinition> before;
+    // Changes that could not be written, with the version of the file they
+    // were made from.
+    struct Unsaved {
+        PetalDefinition draft;
+        std::optional<PetalDefinition> base;
     };
-    DraftMark markDraft() const { return {draft_}; }
-    // After an operation replaced the draft: the watch's reaction to a change.
-    void draftReplaced(const DraftMark& mark);
+
     void replaceDraft(std::optional<PetalDefinition> draft);
+    // The draft becomes this Petal as its file holds it: no edit.
+    void takeFromFile(const PetalDefinition& petal);
+    // Writes `draft` made from `base`; the notice names a version of the
+    // file kept aside. Throws what the store throws.
+    void write(const PetalDefinition& draft, const std::optional<PetalDefinition>& base);
+    // The dirty draft could not be written and another Petal is picked.
+    void holdDraft();
+    // The draft becomes the changes kept in memory of this Petal, if any.
+    bool restoreHeld(const Uuid& id);
+    // Writes the changes kept in memory; false when any could not be.
+    bool writeHeld(bool sayWhatIsLost);
     void setDirty(bool dirty);
     void setPetals(std::vector<PetalDefinition> petals);
     void setSelectedID(std::optional<Uuid> id);
     void setPreviewSelection(const PetalSelectionSnapshot& selection);
-    void storeSavedDraft();
+    // The library's row of this Petal shows it (appended when missing).
+    void showInList(const PetalDefinition& petal);
     std::optional<Uuid> firstOrderedLeafID() const;
 
     PetalEditorServices services_;
@@ -194,7 +228,10 @@ private:
     std::optional<Uuid> selectedLeafID_;
     std::optional<Uuid> selectedEntryID_;
     std::optional<PetalDefinition> draft_;
+    std::optional<PetalDefinition> base_;  // the draft's file as last read or written
+    std::map<Uuid, Unsaved> held_;
     std::optional<std::string> errorMessage_;
+    std::optional<std::string> noticeMessage_;
     std::optional<std::string> statusMessage_;
     std::optional<Uuid> renamingID_;
     std::string renameText_;

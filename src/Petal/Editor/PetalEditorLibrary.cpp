@@ -41,6 +41,7 @@ bool PetalEditorLibrary::selectRow(const Uuid& petal)
 void PetalEditorLibrary::pick(std::optional<Uuid> petal)
 {
     if (!petal || petal == editor_.selectedID()) return;
+    editor_.clearNotice();
     editor_.selectPetal(*petal);
 }
 
@@ -99,6 +100,7 @@ void PetalEditorLibrary::deleteSelected()
         editor_.setError(error.what());
         return;
     }
+    editor_.dropUnsavedChanges(*selected);
     editor_.clearDraftAndSelection();
     editor_.reload();
     editor_.setStatus("Deleted");
@@ -117,6 +119,7 @@ void PetalEditorLibrary::deletePetals(const std::vector<int>& rows)
         } catch (const std::exception&) {
             continue;
         }
+        editor_.dropUnsavedChanges(id);
         if (editor_.draft() && editor_.draft()->id == id) draftDeleted = true;
     }
     // The reload writes a dirty draft first: a deleted Petal's must not come back.
@@ -158,12 +161,13 @@ void PetalEditorLibrary::commitRename(const Uuid& petal)
         editor_.saveDraft();
         return;
     }
-    const PetalDefinition* row = listed(petal);
-    if (!row) return;
-    PetalDefinition renamed = *row;
-    renamed.name = name;
+    if (!listed(petal)) return;
     try {
-        store.save(renamed);
+        // The file as it is now gets the new name, not the copy listed earlier.
+        const PetalDefinition current = store.load(petal);
+        PetalDefinition renamed = current;
+        renamed.name = name;
+        store.save(renamed, &current);
     } catch (const std::exception& error) {
         editor_.setError(error.what());
         return;

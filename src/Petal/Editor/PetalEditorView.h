@@ -22,7 +22,8 @@ class Workspace;
 // preview (the flower view, in the style manager's styles) with its test
 // bar and the inspector, side by side, over one
 // `PetalEditorController`. It reads the store when it first comes on
-// screen and writes the draft when its window closes (or it goes away).
+// screen and writes changes not written yet when its window closes (or it
+// goes away).
 // Ctrl+S saves.
 class PetalEditorView : public QWidget {
     Q_OBJECT

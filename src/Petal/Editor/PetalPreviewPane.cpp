@@ -42,10 +42,15 @@ PetalPreviewPane::PetalPreviewPane(PetalEditorController& editor, QWidget* flowe
     lines->setSpacing(4);
     status_ = PetalEditorStyle::mutedLabel(QString(), PetalEditorStyle::caption());
     status_->setObjectName(QStringLiteral("status line"));
+    notice_ = PetalEditorStyle::label(QString(), PetalEditorStyle::caption());
+    notice_->setObjectName(QStringLiteral("notice line"));
+    notice_->setWordWrap(true);
+    notice_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     error_ = PetalEditorStyle::errorLabel(QString(), PetalEditorStyle::caption());
     error_->setObjectName(QStringLiteral("error line"));
     error_->setWordWrap(true);
     lines->addWidget(status_);
+    lines->addWidget(notice_);
     lines->addWidget(error_);
     lines->addSpacing(4);
     column->addLayout(lines);
@@ -63,6 +68,9 @@ void PetalPreviewPane::refresh()
     const auto& status = editor_.statusMessage();
     status_->setVisible(status.has_value());
     status_->setText(QString::fromStdString(status.value_or("")));
+    const auto& notice = editor_.noticeMessage();
+    notice_->setVisible(notice.has_value());
+    notice_->setText(QString::fromStdString(notice.value_or("")));
     const auto& error = editor_.errorMessage();
     error_->setVisible(error.has_value());
     error_->setText(QString::fromStdString(error.value_or("")));

@@ -12,7 +12,7 @@ class PetalEditorController;
 class PetalPreviewTopBar;
 
 // The editor's middle column: the top bar, the draft drawn live (or "Select
-// a Petal" without one), and under it the status and error lines.
+// a Petal" without one), and under it the status, notice and error lines.
 class PetalPreviewPane : public QWidget {
     Q_OBJECT
 
@@ -23,6 +23,7 @@ public:
     QWidget* flower() const { return flower_; }
     ContentUnavailableView* placeholder() const { return placeholder_; }
     QLabel* statusLine() const { return status_; }
+    QLabel* noticeLine() const { return notice_; }
     QLabel* errorLine() const { return error_; }
     bool showsPlaceholder() const;
 
@@ -38,6 +39,7 @@ private:
     ContentUnavailableView* placeholder_;
     QWidget* flower_;
     QLabel* status_;
+    QLabel* notice_;
     QLabel* error_;
 };
 

@@ -34,6 +34,7 @@ public:
     struct Decoded {
         std::optional<PetalDefinition> petal;  // migrated; none when the file could not be taken in
         std::string failure;                   // why not, then
+        bool refused = false;                  // read, but not a Petal this program takes (else unreadable)
         bool valid = false;                    // the Petal has no validation error
     };
     using Decode = std::function<Decoded(const QString& path)>;

@@ -4,8 +4,8 @@
 #include "Core/Json/JsonWriter.h"
 #include "Core/Storage/AppPaths.h"
 #include "Core/Storage/AtomicFile.h"
-#include "Core/Storage/UniqueFileName.h"
 #include "Petal/Models/PetalValidator.h"
+#include "Petal/Persistence/PetalBackups.h"
 #include "Petal/Persistence/PetalMigration.h"
 #include "Petal/Persistence/PetalStoreError.h"
 #include "Platform/ConsoleLog.h"
@@ -14,7 +14,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 #include <QSet>
 
 #include <algorithm>
@@ -147,6 +146,7 @@ const PetalFileCache::Decoded& PetalStore::decoded(const QString& path) const
             result.valid = !firstError(*result.petal);
         } catch (const PetalStoreError& error) {
             result.failure = error.description();
+            result.refused = error.kind() == PetalStoreError::Kind::invalidPetal;
         }
         return result;
     });
@@ -156,9 +156,12 @@ PetalDefinition PetalStore::load(const Uuid& id) const
 {
     const QString path = filePath(id);
     if (!QFileInfo::exists(path)) throw PetalStoreError::missingPetal(id);
-    PetalDefinition petal = readMigrated(path);
-    if (auto error = firstError(petal)) throw PetalStoreError::invalidPetal(*error);
-    return petal;
+    // Through the cache: what is on disk now, decoded only when it changed.
+    const PetalFileCache::Decoded& file = decoded(path);
+    if (!file.petal)
+        throw file.refused ? PetalStoreError::invalidPetal(file.failure) : PetalStoreError::io(file.failure);
+    if (!file.valid) throw PetalStoreError::invalidPetal(firstError(*file.petal).value_or(""));
+    return *file.petal;
 }
 
 PetalListing PetalStore::listPetalsReportingSkipped() const
@@ -204,7 +207,7 @@ std::optional<PetalDefinition> PetalStore::petalNamed(std::string_view name) con
     return std::nullopt;
 }
 
-void PetalStore::save(const PetalDefinition& petal) const
+PetalStore::SaveOutcome PetalStore::save(const PetalDefinition& petal, const PetalDefinition* expected) const
 {
     ensureDirectory();
     PetalDefinition stored = petal;
@@ -224,18 +227,46 @@ void PetalStore::save(const PetalDefinition& petal) const
     // Refused before the backup, as the write would refuse it.
     if (auto failure = AtomicFile::tooLargeToWrite(path, static_cast<qint64>(encoded.size())))
         throw PetalStoreError::io("Cannot write the Petal file " + text(path) + ": " + text(*failure));
+    // The file holds these very bytes: a write would only add a backup of them.
+    if (holdsExactly(path, encoded)) return {};
+    SaveOutcome outcome{.written = true};
+    if (QFileInfo::exists(path)) {
+        // Someone else's version is only at risk when it is neither.
+        if (expected && !holdsEither(path, *expected, stored))
+            outcome.keptAside = backupExisting(path, PetalBackups::Copy::changedElsewhere);
+        else
+            backupExisting(path);
+    }
     decodedFiles_.forget(path);
-    if (QFileInfo::exists(path)) backupExisting(path);
     if (auto failure = AtomicFile::write(path, encoded))
         throw PetalStoreError::io("Cannot write the Petal file " + text(path) + ": " + text(*failure));
+    return outcome;
 }
 
-void PetalStore::backupExisting(const QString& path) const
+bool PetalStore::holdsEither(const QString& path, const PetalDefinition& one, const PetalDefinition& other) const
+{
+    const PetalFileCache::Decoded& file = decoded(path);
+    if (!file.petal) return false;
+    // Decoding brings every older version to the current one.
+    const auto asDecoded = [](PetalDefinition petal) {
+        petal.schemaVersion = PetalDefinition::currentSchemaVersion;
+        return petal;
+    };
+    return *file.petal == asDecoded(one) || *file.petal == asDecoded(other);
+}
+
+bool PetalStore::holdsExactly(const QString& path, const std::string& bytes)
+{
+    const QFileInfo file(path);
+    if (!file.isFile() || file.size() != static_cast<qint64>(bytes.size())) return false;
+    const std::optional<QByteArray> current = AtomicFile::read(path);
+    return current && QByteArrayView(*current) == QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+QString PetalStore::backupExisting(const QString& path, PetalBackups::Copy copy) const
 {
     ensureDirectory();
-    const QString stamp = QLocale::c().toString(clock_().toUTC(), QStringLiteral("yyyy-MM-dd'T'HH-mm-ss'Z'"));
-    const QString stem = QFileInfo(path).completeBaseName() + QLatin1Char('-') + stamp;
-    const QString target = UniqueFileName::inFolder(backupDirectoryPath(), stem, QStringLiteral(".json"));
+    const QString target = PetalBackups::pathFor(backupDirectoryPath(), path, clock_(), copy);
     // Copying a pipe would wait for a writer for ever.
     if (auto problem = AtomicFile::notARegularFile(path))
         throw PetalStoreError::io("Cannot back up the Petal file " + text(path) + ": " + text(*problem));
@@ -243,6 +274,8 @@ void PetalStore::backupExisting(const QString& path) const
         throw PetalStoreError::io("Cannot back up the Petal file " + text(path) + " to " + text(target) + ": "
                                   + text(*failure));
     }
+    if (copy == PetalBackups::Copy::replaced) PetalBackups::prune(backupDirectoryPath(), path, target);
+    return target;
 }
 
 void PetalStore::remove(const Uuid& id) const

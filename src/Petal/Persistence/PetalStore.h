@@ -2,6 +2,7 @@
 
 #include "Core/Uuid.h"
 #include "Petal/Models/PetalDefinition.h"
+#include "Petal/Persistence/PetalBackups.h"
 #include "Petal/Persistence/PetalFileCache.h"
 #include "Petal/Persistence/PetalListing.h"
 
@@ -20,8 +21,9 @@ namespace vantrel {
 // folder "Petals". Every call looks at the folder afresh, so edits by
 // another program are seen at once; what was decoded from each file is
 // remembered by the file's name, size, modification and status-change times,
-// so a listing reads only the files that changed. A replaced or deleted file is first
-// copied to "Petals/Backups".
+// so a listing reads only the files that changed. A replaced or deleted file
+// is first copied to "Petals/Backups", which keeps the newest copies of each
+// Petal (PetalBackups).
 //
 // Main thread only. Every operation but `resolveWorkspaceID` may throw
 // PetalStoreError.
@@ -51,7 +53,8 @@ public:
     void ensureDirectory() const;
     bool contains(const Uuid& id) const;
 
-    // Reads, migrates and validates one Petal. The file is not rewritten.
+    // Reads (as the file is now: decoded again whenever it changed),
+    // migrates and validates one Petal. The file is not rewritten.
     PetalDefinition load(const Uuid& id) const;
 
     // Every readable, valid Petal, sorted by name (case-insensitive, stable).
@@ -64,9 +67,18 @@ public:
     // The first listed Petal with this name, ignoring case.
     std::optional<PetalDefinition> petalNamed(std::string_view name) const;
 
-    // Validates, backs up the file it replaces and writes atomically. A
-    // refused Petal or a failed backup writes nothing.
-    void save(const PetalDefinition& petal) const;
+    // What a save did.
+    struct SaveOutcome {
+        bool written = false;              // false: the file held exactly these bytes already
+        std::optional<QString> keptAside;  // the file's own version, kept for good (see save)
+    };
+    // Validates, backs up the file it replaces (PetalBackups) and writes
+    // atomically. A refused Petal or a failed backup writes nothing, and so
+    // does a file that holds exactly what would be written. With `expected`
+    // (the version the caller's changes were made from), a file that holds
+    // another Petal, or none it can read, was changed by someone else since:
+    // it is kept as a changed-elsewhere copy instead of a rolling backup.
+    SaveOutcome save(const PetalDefinition& petal, const PetalDefinition* expected = nullptr) const;
 
     // Backs up, then removes the Petal's file; an id without a file is no
     // failure.
@@ -94,7 +106,11 @@ private:
     PetalDefinition readMigrated(const QString& path) const;
     // The file's Petal as last decoded, read again only when it changed.
     const PetalFileCache::Decoded& decoded(const QString& path) const;
-    void backupExisting(const QString& path) const;
+    // Copies the file into the backups; returns the copy's path.
+    QString backupExisting(const QString& path, PetalBackups::Copy copy = PetalBackups::Copy::replaced) const;
+    static bool holdsExactly(const QString& path, const std::string& bytes);
+    // Whether the file holds one of these Petals, told the way a listing decodes it.
+    bool holdsEither(const QString& path, const PetalDefinition& one, const PetalDefinition& other) const;
 
     Clock clock_;
     std::optional<QString> directoryOverride_;

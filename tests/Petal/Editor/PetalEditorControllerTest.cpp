@@ -17,7 +17,7 @@ namespace {
 
 using PetalEditorControllerTest = test::EditorTest;
 
-TEST_F(PetalEditorControllerTest, FirstOpenCreatesAndSelectsGlobalAndWritesItOnceAfterThePause)
+TEST_F(PetalEditorControllerTest, FirstOpenCreatesAndSelectsGlobalAndWritesNothingMore)
 {
     PetalEditorController& e = editor();
 
@@ -26,19 +26,19 @@ TEST_F(PetalEditorControllerTest, FirstOpenCreatesAndSelectsGlobalAndWritesItOnc
     EXPECT_EQ(e.selectedID(), e.draft()->id);
     EXPECT_EQ(e.draft()->name, "Global");
     EXPECT_EQ(e.selectedLeafID(), e.draft()->orderedLeaves().front().id);
-    // Loading the first Petal is a change of the draft like any other.
-    EXPECT_TRUE(e.isDirty());
-    EXPECT_EQ(backupCount(), 0);
-
-    scheduler.advance(0.69);
-    EXPECT_EQ(backupCount(), 0);
-    scheduler.advance(0.02);
-    EXPECT_EQ(backupCount(), 1);
-    EXPECT_EQ(status(), "Autosaved");
+    // Loading a Petal is no edit: nothing to write.
     EXPECT_FALSE(e.isDirty());
+    EXPECT_FALSE(e.isAutosavePending());
+    const QByteArray written = [&] {
+        QFile file(store.filePath(*e.selectedID()));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    ASSERT_FALSE(written.isEmpty());
 
     scheduler.advance(10);
-    EXPECT_EQ(backupCount(), 1);
+    EXPECT_EQ(backupCount(), 0);
+    EXPECT_EQ(status(), "");
+    EXPECT_FALSE(e.isDirty());
 }
 
 TEST_F(PetalEditorControllerTest, TwoEditsHalfASecondApartGiveOneWrite)
@@ -88,14 +88,14 @@ TEST_F(PetalEditorControllerTest, ClosingWithAPendingChangeWritesOnceWithTheClos
     EXPECT_EQ(backupCount(), before + 1);
 }
 
-TEST_F(PetalEditorControllerTest, ClosingWritesAPresentDraftEvenWhenClean)
+TEST_F(PetalEditorControllerTest, ClosingWithoutChangesWritesNothing)
 {
     PetalEditorController& e = settledEditor();
     const int before = backupCount();
     ASSERT_FALSE(e.isDirty());
     e.close();
-    EXPECT_EQ(backupCount(), before + 1);
-    EXPECT_EQ(status(), "Closed — saved");
+    EXPECT_EQ(backupCount(), before);
+    EXPECT_EQ(status(), "");
 }
 
 TEST_F(PetalEditorControllerTest, ClosedEditorNoLongerFollowsNotifications)
@@ -183,11 +183,20 @@ TEST_F(PetalEditorControllerTest, FailingSaveKeepsTheDraftDirtyWithItsError)
     EXPECT_EQ(status(), "") << "no status tells of a save that failed";
     EXPECT_EQ(store.load(global).name, "Global");
 
-    // Picking another Petal tries once more and, failing, stays where it is.
-    e.selectPetal(other.id);
-    EXPECT_EQ(e.selectedID(), global);
+    // Picked again, it stays as it is; picking another Petal tries once
+    // more and, failing, keeps the changes in memory and moves on.
+    e.selectPetal(global);
     EXPECT_EQ(e.draft()->name, "   ");
-    EXPECT_EQ(error(), "Petal name is required.");
+    EXPECT_TRUE(e.isDirty());
+    e.selectPetal(other.id);
+    EXPECT_EQ(e.selectedID(), other.id);
+    EXPECT_EQ(e.draft()->name, "Other");
+    EXPECT_EQ(error(), "");
+    EXPECT_EQ(e.noticeMessage(), "Your changes to “Global” could not be saved. They are kept in this window until it "
+                                 "closes: select “Global” to go back to them. Petal name is required.");
+    e.selectPetal(global);
+    EXPECT_EQ(e.draft()->name, "   ");
+    EXPECT_TRUE(e.isDirty());
 
     // Save and the test buttons fail the same way; nothing else is lost.
     e.save();
@@ -382,12 +391,12 @@ TEST_F(PetalEditorControllerTest, TestAfterAFailedSaveStillAsksAndKeepsTheSaveEr
     EXPECT_TRUE(e.isDirty());
 }
 
-TEST_F(PetalEditorControllerTest, SaveWithNothingChangedStillWrites)
+TEST_F(PetalEditorControllerTest, SaveWithNothingChangedSaysSavedAndAddsNoCopy)
 {
     PetalEditorController& e = settledEditor();
     const int before = backupCount();
     e.save();
-    EXPECT_EQ(backupCount(), before + 1);
+    EXPECT_EQ(backupCount(), before);
     EXPECT_EQ(status(), "Saved");
     EXPECT_FALSE(e.isDirty());
 }

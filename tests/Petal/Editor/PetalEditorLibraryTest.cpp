@@ -217,11 +217,11 @@ TEST_F(PetalEditorLibraryTest, RenameRules)
     EXPECT_EQ(e.renamingID(), std::nullopt);
     EXPECT_EQ(backupCount(), backups);
 
-    // The same name is saved again.
+    // The same name is saved again: the file holds it already, so no copy is made.
     library().beginRename(work.id);
     library().commitRename(work.id);
     EXPECT_EQ(status(), "Saved");
-    EXPECT_EQ(backupCount(), backups + 1);
+    EXPECT_EQ(backupCount(), backups);
 
     // Trimmed, stored, shown.
     library().beginRename(work.id);
@@ -269,20 +269,24 @@ TEST_F(PetalEditorLibraryTest, PickingAnotherPetalEndsARenameWithoutStoringIt)
     EXPECT_EQ(e.selectedID(), work.id);
 }
 
-TEST_F(PetalEditorLibraryTest, RowMenuActsOnTheRowOnlyWhenItCouldBeSelected)
+TEST_F(PetalEditorLibraryTest, RowMenuActsOnTheRowWhileTheDraftCannotBeWritten)
 {
     const PetalDefinition work = storePetal("Work");
     PetalEditorController& e = settledEditor();
     const Uuid global = *e.selectedID();
-    e.flower().setName("");  // cannot be written, so the row cannot be selected
+    e.flower().setName("");  // cannot be written: kept in memory while another row is used
 
-    library().remove(work.id);
-    EXPECT_TRUE(store.contains(work.id));
-    EXPECT_TRUE(store.contains(global));  // the selected Petal was not deleted in its place
-    library().duplicate(work.id);
     library().beginRename(work.id);
-    EXPECT_EQ(e.renamingID(), std::nullopt);
-    EXPECT_EQ(store.listPetals().size(), 2u);
+    EXPECT_EQ(e.renamingID(), work.id);
+    EXPECT_TRUE(e.holdsUnsavedChanges(global));
+    library().remove(work.id);
+    EXPECT_FALSE(store.contains(work.id));
+    EXPECT_TRUE(store.contains(global));  // the edited Petal was not deleted in its place
+    // The list is read again and selects the edited Petal: its changes are back.
+    EXPECT_EQ(e.selectedID(), global);
+    EXPECT_EQ(e.draft()->name, "");
+    EXPECT_TRUE(e.isDirty());
+    EXPECT_FALSE(e.holdsUnsavedChanges(global));
 }
 
 TEST_F(PetalEditorLibraryTest, DisplayNamesNumberEqualNamesInListOrder)

@@ -190,7 +190,7 @@ TEST_F(PetalEditorViewTest, RowMenuAndDeleteKeyActOnTheirRow)
     ASSERT_EQ(selectedRowText(), "Work Copy");
     QTest::keyClick(library()->list(), Qt::Key_Delete);
     EXPECT_EQ(rowTexts(), QStringList({"Global", "Work"}));
-    EXPECT_EQ(status(), "Autosaved");  // only the save of the row picked before
+    EXPECT_EQ(status(), "Duplicated");  // the last status set: the Delete key sets none
 }
 
 TEST_F(PetalEditorViewTest, AClickBelowTheRowsKeepsTheSelection)
@@ -213,34 +213,71 @@ TEST_F(PetalEditorViewTest, EqualNamesAreNumberedInTheListUntilTheNextReload)
     EXPECT_EQ(selectedRowText(), "Global (2)");
 }
 
-TEST_F(PetalEditorViewTest, ASelectionThatCannotBeMadeIsShownAsItWas)
+TEST_F(PetalEditorViewTest, ChangesThatCannotBeWrittenNeverKeepTheUserOnTheirPetal)
 {
     const PetalDefinition work = storePetal("Work");
     settledView();
     controller().flower().setName("");  // cannot be written
-    library()->list()->setCurrentRow(1);  // the user clicks Work
-    EXPECT_EQ(selectedRowText(), "Global");
+    scheduler.advance(1);
+    QApplication::processEvents();
     EXPECT_EQ(errorLine(), "Petal name is required.");
-    EXPECT_NE(controller().selectedID(), work.id);
+
+    library()->list()->setCurrentRow(1);  // the user clicks Work
+    QApplication::processEvents();
+    EXPECT_EQ(selectedRowText(), "Work");
+    EXPECT_EQ(controller().selectedID(), work.id);
+    EXPECT_EQ(errorLine(), "");
+    QLabel* notice = view().previewPane()->noticeLine();
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_EQ(notice->text(), "Your changes to “Global” could not be saved. They are kept in this window until it "
+                              "closes: select “Global” to go back to them. Petal name is required.");
+    test::renderToPng(view(), QStringLiteral("petal-editor-unsaved-changes-kept"));
+
+    library()->list()->setCurrentRow(0);  // back to Global: its changes are there
+    QApplication::processEvents();
+    EXPECT_EQ(controller().draft()->name, "");
+    EXPECT_FALSE(notice->isVisible());
 }
 
-TEST_F(PetalEditorViewTest, SaveButtonAndCtrlSWriteEvenWithNothingChanged)
+TEST_F(PetalEditorViewTest, AVersionWrittenElsewhereMeanwhileIsNamedUnderTheFlower)
+{
+    PetalDefinition work = storePetal("Work");
+    initialPetal = work.id;
+    settledView();
+    controller().flower().setDiameter(300);
+    work.leaves[0].label = "Elsewhere";  // another program's change, before the autosave
+    store.save(work);
+    scheduler.advance(1);
+    QApplication::processEvents();
+
+    QLabel* notice = view().previewPane()->noticeLine();
+    ASSERT_TRUE(notice->isVisible());
+    EXPECT_TRUE(notice->text().startsWith("“Work” was also changed by another program. Your changes are saved; the "
+                                          "other version is kept as Petals/Backups/"));
+    EXPECT_TRUE(notice->text().endsWith("-changed-elsewhere.json."));
+    EXPECT_LE(notice->width(), view().previewPane()->width()) << "the notice wraps within the preview";
+    EXPECT_EQ(statusLine(), "Autosaved");
+    test::renderToPng(view(), QStringLiteral("petal-editor-changed-elsewhere"));
+}
+
+TEST_F(PetalEditorViewTest, SaveButtonAndCtrlSWriteAtOnce)
 {
     settledView();
     const int before = backupCount();
-    click(topBar()->saveButton());
-    EXPECT_EQ(backupCount(), before + 1);
+    click(topBar()->saveButton());  // nothing changed: said, and nothing to write
+    EXPECT_EQ(backupCount(), before);
     EXPECT_EQ(statusLine(), "Saved");
     EXPECT_EQ(topBar()->status()->text(), "Saved");
     EXPECT_EQ(topBar()->status()->symbol(), "checkmark.circle");
 
-    QApplication::setActiveWindow(&view());
-    QTest::keyClick(&view(), Qt::Key_S, Qt::ControlModifier);
-    EXPECT_EQ(backupCount(), before + 2);
-
-    // An edit waiting for its autosave turns the symbol.
+    // An edit waiting for its autosave turns the symbol; Ctrl+S writes it now.
     controller().flower().setDiameter(300);
     EXPECT_EQ(topBar()->status()->symbol(), "arrow.triangle.2.circlepath");
+    QApplication::setActiveWindow(&view());
+    QTest::keyClick(&view(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(backupCount(), before + 1);
+    EXPECT_EQ(store.load(*controller().selectedID()).layout.diameter, 300);
+    EXPECT_EQ(topBar()->status()->symbol(), "checkmark.circle");
 }
 
 TEST_F(PetalEditorViewTest, TestButtonsHandTheRuntimeTheEditedPetal)

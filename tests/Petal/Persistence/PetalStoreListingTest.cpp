@@ -114,6 +114,7 @@ TEST_F(PetalStoreListingTest, AFileRewrittenInPlaceWithItsOldSizeAndTimeIsReadAg
 
     // The stale copy used to list, and the editor's autosave of what it
     // listed wrote it back over the new file.
+    EXPECT_EQ(store.load(work.id).name, "Wrok");
     const std::vector<PetalDefinition> listed = store.listPetals();
     EXPECT_THAT(names(listed), ElementsAre("Wrok"));
     store.save(listed.at(0));

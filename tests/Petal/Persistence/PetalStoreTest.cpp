@@ -2,12 +2,17 @@
 
 #include "Core/Json/JsonReader.h"
 #include "Core/Storage/AppPaths.h"
+#include "Petal/Persistence/PetalBackups.h"
 #include "Petal/Persistence/PetalStoreError.h"
 
 #include <QRegularExpression>
 #include <QTimeZone>
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include <sys/stat.h>
 
 using namespace vantrel;
 using testing::ElementsAre;
@@ -128,13 +133,136 @@ TEST_F(PetalStoreTest, SavesWithinOneSecondKeepEveryBackup)
     EXPECT_EQ(store.load(petal.id).name, "Autosaved 3");
 }
 
+// Nothing changed, nothing written: an editor that saves what it showed
+// must not stack up copies of one file in the backups.
+TEST_F(PetalStoreTest, SavingWhatTheFileAlreadyHoldsWritesNothing)
+{
+    const PetalDefinition petal = petalNamed("Kept");
+    EXPECT_TRUE(store.save(petal).written);
+    const QString path = store.filePath(petal.id);
+    struct stat before {};
+    ASSERT_EQ(stat(QFile::encodeName(path).constData(), &before), 0);
+
+    EXPECT_FALSE(store.save(petal).written);
+    PetalDefinition older = petal;
+    older.schemaVersion = 0;  // stored as 1: the same bytes
+    EXPECT_FALSE(store.save(older).written);
+    EXPECT_THAT(filesIn(backups()), IsEmpty());
+    struct stat after {};
+    ASSERT_EQ(stat(QFile::encodeName(path).constData(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+    EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+
+    // The same Petal written otherwise by another program is written again.
+    writeFile(path, QByteArray::fromStdString(json::writeDocument(petal, {})));
+    EXPECT_TRUE(store.save(petal).written);
+    EXPECT_THAT(filesIn(backups()), SizeIs(1));
+}
+
+TEST_F(PetalStoreTest, BackupsKeepTheNewestCopiesOfEachPetal)
+{
+    PetalDefinition quiet = petalNamed("Quiet");
+    store.save(quiet);
+    quiet.name = "Quiet, renamed";
+    store.save(quiet);
+    PetalDefinition busy = petalNamed("Busy 0");
+    const QString busyId = QString::fromStdString(busy.id.toString());
+    // The user's own files, and a version kept because it was changed elsewhere.
+    const QStringList others{"notes.json", busyId + "-copy.json", busyId + "-2024-04-01T00-00-00Z-changed-elsewhere.json"};
+    for (const QString& name : others) writeFile(QDir(backups()).filePath(name), "mine");
+
+    // The versions of Busy its copies hold, by the Petal name each carries.
+    const auto keptVersions = [&] {
+        QStringList versions;
+        for (const QString& name : filesIn(backups())) {
+            if (!name.startsWith(busyId) || others.contains(name)) continue;
+            const QByteArray bytes = bytesOf(QDir(backups()).filePath(name));
+            versions.append(QString::fromStdString(
+                json::decodeDocument<PetalDefinition>(std::string_view(bytes.constData(), bytes.size())).name));
+        }
+        versions.sort();
+        return versions;
+    };
+    const auto versionsFrom = [](int first, int last) {
+        QStringList versions;
+        for (int version = first; version <= last; ++version) versions.append(QString("Busy %1").arg(version));
+        versions.sort();
+        return versions;
+    };
+    // All within one second: copies are told apart by their counters, "-9"
+    // older than "-10", and a counter freed by pruning is not taken again.
+    for (int version = 0; version <= 24; ++version) {
+        busy.name = "Busy " + std::to_string(version);
+        store.save(busy);
+    }
+    EXPECT_EQ(keptVersions(), versionsFrom(14, 23));
+
+    // A deleted Petal's last version is the newest of its copies.
+    store.remove(busy.id);
+    EXPECT_EQ(keptVersions(), versionsFrom(15, 24));
+
+    // A clock set back: the copy just made stays, the oldest other goes.
+    now = now.addDays(-1);
+    busy.name = "Busy 25";
+    store.save(busy);
+    busy.name = "Busy 26";
+    store.save(busy);
+    EXPECT_EQ(keptVersions(), versionsFrom(16, 25));
+
+    // Other Petals' copies and files of other names are left alone.
+    EXPECT_THAT(filesIn(backups()).filter(QString::fromStdString(quiet.id.toString())), SizeIs(1));
+    for (const QString& name : others) EXPECT_EQ(bytesOf(QDir(backups()).filePath(name)), "mine") << name.toStdString();
+}
+
+// An editor saves its changes with the version they were made from: when
+// the file holds another by then, that version is kept for good, not as one
+// of the rolling copies.
+TEST_F(PetalStoreTest, ASaveOverAnotherVersionThanExpectedKeepsThatVersion)
+{
+    PetalDefinition mine = petalNamed("Mine");
+    store.save(mine);
+    const PetalDefinition base = mine;
+    const QString id = QString::fromStdString(mine.id.toString());
+
+    // As expected: an ordinary copy.
+    mine.name = "Mine, edited";
+    PetalStore::SaveOutcome outcome = store.save(mine, &base);
+    EXPECT_TRUE(outcome.written);
+    EXPECT_EQ(outcome.keptAside, std::nullopt);
+    EXPECT_EQ(filesIn(backups()), QStringList{id + "-2024-05-01T07-30-15Z.json"});
+
+    // Another program wrote meanwhile: its version is kept aside, and said.
+    PetalDefinition theirs = mine;
+    theirs.name = "Theirs";
+    writePetal(theirs);
+    const QByteArray theirBytes = bytesOf(store.filePath(mine.id));
+    PetalDefinition edited = mine;
+    edited.name = "Mine, edited again";
+    outcome = store.save(edited, &mine);
+    const QString kept = id + "-2024-05-01T07-30-15Z-changed-elsewhere.json";
+    EXPECT_EQ(outcome.keptAside, QDir(backups()).filePath(kept));
+    EXPECT_EQ(bytesOf(QDir(backups()).filePath(kept)), theirBytes);
+    EXPECT_EQ(store.load(mine.id).name, "Mine, edited again");
+
+    // A file that holds what is being saved, written otherwise, is no other
+    // version; nor is an older schema number of the expected one.
+    writePetal(edited);
+    PetalDefinition older = edited;
+    older.schemaVersion = 0;
+    outcome = store.save(edited, &older);
+    EXPECT_EQ(outcome.keptAside, std::nullopt);
+    EXPECT_THAT(filesIn(backups()).filter("changed-elsewhere"), SizeIs(1));
+}
+
 TEST_F(PetalStoreTest, BackupNamesUseTheCurrentUtcTimeByDefault)
 {
     PetalStore realClock;
     realClock.setDirectoryOverride(folder());
-    const PetalDefinition petal = petalNamed("Timed");
+    PetalDefinition petal = petalNamed("Timed");
     realClock.save(petal);
     const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-1);
+    petal.name = "Timed again";
     realClock.save(petal);
     const QDateTime after = QDateTime::currentDateTimeUtc().addSecs(1);
 
