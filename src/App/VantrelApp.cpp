@@ -58,6 +58,8 @@ void bringToFront(QWidget* window)
     // A minimised window comes back as it was before.
     window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 }  // namespace
