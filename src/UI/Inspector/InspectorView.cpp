@@ -219,9 +219,12 @@ void InspectorView::rebuildProperties()
         InspectorSelection::resolve(engine_.graph(), canvas_.selectedNodeID(), canvas_.selectedNodeIDs());
     if (selection.kind != InspectorSelection::Kind::node || properties_->fits(*selection.node)) return;
     PropertiesEditor* editor = PropertiesEditorFactory::create(*selection.node, *editing_);
+    // The old editor goes now: a field of it that was being edited stores or
+    // takes back its edit as it loses the keyboard, which replaces the graph
+    // (and the node `selection` points at). What is shown is read again.
     stack_->card(InspectorSection::properties)->setContent(editor);
     properties_ = editor;
-    properties_->refresh(*selection.node);
+    refresh();
 }
 
 void InspectorView::paintEvent(QPaintEvent*)

@@ -69,8 +69,11 @@ struct GraphWindow {
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window, test::eventDeadlineMilliseconds));
     }
 
-    QWidget window;
+    // Before the window: a field that loses the keyboard as the window goes
+    // still stores its edit through the canvas state, as in the application,
+    // where the state outlives the window's own closing.
     CanvasState canvas;
+    QWidget window;
     CanvasScene* scene;
     InspectorView* inspector;
 };
