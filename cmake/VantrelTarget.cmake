@@ -17,6 +17,12 @@ function(vantrel_test)
   cmake_parse_arguments(T "" "NAME;RESOURCE_LOCK" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   vantrel_target_settings(${T_NAME})
+  # Line tables are all a test's failure needs (a sanitizer's stack, a
+  # backtrace); the full debugging information of the test code alone took a
+  # third of the time its files took to build.
+  if(CMAKE_BUILD_TYPE MATCHES "Deb")
+    target_compile_options(${T_NAME} PRIVATE -g1)
+  endif()
   target_include_directories(${T_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(${T_NAME} PRIVATE VANTREL_TEST_ARTIFACTS="test-artifacts")
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock)
