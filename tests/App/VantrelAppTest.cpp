@@ -3,6 +3,7 @@
 #include "App/MainWindow.h"
 #include "App/PetalGraphWindowHost.h"
 #include "App/SceneWindow.h"
+#include "Core/Json/JsonReader.h"
 #include "Core/Json/JsonWriter.h"
 #include "Core/LabelDefinition.h"
 #include "Core/Storage/UserDefaults.h"
@@ -790,6 +791,48 @@ TEST_F(VantrelAppTest, TheCanvasIsKeptAfterAPauseAndAtQuitAndShownAtTheNextStart
     app.reset();
     start();
     EXPECT_EQ(app->engine().graph().name, "Drawn, then quit");
+}
+
+// A name typed into the inspector and not yet confirmed when Vantrel quits
+// (Ctrl+Q, or a signal at log-out) is kept with the canvas: the field stores
+// it as its window closes, before the last save.
+TEST_F(VantrelAppTest, ANameStillBeingTypedWhenVantrelQuitsIsKept)
+{
+    const QString kept = dataFolder() + "/Vantrel/graph.json";
+    struct Way {
+        const char* what;
+        std::function<void(MainWindow*)> quit;
+    };
+    const Way ways[] = {
+        {"the Quit command", [](MainWindow* window) { action(window, "Quit")->trigger(); }},
+        {"a termination signal", [this](MainWindow*) { app->quitWithoutAsking(); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.what);
+        start();
+        MainWindow* window = app->openMainWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window, test::eventDeadlineMilliseconds));
+        QApplication::setActiveWindow(window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window, test::eventDeadlineMilliseconds));
+        Graph graph("Named");
+        graph.nodes.emplace_back(LabelDefinition("Note", 16, "Note"), Point{100, 100});
+        app->engine().setGraph(graph);
+        window->content()->canvas().setSelectedNodeID(graph.nodes[0].id);
+        QCoreApplication::processEvents();
+        auto* name = window->findChild<QLineEdit*>(QStringLiteral("nodeName"));
+        ASSERT_NE(name, nullptr);
+        name->setFocus();
+        name->selectAll();
+        QTest::keyClicks(name, "Kept");
+
+        way.quit(window);
+        app->saveUserWork();  // as the end of the event loop does
+        QFile file(kept);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const Graph onDisk = json::decodeDocument<Graph>(file.readAll().toStdString());
+        ASSERT_EQ(onDisk.nodes.size(), 1u);
+        EXPECT_EQ(onDisk.nodes[0].kind.name(), "Kept");
+    }
 }
 
 TEST_F(VantrelAppTest, RevertToSavedIsOfferedWhileTheCanvasHoldsChangesNotSavedInThePreset)
