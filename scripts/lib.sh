@@ -58,7 +58,7 @@ vantrel_build() {
   # and UndefinedBehaviorSanitizer instead (README: "Sanitizers").
   local variant=(-DCMAKE_BUILD_TYPE="${VANTREL_BUILD_TYPE:-RelWithDebInfo}")
   if [ "${VANTREL_SANITIZE:-0}" = 1 ]; then
-    variant=(-DVANTREL_SANITIZE=ON -DVANTREL_BUILD_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS=-O1 -g1")
+    variant=(-DVANTREL_SANITIZE=ON -DVANTREL_BUILD_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1")
   fi
   if [ ! -f "$VANTREL_BUILD/build.ninja" ]; then
     vantrel_log "configuring in $VANTREL_BUILD"
