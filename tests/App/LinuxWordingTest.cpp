@@ -3,6 +3,7 @@
 // system's permissions, settings panes, keys or applications. Stored values
 // (settings keys, section ids) are not shown and are not checked.
 #include "App/MainWindow.h"
+#include "App/TestAppSetup.h"
 #include "App/VantrelApp.h"
 #include "Engine/ExecutorActionRunner.h"
 #include "Engine/GraphEngine.h"
@@ -139,13 +140,7 @@ TEST_F(LinuxWordingTest, MenusAndTheirShortcutsNameLinuxKeys)
     QTemporaryDir folder;
     QSettings defaults(folder.filePath("Vantrel.conf"), QSettings::IniFormat);
     defaults.setValue(AppStorageKeys::hasSeenWelcome, true);
-    VantrelApp::Setup setup;
-    setup.scheduler = &scheduler;
-    setup.makeUpdateChecker = [this](QObject* parent) {
-        return new UpdateChecker(server.url(), QStringLiteral("1.0.0"), parent);
-    };
-    setup.userDefaults = &defaults;
-    VantrelApp app(std::move(setup));
+    VantrelApp app(test::testAppSetup(scheduler, server, &defaults));
     MainWindow* window = app.openMainWindow();
     std::vector<ShownText> texts;
     for (QAction* top : window->menuBar()->actions()) {

@@ -7,13 +7,13 @@
 
 #include "App/MainWindow.h"
 #include "App/SceneWindow.h"
+#include "App/TestAppSetup.h"
 #include "App/VantrelApp.h"
 #include "Actions/KeySender.h"
 #include "Actions/TextSender.h"
 #include "Core/ModifierFlags.h"
 #include "Engine/GraphEngine.h"
 #include "Infrastructure/GlobalAccessibility.h"
-#include "Infrastructure/UpdateChecker.h"
 #include "Input/RightClickHoldMonitor.h"
 #include "Petal/Editor/PetalEditorController.h"
 #include "Petal/Editor/PetalEditorView.h"
@@ -142,12 +142,7 @@ protected:
     void SetUp() override
     {
         server.answer(404, "");
-        VantrelApp::Setup setup;
-        setup.scheduler = &scheduler;
-        setup.makeUpdateChecker = [this](QObject* parent) {
-            return new UpdateChecker(server.url(), QStringLiteral("1.0.0"), parent);
-        };
-        app = std::make_unique<VantrelApp>(std::move(setup));
+        app = std::make_unique<VantrelApp>(test::testAppSetup(scheduler, server));
     }
     void TearDown() override
     {

@@ -5,11 +5,11 @@
 
 #include "App/MainWindow.h"
 #include "App/SceneWindow.h"
+#include "App/TestAppSetup.h"
 #include "App/VantrelApp.h"
 #include "Core/Storage/UserDefaults.h"
 #include "Engine/GraphEngine.h"
 #include "Infrastructure/AppStorageKeys.h"
-#include "Infrastructure/UpdateChecker.h"
 #include "Petal/Editor/PetalEditorView.h"
 #include "Support/LocalHttpResponder.h"
 #include "Support/ManualScheduler.h"
@@ -49,13 +49,7 @@ protected:
         UserDefaults::shared().remove("Vantrel.lastLoadedFlowPath");
         server.answer(404, "");
         defaults.setValue(AppStorageKeys::hasSeenWelcome, true);
-        VantrelApp::Setup setup;
-        setup.scheduler = &scheduler;
-        setup.makeUpdateChecker = [this](QObject* parent) {
-            return new UpdateChecker(server.url(), QStringLiteral("1.0.0"), parent);
-        };
-        setup.userDefaults = &defaults;
-        app = std::make_unique<VantrelApp>(std::move(setup));
+        app = std::make_unique<VantrelApp>(test::testAppSetup(scheduler, server, &defaults));
         main = app->openMainWindow();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(main, test::eventDeadlineMilliseconds));
     }

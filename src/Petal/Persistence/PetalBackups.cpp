@@ -51,12 +51,12 @@ std::vector<Rolling> rollingCopies(const QString& folder, const QString& file)
 
 QString pathFor(const QString& folder, const QString& file, const QDateTime& time, Copy copy)
 {
-    const QString stem = QFileInfo(file).completeBaseName() + QLatin1Char('-') + stampOf(time);
+    const QString stamp = stampOf(time);
+    const QString stem = QFileInfo(file).completeBaseName() + QLatin1Char('-') + stamp;
     if (copy == Copy::changedElsewhere)
         return UniqueFileName::inFolder(folder, stem + changedElsewhereSuffix, QStringLiteral(".json"));
     // A later copy within the same second counts on from the highest
     // counter, never back into a name that pruning freed: names keep order.
-    const QString stamp = stampOf(time);
     int highest = -1;
     for (const Rolling& made : rollingCopies(folder, file))
         if (made.stamp == stamp) highest = std::max(highest, made.counter);

@@ -2,6 +2,7 @@
 
 #include "UI/Inspector/FieldEditKeeper.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -35,15 +36,24 @@ void FieldEdit::end()
     if (FieldEditKeeper* k = keeper()) k->fieldEditEnded();
 }
 
-bool FieldEdit::isCancelQuestion(const QEvent* event)
+bool FieldEdit::claimsCancel(QEvent* event, bool somethingToTakeBack)
 {
-    return event->type() == QEvent::ShortcutOverride
-           && static_cast<const QKeyEvent*>(event)->matches(QKeySequence::Cancel);
+    if (event->type() != QEvent::ShortcutOverride || !somethingToTakeBack
+        || !static_cast<const QKeyEvent*>(event)->matches(QKeySequence::Cancel))
+        return false;
+    event->accept();
+    return true;
 }
 
 bool FieldEdit::isCancelPress(const QEvent* event)
 {
     return event->type() == QEvent::KeyPress && static_cast<const QKeyEvent*>(event)->matches(QKeySequence::Cancel);
+}
+
+bool FieldEdit::leavesField(const QFocusEvent* event)
+{
+    const Qt::FocusReason reason = event->reason();
+    return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
 }
 
 }  // namespace vantrel

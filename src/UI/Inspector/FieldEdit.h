@@ -1,6 +1,7 @@
 #pragma once
 
 class QEvent;
+class QFocusEvent;
 class QWidget;
 
 namespace vantrel {
@@ -28,10 +29,16 @@ public:
     void takeBack();
     void end();
 
-    // Whether `event` asks, before any shortcut, who takes Escape.
-    static bool isCancelQuestion(const QEvent* event);
+    // Claims Escape from the window's shortcuts when `event` asks, before
+    // any shortcut, who takes it and the field has something to take back;
+    // true when claimed (the field's event() is then done with it).
+    static bool claimsCancel(QEvent* event, bool somethingToTakeBack);
     // Whether `event` is the press of Escape.
     static bool isCancelPress(const QEvent* event);
+    // Whether losing the keyboard leaves the field: a pop-up it opened (its
+    // context menu, a combo box's list) or another window taking the
+    // keyboard does not end the edit.
+    static bool leavesField(const QFocusEvent* event);
 
 private:
     FieldEditKeeper* keeper() const;

@@ -34,10 +34,7 @@ void StoredValueLineEdit::showStored()
 
 bool StoredValueLineEdit::event(QEvent* event)
 {
-    if (FieldEdit::isCancelQuestion(event) && hasEditToTakeBack()) {
-        event->accept();
-        return true;
-    }
+    if (FieldEdit::claimsCancel(event, hasEditToTakeBack())) return true;
     return QLineEdit::event(event);
 }
 
@@ -58,8 +55,7 @@ void StoredValueLineEdit::keyPressEvent(QKeyEvent* event)
 void StoredValueLineEdit::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);  // editingFinished: the owner commits what it accepts
-    const Qt::FocusReason reason = event->reason();
-    if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) return;
+    if (!FieldEdit::leavesField(event)) return;
     finishEdit();
     showStored();
 }

@@ -1,6 +1,5 @@
 #include "UI/Inspector/StoredValueTextEdit.h"
 
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QSignalBlocker>
 
@@ -22,10 +21,7 @@ void StoredValueTextEdit::showStored(const QString& text)
 
 bool StoredValueTextEdit::event(QEvent* event)
 {
-    if (FieldEdit::isCancelQuestion(event) && edit_.canTakeBack()) {
-        event->accept();
-        return true;
-    }
+    if (FieldEdit::claimsCancel(event, edit_.canTakeBack())) return true;
     return QPlainTextEdit::event(event);
 }
 
@@ -43,8 +39,7 @@ void StoredValueTextEdit::keyPressEvent(QKeyEvent* event)
 void StoredValueTextEdit::focusOutEvent(QFocusEvent* event)
 {
     QPlainTextEdit::focusOutEvent(event);
-    const Qt::FocusReason reason = event->reason();
-    if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) edit_.end();
+    if (FieldEdit::leavesField(event)) edit_.end();
 }
 
 }  // namespace vantrel
