@@ -73,7 +73,7 @@ WorkingGraphFile::Outcome WorkingGraphFile::write(const Graph& graph, double now
         outcome.failure = failure;
         return outcome;
     }
-    outcome.failure = AtomicFile::write(path_, text);
+    outcome.failure = AtomicFile::writeWorkingFile(path_, text);
     return outcome;
 }
 

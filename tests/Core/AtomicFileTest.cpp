@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <sys/stat.h>
 
 using namespace vantrel;
@@ -195,11 +197,11 @@ TEST_F(AtomicFileTest, ACopyCutShortSaysTheSystemsReasonAndLeavesNothing)
     EXPECT_EQ(contents(path("copy.json")), QByteArray(1 << 20, 'x'));
 }
 
-// A file of the user's own whose mode forbids writing (000 after another
-// program's mistake, 0444) used to refuse every save ("Existing file ... is
-// not writable"), so that work was lost; the folder is the user's, and the
-// file is theirs to replace.
-TEST_F(AtomicFileTest, AFileWhoseModeForbidsWritingIsReplacedWhereItsFolderAllows)
+// A working file of Vantrel's own whose mode forbids writing (000 after
+// another program's mistake, 0444) used to refuse every save ("Existing file
+// ... is not writable"), so that work was lost; the folder is Vantrel's, and
+// the file is replaced.
+TEST_F(AtomicFileTest, AWorkingFileWhoseModeForbidsWritingIsReplacedWhereItsFolderAllows)
 {
     test::ActingAsOrdinaryUser ordinary(dir.path());
     ASSERT_TRUE(ordinary.holds());
@@ -221,26 +223,101 @@ TEST_F(AtomicFileTest, AFileWhoseModeForbidsWritingIsReplacedWhereItsFolderAllow
         ASSERT_TRUE(QFile::setPermissions(path(c.name), c.mode));
         ASSERT_FALSE(QFileInfo(path(c.name)).isWritable());
 
-        EXPECT_EQ(AtomicFile::write(path(c.name), "new"), std::nullopt);
+        EXPECT_EQ(AtomicFile::writeWorkingFile(path(c.name), "new"), std::nullopt);
         EXPECT_EQ(AtomicFile::read(path(c.name)), QByteArray("new"));
         EXPECT_EQ(QFileInfo(path(c.name)).permissions(), c.after);
     }
     // Through a link, the file it names; the link stays.
     ASSERT_TRUE(QFile::setPermissions(path("closed.json"), {}));
     ASSERT_TRUE(QFile::link(path("closed.json"), path("linked.json")));
-    EXPECT_EQ(AtomicFile::write(path("linked.json"), "through"), std::nullopt);
+    EXPECT_EQ(AtomicFile::writeWorkingFile(path("linked.json"), "through"), std::nullopt);
     EXPECT_TRUE(QFileInfo(path("linked.json")).isSymLink());
     EXPECT_EQ(AtomicFile::read(path("closed.json")), QByteArray("through"));
     EXPECT_EQ(entries(), (QStringList{"closed.json", "linked.json", "readOnly.json"})) << "no temporary file is left";
+
+    // A link that leads out of the folder names a file the user keeps
+    // elsewhere: written through while it may be written, left as it is
+    // once they lock it.
+    ASSERT_TRUE(QDir().mkpath(path("data")));
+    ASSERT_TRUE(QFile::link(path("readOnly.json"), path("data/graph.json")));
+    EXPECT_EQ(AtomicFile::writeWorkingFile(path("data/graph.json"), "elsewhere"), std::nullopt);
+    EXPECT_EQ(AtomicFile::read(path("readOnly.json")), QByteArray("elsewhere"));
+    ASSERT_TRUE(QFile::setPermissions(path("readOnly.json"), cases[1].mode));
+    EXPECT_EQ(AtomicFile::writeWorkingFile(path("data/graph.json"), "lost"),
+              "data/graph.json leads to " + QFileInfo(path("readOnly.json")).canonicalFilePath()
+                  + ", which is read-only");
+    EXPECT_EQ(AtomicFile::read(path("readOnly.json")), QByteArray("elsewhere"));
+    EXPECT_EQ(QFileInfo(path("readOnly.json")).permissions(), cases[1].mode);
+    EXPECT_TRUE(QFileInfo(path("data/graph.json")).isSymLink());
+    EXPECT_EQ(QDir(path("data")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+              QStringList{"graph.json"});
+    EXPECT_EQ(entries(), (QStringList{"closed.json", "data", "linked.json", "readOnly.json"}))
+        << "no temporary file is left";
 
     // A folder that is not ours to change keeps its files as they are.
     ASSERT_TRUE(QDir().mkpath(path("locked")));
     ASSERT_FALSE(AtomicFile::write(path("locked/kept.json"), "kept"));
     ASSERT_TRUE(QFile::setPermissions(path("locked/kept.json"), QFileDevice::ReadOwner));
     ASSERT_TRUE(QFile::setPermissions(path("locked"), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    EXPECT_EQ(AtomicFile::write(path("locked/kept.json"), "lost"), QStringLiteral("Permission denied"));
+    EXPECT_EQ(AtomicFile::writeWorkingFile(path("locked/kept.json"), "lost"), QStringLiteral("Permission denied"));
     EXPECT_EQ(AtomicFile::read(path("locked/kept.json")), QByteArray("kept"));
     EXPECT_EQ(QDir(path("locked")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"kept.json"});
     ASSERT_TRUE(QFile::setPermissions(path("locked"), QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                                           | QFileDevice::ExeOwner));
+}
+
+// Writing a preset the user made read-only replaced it by a rename and
+// unlocked it, also through a link to a file kept in another folder. A file
+// this process may not write is the user's decision: a write leaves it as it
+// is (the same file, its contents and its mode) and says why.
+TEST_F(AtomicFileTest, AFileThatMayNotBeWrittenIsLeftAsItIsAndTheWriteSaysWhy)
+{
+    test::ActingAsOrdinaryUser ordinary(dir.path());
+    ASSERT_TRUE(ordinary.holds());
+    ASSERT_TRUE(QDir().mkpath(path("Presets")));
+    ASSERT_TRUE(QDir().mkpath(path("Elsewhere")));
+    const QString elsewhere = QFileInfo(path("Elsewhere")).canonicalFilePath();
+    struct Case {
+        const char* written;  // the path the write names
+        const char* locked;  // the file there, or where a link there leads
+        mode_t mode;
+        QString reason;
+    };
+    const Case cases[] = {
+        {"Presets/Live.json", "Presets/Live.json", 0444, "Presets/Live.json is read-only"},
+        {"Presets/Mine.json", "Presets/Mine.json", 0400, "Presets/Mine.json is read-only"},
+        {"Presets/Closed.json", "Presets/Closed.json", 0, "Presets/Closed.json may be neither read nor written"},
+        {"Presets/Linked.json", "Elsewhere/Real.json", 0444,
+         "Presets/Linked.json leads to " + elsewhere + "/Real.json, which is read-only"},
+    };
+    const auto status = [&](const char* name) {
+        struct stat found {};
+        EXPECT_EQ(::stat(QFile::encodeName(path(name)).constData(), &found), 0) << name;
+        return found;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.written);
+        ASSERT_FALSE(AtomicFile::write(path(c.locked), "old"));
+        const bool linked = std::strcmp(c.written, c.locked) != 0;
+        if (linked) {
+            ASSERT_TRUE(QFile::link(path(c.locked), path(c.written)));
+        }
+        ASSERT_EQ(::chmod(QFile::encodeName(path(c.locked)).constData(), c.mode), 0);
+        const struct stat before = status(c.locked);
+
+        EXPECT_EQ(AtomicFile::write(path(c.written), "new").value_or("(written)").toStdString(),
+                  c.reason.toStdString());
+        const struct stat after = status(c.locked);
+        EXPECT_EQ(after.st_ino, before.st_ino) << "the same file";
+        EXPECT_EQ(after.st_mode & 07777, c.mode);
+        if (c.mode & S_IRUSR) {
+            EXPECT_EQ(contents(path(c.locked)), "old");
+        }
+        EXPECT_EQ(QFileInfo(path(c.written)).isSymLink(), linked);
+    }
+    EXPECT_EQ(QDir(path("Presets")).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              (QStringList{"Closed.json", "Linked.json", "Live.json", "Mine.json"}))
+        << "no temporary file is left";
+    EXPECT_EQ(QDir(path("Elsewhere")).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList{"Real.json"});
 }

@@ -18,6 +18,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSettings>
 
 #include <algorithm>
@@ -645,6 +646,89 @@ TEST_F(FlowPersistenceTest, AGraphFileOfOursThatNobodyMayReadIsSetAsideThenRepla
     // The next start reads what was kept.
     EXPECT_TRUE(QFileInfo(graph).isReadable());
     EXPECT_EQ(makeEngine()->graph().name, "New");
+}
+
+// Ctrl+S over a preset the user made read-only replaced it by a rename and
+// unlocked it (0644), also through a link to a file kept outside the data
+// folder, and the console said "Saved". A file the user locked is theirs:
+// only the working graph, Vantrel's own file in its folder, is replaced all
+// the same.
+TEST_F(FlowPersistenceTest, ASaveReplacesNoFileTheUserLockedOnlyTheWorkingGraphInItsFolder)
+{
+    const QString outside = test::privateHome() + QStringLiteral("/Elsewhere");
+    const auto removeOutside = qScopeGuard([&] { QDir(outside).removeRecursively(); });
+    const auto modeOf = [](const QString& path) {
+        struct stat status {};
+        return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : 07777u;
+    };
+    struct Case {
+        const char* what;
+        QString saved;  // the file the save names
+        QString locked;  // where it leads: read-only
+        bool workingGraph;  // the working graph's save, else Ctrl+S over the active preset
+        QString failure;  // said in the banner and the console; empty: the save works
+    };
+    // Through the canonical folder, as the reason names the file a link leads to.
+    ASSERT_TRUE(QDir().mkpath(outside));
+    const QString elsewhere = QFileInfo(outside).canonicalFilePath();
+    const Case cases[] = {
+        {"the working graph", support("graph.json"), support("graph.json"), true, {}},
+        {"a read-only preset", support("Presets/Live.json"), support("Presets/Live.json"), false,
+         "Failed to save flow to Live.json: Presets/Live.json is read-only"},
+        {"a preset linked to a read-only file outside", support("Presets/Linked.json"), outside + "/Linked.json",
+         false,
+         "Failed to save flow to Linked.json: Presets/Linked.json leads to " + elsewhere
+             + "/Linked.json, which is read-only"},
+        {"the working graph linked to a read-only file outside", support("graph.json"), outside + "/graph.json", true,
+         "Failed to save graph: Vantrel/graph.json leads to " + elsewhere + "/graph.json, which is read-only"},
+    };
+    const std::string before = json::writeDocument(Graph("Before"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(AppPaths::supportDirectory()).removeRecursively();
+        QDir(outside).removeRecursively();
+        writeFile(c.locked, QByteArray::fromStdString(before));
+        if (c.saved != c.locked) {
+            QDir().mkpath(QFileInfo(c.saved).absolutePath());
+            ASSERT_TRUE(QFile::link(c.locked, c.saved));
+        }
+        ASSERT_TRUE(QFile::setPermissions(c.locked, QFileDevice::ReadOwner | QFileDevice::ReadGroup
+                                                        | QFileDevice::ReadOther));
+        test::ActingAsOrdinaryUser owner(test::privateHome());
+        ASSERT_TRUE(owner.holds());
+
+        auto engine = makeEngine();
+        if (!c.workingGraph) {
+            ASSERT_TRUE(engine->loadFlow(c.saved, true));
+        }
+        engine->setGraph(Graph("After"));
+        lines.clear();
+        if (c.workingGraph) engine->save();
+        else engine->saveFlow(engine->activePresetPath());
+
+        if (c.failure.isEmpty()) {
+            EXPECT_FALSE(engine->persistenceErrorMessage()) << engine->persistenceErrorMessage()->toStdString();
+            EXPECT_EQ(readFile(c.locked).toStdString(), json::writeDocument(Graph("After")));
+            EXPECT_EQ(modeOf(c.locked), 0644u) << "its permissions, plus writing for its owner";
+            continue;
+        }
+        EXPECT_EQ(engine->persistenceErrorMessage().value_or("(none)").toStdString(), c.failure.toStdString());
+        EXPECT_EQ(engine->persistenceErrorTitle(), "Save Failed");
+        EXPECT_EQ(lines, std::vector<std::string>{"❌ Save: " + c.failure.toStdString()});
+        EXPECT_FALSE(engine->saveConfirmation()) << "never said to be saved";
+        EXPECT_EQ(readFile(c.locked).toStdString(), before);
+        EXPECT_EQ(modeOf(c.locked), 0444u);
+        EXPECT_EQ(QFileInfo(c.saved).isSymLink(), c.saved != c.locked);
+        EXPECT_EQ(QDir(QFileInfo(c.locked).absolutePath()).entryList(QDir::Files | QDir::Hidden).filter(".json."),
+                  QStringList())
+            << "no temporary file is left";
+
+        // The canvas is not lost: it is saved as a new preset.
+        ASSERT_TRUE(engine->saveFlow(support("Presets/Kept.json"), true));
+        EXPECT_EQ(engine->activePresetPath(), support("Presets/Kept.json"));
+        EXPECT_FALSE(engine->persistenceErrorMessage());
+        EXPECT_EQ(readFile(c.locked).toStdString(), before);
+    }
 }
 
 TEST_F(FlowPersistenceTest, AGraphPathThatIsNotAFileIsSaidAtStartUpAndNeverReplaced)

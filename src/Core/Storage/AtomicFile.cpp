@@ -91,14 +91,14 @@ std::optional<QString> writeAll(int descriptor, QByteArrayView bytes)
     return std::nullopt;
 }
 
-// Replaces the regular file at `target`, which this process may not write
-// (its mode says so: 0444, or 000 after another program's mistake), with a
-// new file of `bytes`. The folder decides who may replace a file, as it does
-// for a rename from the shell: the file is the user's to replace where the
-// folder is theirs. A new file is written beside it and renamed over it, as
-// any write here is, with the earlier file's permissions plus reading and
-// writing for its owner: a copy of 000 would be a file the next start cannot
-// read.
+// Replaces the regular file at `target`, a working file of Vantrel's own
+// that this process may not write (its mode says so: 0444, or 000 after
+// another program's mistake), with a new file of `bytes`. The folder decides
+// who may replace a file, as it does for a rename from the shell: the file
+// is the user's to replace where the folder is theirs. A new file is written
+// beside it and renamed over it, as any write here is, with the earlier
+// file's permissions plus reading and writing for its owner: a copy of 000
+// would be a file the next start cannot read.
 std::optional<QString> replaceUnwritable(const QString& target, QByteArrayView bytes)
 {
     const QByteArray name = QFile::encodeName(target);
@@ -120,6 +120,66 @@ std::optional<QString> replaceUnwritable(const QString& target, QByteArrayView b
 // Whether `path` names a regular file (links followed) that this process
 // may not write: the one check that makes a save file refuse it.
 bool existsUnwritable(const QFileInfo& existing) { return existing.isFile() && !existing.isWritable(); }
+
+// The file as the user finds it: its folder and its name ("Presets/Live.json").
+QString shownName(const QFileInfo& file)
+{
+    const QString folder = file.absoluteDir().dirName();
+    return folder.isEmpty() ? file.fileName() : folder + QLatin1Char('/') + file.fileName();
+}
+
+// Why the regular file at `path` (links followed), which this process may
+// not write, is left as it is. Through a link, the file it leads to is named
+// whole: that is the file the user locked.
+QString lockedReason(const QString& path, const QFileInfo& existing)
+{
+    const QString state =
+        existing.isReadable() ? QStringLiteral("is read-only") : QStringLiteral("may be neither read nor written");
+    const QFileInfo named(path);
+    if (named.isSymLink())
+        return QStringLiteral("%1 leads to %2, which %3").arg(shownName(named), existing.canonicalFilePath(), state);
+    return QStringLiteral("%1 %2").arg(shownName(named), state);
+}
+
+// Whether the canonical path `target` lies in the folder `folder`, or in a
+// folder below it.
+bool liesIn(const QString& target, const QString& folder)
+{
+    return !folder.isEmpty() && target.startsWith(folder + QLatin1Char('/'));
+}
+
+// What may happen to a regular file in the way that this process may not write.
+enum class Unwritable {
+    refuse,           // it is the user's to lock: kept as it is
+    replaceInFolder,  // a working file of Vantrel's own: replaced where it lies in the folder the path names
+};
+
+std::optional<QString> writeFile(const QString& path, QByteArrayView bytes, Folders folders, qint64 maxBytes,
+                                 Unwritable unwritable)
+{
+    if (auto problem = notARegularFile(path)) return problem;
+    if (auto problem = tooLargeToWrite(path, bytes.size(), maxBytes)) return problem;
+    const QString folder = QFileInfo(path).absolutePath();
+    if (folders == Folders::create && !QDir().mkpath(folder))
+        return QStringLiteral("cannot create the folder %1").arg(folder);
+    const QFileInfo existing(path);
+    if (existsUnwritable(existing)) {
+        // Written where a link leads; the link stays.
+        const QString target = existing.canonicalFilePath();
+        if (unwritable == Unwritable::replaceInFolder && liesIn(target, QFileInfo(folder).canonicalFilePath()))
+            return replaceUnwritable(target, bytes);
+        return lockedReason(path, existing);
+    }
+    QSaveFile file(path);
+    // Unbuffered: commit() flushes a buffer without looking at the outcome,
+    // so a disk that filled up there would have a cut-off file replace the
+    // earlier one; and a buffer written out part-way fails with no reason.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return file.errorString();
+    // An uncommitted save file is thrown away and the earlier file stays.
+    if (auto problem = writeAll(file, bytes)) return problem;
+    if (!file.flush() || !file.commit()) return failure(file);
+    return std::nullopt;
+}
 
 std::optional<QString> readInto(QFile& file, QByteArray& bytes, qint64 maxBytes)
 {
@@ -183,23 +243,19 @@ std::optional<QString> notARegularFile(const QString& path)
 
 std::optional<QString> write(const QString& path, QByteArrayView bytes, Folders folders, qint64 maxBytes)
 {
-    if (auto problem = notARegularFile(path)) return problem;
-    if (auto problem = tooLargeToWrite(path, bytes.size(), maxBytes)) return problem;
-    const QString folder = QFileInfo(path).absolutePath();
-    if (folders == Folders::create && !QDir().mkpath(folder))
-        return QStringLiteral("cannot create the folder %1").arg(folder);
+    return writeFile(path, bytes, folders, maxBytes, Unwritable::refuse);
+}
+
+std::optional<QString> writeWorkingFile(const QString& path, QByteArrayView bytes)
+{
+    return writeFile(path, bytes, Folders::create, documentLimit(), Unwritable::replaceInFolder);
+}
+
+std::optional<QString> lockedAgainstWriting(const QString& path)
+{
     const QFileInfo existing(path);
-    // Written where a link leads; the link stays.
-    if (existsUnwritable(existing)) return replaceUnwritable(existing.canonicalFilePath(), bytes);
-    QSaveFile file(path);
-    // Unbuffered: commit() flushes a buffer without looking at the outcome,
-    // so a disk that filled up there would have a cut-off file replace the
-    // earlier one; and a buffer written out part-way fails with no reason.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return file.errorString();
-    // An uncommitted save file is thrown away and the earlier file stays.
-    if (auto problem = writeAll(file, bytes)) return problem;
-    if (!file.flush() || !file.commit()) return failure(file);
-    return std::nullopt;
+    if (!existsUnwritable(existing)) return std::nullopt;
+    return lockedReason(path, existing);
 }
 
 std::optional<QByteArray> read(const QString& path, qint64 maxBytes)

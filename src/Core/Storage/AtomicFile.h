@@ -13,11 +13,10 @@ namespace vantrel {
 // failed write leaves the old file whole. Only regular files are read or
 // replaced: a pipe would block the reader for ever, and a folder or device in
 // a file's place is not ours to replace. A symbolic link to a regular file
-// is followed; the link stays. A regular file whose mode forbids writing it
-// (0444, or 000 after another program's mistake) is replaced all the same
-// where its folder allows that, as a rename from the shell would: the
-// folder says whose files they are. The new file keeps the earlier one's
-// permissions, plus reading and writing for its owner.
+// is followed; the link stays. A regular file this process may not write
+// (the user made it read-only, or it is another user's) is the user's
+// decision and is kept as it is: the write is refused and says so. Only
+// Vantrel's own working files (writeWorkingFile) are replaced all the same.
 namespace AtomicFile {
 
 // The most a document may have to be read. The largest real documents are
@@ -43,8 +42,28 @@ enum class Folders { create, mustExist };
 // megabytes is written where it was made rather than copied first.
 // Bytes that a read with the same limit would refuse are not written at
 // all: a save that cannot be read back must not replace one that can.
+// A regular file there that this process may not write is left as it is,
+// and the answer says so ("Presets/Live.json is read-only").
 std::optional<QString> write(const QString& path, QByteArrayView bytes, Folders folders = Folders::create,
                              qint64 maxBytes = documentLimit());
+
+// Writes one of Vantrel's own working files, named in its data folder
+// ("graph.json"), as write() does; but a regular file there whose mode
+// forbids writing it (000 after another program's mistake, 0444) is replaced
+// all the same where its folder allows that, as a rename from the shell
+// would: the folder is Vantrel's, and a working file that cannot be written
+// would lose the user's work. The new file keeps the earlier one's
+// permissions, plus reading and writing for its owner. A link that leads out
+// of the folder names a file the user keeps elsewhere: that file is written
+// through the link when it may be written, and otherwise left as write()
+// leaves it.
+std::optional<QString> writeWorkingFile(const QString& path, QByteArrayView bytes);
+
+// Why write() would leave the regular file at `path` (links followed) as it
+// is: this process may not write it. None when it may, and where there is
+// no regular file. For writers that would do more before the write (a
+// backup, a copy of the file kept aside).
+std::optional<QString> lockedAgainstWriting(const QString& path);
 
 // Why `size` bytes must not be written to `path`, naming the size and the
 // limit, when they are more than a read with `maxBytes` takes; none

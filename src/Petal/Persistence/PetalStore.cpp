@@ -224,9 +224,11 @@ PetalStore::SaveOutcome PetalStore::save(const PetalDefinition& petal, const Pet
     }
 
     const QString path = filePath(stored.id);
-    // Refused before the backup, as the write would refuse it.
-    if (auto failure = AtomicFile::tooLargeToWrite(path, static_cast<qint64>(encoded.size())))
-        throw PetalStoreError::io("Cannot write the Petal file " + text(path) + ": " + text(*failure));
+    // Refused before the backup, as the write would refuse it: too large, or
+    // a file the user locked.
+    std::optional<QString> refused = AtomicFile::tooLargeToWrite(path, static_cast<qint64>(encoded.size()));
+    if (!refused) refused = AtomicFile::lockedAgainstWriting(path);
+    if (refused) throw PetalStoreError::io("Cannot write the Petal file " + text(path) + ": " + text(*refused));
     // The file holds these very bytes: a write would only add a backup of them.
     if (holdsExactly(path, encoded)) return {};
     SaveOutcome outcome{.written = true};

@@ -156,7 +156,10 @@ void PetalStyleManager::writeCurrent()
         return;
     }
     QDir().mkpath(directory_);
-    if (unreadableCurrentCopy_ && !AtomicFile::notARegularFile(currentFilePath())) {
+    // A file the user locked is not replaced, so it needs no copy: the
+    // write says why it stays.
+    if (unreadableCurrentCopy_ && !AtomicFile::notARegularFile(currentFilePath())
+        && !AtomicFile::lockedAgainstWriting(currentFilePath())) {
         QString copy = *unreadableCurrentCopy_;
         if (auto failure = UnreadableFileCopy::keep(currentFilePath(), copy)) {
             ConsoleLog::write("⚠️ PetalStyleManager: Could not keep a copy of the unreadable " + currentFilePath().toStdString()

@@ -73,7 +73,10 @@ bool ThemeManager::applyTheme(const ThemeConfig& theme)
 
 bool ThemeManager::saveTheme()
 {
-    if (unreadableCurrentCopy_ && !AtomicFile::notARegularFile(currentThemePath())) {
+    // A file the user locked is not replaced, so it needs no copy: the
+    // write says why it stays.
+    if (unreadableCurrentCopy_ && !AtomicFile::notARegularFile(currentThemePath())
+        && !AtomicFile::lockedAgainstWriting(currentThemePath())) {
         QString copy = *unreadableCurrentCopy_;
         if (auto failure = UnreadableFileCopy::keep(currentThemePath(), copy)) {
             ConsoleLog::write("⚠️ Themes: Could not keep a copy of the unreadable " + currentThemePath().toStdString()

@@ -2,6 +2,7 @@
 
 #include "Petal/Persistence/PetalStoreError.h"
 
+#include "Support/ActingAsOrdinaryUser.h"
 #include "Support/PermissionBitsEnforced.h"
 
 #include <QScopeGuard>
@@ -209,6 +210,42 @@ TEST_F(PetalStoreFailureTest, ReadOnlyFolder)
     EXPECT_EQ(store.load(kept.id).name, "Kept");
     EXPECT_THAT(names(store.listPetals()), testing::ElementsAre("Kept"));
     expectKeptUntouched();
+}
+
+// Saving a Petal whose file the user made read-only replaced it by a rename
+// and unlocked it. It is theirs to lock: the save says why, and neither the
+// file nor the backups change.
+TEST_F(PetalStoreFailureTest, APetalFileTheUserLockedIsLeftAsItIs)
+{
+    const QString path = store.filePath(kept.id);
+    const QString shown = "Petals/" + QFileInfo(path).fileName();
+    struct Case {
+        mode_t mode;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {0444, shown.toStdString() + " is read-only"},
+        {0, shown.toStdString() + " may be neither read nor written"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), c.mode), 0);
+        {
+            test::ActingAsOrdinaryUser owner(root.path());
+            ASSERT_TRUE(owner.holds());
+            PetalDefinition edited = kept;
+            edited.name = "Edited";
+            const PetalStoreError error = errorOf([&] { store.save(edited); });
+            EXPECT_EQ(error.kind(), PetalStoreError::Kind::io);
+            EXPECT_EQ(error.description(), "Cannot write the Petal file " + path.toStdString() + ": " + c.reason);
+        }
+        struct stat status {};
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, c.mode);
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0644), 0);
+        expectKeptUntouched();
+        EXPECT_THAT(filesIn(backups()), IsEmpty()) << "no backup of a save that is refused";
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "Core/Storage/AppPaths.h"
 #include "Petal/Models/PetalAppearance.h"
 #include "Platform/ConsoleLog.h"
+#include "Support/ActingAsOrdinaryUser.h"
 #include "UI/Theme/ThemeManager.h"
 
 #include <QDir>
@@ -15,6 +16,8 @@
 #include <gmock/gmock.h>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 using namespace vantrel;
 using testing::ElementsAre;
@@ -275,4 +278,46 @@ TEST_F(PetalStyleManagerTest, AnUnreadableCurrentStyleIsSaidOnceAndKeptBeforeItI
     EXPECT_EQ(lines.size(), said);
     EXPECT_EQ(QDir(styles()).entryList({"current.unreadable-*.json"}, QDir::Files).size(), 1);
     ConsoleLog::setSink(previous);
+}
+
+// A current flower style the user locked was replaced by a rename at the
+// next write and unlocked. It stays as it is, the console says why, and one
+// that cannot be read either is not copied aside for a replacement that
+// never comes.
+TEST_F(PetalStyleManagerTest, ACurrentStyleTheUserLockedIsLeftAsItIsAndSaidWhy)
+{
+    struct Case {
+        mode_t mode;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {0444, "PetalStyles/current.json is read-only"},
+        {0, "PetalStyles/current.json may be neither read nor written"},
+    };
+    const PetalFlowerStyle mine = renamed(PetalFlowerStyle::daisy(), "Mine");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        writeStyle("current.json", mine);
+        const QByteArray locked = currentBytes();
+        ASSERT_EQ(::chmod(QFile::encodeName(currentFile()).constData(), c.mode), 0);
+        std::vector<std::string> lines;
+        const auto previous = ConsoleLog::setSink([&](const std::string& line) { lines.push_back(line); });
+        {
+            test::ActingAsOrdinaryUser owner(root.path());
+            ASSERT_TRUE(owner.holds());
+            const auto manager = makeManager();
+            lines.clear();
+            manager->apply(PetalFlowerStyle::appleDark());
+            EXPECT_EQ(manager->current(), PetalFlowerStyle::appleDark()) << "shown for this session";
+        }
+        ConsoleLog::setSink(previous);
+        EXPECT_THAT(lines, ElementsAre("⚠️ PetalStyleManager: Could not save the current flower style: " + c.reason));
+        struct stat status {};
+        ASSERT_EQ(::stat(QFile::encodeName(currentFile()).constData(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, c.mode);
+        ASSERT_EQ(::chmod(QFile::encodeName(currentFile()).constData(), 0644), 0);
+        EXPECT_EQ(currentBytes(), locked);
+        EXPECT_EQ(QDir(styles()).entryList({"current*"}, QDir::Files | QDir::Hidden), QStringList{"current.json"})
+            << "nothing beside it";
+    }
 }

@@ -1,5 +1,6 @@
 #include "UI/Main/ContentView.h"
 
+#include "Support/ActingAsOrdinaryUser.h"
 #include "Support/HandleDrag.h"
 #include "Support/RenderToPng.h"
 #include "UI/Main/BannerStrip.h"
@@ -27,6 +28,8 @@
 #include <QTemporaryDir>
 
 #include <cstdlib>
+
+#include <sys/stat.h>
 
 using namespace vantrel;
 
@@ -363,6 +366,50 @@ TEST_F(ContentViewTest, CtrlSWithNoPresetToOverwriteSaysWhyInTheWindow)
     QTest::keyClick(view->canvasArea(), Qt::Key_S, Qt::ControlModifier);
     ASSERT_TRUE(view->saveToast());
     EXPECT_EQ(toast->symbol(), "checkmark.circle.fill");
+}
+
+// Ctrl+S over a preset the user made read-only replaced it, unlocked it and
+// said it was saved. The window says why nothing was saved, in the banner
+// where refused saves are said, and the file stays as the user locked it.
+TEST_F(ContentViewTest, CtrlSOverAPresetTheUserLockedSaysWhyInTheWindow)
+{
+    save("Locked");
+    const QString preset = files.filePath(QStringLiteral("Locked.json"));
+    QFile file(preset);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    ASSERT_EQ(::chmod(QFile::encodeName(preset).constData(), 0444), 0);
+    Graph edited = engine->graph();
+    edited.name = "Edited";
+    engine->setGraph(edited);
+    showView();
+    QApplication::setActiveWindow(view.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view.get(), test::eventDeadlineMilliseconds));
+    scheduler.advance(2.1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->saveToastView()->isHidden(); }, test::eventDeadlineMilliseconds));
+    {
+        test::ActingAsOrdinaryUser owner(files.path());
+        ASSERT_TRUE(owner.holds());
+        QTest::keyClick(view->canvasArea(), Qt::Key_S, Qt::ControlModifier);
+    }
+
+    BannerStrip* strip = view->bannerStrip();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return strip->banners().size() == 1; }, test::eventDeadlineMilliseconds));
+    EXPECT_EQ(strip->banners()[0]->title(), "Save Failed");
+    EXPECT_EQ(strip->banners()[0]->message().toStdString(),
+              "Failed to save flow to Locked.json: " + QFileInfo(files.path()).fileName().toStdString()
+                  + "/Locked.json is read-only");
+    EXPECT_FALSE(view->saveToast()) << "no notice says it was saved";
+    EXPECT_TRUE(view->saveToastView()->isHidden());
+    EXPECT_EQ(engine->activePresetPath(), preset);
+    EXPECT_TRUE(engine->activePresetHasUnsavedChanges()) << "the canvas still holds what was not saved";
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+    struct stat status {};
+    ASSERT_EQ(::stat(QFile::encodeName(preset).constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0444u);
+    windowPicture("main-window-locked-preset");
 }
 
 // "Clear" asks in the application's sheet over the window; while the sheet

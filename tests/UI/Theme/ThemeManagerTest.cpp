@@ -4,6 +4,7 @@
 #include "Core/Json/JsonWriter.h"
 #include "Core/Storage/AppPaths.h"
 #include "Platform/ConsoleLog.h"
+#include "Support/ActingAsOrdinaryUser.h"
 
 #include <QDir>
 #include <QFile>
@@ -422,4 +423,43 @@ TEST_F(ThemeManagerTest, AnUnreadableCurrentThemeIsSaidOnceAndKeptBeforeTheFirst
     EXPECT_EQ(QDir(folder).entryList({"current.unreadable-*.json"}, QDir::Files).size(), 1);
     EXPECT_EQ(lines.size(), 2u) << "the first save says where the file was kept";
     ConsoleLog::setSink(previous);
+}
+
+// The current theme file the user made read-only was replaced by a rename at
+// the next save and unlocked. It is theirs to lock: the save says why (the
+// settings sheet shows it), the file stays as it is, and one that cannot be
+// read either is not copied aside for a replacement that never comes.
+TEST_F(ThemeManagerTest, ACurrentThemeTheUserLockedIsLeftAsItIsAndTheSaveSaysWhy)
+{
+    struct Case {
+        mode_t mode;
+        const char* startsWith;  // the theme a start shows
+        QString failure;
+    };
+    const Case cases[] = {
+        {0444, "Locked", "Themes/current.json is read-only"},
+        {0, "Apple Dark", "Themes/current.json may be neither read nor written"},
+    };
+    const QByteArray locked = QByteArray::fromStdString(json::writeDocument(themeNamed("Locked")));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        writeText(inFolder("current.json"), locked);
+        ASSERT_EQ(::chmod(QFile::encodeName(inFolder("current.json")).constData(), c.mode), 0);
+        {
+            test::ActingAsOrdinaryUser owner(root.path());
+            ASSERT_TRUE(owner.holds());
+            ThemeManager manager(folder);
+            EXPECT_EQ(manager.currentTheme().name, c.startsWith);
+            EXPECT_FALSE(manager.applyTheme(themeNamed("Chosen")));
+            EXPECT_EQ(manager.saveFailure().value_or("(saved)").toStdString(), c.failure.toStdString());
+            EXPECT_EQ(manager.currentTheme().name, "Chosen") << "shown for this session";
+        }
+        struct stat status {};
+        ASSERT_EQ(::stat(QFile::encodeName(inFolder("current.json")).constData(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, c.mode);
+        ASSERT_EQ(::chmod(QFile::encodeName(inFolder("current.json")).constData(), 0644), 0);
+        EXPECT_EQ(contents(inFolder("current.json")), locked);
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"current.json"})
+            << "nothing beside it";
+    }
 }
