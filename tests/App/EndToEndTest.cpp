@@ -5,6 +5,7 @@
 #include "Core/Graph.h"
 #include "Core/Json/JsonReader.h"
 #include "Core/ModifierFlags.h"
+#include "Engine/VantrelPresetDocument.h"
 #include "Support/KeyProbe.h"
 #include "Support/RunningVantrel.h"
 #include "Support/WaitFor.h"
@@ -254,11 +255,13 @@ namespace {
 
 // Starts Vantrel on `display` in `home` without MIDI (a killed run leaves no
 // client behind in the test's MIDI server) and waits for its main window;
-// none (and the process killed) when it never showed.
+// none (and the process killed) when it never showed. The program is named
+// by its whole path: a run may start in a working folder of its own.
 std::optional<WindowProbe::TopLevel> startWithoutMidi(QProcess& app, WindowProbe& windows, const char* display,
                                                       const QTemporaryDir& home)
 {
-    if (!test::startVantrel(app, QStringLiteral(VANTREL_APP_BINARY), QString::fromLocal8Bit(display), home,
+    if (!test::startVantrel(app, QFileInfo(QStringLiteral(VANTREL_APP_BINARY)).absoluteFilePath(),
+                            QString::fromLocal8Bit(display), home,
                             {{"JACK_DEFAULT_SERVER", "vantrel-no-such-server"}}))
         return std::nullopt;
     std::optional<WindowProbe::TopLevel> main;
@@ -357,22 +360,67 @@ TEST(WorkKeptEndToEnd, WhatTheCanvasHeldIsThereAfterEveryWayVantrelEnds)
     }
 }
 
+namespace {
+
+// Vantrel in a private home where graph.json cannot be written (a folder
+// stands in its place), on the test display, with a probe of its windows.
+class UnkeptCanvasEndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        display = std::getenv("VANTREL_TEST_DISPLAY");
+        if (!display) GTEST_SKIP() << "VANTREL_TEST_DISPLAY is not set";
+        ASSERT_TRUE(home.isValid());
+        graphFile = test::dataFolderOf(home) + "/graph.json";
+        ASSERT_TRUE(QDir().mkpath(graphFile));
+        windows = std::make_unique<WindowProbe>(QString::fromLocal8Bit(display));
+        ASSERT_TRUE(windows->display());
+    }
+
+    // Starts Vantrel and draws a node; its main window, none when it never showed.
+    std::optional<WindowProbe::TopLevel> startAndDraw(QProcess& app)
+    {
+        std::optional<WindowProbe::TopLevel> main = startWithoutMidi(app, *windows, display, home);
+        if (main) {
+            EXPECT_TRUE(drawNode(*windows, *main, main->frame.center() + QPoint(-250, -150), XK_t))
+                << "no node appeared under the pointer";
+            // The question stands in the middle of the window.
+            middle = QRect(main->frame.center() - QPoint(100, 30), QSize(200, 60));
+            editing = windows->settled(middle);
+        }
+        return main;
+    }
+    bool asked() { return test::waitFor([&] { return windows->screenshot(middle) != editing; }); }
+    bool answered() { return test::waitFor([&] { return windows->screenshot(middle) == editing; }); }
+
+    // Waits for Vantrel to end (killed when it does not); whether it ended
+    // by itself, and what it said on the way.
+    static bool ends(QProcess& app, std::string& output)
+    {
+        const bool finished = app.waitForFinished(test::eventDeadlineMilliseconds);
+        if (!finished) app.kill();
+        app.waitForFinished();
+        output = app.readAll().toStdString();
+        return finished;
+    }
+
+    const char* display = nullptr;
+    QTemporaryDir home;
+    QString graphFile;
+    std::unique_ptr<WindowProbe> windows;
+    QRect middle;
+    QImage editing;
+};
+
+}  // namespace
+
 // As a user would: graph.json cannot be written (a folder stands in its
 // place), a node is drawn, and Vantrel is asked to end. It used to end with
 // status 0 and no word, the node lost. Quitting from the window asks first
 // ("Keep Editing" leaves it running); a termination signal, with nobody to
 // answer, ends it with a console line that names what was not kept.
-TEST(WorkKeptEndToEnd, QuittingWithACanvasThatCannotBeKeptAsksFirstAndASignalSaysWhatWasLost)
+TEST_F(UnkeptCanvasEndToEnd, QuittingWithACanvasThatCannotBeKeptAsksFirstAndASignalSaysWhatWasLost)
 {
-    const char* display = std::getenv("VANTREL_TEST_DISPLAY");
-    if (!display) GTEST_SKIP() << "VANTREL_TEST_DISPLAY is not set";
-    QTemporaryDir home;
-    ASSERT_TRUE(home.isValid());
-    const QString graphFile = test::dataFolderOf(home) + "/graph.json";
-    ASSERT_TRUE(QDir().mkpath(graphFile));
-    WindowProbe windows(QString::fromLocal8Bit(display));
-    ASSERT_TRUE(windows.display());
-
     struct Ending {
         const char* what;
         std::function<void(QProcess&)> end;
@@ -383,46 +431,107 @@ TEST(WorkKeptEndToEnd, QuittingWithACanvasThatCannotBeKeptAsksFirstAndASignalSay
         // "Keep Editing" has the keyboard; Tab goes on to "Save Elsewhere…", then "Quit Anyway".
         {"Quit Anyway",
          [&](QProcess&) {
-             windows.typeKey(XK_Tab);
-             windows.typeKey(XK_Tab);
-             windows.typeKey(XK_space);
+             windows->typeKey(XK_Tab);
+             windows->typeKey(XK_Tab);
+             windows->typeKey(XK_space);
          },
          nullptr},
     };
     for (const Ending& ending : endings) {
         SCOPED_TRACE(ending.what);
         QProcess app;
-        const std::optional<WindowProbe::TopLevel> main = startWithoutMidi(app, windows, display, home);
+        const std::optional<WindowProbe::TopLevel> main = startAndDraw(app);
         ASSERT_TRUE(main) << app.readAll().toStdString();
-        EXPECT_TRUE(drawNode(windows, *main, main->frame.center() + QPoint(-250, -150), XK_t))
-            << "no node appeared under the pointer";
 
-        // The question stands in the middle of the window.
-        const QRect middle(main->frame.center() - QPoint(100, 30), QSize(200, 60));
-        const QImage editing = windows.settled(middle);
-        const auto asked = [&] { return test::waitFor([&] { return windows.screenshot(middle) != editing; }); };
-        const auto answered = [&] { return test::waitFor([&] { return windows.screenshot(middle) == editing; }); };
-        windows.typeKey(XK_q, true);
+        windows->typeKey(XK_q, true);
         ASSERT_TRUE(asked()) << "Ctrl+Q asked nothing";
-        windows.typeKey(XK_Escape);
+        windows->typeKey(XK_Escape);
         ASSERT_TRUE(answered()) << "Escape did not keep Vantrel running";
-        windows.askToClose(main->id);
+        windows->askToClose(main->id);
         ASSERT_TRUE(asked()) << "closing the window asked nothing";
         EXPECT_EQ(app.state(), QProcess::Running);
-        EXPECT_TRUE(windows.mainWindowOf(app.processId()).has_value());
+        EXPECT_TRUE(windows->mainWindowOf(app.processId()).has_value());
 
         ending.end(app);
-        const bool finished = app.waitForFinished(test::eventDeadlineMilliseconds);
-        if (!finished) app.kill();
-        app.waitForFinished();
-        const std::string output = app.readAll().toStdString();
-        ASSERT_TRUE(finished) << "still running; output:\n" << output;
+        std::string output;
+        ASSERT_TRUE(ends(app, output)) << "still running; output:\n" << output;
         EXPECT_EQ(app.exitStatus(), QProcess::NormalExit) << output;
         EXPECT_EQ(app.exitCode(), 0) << output;
-        if (ending.said) EXPECT_NE(output.find(ending.said), std::string::npos) << output;
+        if (ending.said) {
+            EXPECT_NE(output.find(ending.said), std::string::npos) << output;
+        }
         const std::string notKept = "❌ Not kept: the latest changes to the canvas could not be written to "
                                     + graphFile.toStdString() + ": " + graphFile.toStdString() + " is a folder";
         EXPECT_NE(output.find(notKept), std::string::npos) << output;
+        EXPECT_TRUE(QFileInfo(graphFile).isDir());
+    }
+}
+
+// As a user would: graph.json cannot be written (a folder stands in its
+// place), a node is drawn, Ctrl+Q asks, and "Save Elsewhere…" is answered in
+// the save panel, Qt's own here: its proposed name in the folder it shows,
+// or a path typed in. The panel used to close and leave the question as it
+// was, with nothing written. Now the chosen file holds the canvas as a
+// preset, and Vantrel ends with status 0; the next start opens that preset,
+// so each run's file holds one node more.
+TEST_F(UnkeptCanvasEndToEnd, SaveElsewhereKeepsTheCanvasInTheChosenFileAndQuits)
+{
+    // The panel opens in the working folder; a path typed in leads elsewhere.
+    QTemporaryDir workingFolder;
+    QTemporaryDir otherFolder;
+    ASSERT_TRUE(workingFolder.isValid() && otherFolder.isValid());
+    struct Answer {
+        const char* what;
+        QString typed;     // none: the proposed name as it stands
+        QString expected;  // the file that holds the canvas
+    };
+    const Answer answers[] = {
+        {"the proposed name", QString(), workingFolder.filePath("Untitled Graph.json")},
+        {"a path typed in", otherFolder.filePath("Kept Canvas.json"), otherFolder.filePath("Kept Canvas.json")},
+    };
+    for (std::size_t run = 0; run < std::size(answers); ++run) {
+        const Answer& answer = answers[run];
+        SCOPED_TRACE(answer.what);
+        QProcess app;
+        app.setWorkingDirectory(workingFolder.path());
+        const std::optional<WindowProbe::TopLevel> main = startAndDraw(app);
+        ASSERT_TRUE(main) << app.readAll().toStdString();
+
+        windows->typeKey(XK_q, true);
+        ASSERT_TRUE(asked()) << "Ctrl+Q asked nothing";
+        // "Keep Editing" has the keyboard; Tab goes on to "Save Elsewhere…".
+        windows->typeKey(XK_Tab);
+        windows->typeKey(XK_space);
+        std::optional<WindowProbe::TopLevel> panel;
+        ASSERT_TRUE(test::waitFor([&] {
+            for (const WindowProbe::TopLevel& w : windows->windowsOf(app.processId()))
+                if (w.id != main->id && !w.overrideRedirect) panel = w;
+            return panel && windows->focus() == panel->id;
+        })) << "no save panel took the keyboard";
+        // The name field has the keyboard, its proposed name selected.
+        if (!answer.typed.isEmpty()) windows->typeText(answer.typed);
+        windows->typeKey(XK_Return);
+
+        std::string output;
+        const bool ended = ends(app, output);
+        if (!ended) {
+            const QString artifacts = QStringLiteral(VANTREL_TEST_ARTIFACTS);
+            QDir().mkpath(artifacts);
+            windows->screenshot(main->frame).save(artifacts + "/save-elsewhere-still-running.png");
+        }
+        ASSERT_TRUE(ended) << "still running; output:\n" << output;
+        EXPECT_EQ(app.exitStatus(), QProcess::NormalExit) << output;
+        EXPECT_EQ(app.exitCode(), 0) << output;
+
+        QFile kept(answer.expected);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly)) << "nothing at " << answer.expected.toStdString() << "; output:\n"
+                                                     << output;
+        const QByteArray bytes = kept.readAll();
+        VantrelPresetDocument preset;
+        EXPECT_NO_THROW(preset = json::decodeDocument<VantrelPresetDocument>(
+                            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))))
+            << bytes.toStdString();
+        EXPECT_EQ(preset.graph.nodes.size(), run + 1) << "the drawn node is not in the preset";
         EXPECT_TRUE(QFileInfo(graphFile).isDir());
     }
 }

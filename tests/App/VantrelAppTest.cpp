@@ -10,6 +10,7 @@
 #include "Engine/GraphEngine.h"
 #include "Infrastructure/AppStorageKeys.h"
 #include "Engine/UndoManager.h"
+#include "Engine/VantrelPresetDocument.h"
 #include "Engine/WorkingGraphKeeper.h"
 #include "Infrastructure/NotificationHub.h"
 #include "Infrastructure/UpdateChecker.h"
@@ -30,6 +31,7 @@
 #include "Platform/Platform.h"
 #include "Support/FileBytes.h"
 #include "Support/DocumentSizeLimit.h"
+#include "Support/FileDialogAnswer.h"
 #include "Support/LocalHttpResponder.h"
 #include "Support/ManualScheduler.h"
 #include "Support/RenderToPng.h"
@@ -64,6 +66,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -119,7 +122,7 @@ protected:
         setup.userDefaults = &defaults;
         setup.startLiveInput = [this](GraphEngine&, QObject*) { ++liveInputStarts; };
         setup.permissions.openHelp = [this](PermissionHelpTopic) { return helpFailure; };
-        setup.filePanels = &panels;
+        setup.filePanels = filePanelsInUse;
         app = std::make_unique<VantrelApp>(std::move(setup));
         connect();
     }
@@ -144,6 +147,8 @@ protected:
     QSettings defaults{settingsFolder.filePath(QStringLiteral("Vantrel.conf")), QSettings::IniFormat};
     std::optional<QString> helpFailure;
     test::FakeFilePanels panels;
+    // The panels the next start() uses; none: the application's own.
+    FilePanels* filePanelsInUse = &panels;
     test::ManualScheduler scheduler;
     test::LocalHttpResponder server;
     std::unique_ptr<VantrelApp> app;
@@ -1215,4 +1220,69 @@ TEST_F(UnkeptCanvasTest, QuittingWithoutAskingSaysWhatWasNotKept)
     EXPECT_TRUE(quitted());
     app->saveUserWork();
     EXPECT_TRUE(said("❌ Not kept: the latest changes to the canvas could not be written to "));
+}
+
+// Save Elsewhere answered in the panel the application shows (Qt's own, as on
+// a desktop without one of its own), for both reasons the canvas cannot be
+// kept. It used to close and leave the question as it was: nothing written,
+// nothing said. A canvas that fits in a document is kept in the chosen file
+// as a preset, and Vantrel quits; one larger than any document cannot be
+// kept there either: the sheet says why and stays.
+TEST_F(UnkeptCanvasTest, SaveElsewhereThroughTheApplicationsOwnPanel)
+{
+    const QString graphFile = dataFolder() + "/Vantrel/graph.json";
+    struct Cause {
+        const char* what;
+        bool folderInPlace;  // else the canvas is larger than a document may be
+    };
+    const Cause causes[] = {{"a folder in the place of graph.json", true}, {"a canvas larger than a document", false}};
+    for (const Cause& cause : causes) {
+        SCOPED_TRACE(cause.what);
+        if (cause.folderInPlace) {
+            ASSERT_TRUE(QDir().mkpath(graphFile));
+        }
+        const auto folderGoes = qScopeGuard([&] {
+            if (QFileInfo(graphFile).isDir()) QDir(graphFile).removeRecursively();
+        });
+        filePanelsInUse = nullptr;
+        start();
+        window = app->openMainWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window, test::eventDeadlineMilliseconds));
+        if (cause.folderInPlace) {
+            Graph canvas("Kept Elsewhere");
+            canvas.nodes.emplace_back(LabelDefinition("Note", 16, "Keep me"), Point{120, 160});
+            app->engine().setGraph(canvas);
+        } else {
+            drawTooMuch();
+        }
+        const std::string canvas = whole(app->engine().graph());
+
+        action(window, "Quit")->trigger();
+        ASSERT_NE(question(), nullptr);
+        question()->saveElsewhereButton()->click();
+        QTemporaryDir elsewhere;
+        const QString preset = elsewhere.filePath("Kept Canvas.json");
+        ASSERT_TRUE(test::answerFileDialog(preset)) << "no panel opened";
+
+        if (cause.folderInPlace) {
+            ASSERT_TRUE(test::waitFor([&] { return quitted(); })) << "the panel closed and Vantrel stayed";
+            EXPECT_EQ(app->engine().activePresetPath(), preset);
+            const std::optional<QByteArray> bytes = AtomicFile::read(preset);
+            ASSERT_TRUE(bytes.has_value()) << "nothing was written to " << preset.toStdString();
+            const auto kept = json::decodeDocument<VantrelPresetDocument>(std::string_view(bytes->data(), bytes->size()));
+            EXPECT_EQ(whole(kept.graph), canvas);
+        } else {
+            ASSERT_TRUE(test::waitFor([&] { return question() && !question()->statusLabel()->isHidden(); }))
+                << "the sheet said nothing";
+            EXPECT_TRUE(question()->statusLabel()->text().startsWith(
+                "Could not save to Kept Canvas.json: Kept Canvas.json would be "))
+                << question()->statusLabel()->text().toStdString();
+            EXPECT_FALSE(quitted());
+            EXPECT_FALSE(QFileInfo::exists(preset));
+            test::renderToPng(*window, "unkept-work-sheet-save-elsewhere-failed");
+            question()->actionButton()->click();  // Quit Anyway
+            EXPECT_TRUE(quitted());
+        }
+        EXPECT_EQ(test::shownFileDialog(std::chrono::milliseconds(0)), nullptr);
+    }
 }

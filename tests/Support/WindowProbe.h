@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QString>
 
+#include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -121,6 +122,24 @@ public:
         XTestFakeKeyEvent(display_, key, False, CurrentTime);
         if (withShift) XTestFakeKeyEvent(display_, shift, False, CurrentTime);
         if (withControl) XTestFakeKeyEvent(display_, control, False, CurrentTime);
+        XSync(display_, False);
+    }
+    // Types printable ASCII text as a user would on the server's keyboard
+    // map, with Shift where a character needs it.
+    void typeText(const QString& text)
+    {
+        const KeyCode shift = XKeysymToKeycode(display_, XK_Shift_L);
+        for (const QChar c : text) {
+            // A printable ASCII character's keysym is its code.
+            const auto symbol = static_cast<KeySym>(c.unicode());
+            const KeyCode key = XKeysymToKeycode(display_, symbol);
+            if (key == 0) continue;
+            const bool shifted = XkbKeycodeToKeysym(display_, key, 0, 0) != symbol;
+            if (shifted) XTestFakeKeyEvent(display_, shift, True, CurrentTime);
+            XTestFakeKeyEvent(display_, key, True, CurrentTime);
+            XTestFakeKeyEvent(display_, key, False, CurrentTime);
+            if (shifted) XTestFakeKeyEvent(display_, shift, False, CurrentTime);
+        }
         XSync(display_, False);
     }
     // Asks the window to close, as a window manager's close button does.

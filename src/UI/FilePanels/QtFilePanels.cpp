@@ -9,10 +9,14 @@ namespace {
 void present(QFileDialog* dialog, FilePanels::Completion completion)
 {
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(dialog, &QFileDialog::urlSelected, dialog, [completion = std::move(completion)](const QUrl& url) {
-        // The callers read and write local files only.
-        if (url.isLocalFile() && !url.toLocalFile().isEmpty()) completion(url);
-    });
+    // Qt's own panel (the one Vantrel shows wherever the desktop offers no
+    // panel of its own) never emits urlSelected; fileSelected comes from it
+    // and from a desktop's panel alike, for local files only, which is all
+    // the callers read and write.
+    QObject::connect(dialog, &QFileDialog::fileSelected, dialog,
+                     [completion = std::move(completion)](const QString& file) {
+                         if (!file.isEmpty()) completion(QUrl::fromLocalFile(file));
+                     });
     dialog->open();
 }
 
