@@ -257,3 +257,20 @@ TEST_F(PopoverScreenTest, AShorterBrowserScrollsToOpenGraph)
     EXPECT_EQ(engine->activePresetPath(), presetFile(QStringLiteral("Other.json")));
     EXPECT_TRUE(test::waitFor([&] { return !popover || !popover->isVisible(); })) << "opening closes the popover";
 }
+
+// The wheel over a control of a shorter popover that does not have the
+// keyboard (the browser's sort picker in its header) scrolls the popover and
+// leaves the control's value as it was.
+TEST_F(PopoverScreenTest, TheWheelOverTheControlsOfAShorterPopoverScrollsIt)
+{
+    writePreset(QStringLiteral("Mine.json"), graph("Mine", 1));
+    showAt(QRect(QPoint(test::smallScreen.left(), 200), QSize(900, 560)));
+    QWidget* popover = openBrowser();
+    ASSERT_NE(popover, nullptr);
+    QScrollArea* scroll = popoverScroll(popover);
+    ASSERT_NE(scroll, nullptr);
+    ASSERT_TRUE(test::waitFor([scroll] { return scroll->verticalScrollBar()->maximum() > 0; }));
+    const test::WheelRound round = test::wheelOverEveryValueControl(popover);
+    EXPECT_GT(round.controls, 0);
+    EXPECT_GT(round.scrolled, 0) << "the popover scrolls under its controls";
+}
