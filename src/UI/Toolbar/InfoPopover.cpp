@@ -1,14 +1,10 @@
 #include "UI/Toolbar/InfoPopover.h"
 
 #include "UI/Icons/SymbolButton.h"
-#include "UI/Toolbar/PopoverPlacement.h"
 #include "UI/VTTheme.h"
-#include "UI/WindowCommands.h"
 
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
 #include <QVBoxLayout>
 
 namespace vantrel {
@@ -19,28 +15,27 @@ constexpr int cardHeight = 400;
 }  // namespace
 
 InfoPopover::InfoPopover(QWidget* parent)
-    : QFrame(parent, Qt::Popup), close_(new SymbolButton("xmark.circle.fill", 16, this))
+    : PopoverFrame(new QWidget, parent), close_(new SymbolButton("xmark.circle.fill", 16, content()))
 {
-    setAttribute(Qt::WA_NoMouseReplay);  // the click outside that closes it does nothing else
-    setFixedSize(cardWidth, cardHeight);
-    WindowCommands::addTo(this);
+    QWidget* card = content();
+    card->setFixedSize(cardWidth, cardHeight);
 
-    auto label = [this](const QString& text, double size, QFont::Weight weight, bool main) {
-        auto* l = new QLabel(text, this);
+    auto label = [this, card](const QString& text, double size, QFont::Weight weight, bool main) {
+        auto* l = new QLabel(text, card);
         l->setTextFormat(Qt::PlainText);
         l->setFont(VTTheme::systemFont(size, weight));
         (main ? mainLabels_ : mutedLabels_).append(l);
         return l;
     };
-    auto divider = [this] {
-        auto* line = new QWidget(this);
+    auto divider = [this, card] {
+        auto* line = new QWidget(card);
         line->setFixedHeight(1);
         line->setAutoFillBackground(true);
         dividers_.append(line);
         return line;
     };
 
-    auto* column = new QVBoxLayout(this);
+    auto* column = new QVBoxLayout(card);
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(16);
 
@@ -90,39 +85,15 @@ InfoPopover::InfoPopover(QWidget* parent)
     restyle();
 }
 
-void InfoPopover::popUpBelow(QWidget* anchor)
-{
-    move(PopoverPlacement::below(*anchor, size()));
-    show();
-}
-
-void InfoPopover::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        close();
-        return;
-    }
-    QFrame::keyPressEvent(event);
-}
-
-void InfoPopover::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    painter.fillRect(rect(), VTTheme::panel());
-    painter.setPen(VTTheme::withOpacity(VTTheme::borderSubtle(), 0.6));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
-}
-
 void InfoPopover::showEvent(QShowEvent* event)
 {
     restyle();  // the card takes the theme of the moment it is shown
-    QFrame::showEvent(event);
+    PopoverFrame::showEvent(event);
 }
 
 void InfoPopover::hideEvent(QHideEvent* event)
 {
-    QFrame::hideEvent(event);
+    PopoverFrame::hideEvent(event);
     emit closed();
 }
 

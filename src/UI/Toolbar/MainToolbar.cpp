@@ -148,7 +148,7 @@ void MainToolbar::toggleInfoPopover()
         infoPopover_ = new InfoPopover(this);
         emit popoverMade(infoPopover_);
     }
-    infoPopover_->popUpBelow(title_);
+    infoPopover_->popUpAt(title_);
 }
 
 void MainToolbar::togglePresetBrowser()
@@ -164,7 +164,7 @@ void MainToolbar::togglePresetBrowser()
     presetBrowser_ = new PopoverFrame(content, this);
     presetBrowser_->setAttribute(Qt::WA_DeleteOnClose);
     emit popoverMade(presetBrowser_);
-    presetBrowser_->popUpBelow(button(QStringLiteral("Graph Presets")));
+    presetBrowser_->popUpAt(button(QStringLiteral("Graph Presets")));
 }
 
 void MainToolbar::showImportPanel()

@@ -1,5 +1,6 @@
 #include "UI/Toolbar/PopoverPlacement.h"
 
+#include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 
@@ -7,23 +8,57 @@
 
 namespace vantrel::PopoverPlacement {
 
-QPoint below(const QRect& anchor, QSize size, const QRect& window, const QRect& screen, int gap)
+namespace {
+
+// `start` moved as little as keeps `length` from it within [`low`, `high`);
+// at `low` when it is longer than that.
+int keptWithin(int start, int length, int low, int high) { return std::clamp(start, low, std::max(low, high - length)); }
+
+}  // namespace
+
+Placement place(const QRect& anchor, QSize size, const QRect& window, const QRect& screen, int scrollBarWidth)
 {
+    Placement placed;
+    int height = size.height();
+    int top = anchor.bottom() + 1 + gap;
+    if (!screen.isEmpty()) {
+        // A control off the screen's edge leaves at most the screen's height.
+        const int roomBelow = std::min(screen.bottom() + 1 - top, screen.height());
+        const int roomAbove = std::min(anchor.top() - gap - screen.top(), screen.height());
+        if (height > roomBelow) {
+            if (height > roomAbove) {
+                // Neither side holds it whole: the roomier one holds as much
+                // as it can, the rest scrolls.
+                height = std::min({height, screen.height(), std::max({roomBelow, roomAbove, leastHeight})});
+                size.rwidth() += scrollBarWidth;
+            }
+            if (height > roomBelow && roomAbove >= roomBelow) {
+                placed.side = Side::above;
+                top = anchor.top() - gap - height;
+            }
+        }
+        // A control off the screen's edge leaves the popover at that edge;
+        // one so tall that it left no room has the popover over it.
+        top = keptWithin(top, height, screen.top(), screen.bottom() + 1);
+    }
+
     int left = anchor.left() + anchor.width() / 2 - size.width() / 2;
-    const auto keepWithin = [&left, &size](const QRect& area) {
-        if (area.isEmpty()) return;
-        left = std::clamp(left, area.left(), std::max(area.left(), area.left() + area.width() - size.width()));
-    };
-    keepWithin(window);
-    keepWithin(screen);
-    return {left, anchor.bottom() + 1 + gap};
+    for (const QRect& area : {window, screen})
+        if (!area.isEmpty()) left = keptWithin(left, size.width(), area.left(), area.right() + 1);
+
+    placed.frame = QRect(left, top, size.width(), height);
+    return placed;
 }
 
-QPoint below(const QWidget& anchor, QSize size)
+Placement place(const QWidget& anchor, QSize size, int scrollBarWidth)
 {
     const QRect global(anchor.mapToGlobal(QPoint(0, 0)), anchor.size());
-    const QScreen* screen = anchor.screen();
-    return below(global, size, anchor.window()->geometry(), screen ? screen->availableGeometry() : QRect());
+    // The screen under the control, which a window across two screens need
+    // not share with the window's own.
+    const QScreen* screen = QGuiApplication::screenAt(global.center());
+    if (!screen) screen = anchor.screen();
+    return place(global, size, anchor.window()->geometry(), screen ? screen->availableGeometry() : QRect(),
+                 scrollBarWidth);
 }
 
 }  // namespace vantrel::PopoverPlacement
