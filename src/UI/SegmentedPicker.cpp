@@ -83,7 +83,7 @@ void SegmentedPicker::paintEvent(QPaintEvent*)
             painter.drawLine(QPointF(segment.left() - 2, segment.top() + 4),
                              QPointF(segment.left() - 2, segment.bottom() - 4));
         }
-        const QColor ink = i == current_ ? QColor(Qt::white) : VTTheme::textMain();
+        const QColor ink = i == current_ ? VTTheme::inkOn(VTTheme::accent(), VTTheme::panelSoft()) : VTTheme::textMain();
         painter.setPen(disabled_[i] ? VTTheme::withOpacity(ink, 0.4) : ink);
         painter.drawText(segment, Qt::AlignCenter, titles_[i]);
     }

@@ -24,6 +24,13 @@ void SymbolLabelButton::setDestructive(bool destructive)
     update();
 }
 
+void SymbolLabelButton::setHorizontalPadding(int padding)
+{
+    if (padding == horizontalPadding_) return;
+    horizontalPadding_ = padding;
+    updateGeometry();
+}
+
 QSize SymbolLabelButton::sizeHint() const
 {
     const QFontMetrics metrics(font());

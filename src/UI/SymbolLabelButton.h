@@ -25,6 +25,9 @@ public:
     const std::string& symbol() const { return symbol_; }
     void setDestructive(bool destructive);
     bool isDestructive() const { return destructive_; }
+    // The room left and right of the label together, for a row that is
+    // short of it.
+    void setHorizontalPadding(int padding);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }

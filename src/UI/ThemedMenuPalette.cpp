@@ -13,7 +13,7 @@ QPalette themedMenuPalette(QPalette p)
     p.setColor(QPalette::Text, VTTheme::textMain());
     p.setColor(QPalette::Base, VTTheme::panelSoft());
     p.setColor(QPalette::Highlight, VTTheme::accent());
-    p.setColor(QPalette::HighlightedText, VTTheme::textMain());
+    p.setColor(QPalette::HighlightedText, VTTheme::inkOn(VTTheme::accent()));
     p.setColor(QPalette::Disabled, QPalette::Text, VTTheme::textMuted());
     p.setColor(QPalette::Disabled, QPalette::WindowText, VTTheme::textMuted());
     p.setColor(QPalette::Disabled, QPalette::ButtonText, VTTheme::textMuted());

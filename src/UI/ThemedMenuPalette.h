@@ -6,7 +6,8 @@ namespace vantrel {
 
 // `base` with the roles that menus and menu bars draw with set to the
 // current theme: the panel colour behind the main text, the accent under the
-// highlighted item, muted text for disabled items.
+// highlighted item with the ink that reads on it, muted text for disabled
+// items.
 QPalette themedMenuPalette(QPalette base);
 
 }  // namespace vantrel

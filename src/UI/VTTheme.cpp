@@ -1,5 +1,6 @@
 #include "UI/VTTheme.h"
 
+#include "UI/ReadableInk.h"
 #include "UI/Theme/ThemeManager.h"
 
 #include <QApplication>
@@ -68,11 +69,11 @@ QPalette palette()
         p.setColor(role, panel());
     for (const QPalette::ColorRole role : {QPalette::Base, QPalette::Button}) p.setColor(role, panelSoft());
     for (const QPalette::ColorRole role :
-         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::ToolTipText, QPalette::HighlightedText,
-          QPalette::BrightText})
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::ToolTipText, QPalette::BrightText})
         p.setColor(role, textMain());
     p.setColor(QPalette::PlaceholderText, textMuted());
     p.setColor(QPalette::Highlight, accent());
+    p.setColor(QPalette::HighlightedText, inkOn(accent()));
     p.setColor(QPalette::Link, accent());
     p.setColor(QPalette::LinkVisited, accent());
     // Bevels and frame lines.
@@ -91,6 +92,10 @@ QColor withOpacity(QColor color, double factor)
     color.setAlphaF(static_cast<float>(std::clamp(color.alphaF() * factor, 0.0, 1.0)));
     return color;
 }
+
+QColor inkOn(const QColor& fill, const QColor& backdrop) { return ReadableInk::on(fill, backdrop); }
+QColor selection() { return withOpacity(accent(), 0.5); }
+QColor selectionInk(const QColor& backdrop) { return inkOn(selection(), backdrop); }
 
 void paintGlassBackground(QPainter& painter, const QPainterPath& shape, bool swapped)
 {

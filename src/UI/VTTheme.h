@@ -43,6 +43,15 @@ QPalette palette();
 // A colour with its own opacity multiplied by `factor`.
 QColor withOpacity(QColor color, double factor);
 
+// The ink (black or white, ReadableInk) of a label or mark drawn on `fill`,
+// which lies over `backdrop`: the text of a prominent button, a chosen
+// segment, a tick, a switch's knob, highlighted text.
+QColor inkOn(const QColor& fill, const QColor& backdrop = panel());
+// Selected text and list rows of fields: the accent at half opacity, and
+// the ink of the text on it where the field's ground is `backdrop`.
+QColor selection();
+QColor selectionInk(const QColor& backdrop);
+
 // The glass background: a diagonal gradient over [panel, panelSoft] (swapped
 // when `swapped`), under an accent sheen [accent at 0.06, clear, accent at 0.03].
 void paintGlassBackground(QPainter& painter, const QPainterPath& shape, bool swapped);

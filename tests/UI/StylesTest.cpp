@@ -7,6 +7,7 @@
 #include "UI/VTTheme.h"
 #include "UI/BandedFill.h"
 #include "UI/Icons/AppIcon.h"
+#include "UI/Icons/KeyCapSymbol.h"
 #include "UI/Icons/SymbolIcon.h"
 #include "Support/WaitFor.h"
 
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -233,6 +235,51 @@ TEST(SymbolIconTable, KnownNamesHaveGlyphsAndUnknownNamesNone)
         EXPECT_FALSE(SymbolIcon::glyph(name).isNull()) << name;
     EXPECT_TRUE(SymbolIcon::glyph("no.such.symbol").isNull());
     EXPECT_TRUE(SymbolIcon::fontAvailable());
+}
+
+// "command" and "option" stand for Ctrl and Alt: they are drawn as a Linux
+// keyboard shows those keys, their names on a key cap, not as the icon
+// font's command-key and option-key glyphs of the other system.
+TEST(SymbolIconTable, ModifierKeysShowTheirLinuxNames)
+{
+    const auto picture = [](const std::function<void(QPainter&, const QRectF&)>& draw) {
+        QImage image(44, 28, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        draw(painter, QRectF(image.rect()));
+        return image;
+    };
+    const struct {
+        const char* symbol;
+        const char* key;
+        char16_t otherSystemsGlyph;
+    } keys[] = {{"command", "Ctrl", 0xeae7}, {"option", "Alt", 0xeae8}};
+    QImage sheet(200, 40, QImage::Format_ARGB32_Premultiplied);
+    sheet.fill(QColor(30, 30, 30));
+    QPainter sheetPainter(&sheet);
+    for (const auto& k : keys) {
+        SCOPED_TRACE(k.symbol);
+        EXPECT_EQ(KeyCapSymbol::keyName(k.symbol), QString::fromLatin1(k.key));
+        EXPECT_TRUE(SymbolIcon::known(k.symbol));
+        const QImage drawn = picture(
+            [&](QPainter& p, const QRectF& r) { SymbolIcon::paint(p, r, k.symbol, Qt::white, 22); });
+        const QImage cap = picture([&](QPainter& p, const QRectF& r) {
+            KeyCapSymbol::paint(p, r, QString::fromLatin1(k.key), Qt::white, 22);
+        });
+        const QImage glyph = picture([&](QPainter& p, const QRectF& r) {
+            p.setFont(SymbolIcon::font(22));
+            p.setPen(Qt::white);
+            p.drawText(r, Qt::AlignCenter, QString(QChar(k.otherSystemsGlyph)));
+        });
+        EXPECT_NE(drawn, glyph);
+        EXPECT_EQ(drawn, cap);
+        EXPECT_NE(cap, picture([](QPainter&, const QRectF&) {})) << "the cap is drawn";
+        sheetPainter.drawImage(QPointF(sheetPainter.device()->width() / 2.0 * (k.key[0] == 'A'), 6), drawn);
+    }
+    EXPECT_TRUE(KeyCapSymbol::keyName("shift").isEmpty());
+    EXPECT_TRUE(KeyCapSymbol::keyName("keyboard").isEmpty());
+    sheetPainter.end();
+    sheet.save(QStringLiteral(VANTREL_TEST_ARTIFACTS) + "/modifier-key-symbols.png");
 }
 
 TEST(BandedFill, BlendsEveryPixelAsOneFillDoes)

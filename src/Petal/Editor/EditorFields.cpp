@@ -32,12 +32,12 @@ QPlainTextEdit* textEditor(const QString& name, int minimumHeight)
     auto restyle = [editor] {
         editor->setStyleSheet(
             QStringLiteral("QPlainTextEdit { background: %1; color: %2; border: 1px solid %3; border-radius: 5px;"
-                           " padding: 2px; selection-background-color: %4; }"
+                           " padding: 2px; selection-background-color: %4; selection-color: %6; }"
                            "QPlainTextEdit:focus { border-color: %5; }")
                 .arg(VTTheme::bg().name(QColor::HexArgb), VTTheme::textMain().name(QColor::HexArgb),
-                     VTTheme::borderSubtle().name(QColor::HexArgb),
-                     VTTheme::withOpacity(VTTheme::accent(), 0.5).name(QColor::HexArgb),
-                     VTTheme::accent().name(QColor::HexArgb)));
+                     VTTheme::borderSubtle().name(QColor::HexArgb), VTTheme::selection().name(QColor::HexArgb),
+                     VTTheme::accent().name(QColor::HexArgb),
+                     VTTheme::selectionInk(VTTheme::bg()).name(QColor::HexArgb)));
     };
     restyle();
     observeTheme(editor, restyle);

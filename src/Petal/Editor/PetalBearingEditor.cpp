@@ -51,7 +51,7 @@ protected:
         painter.fillPath(shape, isDown() ? VTTheme::withOpacity(tint, 0.8) : tint);
         painter.strokePath(shape, QPen(marked_ ? VTTheme::accent() : VTTheme::borderSubtle(), 1));
         if (hasFocus()) painter.strokePath(shape, QPen(VTTheme::withOpacity(VTTheme::accent(), 0.7), 1.5));
-        painter.setPen(marked_ ? QColor(Qt::white) : VTTheme::textMain());
+        painter.setPen(marked_ ? VTTheme::inkOn(tint) : VTTheme::textMain());
         painter.drawText(rect(), Qt::AlignCenter, text());
     }
 

@@ -61,12 +61,13 @@ PetalLibraryPane::PetalLibraryPane(PetalEditorController& editor, QWidget* paren
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     auto restyle = [this] {
+        const QColor selected = VTTheme::withOpacity(VTTheme::accent(), 0.45);
         list_->setStyleSheet(QStringLiteral("QListWidget { background: transparent; color: %1; outline: none; }"
                                             "QListWidget::item { padding: 6px 8px; border-radius: 6px; }"
                                             "QListWidget::item:hover { background: %2; }"
-                                            "QListWidget::item:selected { background: %3; color: %1; }")
+                                            "QListWidget::item:selected { background: %3; color: %4; }")
                                  .arg(hex(VTTheme::textMain()), hex(VTTheme::withOpacity(VTTheme::textMain(), 0.06)),
-                                      hex(VTTheme::withOpacity(VTTheme::accent(), 0.45))));
+                                      hex(selected), hex(VTTheme::inkOn(selected))));
     };
     restyle();
     observeTheme(list_, restyle);

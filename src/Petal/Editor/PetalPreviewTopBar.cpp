@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QVBoxLayout>
 
 namespace vantrel {
 
@@ -20,6 +21,9 @@ ReadableBorderedButton* barButton(const QString& title, std::string symbol, cons
     button->setObjectName(title);
     button->setSymbol(std::move(symbol));
     button->setFont(PetalEditorStyle::caption());
+    // Four buttons beside the name in a column of about 500 pixels: a little
+    // less padding than elsewhere keeps all their names on them.
+    button->setHorizontalPadding(16);
     if (!help.isEmpty()) button->setToolTip(help);
     return button;
 }
@@ -47,16 +51,23 @@ PetalPreviewTopBar::PetalPreviewTopBar(PetalEditorController& editor, QWidget* p
     previewTest_ = barButton(QStringLiteral("Preview Test"), "play.circle");
     executeTest_ = barButton(QStringLiteral("Test + Execute"), "play.circle.fill");
 
-    // When the column is narrow the buttons give way first, down to their
-    // symbols (their names become tooltips), then the status, down to its
-    // symbol (its text is also shown under the flower), then the title.
+    // The name, with the last status under it, takes the room the buttons
+    // leave and both are cut to it, so that no status takes the buttons'
+    // names away. Only a column too narrow even for a short name turns the
+    // buttons to their symbols (fitRow). The bar is as high with a status
+    // as without one, so that the flower does not move when one appears.
     title_->setMinimumWidth(48);
-    title_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    status_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    row->addWidget(title_, 1);
-    row->addWidget(noPetal_, 1);
-    row->addWidget(status_);
+    auto* heading = new QVBoxLayout;
+    heading->setSpacing(2);
+    heading->addStretch(1);
+    heading->addWidget(title_);
+    heading->addWidget(noPetal_);
+    heading->addWidget(status_);
+    heading->addStretch(1);
+    row->addLayout(heading, 1);
     for (QWidget* button : {save_, inspector_, previewTest_, executeTest_}) row->addWidget(button);
+    setMinimumHeight(row->contentsMargins().top() + title_->sizeHint().height() + heading->spacing() +
+                     status_->sizeHint().height() + row->contentsMargins().bottom());
 
     connect(save_, &QAbstractButton::clicked, this, [this] { editor_.save(); });
     connect(inspector_, &QAbstractButton::clicked, this, [this] { editor_.setShowInspector(!editor_.showInspector()); });
@@ -77,7 +88,7 @@ void PetalPreviewTopBar::refresh()
     const auto& status = editor_.statusMessage();
     status_->setVisible(status.has_value());
     if (status) status_->setText(QString::fromStdString(*status));
-    status_->setToolTip(status_->text());  // for when only its symbol fits
+    status_->setToolTip(status_->text());  // for when it is cut
     status_->setSymbol(editor_.isDirty() ? "arrow.triangle.2.circlepath" : "checkmark.circle");
 
     for (QWidget* button : {save_, previewTest_, executeTest_}) button->setEnabled(draft.has_value());
@@ -88,9 +99,9 @@ void PetalPreviewTopBar::fitRow()
 {
     const QMargins margins = layout()->contentsMargins();
     const int spacing = layout()->spacing();
-    const QWidget* title = title_->isHidden() ? static_cast<QWidget*>(noPetal_) : title_;
-    const int status = status_->isHidden() ? 0 : status_->sizeHint().width() + spacing;
-    const int free = width() - margins.left() - margins.right() - title->sizeHint().width() - status;
+    // A name is cut down to its minimum; "No Petal selected" is not cut.
+    const int heading = title_->isHidden() ? noPetal_->sizeHint().width() : title_->minimumWidth();
+    const int free = width() - margins.left() - margins.right() - heading;
 
     // Inspector and Save, whose symbols say what they do, go to their
     // symbols before the two test buttons.
@@ -103,8 +114,6 @@ void PetalPreviewTopBar::fitRow()
     };
     while (compact < 4 && buttonsWidth() > free) ++compact;
     for (int i = 0; i < 4; ++i) order[i]->setSymbolOnly(i < compact);
-    const bool roomy = buttonsWidth() <= free;
-    status_->setMaximumWidth(roomy ? QWIDGETSIZE_MAX : status_->minimumSizeHint().width());
 }
 
 void PetalPreviewTopBar::resizeEvent(QResizeEvent* event)

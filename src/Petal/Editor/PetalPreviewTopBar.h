@@ -10,9 +10,10 @@ class PetalEditorController;
 class ReadableBorderedButton;
 class SymbolLabel;
 
-// The bar above the live preview: the Petal's name, the last status (with
-// a symbol that tells whether edits wait to be written), Save, Inspector,
-// Preview Test and Test + Execute.
+// The bar above the live preview: the Petal's name with the last status
+// under it (with a symbol that tells whether edits wait to be written), then
+// Save, Inspector, Preview Test and Test + Execute, which keep their names
+// while the name and status are cut to the room left.
 class PetalPreviewTopBar : public QWidget {
     Q_OBJECT
 
@@ -33,7 +34,8 @@ protected:
 
 private:
     void refresh();
-    // Gives the title and status their room, as far as the width allows.
+    // Turns buttons to their symbols only where the row has no room for
+    // their names beside a short name.
     void fitRow();
 
     PetalEditorController& editor_;

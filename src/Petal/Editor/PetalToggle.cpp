@@ -37,7 +37,7 @@ void PetalToggle::paintEvent(QPaintEvent*)
         check.moveTo(indicator.left() + 3.8, indicator.center().y() + 0.2);
         check.lineTo(indicator.left() + 6.6, indicator.bottom() - 4.2);
         check.lineTo(indicator.right() - 3.6, indicator.top() + 4.2);
-        painter.strokePath(check, QPen(Qt::white, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.strokePath(check, QPen(VTTheme::inkOn(accent), 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     } else {
         painter.fillPath(shape, isDown() ? VTTheme::withOpacity(VTTheme::panelSoft(), 0.8) : VTTheme::panelSoft());
         painter.strokePath(shape, QPen(VTTheme::withOpacity(VTTheme::textMuted(), 0.6), 1));

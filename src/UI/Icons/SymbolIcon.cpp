@@ -1,5 +1,7 @@
 #include "UI/Icons/SymbolIcon.h"
 
+#include "UI/Icons/KeyCapSymbol.h"
+
 #include <QFontDatabase>
 #include <QPainter>
 
@@ -60,7 +62,6 @@ constexpr Entry table[] = {
     {"hand.draw", 0xe155},                       // gesture
     {"arrow.triangle.2.circlepath", 0xe627},     // sync
     {"forward.end", 0xe044},                     // skip_next
-    {"command", 0xeae7},                         // keyboard_command_key
     {"app", 0xe5c3},                             // apps
     {"folder", 0xe2c7},                          // folder
     {"slider.horizontal.3", 0xe429},             // tune
@@ -110,8 +111,6 @@ constexpr Entry table[] = {
     {"rectangle.on.rectangle", 0xe3e0},      // filter_none
     {"app.badge", 0xef40},                   // app_registration
     {"switch.2", 0xe9f6},                    // toggle_on
-    {"command", 0xeae7},                     // keyboard_command_key
-    {"option", 0xeae8},                      // keyboard_option_key
     {"shift", 0xe318},                       // keyboard_capslock
     {"play.fill", 0xe037},                   // play_arrow
     {"pause.fill", 0xe034},                  // pause
@@ -249,8 +248,15 @@ QFont font(double size)
     return f;
 }
 
+bool known(std::string_view symbolName)
+{
+    return !glyph(symbolName).isNull() || !KeyCapSymbol::keyName(symbolName).isEmpty();
+}
+
 void paint(QPainter& painter, const QRectF& rect, std::string_view symbolName, const QColor& color, double size)
 {
+    if (const QString key = KeyCapSymbol::keyName(symbolName); !key.isEmpty())
+        return KeyCapSymbol::paint(painter, rect, key, color, size);
     const QChar g = glyph(symbolName);
     if (g.isNull() || !fontAvailable()) return;
     painter.save();

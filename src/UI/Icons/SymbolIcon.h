@@ -14,11 +14,16 @@ namespace vantrel {
 
 // The one table from the symbol names the documents and views use
 // ("trash", "gearshape", ...) to glyphs of the Material Design icon font
-// installed from Debian. An unknown name, or a missing font, draws nothing.
+// installed from Debian; the symbols of modifier keys are drawn as key caps
+// with the key's Linux name (KeyCapSymbol). An unknown name, or a missing
+// font, draws nothing.
 namespace SymbolIcon {
 
-// The glyph of a symbol name; a null character for an unknown name.
+// The glyph of a symbol name; a null character for an unknown name and for
+// a key drawn as a key cap.
 QChar glyph(std::string_view symbolName);
+// Whether the name draws anything: a glyph or a key cap.
+bool known(std::string_view symbolName);
 // Whether the icon font could be loaded.
 bool fontAvailable();
 // The icon font at a size in points (logical pixels).

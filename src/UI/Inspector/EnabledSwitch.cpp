@@ -1,9 +1,9 @@
 #include "UI/Inspector/EnabledSwitch.h"
 
+#include "UI/SwitchPainter.h"
 #include "UI/VTTheme.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
 namespace vantrel {
 
@@ -57,15 +57,9 @@ void EnabledSwitch::paintEvent(QPaintEvent*)
     painter.setBrush(dot);
     painter.drawEllipse(QRectF(track.left() - 8 - dotSize, midY - dotSize / 2, dotSize, dotSize));
 
-    QPainterPath capsule;
-    capsule.addRoundedRect(track, trackHeight / 2, trackHeight / 2);
-    painter.fillPath(capsule, isChecked() ? VTTheme::accent() : VTTheme::withOpacity(VTTheme::textMuted(), 0.35));
     const QColor rim = hasFocus() ? VTTheme::withOpacity(VTTheme::accent(), 0.8)
                                   : VTTheme::withOpacity(VTTheme::borderSubtle(), 0.6);
-    painter.strokePath(capsule, QPen(rim, 1));
-    const double knobX = isChecked() ? track.right() - trackHeight + 2 : track.left() + 2;
-    painter.setBrush(isDown() ? QColor(230, 230, 230) : QColor(Qt::white));
-    painter.drawEllipse(QRectF(knobX, track.top() + 2, trackHeight - 4, trackHeight - 4));
+    SwitchPainter::paint(painter, track, isChecked(), isDown(), rim);
 }
 
 }  // namespace vantrel

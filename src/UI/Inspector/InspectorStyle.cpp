@@ -31,10 +31,10 @@ void styleTextField(QLineEdit* field)
         field->setPalette(p);
         field->setStyleSheet(
             QStringLiteral("QLineEdit { background: %1; color: %2; border: 1px solid %3; border-radius: 5px;"
-                           " padding: 3px 6px; selection-background-color: %4; }"
+                           " padding: 3px 6px; selection-background-color: %4; selection-color: %6; }"
                            "QLineEdit:focus { border-color: %5; }")
                 .arg(hex(VTTheme::bg()), hex(VTTheme::textMain()), hex(VTTheme::borderSubtle()),
-                     hex(VTTheme::withOpacity(VTTheme::accent(), 0.5)), hex(VTTheme::accent())));
+                     hex(VTTheme::selection()), hex(VTTheme::accent()), hex(VTTheme::selectionInk(VTTheme::bg()))));
     });
 }
 
@@ -47,10 +47,10 @@ void styleMenuPicker(QComboBox* picker)
                            "QComboBox:focus { border-color: %4; }"
                            "QComboBox::drop-down { border: none; width: 22px; }"
                            "QComboBox QAbstractItemView { background: %5; color: %2; border: 1px solid %3;"
-                           " selection-background-color: %6; }")
+                           " selection-background-color: %6; selection-color: %7; }")
                 .arg(hex(VTTheme::panelSoft()), hex(VTTheme::textMain()), hex(VTTheme::borderSubtle()),
-                     hex(VTTheme::accent()), hex(VTTheme::panel()),
-                     hex(VTTheme::withOpacity(VTTheme::accent(), 0.5))));
+                     hex(VTTheme::accent()), hex(VTTheme::panel()), hex(VTTheme::selection()),
+                     hex(VTTheme::selectionInk(VTTheme::panel()))));
     });
 }
 
@@ -59,10 +59,10 @@ void styleTextEditor(QPlainTextEdit* editor)
     keepStyled(editor, [editor] {
         editor->setStyleSheet(
             QStringLiteral("QPlainTextEdit { background: %1; color: %2; border: 1px solid %3; border-radius: 6px;"
-                           " padding: 2px; selection-background-color: %4; }"
+                           " padding: 2px; selection-background-color: %4; selection-color: %6; }"
                            "QPlainTextEdit:focus { border-color: %5; }")
                 .arg(hex(VTTheme::bg()), hex(VTTheme::textMain()), hex(VTTheme::borderSubtle()),
-                     hex(VTTheme::withOpacity(VTTheme::accent(), 0.5)), hex(VTTheme::accent())));
+                     hex(VTTheme::selection()), hex(VTTheme::accent()), hex(VTTheme::selectionInk(VTTheme::bg()))));
     });
 }
 

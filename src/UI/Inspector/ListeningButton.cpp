@@ -92,14 +92,15 @@ void ListeningButton::paintEvent(QPaintEvent*)
     shape.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
     const QColor fill = listening_ ? listeningTint : VTTheme::accent();
     painter.fillPath(shape, isDown() ? VTTheme::withOpacity(fill, 0.8) : fill);
+    const QColor ink = VTTheme::inkOn(fill);
     if (listening_) {
         // An inner ring, so listening shows also where the accent is blue.
         QPainterPath ring;
         ring.addRoundedRect(QRectF(rect()).adjusted(2.5, 2.5, -2.5, -2.5), 4, 4);
-        painter.strokePath(ring, QPen(VTTheme::withOpacity(Qt::white, 0.55), 1.5));
+        painter.strokePath(ring, QPen(VTTheme::withOpacity(ink, 0.55), 1.5));
     }
-    if (hasFocus()) painter.strokePath(shape, QPen(VTTheme::withOpacity(Qt::white, 0.5), 1));
-    painter.setPen(Qt::white);
+    if (hasFocus()) painter.strokePath(shape, QPen(VTTheme::withOpacity(ink, 0.5), 1));
+    painter.setPen(ink);
     painter.setFont(font());
     painter.drawText(rect(), Qt::AlignCenter, text());
 }

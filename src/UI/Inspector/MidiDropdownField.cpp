@@ -77,7 +77,7 @@ MidiDropdownField::MidiDropdownField(const QString& label, std::vector<std::uint
         for (const auto role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
             palette.setColor(role, VTTheme::textMain());
         palette.setColor(QPalette::Highlight, VTTheme::accent());
-        palette.setColor(QPalette::HighlightedText, Qt::white);
+        palette.setColor(QPalette::HighlightedText, VTTheme::inkOn(VTTheme::accent()));
         palette.setColor(QPalette::Mid, VTTheme::borderSubtle());
         box_->setPalette(palette);
         box_->view()->setPalette(palette);

@@ -31,9 +31,10 @@ PathTextField::PathTextField(const QString& placeholder, QWidget* parent) : QWid
     edit_->setFont(mono);
     auto restyle = [this] {
         edit_->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; color: %1; border: none; padding: 0;"
-                                            " selection-background-color: %2; }")
+                                            " selection-background-color: %2; selection-color: %3; }")
                                  .arg(VTTheme::textMain().name(QColor::HexArgb),
-                                      VTTheme::withOpacity(VTTheme::accent(), 0.5).name(QColor::HexArgb)));
+                                      VTTheme::selection().name(QColor::HexArgb),
+                                      VTTheme::selectionInk(VTTheme::panelSoft()).name(QColor::HexArgb)));
         QPalette p = edit_->palette();
         p.setColor(QPalette::PlaceholderText, VTTheme::withOpacity(VTTheme::textMuted(), 0.8));
         edit_->setPalette(p);

@@ -53,7 +53,8 @@ void ThemedCheckBox::paintEvent(QPaintEvent*)
         tick.moveTo(box.left() + 3.5, box.center().y() + 0.2);
         tick.lineTo(box.left() + 6, box.bottom() - 4);
         tick.lineTo(box.right() - 3.2, box.top() + 4);
-        painter.strokePath(tick, QPen(Qt::white, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.strokePath(tick, QPen(VTTheme::inkOn(VTTheme::accent()), 1.8, Qt::SolidLine, Qt::RoundCap,
+                                      Qt::RoundJoin));
     } else {
         painter.fillPath(shape, isDown() ? VTTheme::withOpacity(VTTheme::textMain(), 0.12) : VTTheme::panelSoft());
         painter.strokePath(shape, QPen(VTTheme::withOpacity(VTTheme::textMain(), 0.35), 1));

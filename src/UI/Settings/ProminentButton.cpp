@@ -19,12 +19,13 @@ void ProminentButton::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath shape;
     shape.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
-    const QColor fill = isDestructive() ? VTTheme::error() : VTTheme::accent();
-    painter.fillPath(shape, !isEnabled() ? VTTheme::withOpacity(fill, 0.35)
-                            : isDown()   ? VTTheme::withOpacity(fill, 0.8)
-                                         : fill);
-    if (hasFocus()) painter.strokePath(shape, QPen(VTTheme::withOpacity(Qt::white, 0.5), 1));
-    paintLabel(painter, isEnabled() ? QColor(Qt::white) : VTTheme::withOpacity(Qt::white, 0.55));
+    const QColor full = isDestructive() ? VTTheme::error() : VTTheme::accent();
+    const QColor fill = isEnabled() ? full : VTTheme::withOpacity(full, 0.35);
+    painter.fillPath(shape, isDown() ? VTTheme::withOpacity(fill, 0.8) : fill);
+    // The ink of the resting face, so that a press does not flip it.
+    const QColor ink = VTTheme::inkOn(fill);
+    if (hasFocus()) painter.strokePath(shape, QPen(VTTheme::withOpacity(ink, 0.5), 1));
+    paintLabel(painter, isEnabled() ? ink : VTTheme::withOpacity(ink, 0.55));
 }
 
 }  // namespace vantrel

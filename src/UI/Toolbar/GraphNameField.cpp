@@ -50,7 +50,8 @@ void GraphNameField::restyle()
     p.setColor(QPalette::Base, Qt::transparent);
     p.setColor(QPalette::Text, VTTheme::textMain());
     p.setColor(QPalette::PlaceholderText, VTTheme::textMuted());
-    p.setColor(QPalette::Highlight, VTTheme::withOpacity(VTTheme::accent(), 0.5));
+    p.setColor(QPalette::Highlight, VTTheme::selection());
+    p.setColor(QPalette::HighlightedText, VTTheme::selectionInk(VTTheme::panelSoft()));
     setPalette(p);
 }
 

@@ -19,10 +19,11 @@ SaveGraphPresetDialog::SaveGraphPresetDialog(const QString& title, const QString
     const auto restyle = [this] {
         field_->setStyleSheet(
             QStringLiteral("QLineEdit { background: %1; color: %2; border: 1px solid %3; border-radius: 6px;"
-                           " padding: 2px 8px; selection-background-color: %4; }"
+                           " padding: 2px 8px; selection-background-color: %4; selection-color: %5; }"
                            "QLineEdit:focus { border-color: %4; }")
                 .arg(VTTheme::panelSoft().name(QColor::HexArgb), VTTheme::textMain().name(QColor::HexArgb),
-                     VTTheme::borderSubtle().name(QColor::HexArgb), VTTheme::accent().name(QColor::HexArgb)));
+                     VTTheme::borderSubtle().name(QColor::HexArgb), VTTheme::accent().name(QColor::HexArgb),
+                     VTTheme::inkOn(VTTheme::accent()).name(QColor::HexArgb)));
     };
     restyle();
     observeTheme(this, restyle);

@@ -1,9 +1,9 @@
 #include "UI/Toolbar/SnapSwitch.h"
 
+#include "UI/SwitchPainter.h"
 #include "UI/VTTheme.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
 namespace vantrel {
 
@@ -30,14 +30,7 @@ void SnapSwitch::paintEvent(QPaintEvent*)
 
     // The switch: a 32 × 18 capsule with a round knob.
     const QRectF track(QPointF(width() / 2.0 - 16, height() / 2.0 - 9), QSizeF(32, 18));
-    QPainterPath capsule;
-    capsule.addRoundedRect(track, 9, 9);
-    painter.fillPath(capsule, isChecked() ? VTTheme::accent() : VTTheme::withOpacity(VTTheme::textMuted(), 0.35));
-    painter.strokePath(capsule, QPen(VTTheme::withOpacity(VTTheme::borderSubtle(), 0.6), 1));
-    const double knobX = isChecked() ? track.right() - 16 : track.left() + 2;
-    painter.setBrush(Qt::white);
-    painter.setPen(Qt::NoPen);
-    painter.drawEllipse(QRectF(knobX, track.top() + 2, 14, 14));
+    SwitchPainter::paint(painter, track, isChecked(), false, VTTheme::withOpacity(VTTheme::borderSubtle(), 0.6));
 }
 
 }  // namespace vantrel

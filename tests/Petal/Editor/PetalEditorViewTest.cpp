@@ -303,51 +303,100 @@ TEST_F(PetalEditorViewTest, TestButtonsHandTheRuntimeTheEditedPetal)
     EXPECT_EQ(errorLine(), "The test overlay could not be shown: no overlay");
 }
 
-// At the window's default size the top bar shows the Petal's name and the
-// status text whole; the buttons give way to their symbols first, Inspector
-// and Save before the two test buttons, and take their names back with room.
-TEST_F(PetalEditorViewTest, TheTopBarShowsTheNameAndStatusWholeAtTheDefaultSize)
+// Whatever status shows (a save, an autosave, an opened Petal graph, the
+// test overlay), Save, Inspector and both test buttons keep their names, at
+// the window's default width and at its narrowest: the Petal's name and the
+// status under it take the room left, the status cut when it is longer, with
+// its whole text as its tool tip; nothing overlaps.
+TEST_F(PetalEditorViewTest, TheTopBarButtonsKeepTheirNamesWhateverTheStatusSays)
 {
     PetalEditorView& v = settledView();
     ASSERT_EQ(v.width(), 1240);
-    const auto wholeAndInside = [&](const char* what) {
+    const auto captionsAndNoOverlap = [&](const std::string& what) {
         SCOPED_TRACE(what);
         QApplication::processEvents();
         PetalPreviewTopBar* bar = topBar();
-        for (SymbolLabel* label : {bar->title(), bar->status()}) {
-            EXPECT_TRUE(label->isVisible());
-            EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString() << " is cut";
-        }
-        QWidget* previous = bar->status();
+        ASSERT_TRUE(bar->title()->isVisible());
+        ASSERT_TRUE(bar->status()->isVisible());
+        EXPECT_EQ(bar->status()->toolTip(), bar->status()->text()) << "the whole status";
+        EXPECT_GE(bar->status()->y(), bar->title()->geometry().bottom()) << "the status under the name";
+        int headingRight = std::max(bar->title()->geometry().right(), bar->status()->geometry().right());
         for (ReadableBorderedButton* button : {bar->saveButton(), bar->inspectorButton(), bar->previewTestButton(),
                                                bar->executeTestButton()}) {
+            SCOPED_TRACE(button->text().toStdString());
+            EXPECT_FALSE(button->isSymbolOnly());
             EXPECT_GE(button->width(), button->sizeHint().width());
-            EXPECT_GT(button->x(), previous->geometry().right()) << "no overlap";
+            EXPECT_GT(button->x(), headingRight) << "no overlap";
             EXPECT_LE(button->geometry().right(), bar->width());
-            if (button->isSymbolOnly()) EXPECT_FALSE(button->toolTip().isEmpty());
-            previous = button;
+            headingRight = button->geometry().right();
         }
     };
     click(library()->newButton());
     ASSERT_EQ(topBar()->title()->text(), "New Petal");
     ASSERT_EQ(topBar()->status()->text(), "Created New Petal");
-    wholeAndInside("after New");
+    captionsAndNoOverlap("after New");
+    EXPECT_GE(topBar()->title()->width(), topBar()->title()->sizeHint().width()) << "the name whole";
+    EXPECT_GE(topBar()->status()->width(), topBar()->status()->sizeHint().width()) << "a short status whole";
     test::renderToPng(*topBar(), QStringLiteral("petal-editor-top-bar"));
-    EXPECT_TRUE(topBar()->inspectorButton()->isSymbolOnly());
-    EXPECT_EQ(topBar()->inspectorButton()->toolTip(), "Show or hide the inspector");
-    EXPECT_FALSE(topBar()->executeTestButton()->isSymbolOnly()) << "the test buttons keep their names longest";
+    click(topBar()->saveButton());
+    ASSERT_EQ(topBar()->status()->text(), "Saved");
+    captionsAndNoOverlap("after Save");
+    controller().setStatus("Autosaved");
+    captionsAndNoOverlap("after an autosave");
+    controller().setStatus("Opened Petal Graph");
+    captionsAndNoOverlap("after opening a Petal graph");
+    click(topBar()->previewTestButton());
+    ASSERT_EQ(topBar()->status()->text(), "Opened test overlay");
+    captionsAndNoOverlap("after Preview Test");
     click(topBar()->executeTestButton());
     ASSERT_EQ(topBar()->status()->text(), "Opened with execution");
-    wholeAndInside("after Test + Execute");
+    captionsAndNoOverlap("after Test + Execute");
+    test::renderToPng(*topBar(), QStringLiteral("petal-editor-top-bar-test-overlay"));
 
-    // Without the inspector the column has room for every name.
-    click(topBar()->inspectorButton());
+    // At the window's narrowest a long status is cut, and the buttons stay whole.
+    v.resize(PetalEditorView::minimumWidth, v.height());
     QApplication::processEvents();
-    for (ReadableBorderedButton* button : {topBar()->saveButton(), topBar()->inspectorButton(),
-                                           topBar()->previewTestButton(), topBar()->executeTestButton()})
+    ASSERT_EQ(v.width(), PetalEditorView::minimumWidth);
+    controller().setStatus("Could not keep a copy of the unreadable graph: the disk is full");
+    captionsAndNoOverlap("a long status at the narrowest");
+    EXPECT_LT(topBar()->status()->width(), topBar()->status()->sizeHint().width()) << "cut";
+    test::renderToPng(*topBar(), QStringLiteral("petal-editor-top-bar-narrowest"));
+
+    // Without the inspector the column has room for everything.
+    v.resize(1240, v.height());
+    click(topBar()->inspectorButton());
+    captionsAndNoOverlap("without the inspector");
+    EXPECT_EQ(topBar()->previewTestButton()->toolTip(), "");
+}
+
+// A column too narrow for the buttons' names beside a short name turns them
+// to their symbols, Inspector and Save first, their names becoming tool
+// tips; with room again they take their names back.
+TEST_F(PetalEditorViewTest, ATopBarTooNarrowForTheButtonsNamesShowsTheirSymbols)
+{
+    settledView();
+    QWidget column;  // as narrow as a splitter may make the preview column
+    column.resize(800, 60);
+    auto* bar = new PetalPreviewTopBar(controller(), &column);
+    column.show();
+    const auto widthAndWait = [&](int width) {
+        bar->setGeometry(0, 0, width, 50);
+        QApplication::processEvents();
+    };
+    widthAndWait(360);
+    EXPECT_TRUE(bar->inspectorButton()->isSymbolOnly());
+    EXPECT_TRUE(bar->saveButton()->isSymbolOnly());
+    EXPECT_FALSE(bar->executeTestButton()->isSymbolOnly()) << "the test buttons keep their names longest";
+    EXPECT_EQ(bar->inspectorButton()->toolTip(), "Show or hide the inspector");
+    EXPECT_EQ(bar->saveButton()->toolTip(), "Save this Petal now (Ctrl+S)");
+    widthAndWait(160);
+    EXPECT_TRUE(bar->executeTestButton()->isSymbolOnly());
+    EXPECT_EQ(bar->executeTestButton()->toolTip(), "Test + Execute") << "its name as its tool tip";
+    widthAndWait(700);
+    for (ReadableBorderedButton* button :
+         {bar->saveButton(), bar->inspectorButton(), bar->previewTestButton(), bar->executeTestButton()})
         EXPECT_FALSE(button->isSymbolOnly()) << button->text().toStdString();
-    EXPECT_EQ(topBar()->previewTestButton()->toolTip(), "") << "its name is on it again";
-    wholeAndInside("without the inspector");
+    EXPECT_EQ(bar->executeTestButton()->toolTip(), "") << "its name is on it again";
 }
 
 TEST_F(PetalEditorViewTest, PreviewClickShowsTheSelectedLeafPage)

@@ -261,7 +261,7 @@ TEST_F(PetalLeafInspectorTest, TheSymbolFilterFindsNamesContainingTheQuery)
     }
     // Every name of the catalogue is drawn through the symbol table.
     for (const QString& name : SFSymbolPicker::catalog())
-        EXPECT_FALSE(SymbolIcon::glyph(name.toStdString()).isNull()) << name.toStdString();
+        EXPECT_TRUE(SymbolIcon::known(name.toStdString())) << name.toStdString();
     // Both "switch.2" cells are current when it is the selection.
     SFSymbolPicker picker(QStringLiteral("switch.2"));
     EXPECT_EQ(picker.catalog().count(QStringLiteral("switch.2")), 2);

@@ -114,4 +114,20 @@ TEST_F(PetalLeafPageScreenshotTest, TheSymbolPicker)
     test::renderToPng(view(), QStringLiteral("petal-symbol-picker"));
 }
 
+// Searching "key" shows the modifier keys as a Linux keyboard names them,
+// Ctrl and Alt on their caps.
+TEST_F(PetalLeafPageScreenshotTest, TheSymbolPickerShowsTheModifierKeysByName)
+{
+    stockPetal();
+    showLeaf(0);
+    SFSymbolPickerButton* button = page()->basicBox()->symbolButton();
+    button->openPicker();
+    ASSERT_NE(button->picker(), nullptr);
+    QTest::keyClicks(button->picker()->searchField(), QStringLiteral("key"));
+    EXPECT_TRUE(SFSymbolPicker::filtered(QStringLiteral("key")).contains(QStringLiteral("command")));
+    EXPECT_TRUE(SFSymbolPicker::filtered(QStringLiteral("key")).contains(QStringLiteral("option")));
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    test::renderToPng(view(), QStringLiteral("petal-symbol-picker-keys"));
+}
+
 }  // namespace

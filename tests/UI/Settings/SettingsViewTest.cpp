@@ -3,6 +3,7 @@
 #include "Engine/EngineFixture.h"
 #include "Infrastructure/UpdateChecker.h"
 #include "UI/Settings/FakeFilePanels.h"
+#include "Support/LabelContrast.h"
 #include "Support/LocalHttpResponder.h"
 #include "Support/ManualScheduler.h"
 #include "Support/RenderToPng.h"
@@ -717,6 +718,21 @@ TEST_F(SettingsViewTest, AThemeThatCannotBeSavedIsSaidInTheSheetUntilASaveWorks)
     EXPECT_EQ(ThemeFile::read(currentJson())->name, "Ocean Blue");
     click(QStringLiteral("Done"));
     EXPECT_FALSE(host->isVisible());
+}
+
+// The Monochrome theme's accent is white: "Done" is drawn on it in an ink
+// that reads there.
+TEST_F(SettingsViewTest, DoneReadsInTheMonochromeTheme)
+{
+    ApplicationPalette palette;  // as the application has it
+    for (const ThemeConfig& theme : ThemeConfig::themes())
+        if (theme.name == "Monochrome") themes.setCurrentTheme(theme);
+    ASSERT_EQ(themes.currentTheme().name, "Monochrome");
+    openSheet();
+    test::renderToPng(*sheet, QStringLiteral("settings-sheet-monochrome"));
+    QAbstractButton* done = button(QStringLiteral("Done"));
+    ASSERT_NE(done, nullptr);
+    EXPECT_GE(test::labelContrast(done->grab().toImage(), done->rect().adjusted(4, 4, -4, -4)), 4.5);
 }
 
 TEST_F(SettingsViewTest, RendersToAPicture)

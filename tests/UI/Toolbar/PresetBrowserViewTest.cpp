@@ -2,6 +2,7 @@
 
 #include "Core/ActionDefinition.h"
 #include "Infrastructure/UpdateChecker.h"
+#include "Support/LabelContrast.h"
 #include "Support/PictureColours.h"
 #include "UI/Main/ContentView.h"
 #include "UI/Main/SaveToastView.h"
@@ -24,6 +25,7 @@
 #include "UI/Toolbar/PresetListModel.h"
 #include "UI/Toolbar/SaveGraphPresetDialog.h"
 #include "UI/Toolbar/ToolbarButton.h"
+#include "UI/Theme/ThemeManager.h"
 #include "Support/WaitFor.h"
 #include "Support/WheelOver.h"
 #include "UI/WheelGuard.h"
@@ -490,6 +492,27 @@ TEST_F(PresetBrowserViewTest, Screenshot)
     const QImage image = test::renderToPng(browser(), "preset-browser");
     EXPECT_EQ(image.size(), QSize(680, 480) * browser().devicePixelRatio());
     EXPECT_EQ(browser().detailPane()->titleText(), "Stage Set");
+}
+
+// The Monochrome theme's accent is white: "Save Current Graph" and "Open
+// Graph" are drawn on it in an ink that reads there.
+TEST_F(PresetBrowserViewTest, ItsProminentButtonsReadInTheMonochromeTheme)
+{
+    const auto restore = qScopeGuard([] { ThemeManager::shared().setCurrentTheme(ThemeConfig::defaultTheme()); });
+    for (const ThemeConfig& theme : ThemeConfig::themes())
+        if (theme.name == "Monochrome") ThemeManager::shared().setCurrentTheme(theme);
+    ASSERT_EQ(ThemeManager::shared().currentTheme().name, "Monochrome");
+    writePreset("Evening Set.json", graph("Evening Set", 3));
+    writePreset("Studio.json", graph("Studio"));
+    clickRow("Evening Set");
+    ASSERT_EQ(browser().detailPane()->titleText(), "Evening Set");
+    test::renderToPng(browser(), "preset-browser-monochrome");
+    for (QAbstractButton* button :
+         {browser().headerButton("Save Current Graph"), browser().detailPane()->button("Open Graph")}) {
+        ASSERT_NE(button, nullptr);
+        SCOPED_TRACE(button->text().toStdString());
+        EXPECT_GE(test::labelContrast(button->grab().toImage(), button->rect().adjusted(4, 4, -4, -4)), 4.5);
+    }
 }
 
 // The question's title is longer than the card is wide: it wraps, and all of

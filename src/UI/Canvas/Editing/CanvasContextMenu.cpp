@@ -61,9 +61,9 @@ public:
             if (action && action->property(destructiveProperty).toBool()) {
                 QStyleOptionMenuItem red = *item;
                 const QColor destructive(255, 59, 48);
-                for (const QPalette::ColorRole role :
-                     {QPalette::Text, QPalette::WindowText, QPalette::ButtonText, QPalette::HighlightedText})
+                for (const QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
                     red.palette.setColor(role, destructive);
+                // Red would not read on every theme's highlight: highlighted, it reads as every other item.
                 QProxyStyle::drawControl(element, &red, painter, widget);
                 return;
             }
