@@ -4,6 +4,7 @@
 #include "Platform/Platform.h"
 #include "UI/Canvas/CanvasScene.h"
 #include "UI/Canvas/CanvasState.h"
+#include "UI/Canvas/Editing/CanvasContextMenu.h"
 #include "UI/Canvas/Editing/CanvasEditor.h"
 #include "UI/Icons/SymbolButton.h"
 #include "UI/Icons/SymbolView.h"
@@ -21,6 +22,7 @@
 #include "UI/Inspector/ReorderableSection.h"
 #include "UI/Inspector/TriggerEditor.h"
 #include "UI/Inspector/TriggerTypePicker.h"
+#include "Support/RenderToPng.h"
 #include "Support/WaitFor.h"
 #include "UI/WheelGuard.h"
 #include "Support/TypingIntoFields.h"
@@ -30,6 +32,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QSettings>
 #include <QSignalSpy>
@@ -55,7 +58,7 @@ struct GraphWindow {
     {
         auto* row = new QHBoxLayout(&window);
         scene = new CanvasScene(engine, canvas);
-        new CanvasEditor(*scene);
+        editor = new CanvasEditor(*scene);
         inspector = new InspectorView(engine, canvas, std::move(onCollapse), nullptr, &defaults);
         inspector->setFixedWidth(320);
         row->addWidget(scene, 1);
@@ -75,6 +78,7 @@ struct GraphWindow {
     CanvasState canvas;
     QWidget window;
     CanvasScene* scene;
+    CanvasEditor* editor;
     InspectorView* inspector;
 };
 
@@ -424,6 +428,74 @@ TEST_F(InspectorViewTest, DeleteRemovesTheNodeWithItsConnectionsInOneStepThatUnd
     EXPECT_EQ(engine.graph().nodes.size(), before.nodes.size());
     EXPECT_EQ(engine.graph().connections.size(), 4u);
     EXPECT_EQ(engine.graph().nodes[2].id, victim);
+}
+
+// A node deleted by the keys over the canvas, the inspector's button or the
+// canvas's menu is selected no more, so the canvas and the inspector show one
+// selection: a node left selected is the one the inspector shows, and the
+// node that Ctrl+Z brings back is drawn unselected, as the inspector says.
+TEST_F(InspectorViewTest, TheCanvasAndTheInspectorShowOneSelectionAfterADeleteAndItsUndo)
+{
+    QAction undoAction(QStringLiteral("Undo"));
+    undoAction.setShortcut(QKeySequence::Undo);
+    main->window.addAction(&undoAction);
+    QObject::connect(&undoAction, &QAction::triggered, &undo, &UndoManager::undo);
+    const auto overCanvas = [this](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        main->scene->setFocus();
+        QTest::keyClick(main->scene, key, modifiers);
+        settle();
+    };
+    struct Way {
+        const char* name;
+        std::function<void()> remove;
+    };
+    const Way ways[] = {
+        {"Backspace", [&] { overCanvas(Qt::Key_Backspace); }},
+        {"Delete", [&] { overCanvas(Qt::Key_Delete); }},
+        {"the inspector's Delete Node",
+         [&] { QTest::mouseClick(inspector().actionsSection()->deleteButton(), Qt::LeftButton); }},
+        {"the canvas menu's Delete Node",
+         [&] {
+             std::unique_ptr<QMenu> menu(main->editor->contextMenu().build());
+             for (QAction* action : menu->actions())
+                 if (action->text() == QStringLiteral("Delete Node")) action->trigger();
+         }},
+    };
+    // What the canvas draws selected, and what the inspector shows.
+    const auto shown = [this] {
+        settle();
+        const auto kind = inspector().shown();
+        const QString name = kind == InspectorSelection::Kind::node ? nameField()->text() : QString();
+        return std::make_tuple(canvas().selectedNodeIDs(), kind, name);
+    };
+    using Kind = InspectorSelection::Kind;
+    using Ids = std::unordered_set<NodeID>;
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        engine.setGraph(Graph());
+        const NodeID kept = add(DelayDefinition(1, "kept"));
+        const NodeID victim = add(DelayDefinition(1, "victim"));
+
+        select(victim);
+        way.remove();
+        ASSERT_EQ(engine.index().node(victim), nullptr);
+        EXPECT_EQ(shown(), std::make_tuple(Ids{}, Kind::nothing, QString()));
+        overCanvas(Qt::Key_Z, Qt::ControlModifier);
+        ASSERT_NE(engine.index().node(victim), nullptr) << "undone";
+        EXPECT_EQ(shown(), std::make_tuple(Ids{}, Kind::nothing, QString())) << "after the undo";
+        if (&way == &ways[0]) renderToPng(main->window, QStringLiteral("inspector-after-delete-and-undo"));
+
+        // Deleted from two selected nodes: the other one stays, shown by both.
+        canvas().setSelectedNodeIDs({kept, victim});
+        canvas().setSelectedNodeID(victim);
+        ASSERT_EQ(std::get<1>(shown()), Kind::multiple);
+        way.remove();
+        ASSERT_EQ(engine.index().node(victim), nullptr);
+        EXPECT_EQ(shown(), std::make_tuple(Ids{kept}, Kind::node, QStringLiteral("kept")));
+        overCanvas(Qt::Key_Z, Qt::ControlModifier);
+        ASSERT_NE(engine.index().node(victim), nullptr) << "undone";
+        EXPECT_EQ(shown(), std::make_tuple(Ids{kept}, Kind::node, QStringLiteral("kept"))) << "after the undo";
+    }
 }
 
 TEST_F(InspectorViewTest, DeletingARunningSequenceStopsIt)

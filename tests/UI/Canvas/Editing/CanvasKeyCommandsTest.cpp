@@ -216,14 +216,21 @@ TEST_F(CanvasKeysTest, DeleteRemovesTheCableFirstThenTheNode)
     key(Qt::Key_Backspace, Qt::ShiftModifier);
     EXPECT_EQ(engine.graph().nodes.size(), 2u);
     EXPECT_TRUE(engine.graph().connections.empty()) << "both directions go";
-    EXPECT_FALSE(state.selectedNodeID().has_value());
-    EXPECT_EQ(state.selectedNodeIDs(), (std::unordered_set<NodeID>{b, c}));
+    EXPECT_EQ(state.selectedNodeIDs(), std::unordered_set<NodeID>{b}) << "the deleted node is selected no more";
+    EXPECT_EQ(state.selectedNodeID(), b) << "the one left selected is the one the inspector shows";
 
     undo.undo();
     EXPECT_EQ(engine.graph().nodes.size(), 3u);
+    EXPECT_EQ(state.selectedNodeIDs(), std::unordered_set<NodeID>{b}) << "the node brought back is not selected";
+
+    key(Qt::Key_Delete);
+    EXPECT_EQ(engine.graph().nodes.size(), 2u);
+    EXPECT_EQ(engine.index().node(b), nullptr);
+    EXPECT_TRUE(state.selectedNodeIDs().empty());
+    EXPECT_FALSE(state.selectedNodeID().has_value());
 
     key(Qt::Key_Delete);  // nothing selected: nothing goes
-    EXPECT_EQ(engine.graph().nodes.size(), 3u);
+    EXPECT_EQ(engine.graph().nodes.size(), 2u);
 }
 
 // Backspace, and the key a PC keyboard labels Delete, each remove the
