@@ -34,6 +34,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -137,6 +138,30 @@ protected:
         nameField()->insert(QString::fromUtf8(text));
     }
     std::vector<Played> played() const { return haptics->played; }
+    // The window's Undo and Redo, with the keys of the main window's Edit menu.
+    void giveTheWindowUndoAndRedo()
+    {
+        auto* undoAction = new QAction(QStringLiteral("Undo"), &main->window);
+        undoAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+        QObject::connect(undoAction, &QAction::triggered, &undo, &UndoManager::undo);
+        auto* redoAction = new QAction(QStringLiteral("Redo"), &main->window);
+        redoAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+        QObject::connect(redoAction, &QAction::triggered, &undo, &UndoManager::redo);
+        main->window.addActions({undoAction, redoAction});
+    }
+    // Every kind of text field the editors of `ids` show, with a node that shows it.
+    std::map<std::string, NodeID> nodesShowingEachFieldType(const std::vector<NodeID>& ids)
+    {
+        std::map<std::string, NodeID> fieldTypes;
+        for (const NodeID& id : ids) {
+            select(id);
+            for (const auto& [type, field] : test::textFieldsByType(&inspector())) fieldTypes.emplace(type, id);
+        }
+        for (const char* type : {"vantrel::StoredValueLineEdit", "QComboBox", "vantrel::StoredValueTextEdit",
+                                 "vantrel::EditableNumberTextField"})
+            EXPECT_TRUE(fieldTypes.count(type)) << type;
+        return fieldTypes;
+    }
 
     WheelGuard wheelGuard;  // as the application has it
     QTemporaryDir folder;
@@ -436,10 +461,7 @@ TEST_F(InspectorViewTest, DeleteRemovesTheNodeWithItsConnectionsInOneStepThatUnd
 // node that Ctrl+Z brings back is drawn unselected, as the inspector says.
 TEST_F(InspectorViewTest, TheCanvasAndTheInspectorShowOneSelectionAfterADeleteAndItsUndo)
 {
-    QAction undoAction(QStringLiteral("Undo"));
-    undoAction.setShortcut(QKeySequence::Undo);
-    main->window.addAction(&undoAction);
-    QObject::connect(&undoAction, &QAction::triggered, &undo, &UndoManager::undo);
+    giveTheWindowUndoAndRedo();
     const auto overCanvas = [this](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         main->scene->setFocus();
         QTest::keyClick(main->scene, key, modifiers);
@@ -735,15 +757,7 @@ TEST_F(InspectorViewTest, KeysTypedIntoAnyFieldOfTheInspectorNeverReachTheCanvas
     std::vector<NodeID> ids;
     for (NodeKind& kind : nodesWithFields()) ids.push_back(add(std::move(kind)));
     ASSERT_TRUE(undo.canUndo());
-    // Every kind of text field the editors show, with a node that shows it.
-    std::map<std::string, NodeID> fieldTypes;
-    for (const NodeID& id : ids) {
-        select(id);
-        for (const auto& [type, field] : test::textFieldsByType(&inspector())) fieldTypes.emplace(type, id);
-    }
-    for (const char* type : {"vantrel::StoredValueLineEdit", "QComboBox", "vantrel::StoredValueTextEdit",
-                             "vantrel::EditableNumberTextField"})
-        EXPECT_TRUE(fieldTypes.count(type)) << type;
+    const std::map<std::string, NodeID> fieldTypes = nodesShowingEachFieldType(ids);
 
     const auto shape = [this] {
         GraphShape s;
@@ -760,6 +774,65 @@ TEST_F(InspectorViewTest, KeysTypedIntoAnyFieldOfTheInspectorNeverReachTheCanvas
             settle();
             EXPECT_EQ(shape(), before) << type << " ← " << key.name;
         }
+    }
+}
+
+// In every kind of field of the inspector, with nothing typed since its value
+// was stored (the field just given the keyboard, or what was typed stored
+// with Return), Ctrl+Z and Ctrl+Shift+Z are the window's Undo and Redo and,
+// with nothing to undo, change nothing. Text typed and not yet ended keeps
+// Ctrl+Z for the field's own text undo.
+TEST_F(InspectorViewTest, CtrlZInAFieldWithNothingTypedSinceItsValueWasStoredIsTheWindowsUndo)
+{
+    giveTheWindowUndoAndRedo();
+    std::vector<NodeID> ids;
+    for (NodeKind& kind : nodesWithFields()) ids.push_back(add(std::move(kind)));
+    const auto press = [](Qt::KeyboardModifiers modifiers, Qt::Key key = Qt::Key_Z) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        settle();
+    };
+    for (const auto& [type, id] : nodesShowingEachFieldType(ids)) {
+        SCOPED_TRACE(type);
+        select(id);
+        QWidget* field = test::textFieldsByType(&inspector()).at(type);
+        field->setFocus();
+        const QString shown = test::fieldText(field);
+        if (QLineEdit* line = test::lineOf(field)) {
+            // The value typed again and stored: the field's text undo has
+            // typing to bring back.
+            line->selectAll();
+            QTest::keyClicks(line, shown);
+            QTest::keyClick(line, Qt::Key_Return);
+            settle();
+            ASSERT_EQ(test::fieldText(field), shown);
+        }
+        ASSERT_EQ(QApplication::focusWidget(), field);
+
+        undo.removeAllSteps();
+        const Graph stored = engine.graph();
+        press(Qt::ControlModifier);
+        EXPECT_EQ(engine.graph(), stored) << "nothing to undo: nothing changes";
+        EXPECT_EQ(test::fieldText(field), shown);
+
+        const NodeID added = add(DelayDefinition(1, "added"));
+        settle();
+        ASSERT_EQ(QApplication::focusWidget(), field);
+        press(Qt::ControlModifier);
+        EXPECT_EQ(engine.index().node(added), nullptr) << "the window's Undo";
+        EXPECT_EQ(test::fieldText(field), shown);
+        press(Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_NE(engine.index().node(added), nullptr) << "the window's Redo";
+        EXPECT_EQ(test::fieldText(field), shown);
+
+        // Typed and not yet stored: Ctrl+Z is the field's.
+        if (QLineEdit* line = test::lineOf(field)) line->end(false);
+        if (auto* view = qobject_cast<QPlainTextEdit*>(field)) view->moveCursor(QTextCursor::End);
+        press(Qt::NoModifier, Qt::Key_7);
+        const QString typed = test::fieldText(field);
+        ASSERT_NE(typed, shown);
+        press(Qt::ControlModifier);
+        EXPECT_NE(test::fieldText(field), typed) << "the field's own text undo";
+        EXPECT_NE(engine.index().node(added), nullptr) << "and not the window's";
     }
 }
 
