@@ -1018,6 +1018,62 @@ TEST_F(VantrelAppTest, ReplacingTheWholeCanvasFromTheWindowIsUndoneWithCtrlZ)
     }
 }
 
+// With a preset active: 61 typed into the inspector's Data1 box and stored
+// with Return, then File > Revert to Saved. The box keeps the keyboard, but
+// with nothing typed since its value was stored Ctrl+Z and Ctrl+Shift+Z are
+// the window's Undo and Redo; text typed and not yet stored keeps Ctrl+Z for
+// the box's own text undo.
+TEST_F(VantrelAppTest, CtrlZAfterRevertToSavedIsTheWindowsUndoWhileAFieldWithNothingTypedHasTheKeyboard)
+{
+    MainWindow* window = app->openMainWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window, test::eventDeadlineMilliseconds));
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window, test::eventDeadlineMilliseconds));
+    GraphEngine& engine = app->engine();
+    PresetFiles files({"Data One"});
+    Graph saved("Data One");
+    saved.nodes.emplace_back(TriggerDefinition{MidiDescriptor{0, 0x90, 60}, "Note", {}}, Point{200, 200});
+    engine.setGraph(saved);
+    ASSERT_TRUE(engine.saveFlow(files.paths[0], true));
+    window->undoManager()->removeAllSteps();
+    const NodeID id = saved.nodes[0].id;
+    const auto data1 = [&] { return engine.index().node(id)->kind.get<TriggerDefinition>()->trigger.midi()->data1; };
+
+    window->content()->canvas().setSelectedNodeIDs({id});
+    window->content()->canvas().setSelectedNodeID(id);
+    QComboBox* box = nullptr;
+    ASSERT_TRUE(test::waitFor([&] {
+        for (auto* b : window->findChildren<QComboBox*>())
+            if (b->accessibleName() == QStringLiteral("MIDI data 1") && b->isVisible()) box = b;
+        return box != nullptr;
+    }));
+    box->setFocus();
+    box->lineEdit()->selectAll();
+    QTest::keyClicks(box->lineEdit(), "61");
+    QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+    ASSERT_EQ(data1(), 61);
+
+    action(window, "Revert to Saved")->trigger();
+    ASSERT_EQ(data1(), 60);
+    ASSERT_EQ(QApplication::focusWidget(), box) << "the box keeps the keyboard";
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(data1(), 61) << "the window's Undo took back the revert";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(data1(), 60) << "and its Redo reverted again";
+    EXPECT_EQ(QApplication::focusWidget(), box);
+
+    // Typed and not yet stored: Ctrl+Z takes back the typing, and only that.
+    box->lineEdit()->end(false);
+    QTest::keyClick(box->lineEdit(), Qt::Key_2);
+    ASSERT_EQ(box->lineEdit()->text().left(3), QStringLiteral("602"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(box->lineEdit()->text(), QStringLiteral("60"));
+    EXPECT_EQ(data1(), 60);
+    EXPECT_TRUE(window->undoManager()->canUndo()) << "the window's history is untouched";
+    EXPECT_FALSE(window->undoManager()->canRedo());
+}
+
 // Both main windows show the one canvas: Ctrl+Z in either takes back its last
 // change, whichever window made it, also after the other window closed. What
 // start-up shows is where undo starts.

@@ -50,6 +50,13 @@ bool FieldEdit::isCancelPress(const QEvent* event)
     return event->type() == QEvent::KeyPress && static_cast<const QKeyEvent*>(event)->matches(QKeySequence::Cancel);
 }
 
+bool FieldEdit::isHistoryKey(const QEvent* event)
+{
+    if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    return key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo);
+}
+
 bool FieldEdit::leavesField(const QFocusEvent* event)
 {
     const Qt::FocusReason reason = event->reason();

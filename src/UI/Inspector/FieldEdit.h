@@ -35,6 +35,13 @@ public:
     static bool claimsCancel(QEvent* event, bool somethingToTakeBack);
     // Whether `event` is the press of Escape.
     static bool isCancelPress(const QEvent* event);
+    // Whether `event` is the key of Undo or Redo (Ctrl+Z, Ctrl+Shift+Z), as
+    // the question before any shortcut or as the press. A field keeps them
+    // for its own text undo only while an edit is under way; with nothing
+    // typed since its value was stored it lets them go (ignored) to the
+    // window's Undo and Redo: its text undo would only change a stored value
+    // behind the back of the window's history.
+    static bool isHistoryKey(const QEvent* event);
     // Whether losing the keyboard leaves the field: a pop-up it opened (its
     // context menu, a combo box's list) or another window taking the
     // keyboard does not end the edit.

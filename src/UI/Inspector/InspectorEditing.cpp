@@ -5,6 +5,7 @@
 #include "Platform/HapticFeedback.h"
 #include "UI/Canvas/CanvasState.h"
 #include "UI/Canvas/Editing/CanvasGraphEdits.h"
+#include "UI/Canvas/Editing/CanvasSelection.h"
 #include "UI/FilePanels/QtFilePanels.h"
 
 #include <QSettings>
@@ -72,7 +73,7 @@ void InspectorEditing::deleteNode(const NodeID& id)
 {
     engine_.cancelSequence(id);
     engine_.setGraph(CanvasGraphEdits::removingNode(graph(), id));
-    if (canvas_.selectedNodeID() == id) canvas_.setSelectedNodeID(std::nullopt);
+    CanvasSelection::removeNode(canvas_, id);
 }
 
 void InspectorEditing::updateTrigger(const NodeID& id, const std::function<TriggerDescriptor()>& build)

@@ -48,8 +48,8 @@ public:
     bool rename(const NodeID& id, const std::string& name);
     void updateEnabled(const NodeID& id, bool enabled);
     // Stops the node's running sequence, removes the node with every
-    // connection from or to it in one assignment, and clears the canvas's
-    // selection of it.
+    // connection from or to it in one assignment, and takes it out of the
+    // canvas's selection (CanvasSelection::removeNode).
     void deleteNode(const NodeID& id);
 
     // --- Rewrites of a node's definition ----------------------------------

@@ -35,6 +35,10 @@ void StoredValueLineEdit::showStored()
 bool StoredValueLineEdit::event(QEvent* event)
 {
     if (FieldEdit::claimsCancel(event, hasEditToTakeBack())) return true;
+    if (FieldEdit::isHistoryKey(event) && !edit_.underWay() && !hasEditToTakeBack()) {
+        event->ignore();
+        return false;
+    }
     return QLineEdit::event(event);
 }
 

@@ -21,6 +21,9 @@ namespace vantrel {
 //   something to take back the field claims Escape from the window's
 //   shortcuts; with nothing to take back the key goes on (to the window,
 //   whose Escape clears its selection, or to a dialog, which closes).
+// - Ctrl+Z and Ctrl+Shift+Z are the field's text undo and redo while an
+//   edit is under way or the field shows text that is not stored; otherwise
+//   they go on to the window's Undo and Redo (FieldEdit::isHistoryKey).
 // - A pop-up that the field opens (its context menu, a combo box's list), or
 //   another window taking the keyboard, does not end the edit: the field
 //   keeps the keyboard focus of its window and the typed text.

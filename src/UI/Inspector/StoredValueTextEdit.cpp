@@ -22,6 +22,10 @@ void StoredValueTextEdit::showStored(const QString& text)
 bool StoredValueTextEdit::event(QEvent* event)
 {
     if (FieldEdit::claimsCancel(event, edit_.canTakeBack())) return true;
+    if (FieldEdit::isHistoryKey(event) && !edit_.underWay()) {
+        event->ignore();
+        return false;
+    }
     return QPlainTextEdit::event(event);
 }
 

@@ -10,7 +10,8 @@ namespace vantrel {
 // textChanged signal). Leaving the view ends the edit; Escape takes it back:
 // the keeper above the view stores again the text the edit began with
 // (FieldEdit), and the owner shows it. While there is an edit to take back
-// the view claims Escape from the window's shortcuts.
+// the view claims Escape from the window's shortcuts; with no edit under way
+// Ctrl+Z and Ctrl+Shift+Z go on to the window's Undo and Redo.
 class StoredValueTextEdit : public QPlainTextEdit {
     Q_OBJECT
 

@@ -387,6 +387,24 @@ TEST_F(PetalGraphEditorViewTest, UndoGoesThroughTheWindowsOwnUndoManager)
     EXPECT_EQ(view->engine().graph().nodes.size(), 1u);
 }
 
+// The graph window deletes with the canvas's keys too: Delete and Backspace.
+TEST_F(PetalGraphEditorViewTest, DeleteAndBackspaceRemoveTheSelectedNode)
+{
+    const std::vector<NodeID> ids = storeGraphWithFields();
+    open("Fields");
+    activate();
+    view->canvasView()->scene().setFocus();
+    std::size_t left = ids.size();
+    for (const Qt::Key key : {Qt::Key_Delete, Qt::Key_Backspace}) {
+        const NodeID& id = ids[ids.size() - left];
+        select(id);
+        QTest::keyClick(&view->canvasView()->scene(), key);
+        --left;
+        ASSERT_EQ(view->engine().graph().nodes.size(), left) << QKeySequence(key).toString().toStdString();
+        EXPECT_EQ(view->engine().index().node(id), nullptr);
+    }
+}
+
 TEST_F(PetalGraphEditorViewTest, TheWheelOverUnfocusedControlsChangesAndWritesNothing)
 {
     const std::vector<NodeID> ids = storeGraphWithFields();

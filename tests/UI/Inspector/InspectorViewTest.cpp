@@ -4,6 +4,7 @@
 #include "Platform/Platform.h"
 #include "UI/Canvas/CanvasScene.h"
 #include "UI/Canvas/CanvasState.h"
+#include "UI/Canvas/Editing/CanvasContextMenu.h"
 #include "UI/Canvas/Editing/CanvasEditor.h"
 #include "UI/Icons/SymbolButton.h"
 #include "UI/Icons/SymbolView.h"
@@ -21,6 +22,7 @@
 #include "UI/Inspector/ReorderableSection.h"
 #include "UI/Inspector/TriggerEditor.h"
 #include "UI/Inspector/TriggerTypePicker.h"
+#include "Support/RenderToPng.h"
 #include "Support/WaitFor.h"
 #include "UI/WheelGuard.h"
 #include "Support/TypingIntoFields.h"
@@ -30,7 +32,9 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -55,7 +59,7 @@ struct GraphWindow {
     {
         auto* row = new QHBoxLayout(&window);
         scene = new CanvasScene(engine, canvas);
-        new CanvasEditor(*scene);
+        editor = new CanvasEditor(*scene);
         inspector = new InspectorView(engine, canvas, std::move(onCollapse), nullptr, &defaults);
         inspector->setFixedWidth(320);
         row->addWidget(scene, 1);
@@ -75,6 +79,7 @@ struct GraphWindow {
     CanvasState canvas;
     QWidget window;
     CanvasScene* scene;
+    CanvasEditor* editor;
     InspectorView* inspector;
 };
 
@@ -133,6 +138,30 @@ protected:
         nameField()->insert(QString::fromUtf8(text));
     }
     std::vector<Played> played() const { return haptics->played; }
+    // The window's Undo and Redo, with the keys of the main window's Edit menu.
+    void giveTheWindowUndoAndRedo()
+    {
+        auto* undoAction = new QAction(QStringLiteral("Undo"), &main->window);
+        undoAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+        QObject::connect(undoAction, &QAction::triggered, &undo, &UndoManager::undo);
+        auto* redoAction = new QAction(QStringLiteral("Redo"), &main->window);
+        redoAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+        QObject::connect(redoAction, &QAction::triggered, &undo, &UndoManager::redo);
+        main->window.addActions({undoAction, redoAction});
+    }
+    // Every kind of text field the editors of `ids` show, with a node that shows it.
+    std::map<std::string, NodeID> nodesShowingEachFieldType(const std::vector<NodeID>& ids)
+    {
+        std::map<std::string, NodeID> fieldTypes;
+        for (const NodeID& id : ids) {
+            select(id);
+            for (const auto& [type, field] : test::textFieldsByType(&inspector())) fieldTypes.emplace(type, id);
+        }
+        for (const char* type : {"vantrel::StoredValueLineEdit", "QComboBox", "vantrel::StoredValueTextEdit",
+                                 "vantrel::EditableNumberTextField"})
+            EXPECT_TRUE(fieldTypes.count(type)) << type;
+        return fieldTypes;
+    }
 
     WheelGuard wheelGuard;  // as the application has it
     QTemporaryDir folder;
@@ -426,6 +455,71 @@ TEST_F(InspectorViewTest, DeleteRemovesTheNodeWithItsConnectionsInOneStepThatUnd
     EXPECT_EQ(engine.graph().nodes[2].id, victim);
 }
 
+// A node deleted by the keys over the canvas, the inspector's button or the
+// canvas's menu is selected no more, so the canvas and the inspector show one
+// selection: a node left selected is the one the inspector shows, and the
+// node that Ctrl+Z brings back is drawn unselected, as the inspector says.
+TEST_F(InspectorViewTest, TheCanvasAndTheInspectorShowOneSelectionAfterADeleteAndItsUndo)
+{
+    giveTheWindowUndoAndRedo();
+    const auto overCanvas = [this](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        main->scene->setFocus();
+        QTest::keyClick(main->scene, key, modifiers);
+        settle();
+    };
+    struct Way {
+        const char* name;
+        std::function<void()> remove;
+    };
+    const Way ways[] = {
+        {"Backspace", [&] { overCanvas(Qt::Key_Backspace); }},
+        {"Delete", [&] { overCanvas(Qt::Key_Delete); }},
+        {"the inspector's Delete Node",
+         [&] { QTest::mouseClick(inspector().actionsSection()->deleteButton(), Qt::LeftButton); }},
+        {"the canvas menu's Delete Node",
+         [&] {
+             std::unique_ptr<QMenu> menu(main->editor->contextMenu().build());
+             for (QAction* action : menu->actions())
+                 if (action->text() == QStringLiteral("Delete Node")) action->trigger();
+         }},
+    };
+    // What the canvas draws selected, and what the inspector shows.
+    const auto shown = [this] {
+        settle();
+        const auto kind = inspector().shown();
+        const QString name = kind == InspectorSelection::Kind::node ? nameField()->text() : QString();
+        return std::make_tuple(canvas().selectedNodeIDs(), kind, name);
+    };
+    using Kind = InspectorSelection::Kind;
+    using Ids = std::unordered_set<NodeID>;
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        engine.setGraph(Graph());
+        const NodeID kept = add(DelayDefinition(1, "kept"));
+        const NodeID victim = add(DelayDefinition(1, "victim"));
+
+        select(victim);
+        way.remove();
+        ASSERT_EQ(engine.index().node(victim), nullptr);
+        EXPECT_EQ(shown(), std::make_tuple(Ids{}, Kind::nothing, QString()));
+        overCanvas(Qt::Key_Z, Qt::ControlModifier);
+        ASSERT_NE(engine.index().node(victim), nullptr) << "undone";
+        EXPECT_EQ(shown(), std::make_tuple(Ids{}, Kind::nothing, QString())) << "after the undo";
+        if (&way == &ways[0]) renderToPng(main->window, QStringLiteral("inspector-after-delete-and-undo"));
+
+        // Deleted from two selected nodes: the other one stays, shown by both.
+        canvas().setSelectedNodeIDs({kept, victim});
+        canvas().setSelectedNodeID(victim);
+        ASSERT_EQ(std::get<1>(shown()), Kind::multiple);
+        way.remove();
+        ASSERT_EQ(engine.index().node(victim), nullptr);
+        EXPECT_EQ(shown(), std::make_tuple(Ids{kept}, Kind::node, QStringLiteral("kept")));
+        overCanvas(Qt::Key_Z, Qt::ControlModifier);
+        ASSERT_NE(engine.index().node(victim), nullptr) << "undone";
+        EXPECT_EQ(shown(), std::make_tuple(Ids{kept}, Kind::node, QStringLiteral("kept"))) << "after the undo";
+    }
+}
+
 TEST_F(InspectorViewTest, DeletingARunningSequenceStopsIt)
 {
     const NodeID sequence = add(SequenceTriggerDefinition(KeyCombo{1, 0}, "Seq", 5, 1.0));
@@ -663,15 +757,7 @@ TEST_F(InspectorViewTest, KeysTypedIntoAnyFieldOfTheInspectorNeverReachTheCanvas
     std::vector<NodeID> ids;
     for (NodeKind& kind : nodesWithFields()) ids.push_back(add(std::move(kind)));
     ASSERT_TRUE(undo.canUndo());
-    // Every kind of text field the editors show, with a node that shows it.
-    std::map<std::string, NodeID> fieldTypes;
-    for (const NodeID& id : ids) {
-        select(id);
-        for (const auto& [type, field] : test::textFieldsByType(&inspector())) fieldTypes.emplace(type, id);
-    }
-    for (const char* type : {"vantrel::StoredValueLineEdit", "QComboBox", "vantrel::StoredValueTextEdit",
-                             "vantrel::EditableNumberTextField"})
-        EXPECT_TRUE(fieldTypes.count(type)) << type;
+    const std::map<std::string, NodeID> fieldTypes = nodesShowingEachFieldType(ids);
 
     const auto shape = [this] {
         GraphShape s;
@@ -688,6 +774,65 @@ TEST_F(InspectorViewTest, KeysTypedIntoAnyFieldOfTheInspectorNeverReachTheCanvas
             settle();
             EXPECT_EQ(shape(), before) << type << " ← " << key.name;
         }
+    }
+}
+
+// In every kind of field of the inspector, with nothing typed since its value
+// was stored (the field just given the keyboard, or what was typed stored
+// with Return), Ctrl+Z and Ctrl+Shift+Z are the window's Undo and Redo and,
+// with nothing to undo, change nothing. Text typed and not yet ended keeps
+// Ctrl+Z for the field's own text undo.
+TEST_F(InspectorViewTest, CtrlZInAFieldWithNothingTypedSinceItsValueWasStoredIsTheWindowsUndo)
+{
+    giveTheWindowUndoAndRedo();
+    std::vector<NodeID> ids;
+    for (NodeKind& kind : nodesWithFields()) ids.push_back(add(std::move(kind)));
+    const auto press = [](Qt::KeyboardModifiers modifiers, Qt::Key key = Qt::Key_Z) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        settle();
+    };
+    for (const auto& [type, id] : nodesShowingEachFieldType(ids)) {
+        SCOPED_TRACE(type);
+        select(id);
+        QWidget* field = test::textFieldsByType(&inspector()).at(type);
+        field->setFocus();
+        const QString shown = test::fieldText(field);
+        if (QLineEdit* line = test::lineOf(field)) {
+            // The value typed again and stored: the field's text undo has
+            // typing to bring back.
+            line->selectAll();
+            QTest::keyClicks(line, shown);
+            QTest::keyClick(line, Qt::Key_Return);
+            settle();
+            ASSERT_EQ(test::fieldText(field), shown);
+        }
+        ASSERT_EQ(QApplication::focusWidget(), field);
+
+        undo.removeAllSteps();
+        const Graph stored = engine.graph();
+        press(Qt::ControlModifier);
+        EXPECT_EQ(engine.graph(), stored) << "nothing to undo: nothing changes";
+        EXPECT_EQ(test::fieldText(field), shown);
+
+        const NodeID added = add(DelayDefinition(1, "added"));
+        settle();
+        ASSERT_EQ(QApplication::focusWidget(), field);
+        press(Qt::ControlModifier);
+        EXPECT_EQ(engine.index().node(added), nullptr) << "the window's Undo";
+        EXPECT_EQ(test::fieldText(field), shown);
+        press(Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_NE(engine.index().node(added), nullptr) << "the window's Redo";
+        EXPECT_EQ(test::fieldText(field), shown);
+
+        // Typed and not yet stored: Ctrl+Z is the field's.
+        if (QLineEdit* line = test::lineOf(field)) line->end(false);
+        if (auto* view = qobject_cast<QPlainTextEdit*>(field)) view->moveCursor(QTextCursor::End);
+        press(Qt::NoModifier, Qt::Key_7);
+        const QString typed = test::fieldText(field);
+        ASSERT_NE(typed, shown);
+        press(Qt::ControlModifier);
+        EXPECT_NE(test::fieldText(field), typed) << "the field's own text undo";
+        EXPECT_NE(engine.index().node(added), nullptr) << "and not the window's";
     }
 }
 

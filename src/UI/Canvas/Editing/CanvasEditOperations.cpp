@@ -36,7 +36,7 @@ void CanvasEditOperations::deleteNode(const NodeID& id)
 {
     engine_.cancelSequence(id);
     engine_.setGraph(CanvasGraphEdits::removingNode(engine_.graph(), id));
-    if (canvas_.selectedNodeID() == id) canvas_.setSelectedNodeID(std::nullopt);
+    CanvasSelection::removeNode(canvas_, id);
 }
 
 void CanvasEditOperations::setLabelText(const NodeID& id, const std::string& text)

@@ -33,7 +33,7 @@ public:
     NodeID addDefault(NodeKind::Type type, QPointF modelPoint);
 
     // Stops the node's running sequence, removes it with its connections and
-    // drops it as the primary selection (the other selected ids stay).
+    // takes it out of the selection (CanvasSelection::removeNode).
     void deleteNode(const NodeID& id);
 
     // A label's new text, exactly as typed; a node that is gone or is no

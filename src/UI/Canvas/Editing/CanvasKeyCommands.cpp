@@ -96,8 +96,7 @@ bool CanvasKeyCommands::deleteSelection()
         return true;
     }
     if (const auto node = canvas.selectedNodeID()) {
-        engine.setGraph(CanvasGraphEdits::removingNode(engine.graph(), *node));
-        canvas.setSelectedNodeID(std::nullopt);
+        ops_.deleteNode(*node);
         return true;
     }
     return false;

@@ -17,7 +17,7 @@ std::optional<CanvasKeyCommand> CanvasShortcuts::keyDown(std::uint16_t keyCode, 
     if (keyCode == keyG && (modifiers & ModifierFlags::option)) return toggleGrid;
     if (keyCode == keyEscape) return clearAndCancel;
     if (keyCode == keyA && (modifiers & ModifierFlags::command)) return textInputFocus ? passOn : selectAll;
-    if (keyCode == keyDelete) return textInputFocus ? passOn : deleteSelection;
+    if (keyCode == keyBackspace || keyCode == keyDelete) return textInputFocus ? passOn : deleteSelection;
     if (keyCode == key0) return textInputFocus ? passOn : toggleEnabled;
     if (keyCode == keyS && exactlyCommand) return save;
     if (keyCode == keyR && exactlyCommand) return resetView;

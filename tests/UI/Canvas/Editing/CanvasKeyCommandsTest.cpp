@@ -216,14 +216,84 @@ TEST_F(CanvasKeysTest, DeleteRemovesTheCableFirstThenTheNode)
     key(Qt::Key_Backspace, Qt::ShiftModifier);
     EXPECT_EQ(engine.graph().nodes.size(), 2u);
     EXPECT_TRUE(engine.graph().connections.empty()) << "both directions go";
-    EXPECT_FALSE(state.selectedNodeID().has_value());
-    EXPECT_EQ(state.selectedNodeIDs(), (std::unordered_set<NodeID>{b, c}));
+    EXPECT_EQ(state.selectedNodeIDs(), std::unordered_set<NodeID>{b}) << "the deleted node is selected no more";
+    EXPECT_EQ(state.selectedNodeID(), b) << "the one left selected is the one the inspector shows";
 
     undo.undo();
     EXPECT_EQ(engine.graph().nodes.size(), 3u);
+    EXPECT_EQ(state.selectedNodeIDs(), std::unordered_set<NodeID>{b}) << "the node brought back is not selected";
 
-    key(Qt::Key_Delete);  // forward delete is no shortcut
-    EXPECT_EQ(engine.graph().nodes.size(), 3u);
+    key(Qt::Key_Delete);
+    EXPECT_EQ(engine.graph().nodes.size(), 2u);
+    EXPECT_EQ(engine.index().node(b), nullptr);
+    EXPECT_TRUE(state.selectedNodeIDs().empty());
+    EXPECT_FALSE(state.selectedNodeID().has_value());
+
+    key(Qt::Key_Delete);  // nothing selected: nothing goes
+    EXPECT_EQ(engine.graph().nodes.size(), 2u);
+}
+
+// Backspace, and the key a PC keyboard labels Delete, each remove the
+// selected cable or node, as made inside the application and as the X server
+// reports the key (by its keycode); typed into a field they edit its text
+// and remove nothing.
+TEST_F(CanvasKeysTest, DeleteAndBackspaceRemoveTheSelectedCableOrNodeButEditAFocusedField)
+{
+    struct Key {
+        const char* name;
+        Qt::Key key;
+        quint32 xKeycode;  // 0: made inside the application
+        QString leftOfTwelve;  // what the key leaves of "12" with the caret after the 1
+    };
+    const Key keys[] = {
+        {"Delete", Qt::Key_Delete, 0, QStringLiteral("1")},
+        {"Delete from the X server", Qt::Key_Delete, 119, QStringLiteral("1")},
+        {"Backspace", Qt::Key_Backspace, 0, QStringLiteral("2")},
+        {"Backspace from the X server", Qt::Key_Backspace, 22, QStringLiteral("2")},
+    };
+    const auto pressInto = [](QWidget* target, const Key& k) {
+        if (!k.xKeycode) return QTest::keyClick(target, k.key);
+        // A key event of the window system, with no shortcut of the window
+        // on the key: the shortcut question, the press, the release.
+        QKeyEvent question(QEvent::ShortcutOverride, k.key, Qt::NoModifier, k.xKeycode, 0, 0);
+        question.ignore();
+        QApplication::sendEvent(target, &question);
+        QKeyEvent press(QEvent::KeyPress, k.key, Qt::NoModifier, k.xKeycode, 0, 0);
+        QApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, k.key, Qt::NoModifier, k.xKeycode, 0, 0);
+        QApplication::sendEvent(target, &release);
+    };
+    for (const Key& k : keys) {
+        SCOPED_TRACE(k.name);
+        engine.setGraph(Graph());
+        const NodeID a = addTrigger({200, 200}), b = addAction({600, 200});
+        const ConnectionID ab = connect(a, b);
+
+        state.setSelectedConnectionID(ab);
+        pressInto(scene.get(), k);
+        EXPECT_TRUE(engine.graph().connections.empty()) << "the cable";
+        EXPECT_EQ(engine.graph().nodes.size(), 2u);
+        EXPECT_FALSE(state.selectedConnectionID().has_value());
+
+        state.setSelectedNodeIDs({a});
+        state.setSelectedNodeID(a);
+        pressInto(scene.get(), k);
+        ASSERT_EQ(engine.graph().nodes.size(), 1u) << "the node";
+        EXPECT_EQ(engine.graph().nodes[0].id, b);
+        EXPECT_FALSE(state.selectedNodeID().has_value());
+
+        state.setSelectedNodeIDs({b});
+        state.setSelectedNodeID(b);
+        auto* field = new QLineEdit(QStringLiteral("12"), scene.get());
+        field->show();
+        field->setFocus();
+        field->setCursorPosition(1);
+        pressInto(field, k);
+        EXPECT_EQ(field->text(), k.leftOfTwelve) << "the field edits";
+        EXPECT_EQ(engine.graph().nodes.size(), 1u) << "the node stays";
+        EXPECT_EQ(state.selectedNodeID(), b);
+        delete field;
+    }
 }
 
 TEST_F(CanvasKeysTest, ZeroSwitchesTheNodeElseTheCable)

@@ -41,6 +41,42 @@ TEST(CanvasSelectionTest, ClickAndShiftClickTable)
     }
 }
 
+// A node that leaves the selection (deleted from the graph) never stays drawn
+// selected, and a node left selected is the primary the inspector shows.
+TEST(CanvasSelectionTest, RemovingANodeTable)
+{
+    const ConnectionID cable;
+    struct Case {
+        const char* what;
+        std::optional<NodeID> primary;
+        std::unordered_set<NodeID> selected;
+        std::unordered_set<NodeID> expectedSelected;
+        std::unordered_set<NodeID> allowedPrimaries;  // empty: none
+    };
+    const Case cases[] = {
+        {"the only selected node", a, {a}, {}, {}},
+        {"the primary of two: the other one", a, {a, b}, {b}, {b}},
+        {"the primary of three: one of the others", a, {a, b, c}, {b, c}, {b, c}},
+        {"another node than the primary", b, {a, b}, {b}, {b}},
+        {"a primary outside the set", a, {}, {}, {}},
+        {"the primary, the others dropped earlier", a, {b, c}, {b, c}, {b, c}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        CanvasSelection selection{test.primary, test.selected, cable};
+        selection.remove(a);
+        EXPECT_EQ(selection.nodes, test.expectedSelected);
+        if (test.allowedPrimaries.empty())
+            EXPECT_FALSE(selection.node.has_value());
+        else
+            EXPECT_TRUE(selection.node && test.allowedPrimaries.contains(*selection.node));
+        EXPECT_EQ(selection.connection, cable) << "the cable stays";
+    }
+    CanvasSelection unselected{b, {b, c}, std::nullopt};
+    unselected.remove(a);
+    EXPECT_EQ(unselected, (CanvasSelection{b, {b, c}, std::nullopt})) << "a node not selected changes nothing";
+}
+
 TEST(CanvasSelectionTest, SelectAllTakesEveryNodeAndOneOfThemAsPrimary)
 {
     Graph graph;

@@ -11,7 +11,7 @@ using enum CanvasKeyCommand;
 using S = CanvasShortcuts;
 constexpr std::uint64_t cmd = ModifierFlags::command, shift = ModifierFlags::shift, opt = ModifierFlags::option,
                         ctrl = ModifierFlags::control, caps = ModifierFlags::capsLock, fn = ModifierFlags::function;
-constexpr std::uint16_t keypad0 = 82, forwardDelete = 117, keyF = 3;
+constexpr std::uint16_t keypad0 = 82, keyF = 3;
 
 struct KeyCase {
     const char* what;
@@ -47,10 +47,13 @@ TEST(CanvasShortcutsTest, KeyAndModifierTable)
         {"Command-A selects all", S::keyA, cmd, false, selectAll},
         {"Command-Shift-A selects all", S::keyA, cmd | shift, false, selectAll},
         {"Command-A reaches a text field", S::keyA, cmd, true, std::nullopt},
-        {"Delete", S::keyDelete, 0, false, deleteSelection},
-        {"Shift-Delete acts like Delete", S::keyDelete, shift, false, deleteSelection},
-        {"Delete reaches a text field", S::keyDelete, 0, true, std::nullopt},
-        {"forward delete is no shortcut", forwardDelete, 0, false, std::nullopt},
+        {"Backspace deletes", S::keyBackspace, 0, false, deleteSelection},
+        {"Shift-Backspace acts like Backspace", S::keyBackspace, shift, false, deleteSelection},
+        {"Backspace reaches a text field", S::keyBackspace, 0, true, std::nullopt},
+        {"Delete deletes", S::keyDelete, 0, false, deleteSelection},
+        {"Delete as a keyboard reports it, with the function flag", S::keyDelete, fn, false, deleteSelection},
+        {"Shift-Delete acts like Delete", S::keyDelete, shift | fn, false, deleteSelection},
+        {"Delete reaches a text field", S::keyDelete, fn, true, std::nullopt},
         {"0 switches", S::key0, 0, false, toggleEnabled},
         {"Command-0 acts like 0", S::key0, cmd, false, toggleEnabled},
         {"keypad 0 is no shortcut", keypad0, 0, false, std::nullopt},
