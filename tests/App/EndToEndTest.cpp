@@ -6,7 +6,9 @@
 #include "Core/Json/JsonReader.h"
 #include "Core/ModifierFlags.h"
 #include "Support/KeyProbe.h"
+#include "Support/ProgramOutput.h"
 #include "Support/RunningVantrel.h"
+#include "Support/UserAtTheCanvas.h"
 #include "Support/WaitFor.h"
 #include "Support/WindowProbe.h"
 
@@ -252,32 +254,11 @@ TEST_F(PetalEndToEnd, HoldingTheRightButtonShowsAPetalAndTheReleaseRunsTheLeafUn
 
 namespace {
 
-// Starts Vantrel on `display` in `home` without MIDI (a killed run leaves no
-// client behind in the test's MIDI server) and waits for its main window;
-// none (and the process killed) when it never showed.
 std::optional<WindowProbe::TopLevel> startWithoutMidi(QProcess& app, WindowProbe& windows, const char* display,
                                                       const QTemporaryDir& home)
 {
-    if (!test::startVantrel(app, QStringLiteral(VANTREL_APP_BINARY), QString::fromLocal8Bit(display), home,
-                            {{"JACK_DEFAULT_SERVER", "vantrel-no-such-server"}}))
-        return std::nullopt;
-    std::optional<WindowProbe::TopLevel> main;
-    if (!test::waitFor([&] { return (main = windows.mainWindowOf(app.processId())).has_value(); })) app.kill();
-    return main;
-}
-
-// Draws a node with `key` over the canvas at `at`, as a user would: a click
-// there, then the key once the window has taken the keyboard. Whether a node
-// appeared under the pointer.
-bool drawNode(WindowProbe& windows, const WindowProbe::TopLevel& main, QPoint at, KeySym key)
-{
-    windows.moveTo(at);
-    windows.click();
-    if (!test::waitFor([&] { return windows.focus() == main.id; })) return false;
-    const QRect around(at - QPoint(60, 60), QSize(120, 120));
-    const QImage before = windows.settled(around);
-    windows.typeKey(key);
-    return test::waitFor([&] { return windows.screenshot(around) != before; });
+    return test::startWithoutMidi(app, QStringLiteral(VANTREL_APP_BINARY), windows, QString::fromLocal8Bit(display),
+                                  home);
 }
 
 }  // namespace
@@ -335,19 +316,22 @@ TEST(WorkKeptEndToEnd, WhatTheCanvasHeldIsThereAfterEveryWayVantrelEnds)
         const Ending& ending = endings[run];
         SCOPED_TRACE(ending.what);
         QProcess app;
+        test::ProgramOutput said(app);
         const std::optional<WindowProbe::TopLevel> main = startWithoutMidi(app, windows, display, home);
-        ASSERT_TRUE(main) << app.readAll().toStdString();
+        ASSERT_TRUE(main) << said.str();
 
-        // Over the canvas, a place of its own for each run's node.
+        // Over the canvas, a place of its own for each run's node. Ending
+        // it before the node reached the canvas would prove nothing.
         const QPoint at = main->frame.center() + QPoint(-250 + 250 * static_cast<int>(run % 3),
                                                         -150 + 250 * static_cast<int>(run / 3));
-        EXPECT_TRUE(drawNode(windows, *main, at, ending.node)) << "no node appeared under the pointer";
+        ASSERT_TRUE(test::drawNode(windows, *main, said, at, ending.node, run + 1))
+            << "the node never reached the canvas:\n" << said.str();
 
         ending.end(app, main->id);
         const bool finished = app.waitForFinished(test::eventDeadlineMilliseconds);
         if (!finished) app.kill();
         app.waitForFinished();
-        const std::string output = app.readAll().toStdString();
+        const std::string output = said.str();
         ASSERT_TRUE(finished) << "still running; output:\n" << output;
         if (!ending.killed) {
             EXPECT_EQ(app.exitStatus(), QProcess::NormalExit) << output;
@@ -372,6 +356,7 @@ TEST(WorkKeptEndToEnd, QuittingWithACanvasThatCannotBeKeptAsksFirstAndASignalSay
     ASSERT_TRUE(QDir().mkpath(graphFile));
     WindowProbe windows(QString::fromLocal8Bit(display));
     ASSERT_TRUE(windows.display());
+    const QByteArray question = "Your Latest Changes Are Not Kept";
 
     struct Ending {
         const char* what;
@@ -392,22 +377,25 @@ TEST(WorkKeptEndToEnd, QuittingWithACanvasThatCannotBeKeptAsksFirstAndASignalSay
     for (const Ending& ending : endings) {
         SCOPED_TRACE(ending.what);
         QProcess app;
+        test::ProgramOutput said(app);
         const std::optional<WindowProbe::TopLevel> main = startWithoutMidi(app, windows, display, home);
-        ASSERT_TRUE(main) << app.readAll().toStdString();
-        EXPECT_TRUE(drawNode(windows, *main, main->frame.center() + QPoint(-250, -150), XK_t))
-            << "no node appeared under the pointer";
+        ASSERT_TRUE(main) << said.str();
+        ASSERT_TRUE(test::drawNode(windows, *main, said, main->frame.center() + QPoint(-250, -150), XK_t, 1))
+            << "the node never reached the canvas:\n" << said.str();
 
-        // The question stands in the middle of the window.
-        const QRect middle(main->frame.center() - QPoint(100, 30), QSize(200, 60));
-        const QImage editing = windows.settled(middle);
-        const auto asked = [&] { return test::waitFor([&] { return windows.screenshot(middle) != editing; }); };
-        const auto answered = [&] { return test::waitFor([&] { return windows.screenshot(middle) == editing; }); };
+        // The question is a sheet over the window.
+        const auto asked = [&](qsizetype times) {
+            return test::waitFor([&] { return said.sheetsShown(question) == times; });
+        };
+        const auto answered = [&](qsizetype times) {
+            return test::waitFor([&] { return said.sheetsDone(question) == times; });
+        };
         windows.typeKey(XK_q, true);
-        ASSERT_TRUE(asked()) << "Ctrl+Q asked nothing";
+        ASSERT_TRUE(asked(1)) << "Ctrl+Q asked nothing:\n" << said.str();
         windows.typeKey(XK_Escape);
-        ASSERT_TRUE(answered()) << "Escape did not keep Vantrel running";
+        ASSERT_TRUE(answered(1)) << "Escape did not keep Vantrel running:\n" << said.str();
         windows.askToClose(main->id);
-        ASSERT_TRUE(asked()) << "closing the window asked nothing";
+        ASSERT_TRUE(asked(2)) << "closing the window asked nothing:\n" << said.str();
         EXPECT_EQ(app.state(), QProcess::Running);
         EXPECT_TRUE(windows.mainWindowOf(app.processId()).has_value());
 
@@ -415,7 +403,7 @@ TEST(WorkKeptEndToEnd, QuittingWithACanvasThatCannotBeKeptAsksFirstAndASignalSay
         const bool finished = app.waitForFinished(test::eventDeadlineMilliseconds);
         if (!finished) app.kill();
         app.waitForFinished();
-        const std::string output = app.readAll().toStdString();
+        const std::string output = said.str();
         ASSERT_TRUE(finished) << "still running; output:\n" << output;
         EXPECT_EQ(app.exitStatus(), QProcess::NormalExit) << output;
         EXPECT_EQ(app.exitCode(), 0) << output;
