@@ -162,20 +162,26 @@ int main(int argc, char** argv)
     vantrelApp.afterStartUp([&preparation] { preparation.start(); });
     vantrel::MainWindow* window = vantrelApp.openMainWindow();
     if (vantrel::StartupProbe::requested()) vantrel::StartupProbe::arm(window);
+    // Once the user's work is saved, what is left of ending waits for no
+    // server that is ending too, and a further signal (log-out sends two,
+    // Ctrl+C may come twice) ends the process at once; not before.
+    const auto workSaved = [](int status) {
+        vantrel::QuitDeadline::start(status);
+        vantrel::TerminationSignals::endAtOnceFromNow(status);
+    };
     // Qt ends the process with exit(1) when its own connection to the X
     // server breaks, which may come before any quitting: the work is saved
-    // then too, unless quitting saved it first. Either way, once it is
-    // saved, what is left of ending waits for no server that is ending too.
-    vantrel::SaveBeforeExit saveBeforeExit([&vantrelApp] {
+    // then too, unless quitting saved it first.
+    vantrel::SaveBeforeExit saveBeforeExit([&vantrelApp, workSaved] {
         vantrelApp.saveUserWork();
-        vantrel::QuitDeadline::start(1);
+        workSaved(1);
     });
     // After the application object's own handler, which saves.
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, [&saveBeforeExit, &handOver] {
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, [&saveBeforeExit, &handOver, workSaved] {
         // A later start waits until this one has ended, then runs.
         if (handOver) handOver->close();
         saveBeforeExit.disarm();
-        vantrel::QuitDeadline::start(0);
+        workSaved(0);
     });
     return app.exec();
 }

@@ -13,11 +13,19 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QScopedValueRollback>
+
+#include <algorithm>
 
 namespace vantrel {
 
 namespace {
+
+// A line for each change of the live canvas, for finding out what reached it
+// and when (a drag, keys typed while the program was busy): enable it with
+// QT_LOGGING_RULES="vantrel.canvas.debug=true".
+Q_LOGGING_CATEGORY(canvasLog, "vantrel.canvas", QtInfoMsg)
 
 // The gesture kinds whose dying motion keeps sending messages for a while.
 bool isDirectional(MagicMouseGestureType type)
@@ -89,6 +97,11 @@ void GraphEngine::assignGraph(Graph graph)
     Graph old = std::move(graph_);
     graph_ = std::move(graph);
     index_ = GraphIndex(graph_);
+    if (!editingOnly_)
+        qCDebug(canvasLog).nospace() << "nodes=" << graph_.nodes.size() << " disabled="
+                                     << std::count_if(graph_.nodes.begin(), graph_.nodes.end(),
+                                                      [](const GraphNode& node) { return !node.enabled; })
+                                     << " connections=" << graph_.connections.size();
     emit graphChanged();
 
     if (!replacingCanvas_ && !(old == graph_) && undoManager_) registerUndo(old);

@@ -2,7 +2,9 @@
 
 #include <QSocketNotifier>
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -23,21 +25,22 @@ volatile sig_atomic_t writeEnd = -1;
 int readEnd = -1;
 std::array<struct sigaction, handledSignals.size()> previousActions{};
 
-void restoreDefaultActions()
-{
-    struct sigaction defaults {};
-    defaults.sa_handler = SIG_DFL;
-    sigemptyset(&defaults.sa_mask);
-    for (int signalNumber : handledSignals) sigaction(signalNumber, &defaults, nullptr);
-}
+// The status a signal ends the process with once the user's work is
+// written; negative until then. The handler may run on any thread.
+std::atomic<int> endAtOnceStatus{-1};
+static_assert(std::atomic<int>::is_always_lock_free, "read inside a signal handler");
 
-// Async-signal-safe: sigaction, write and errno handling only.
+// Async-signal-safe: atomics, write, _exit and errno handling only.
 void onSignal(int signalNumber)
 {
+    // Once the work is written, ending now loses nothing: what quitting has
+    // left to do (closing windows and MIDI clients) ends with the process.
+    const int status = endAtOnceStatus.load();
+    if (status >= 0) ::_exit(status);
+    // Until then no signal ends the process: a second one (log-out sends
+    // SIGTERM and at once SIGHUP; Ctrl+C pressed twice) waits in the socket
+    // with the first, and the watcher quits once for both.
     const int savedErrno = errno;
-    // Quitting may hang (a stuck device, a window that will not close): the
-    // next signal then takes its default action and ends the process.
-    restoreDefaultActions();
     const unsigned char byte = static_cast<unsigned char>(signalNumber);
     if (writeEnd >= 0) {
         [[maybe_unused]] const ssize_t written = ::write(writeEnd, &byte, 1);
@@ -71,6 +74,8 @@ bool installHandlers()
 
 bool TerminationSignals::catchEarly() { return installHandlers(); }
 
+void TerminationSignals::endAtOnceFromNow(int status) { endAtOnceStatus.store(std::clamp(status, 0, 255)); }
+
 TerminationSignals::TerminationSignals(std::function<void(const std::string& signalName)> quit, QObject* parent)
     : QObject(parent), quit_(std::move(quit))
 {
@@ -85,7 +90,11 @@ TerminationSignals::TerminationSignals(std::function<void(const std::string& sig
 TerminationSignals::~TerminationSignals()
 {
     if (readEnd < 0) return;
-    for (std::size_t i = 0; i < handledSignals.size(); ++i) sigaction(handledSignals[i], &previousActions[i], nullptr);
+    // A process on its way out after its work was written keeps ending at
+    // once on a signal, as it did before this watcher went.
+    if (endAtOnceStatus.load() < 0)
+        for (std::size_t i = 0; i < handledSignals.size(); ++i)
+            sigaction(handledSignals[i], &previousActions[i], nullptr);
     const int fd = writeEnd;
     writeEnd = -1;
     ::close(fd);

@@ -13,11 +13,16 @@ namespace vantrel {
 // ending) into an ordinary call on the Qt event loop, so the program quits
 // the way its own Quit command does: windows close and save, MIDI clients
 // leave the MIDI system. The handlers only write the signal's number to a
-// socket pair, which is all that is safe inside a signal handler. After the
-// first signal the default actions are back, so a second one ends the
-// process at once when quitting hangs.
+// socket pair, which is all that is safe inside a signal handler.
 //
-// One instance at a time; it restores the previous handlers when destroyed.
+// No signal ends the process before the user's work is written: signals
+// that come while it quits (log-out sends SIGTERM and at once SIGHUP,
+// Ctrl+C may come twice) only join the first. Once the program says its
+// work is written (endAtOnceFromNow), a further signal ends the process at
+// once, so that a quit held up by a server that is ending goes no further.
+//
+// One instance at a time; it restores the previous handlers when destroyed,
+// unless the process already ends at once on a signal.
 class TerminationSignals : public QObject {
     Q_OBJECT
 public:
@@ -31,6 +36,12 @@ public:
     // handed to the watcher made later, at the first turn of its loop.
     // False when the socket pair or a handler could not be set up.
     static bool catchEarly();
+
+    // The user's work is written and the program is on its way out: from
+    // now on, to the end of the process, each of these signals ends it at
+    // once with `status` (0 when it was quitting as asked), leaving the rest
+    // of quitting undone.
+    static void endAtOnceFromNow(int status);
 
     // False when the socket pair or a handler could not be set up; the
     // program then ends on these signals as it would without this object.

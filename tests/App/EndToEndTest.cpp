@@ -7,7 +7,9 @@
 #include "Core/ModifierFlags.h"
 #include "Engine/VantrelPresetDocument.h"
 #include "Support/KeyProbe.h"
+#include "Support/ProgramOutput.h"
 #include "Support/RunningVantrel.h"
+#include "Support/UserAtTheCanvas.h"
 #include "Support/WaitFor.h"
 #include "Support/WindowProbe.h"
 
@@ -253,34 +255,13 @@ TEST_F(PetalEndToEnd, HoldingTheRightButtonShowsAPetalAndTheReleaseRunsTheLeafUn
 
 namespace {
 
-// Starts Vantrel on `display` in `home` without MIDI (a killed run leaves no
-// client behind in the test's MIDI server) and waits for its main window;
-// none (and the process killed) when it never showed. The program is named
-// by its whole path: a run may start in a working folder of its own.
+// Starts Vantrel as test::startWithoutMidi does. The program is named by
+// its whole path: a run may start in a working folder of its own.
 std::optional<WindowProbe::TopLevel> startWithoutMidi(QProcess& app, WindowProbe& windows, const char* display,
                                                       const QTemporaryDir& home)
 {
-    if (!test::startVantrel(app, QFileInfo(QStringLiteral(VANTREL_APP_BINARY)).absoluteFilePath(),
-                            QString::fromLocal8Bit(display), home,
-                            {{"JACK_DEFAULT_SERVER", "vantrel-no-such-server"}}))
-        return std::nullopt;
-    std::optional<WindowProbe::TopLevel> main;
-    if (!test::waitFor([&] { return (main = windows.mainWindowOf(app.processId())).has_value(); })) app.kill();
-    return main;
-}
-
-// Draws a node with `key` over the canvas at `at`, as a user would: a click
-// there, then the key once the window has taken the keyboard. Whether a node
-// appeared under the pointer.
-bool drawNode(WindowProbe& windows, const WindowProbe::TopLevel& main, QPoint at, KeySym key)
-{
-    windows.moveTo(at);
-    windows.click();
-    if (!test::waitFor([&] { return windows.focus() == main.id; })) return false;
-    const QRect around(at - QPoint(60, 60), QSize(120, 120));
-    const QImage before = windows.settled(around);
-    windows.typeKey(key);
-    return test::waitFor([&] { return windows.screenshot(around) != before; });
+    return test::startWithoutMidi(app, QFileInfo(QStringLiteral(VANTREL_APP_BINARY)).absoluteFilePath(), windows,
+                                  QString::fromLocal8Bit(display), home);
 }
 
 }  // namespace
@@ -338,19 +319,22 @@ TEST(WorkKeptEndToEnd, WhatTheCanvasHeldIsThereAfterEveryWayVantrelEnds)
         const Ending& ending = endings[run];
         SCOPED_TRACE(ending.what);
         QProcess app;
+        test::ProgramOutput said(app);
         const std::optional<WindowProbe::TopLevel> main = startWithoutMidi(app, windows, display, home);
-        ASSERT_TRUE(main) << app.readAll().toStdString();
+        ASSERT_TRUE(main) << said.str();
 
-        // Over the canvas, a place of its own for each run's node.
+        // Over the canvas, a place of its own for each run's node. Ending
+        // it before the node reached the canvas would prove nothing.
         const QPoint at = main->frame.center() + QPoint(-250 + 250 * static_cast<int>(run % 3),
                                                         -150 + 250 * static_cast<int>(run / 3));
-        EXPECT_TRUE(drawNode(windows, *main, at, ending.node)) << "no node appeared under the pointer";
+        ASSERT_TRUE(test::drawNode(windows, *main, said, at, ending.node, run + 1))
+            << "the node never reached the canvas:\n" << said.str();
 
         ending.end(app, main->id);
         const bool finished = app.waitForFinished(test::eventDeadlineMilliseconds);
         if (!finished) app.kill();
         app.waitForFinished();
-        const std::string output = app.readAll().toStdString();
+        const std::string output = said.str();
         ASSERT_TRUE(finished) << "still running; output:\n" << output;
         if (!ending.killed) {
             EXPECT_EQ(app.exitStatus(), QProcess::NormalExit) << output;
@@ -377,39 +361,45 @@ protected:
         ASSERT_TRUE(windows->display());
     }
 
-    // Starts Vantrel and draws a node; its main window, none when it never showed.
-    std::optional<WindowProbe::TopLevel> startAndDraw(QProcess& app)
+    // Starts Vantrel and draws a node, which makes `nodes` on its canvas;
+    // its main window, none when it never showed.
+    std::optional<WindowProbe::TopLevel> startAndDraw(QProcess& app, std::size_t nodes)
     {
+        said = std::make_unique<test::ProgramOutput>(app);
         std::optional<WindowProbe::TopLevel> main = startWithoutMidi(app, *windows, display, home);
-        if (main) {
-            EXPECT_TRUE(drawNode(*windows, *main, main->frame.center() + QPoint(-250, -150), XK_t))
-                << "no node appeared under the pointer";
-            // The question stands in the middle of the window.
-            middle = QRect(main->frame.center() - QPoint(100, 30), QSize(200, 60));
-            editing = windows->settled(middle);
-        }
+        if (main)
+            EXPECT_TRUE(test::drawNode(*windows, *main, *said, main->frame.center() + QPoint(-250, -150), XK_t, nodes))
+                << "the node never reached the canvas:\n" << said->str();
         return main;
     }
-    bool asked() { return test::waitFor([&] { return windows->screenshot(middle) != editing; }); }
-    bool answered() { return test::waitFor([&] { return windows->screenshot(middle) == editing; }); }
+    // The question is a sheet over the window: whether it was put up, or
+    // done, `times` times in this run.
+    bool asked(qsizetype times)
+    {
+        return test::waitFor([&] { return said->sheetsShown(question) == times; });
+    }
+    bool answered(qsizetype times)
+    {
+        return test::waitFor([&] { return said->sheetsDone(question) == times; });
+    }
 
     // Waits for Vantrel to end (killed when it does not); whether it ended
     // by itself, and what it said on the way.
-    static bool ends(QProcess& app, std::string& output)
+    bool ends(QProcess& app, std::string& output)
     {
         const bool finished = app.waitForFinished(test::eventDeadlineMilliseconds);
         if (!finished) app.kill();
         app.waitForFinished();
-        output = app.readAll().toStdString();
+        output = said->str();
         return finished;
     }
 
+    static inline const QByteArray question = "Your Latest Changes Are Not Kept";
     const char* display = nullptr;
     QTemporaryDir home;
     QString graphFile;
     std::unique_ptr<WindowProbe> windows;
-    QRect middle;
-    QImage editing;
+    std::unique_ptr<test::ProgramOutput> said;
 };
 
 }  // namespace
@@ -440,15 +430,15 @@ TEST_F(UnkeptCanvasEndToEnd, QuittingWithACanvasThatCannotBeKeptAsksFirstAndASig
     for (const Ending& ending : endings) {
         SCOPED_TRACE(ending.what);
         QProcess app;
-        const std::optional<WindowProbe::TopLevel> main = startAndDraw(app);
-        ASSERT_TRUE(main) << app.readAll().toStdString();
+        const std::optional<WindowProbe::TopLevel> main = startAndDraw(app, 1);
+        ASSERT_TRUE(main) << said->str();
 
         windows->typeKey(XK_q, true);
-        ASSERT_TRUE(asked()) << "Ctrl+Q asked nothing";
+        ASSERT_TRUE(asked(1)) << "Ctrl+Q asked nothing:\n" << said->str();
         windows->typeKey(XK_Escape);
-        ASSERT_TRUE(answered()) << "Escape did not keep Vantrel running";
+        ASSERT_TRUE(answered(1)) << "Escape did not keep Vantrel running:\n" << said->str();
         windows->askToClose(main->id);
-        ASSERT_TRUE(asked()) << "closing the window asked nothing";
+        ASSERT_TRUE(asked(2)) << "closing the window asked nothing:\n" << said->str();
         EXPECT_EQ(app.state(), QProcess::Running);
         EXPECT_TRUE(windows->mainWindowOf(app.processId()).has_value());
 
@@ -494,11 +484,11 @@ TEST_F(UnkeptCanvasEndToEnd, SaveElsewhereKeepsTheCanvasInTheChosenFileAndQuits)
         SCOPED_TRACE(answer.what);
         QProcess app;
         app.setWorkingDirectory(workingFolder.path());
-        const std::optional<WindowProbe::TopLevel> main = startAndDraw(app);
-        ASSERT_TRUE(main) << app.readAll().toStdString();
+        const std::optional<WindowProbe::TopLevel> main = startAndDraw(app, run + 1);
+        ASSERT_TRUE(main) << said->str();
 
         windows->typeKey(XK_q, true);
-        ASSERT_TRUE(asked()) << "Ctrl+Q asked nothing";
+        ASSERT_TRUE(asked(1)) << "Ctrl+Q asked nothing:\n" << said->str();
         // "Keep Editing" has the keyboard; Tab goes on to "Save Elsewhere…".
         windows->typeKey(XK_Tab);
         windows->typeKey(XK_space);

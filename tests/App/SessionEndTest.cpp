@@ -6,7 +6,9 @@
 #include "Petal/Persistence/PetalStore.h"
 #include "Platform/KeyMap.h"
 #include "Support/PrivateServers.h"
+#include "Support/ProgramOutput.h"
 #include "Support/RunningVantrel.h"
+#include "Support/UserAtTheCanvas.h"
 #include "Support/WaitFor.h"
 #include "Support/WindowProbe.h"
 
@@ -134,11 +136,7 @@ public:
         windows->moveTo(pointer);
     }
 
-    std::string output()
-    {
-        said += app.readAll();
-        return said.toStdString();
-    }
+    std::string output() { return said.str(); }
 
     // Vantrel's windows that float above the others.
     std::set<Window> floating()
@@ -220,7 +218,7 @@ public:
     PetalStore petalStore;
     std::optional<WindowProbe> windows;
     QProcess app;
-    QByteArray said;
+    test::ProgramOutput said{app};
     std::optional<WindowProbe::TopLevel> main;
     QPoint pointer;
 };
@@ -282,16 +280,8 @@ TEST(SessionEndTest, ANodeDrawnJustBeforeTheDisplayEndsIsKept)
     Session session;
     session.start(Graph("Session"));
     if (::testing::Test::IsSkipped() || ::testing::Test::HasFatalFailure()) return;
-    const QPoint at = session.main->frame.center();
-    session.windows->moveTo(at);
-    session.windows->click();
-    ASSERT_TRUE(test::waitFor([&] { return session.windows->focus() == session.main->id; }))
-        << "the window never took the keyboard";
-    const QRect around(at - QPoint(60, 60), QSize(120, 120));
-    const QImage before = session.windows->settled(around);
-    session.windows->typeKey(XK_t);
-    ASSERT_TRUE(test::waitFor([&] { return session.windows->screenshot(around) != before; }))
-        << "no node appeared under the pointer";
+    ASSERT_TRUE(test::drawNode(*session.windows, *session.main, session.said, session.main->frame.center(), XK_t, 1))
+        << "the node never reached the canvas:\n" << session.output();
 
     session.end([](Session& ended) {
         ended.display.stop();

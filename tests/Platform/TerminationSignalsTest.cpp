@@ -1,6 +1,7 @@
 // A signal from outside (kill, Ctrl+C, the session ending) reaches the
-// program as an ordinary call on its event loop, once, and a second signal
-// is left to end the process at once.
+// program as an ordinary call on its event loop, once; signals that follow
+// never end the process before the program says its work is written, and
+// end it at once after that.
 #include "Platform/TerminationSignals.h"
 #include "Support/WaitFor.h"
 
@@ -38,7 +39,7 @@ class TerminationSignalsTest : public ::testing::TestWithParam<Case> {};
 
 }  // namespace
 
-TEST_P(TerminationSignalsTest, quitsOnTheEventLoopOnceAndLeavesTheNextSignalItsDefaultAction)
+TEST_P(TerminationSignalsTest, quitsOnTheEventLoopOnceAndTheSignalsThatFollowOnlyJoinTheFirst)
 {
     const Case c = GetParam();
     std::vector<std::string> quits;
@@ -53,9 +54,12 @@ TEST_P(TerminationSignalsTest, quitsOnTheEventLoopOnceAndLeavesTheNextSignalItsD
         ASSERT_TRUE(test::waitFor([&] { return !quits.empty(); }));
         EXPECT_EQ(quits, std::vector<std::string>{c.name});
 
-        // A second signal of any of the three would now end the process.
-        for (int other : {SIGTERM, SIGINT, SIGHUP}) EXPECT_EQ(currentHandler(other), SIG_DFL) << other;
-
+        // While it quits, a signal of any of the three is caught as well
+        // (raised only then: it would end this test's process otherwise).
+        for (int other : {SIGTERM, SIGINT, SIGHUP}) {
+            ASSERT_NE(currentHandler(other), SIG_DFL) << other;
+            ASSERT_EQ(::raise(other), 0);
+        }
         QCoreApplication::processEvents();
         EXPECT_EQ(quits.size(), 1u);
     }
@@ -82,24 +86,70 @@ TEST(TerminationSignals, restoresTheHandlersItReplacedWhenNoSignalCame)
     sigaction(SIGHUP, &before, nullptr);
 }
 
-// A second signal while quitting ends the process at once, with the
-// signal's own status; checked in a child so the test run survives it.
-TEST(TerminationSignals, aSecondSignalWhileQuittingEndsTheProcess)
+namespace {
+
+// How a process ended: its exit status, or minus the signal that ended it.
+int endingOf(pid_t child)
 {
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        // The first signal asks to quit; the quit has not run when the second comes.
-        TerminationSignals signalsWatch([](const std::string&) {});
-        ::raise(SIGTERM);
-        ::raise(SIGTERM);
-        ::_exit(3);  // never reached when the second signal ends the process
-    }
     int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "exit status " << (WIFEXITED(status) ? WEXITSTATUS(status) : -1);
-    EXPECT_EQ(WTERMSIG(status), SIGTERM);
+    if (::waitpid(child, &status, 0) != child) return -1000;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
 }
+
+// What the child does once the signals it raised left it running.
+constexpr int livedOn = 3;
+
+struct SignalsWhileQuitting {
+    const char* what;
+    int first;
+    int second;
+};
+
+class TerminationSignalsWhileQuitting : public ::testing::TestWithParam<SignalsWhileQuitting> {};
+
+void PrintTo(const SignalsWhileQuitting& c, std::ostream* os) { *os << c.what; }
+
+}  // namespace
+
+// As at log-out (SIGTERM and at once SIGHUP) or Ctrl+C pressed twice: the
+// second signal comes before the quit has run, and the process lives on to
+// write the work; a signal after that ends it at once with the status it
+// was given. Checked in a child, so the test run survives it.
+TEST_P(TerminationSignalsWhileQuitting, endTheProcessOnlyOnceItsWorkIsWritten)
+{
+    const SignalsWhileQuitting c = GetParam();
+    for (const bool watcherGone : {false, true}) {
+        SCOPED_TRACE(watcherGone ? "the watcher gone before the last signal" : "the watcher still there");
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            {
+                TerminationSignals signalsWatch([](const std::string&) {});
+                ::raise(c.first);
+                ::raise(c.second);
+                ::raise(c.second);
+                if (currentHandler(c.first) == SIG_DFL) ::_exit(livedOn + 1);  // a later signal would end it
+                TerminationSignals::endAtOnceFromNow(0);
+                if (!watcherGone) {
+                    ::raise(c.first);
+                    ::_exit(livedOn);
+                }
+            }
+            ::raise(c.second);
+            ::_exit(livedOn);
+        }
+        EXPECT_EQ(endingOf(child), 0) << "a negative value is the signal that ended it, " << livedOn
+                                      << " that it lived on after its work was written, " << livedOn + 1
+                                      << " that the handlers were gone";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, TerminationSignalsWhileQuitting,
+    ::testing::Values(SignalsWhileQuitting{"SIGTERM_then_SIGHUP", SIGTERM, SIGHUP},
+                      SignalsWhileQuitting{"SIGINT_twice", SIGINT, SIGINT},
+                      SignalsWhileQuitting{"SIGHUP_then_SIGTERM", SIGHUP, SIGTERM}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 // A signal that comes while the program is still starting, before its event
 // loop and the watcher exist, is not lost and does not end the process: the

@@ -6,6 +6,7 @@
 #include "Petal/Persistence/PetalStore.h"
 #include "Platform/Midi/MidiApiSelector.h"
 #include "Support/MidiRoute.h"
+#include "Support/ProgramOutput.h"
 #include "Support/WaitFor.h"
 
 #include <QByteArray>
@@ -49,7 +50,8 @@ inline bool markWelcomeSeen(const QTemporaryDir& home)
 // XDG folder set, so that it finds its folders as it does in a desktop
 // session: ~/.local/share/Vantrel and ~/.config/Vantrel. As a session has,
 // it has a runtime folder of its own user's: the home, which only this user
-// may enter; nothing it leaves there outlives the test.
+// may enter; nothing it leaves there outlives the test. It reports its
+// state for the tests to wait for (stateReportRules).
 inline QProcessEnvironment applicationEnvironment(const QString& display, const QTemporaryDir& home)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -59,6 +61,7 @@ inline QProcessEnvironment applicationEnvironment(const QString& display, const 
         environment.remove(folder);
     environment.insert("XDG_RUNTIME_DIR", home.path());
     environment.remove("QT_QPA_PLATFORM");
+    environment.insert("QT_LOGGING_RULES", stateReportRules);
     return environment;
 }
 

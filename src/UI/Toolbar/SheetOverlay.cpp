@@ -4,14 +4,22 @@
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLoggingCategory>
 #include <QPainter>
 #include <QPainterPath>
 
 namespace vantrel {
 
 namespace {
+
 constexpr double cardRadius = 12;
-}
+
+// A line when a sheet is put over its view and when it is done, named by its
+// card (a card's title): what was asked, and when. Enable it with
+// QT_LOGGING_RULES="vantrel.sheet.debug=true".
+Q_LOGGING_CATEGORY(sheetLog, "vantrel.sheet", QtInfoMsg)
+
+}  // namespace
 
 SheetOverlay::SheetOverlay(QWidget* card, QWidget* host) : QWidget(host), card_(card)
 {
@@ -37,10 +45,19 @@ void SheetOverlay::enableBeneath()
     disabled_.clear();
 }
 
+void SheetOverlay::showEvent(QShowEvent* event)
+{
+    qCDebug(sheetLog).noquote() << "shown:" << card_->objectName();
+    QWidget::showEvent(event);
+}
+
 void SheetOverlay::hideEvent(QHideEvent* event)
 {
     // Hidden itself, not with its window: the sheet is done.
-    if (isHidden()) enableBeneath();
+    if (isHidden()) {
+        enableBeneath();
+        qCDebug(sheetLog).noquote() << "done:" << card_->objectName();
+    }
     QWidget::hideEvent(event);
 }
 
