@@ -11,6 +11,11 @@
 #include "Engine/GraphEngine.h"
 #include "Infrastructure/AppStorageKeys.h"
 #include "Petal/Editor/PetalEditorView.h"
+#include "Petal/Runtime/AnnotationCanvasView.h"
+#include "Petal/Runtime/AnnotationController.h"
+#include "Platform/Memory/MemoryGlobalInputSource.h"
+#include "Platform/Memory/MemoryScreenCapture.h"
+#include "Platform/Memory/MemoryScreenLayout.h"
 #include "Support/LocalHttpResponder.h"
 #include "Support/ManualScheduler.h"
 #include "Support/WaitFor.h"
@@ -368,3 +373,24 @@ TEST_F(WindowCommandsTest, CtrlQQuitsFromAWindowThatASheetBlocksOrThatHasNoComma
     }
 }
 
+// Ctrl+Q typed while the drawing layer has the keyboard quits through the
+// same Quit command, but the layer takes the keys first and ends its drawing
+// as Done does, also while the main window is the active window.
+TEST_F(WindowCommandsTest, CtrlQWhileDrawingEndsTheDrawingAndQuits)
+{
+    activate(main);
+    MemoryGlobalInputSource input;
+    MemoryScreenLayout screens;
+    MemoryScreenCapture capture;
+    AnnotationController layer({&scheduler, &input, &screens, &capture});
+    layer.toggle({});
+    ASSERT_FALSE(layer.panels().empty());
+    QWidget* canvas = layer.panels().front();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(canvas, test::eventDeadlineMilliseconds));
+    ASSERT_TRUE(layer.isEditing());
+
+    typeAsTheDesktopDoes(canvas, Qt::Key_Q);
+    EXPECT_TRUE(app->mainWindows().isEmpty());
+    EXPECT_FALSE(layer.isEditing()) << "Vantrel quit with the drawing under way";
+    main = nullptr;
+}
