@@ -21,6 +21,7 @@
 #include "UI/About/AboutView.h"
 #include "UI/ApplicationPalette.h"
 #include "UI/FilePanels/QtFilePanels.h"
+#include "UI/Keys/ApplicationKeyCommand.h"
 #include "UI/Main/ContentView.h"
 #include "UI/Main/UnkeptWorkSheet.h"
 #include "UI/Toolbar/SheetOverlay.h"
@@ -108,9 +109,12 @@ VantrelApp::VantrelApp(Setup setup, QObject* parent)
             if (QGuiApplication::quitOnLastWindowClosed()) beginQuitting();
         });
     }
-    // Ctrl+Q in every window of Vantrel is this Quit command.
+    // Ctrl+Q in every window of Vantrel is this Quit command, also where
+    // Qt would run no shortcut: a window under a modal sheet, a dialog or
+    // menu without the command.
     WindowCommands::setQuitHandler(
         [this](QWidget* from) { quitCommand(from ? qobject_cast<MainWindow*>(from->window()) : nullptr); });
+    new ApplicationKeyCommand(WindowCommands::quitKeys, [](QWidget* from) { WindowCommands::quit(from); }, this);
     // The widget taking the keyboard is alive, also while another window goes.
     if (auto* widgets = qobject_cast<QApplication*>(QCoreApplication::instance()))
         connect(widgets, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {

@@ -386,10 +386,13 @@ void FlowPersistence::adoptBareGraph(Graph graph)
     emit engine_.cycleIndicesChanged();
 }
 
-bool FlowPersistence::equalsGraph(const QByteArray& bytes, const Graph& graph)
+bool FlowPersistence::holdsGraph(const QByteArray& bytes, const Graph& decoded, const Graph& graph)
 {
     try {
-        return bytes.toStdString() == json::writeDocument(graph);
+        // The graph as Vantrel writes it: mostly the very bytes, so the
+        // decoded graph is written only for a file written otherwise.
+        const std::string written = json::writeDocument(graph);
+        return bytes.toStdString() == written || json::writeDocument(decoded) == written;
     } catch (const json::EncodeError&) {
         return false;
     }
@@ -414,7 +417,7 @@ void FlowPersistence::loadAtStartUp()
     QString failure;
     QByteArray workingBytes;
     if (auto working = readBareGraph(graphFile(), failure, &workingBytes)) {
-        const bool unsaved = presetLoaded && !equalsGraph(workingBytes, engine_.graph());
+        const bool unsaved = presetLoaded && !holdsGraph(workingBytes, *working, engine_.graph());
         adoptBareGraph(std::move(*working));
         engine_.setUnsavedChanges(unsaved);
         return;

@@ -73,8 +73,10 @@ private:
     // read (`failure` then says why, unless there is no file at all).
     std::optional<Graph> readBareGraph(const QString& path, QString& failure, QByteArray* bytesRead = nullptr);
     void adoptBareGraph(Graph graph);
-    // Whether the file's bytes are the graph as the working graph file holds it.
-    static bool equalsGraph(const QByteArray& bytes, const Graph& graph);
+    // Whether a file whose `bytes` decode to `decoded` holds `graph`: the
+    // same content (names, nodes and connections in their order, every
+    // field), however the file is spaced or its keys ordered.
+    static bool holdsGraph(const QByteArray& bytes, const Graph& decoded, const Graph& graph);
     // "graph.json" is there but cannot be read: said in the log and the
     // banner, with what becomes of the file.
     void graphUnreadable(const QString& reason);

@@ -13,7 +13,10 @@ namespace vantrel {
 // in, Quit (Ctrl+Q) ends Vantrel. Quitting is one path for every window, the
 // main window's File menu and the termination signals alike: every window is
 // closed and the event loop ends, and the application saves what is not
-// saved yet as the loop ends.
+// saved yet as the loop ends. While the application runs, it takes the quit
+// keys in every window before any of these actions (ApplicationKeyCommand),
+// so that no state of a window (a modal sheet over it, an open menu) keeps
+// them from quitting.
 namespace WindowCommands {
 
 // Spelled out: a platform theme of another system's habits would make Close

@@ -18,11 +18,13 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <set>
@@ -162,6 +164,27 @@ TEST_F(Install, ItsManifestListsEveryInstalledFile)
     for (const QByteArray& line : manifest.readAll().split('\n'))
         if (!line.isEmpty()) listedFiles.insert(QDir(prefix_).relativeFilePath(QString::fromLocal8Bit(line)));
     EXPECT_EQ(listedFiles, filesBelow(prefix_)) << "listed:\n" << listed(listedFiles);
+}
+
+// The README says how large the installed program is, its modules with it;
+// the figure holds for this build, to the megabyte it names.
+TEST_F(Install, TakesAsMuchRoomAsTheReadmeSays)
+{
+    if (!VANTREL_ORDINARY_BUILD) GTEST_SKIP() << "the README speaks of the ordinary build, not of this one";
+    QFile readme(QStringLiteral(VANTREL_README));
+    ASSERT_TRUE(readme.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QString text = QString::fromUtf8(readme.readAll()).simplified();
+    const QRegularExpressionMatch said =
+        QRegularExpression(QStringLiteral("the installed program is about (\\d+) MB")).match(text);
+    ASSERT_TRUE(said.hasMatch()) << "the README does not say how large the installed program is";
+
+    qint64 bytes = 0;
+    for (const QString& file : expectedFiles())
+        if (file.startsWith(QStringLiteral(VANTREL_INSTALL_BINDIR "/")) || file.endsWith(QStringLiteral(".so")))
+            bytes += QFileInfo(prefixed(file)).size();
+    const double megabytes = static_cast<double>(bytes) / 1e6;
+    EXPECT_EQ(std::lround(megabytes), said.captured(1).toLong())
+        << "installed: " << megabytes << " MB; the README says about " << said.captured(1).toStdString() << " MB";
 }
 
 TEST_F(Install, TheDesktopEntryIsValidAndStartsTheInstalledProgram)

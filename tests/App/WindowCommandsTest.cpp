@@ -11,10 +11,16 @@
 #include "Engine/GraphEngine.h"
 #include "Infrastructure/AppStorageKeys.h"
 #include "Petal/Editor/PetalEditorView.h"
+#include "Petal/Runtime/AnnotationCanvasView.h"
+#include "Petal/Runtime/AnnotationController.h"
+#include "Platform/Memory/MemoryGlobalInputSource.h"
+#include "Platform/Memory/MemoryScreenCapture.h"
+#include "Platform/Memory/MemoryScreenLayout.h"
 #include "Support/LocalHttpResponder.h"
 #include "Support/ManualScheduler.h"
 #include "Support/WaitFor.h"
 #include "UI/Main/ContentView.h"
+#include "UI/Settings/ColorPickerButton.h"
 #include "UI/Settings/SettingsView.h"
 #include "UI/Settings/ThemeEditorView.h"
 #include "UI/Toolbar/InfoPopover.h"
@@ -24,7 +30,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QColorDialog>
 #include <QDialog>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -32,6 +40,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -141,6 +150,29 @@ protected:
                  return main->content()->toolbar()->infoPopover();
              }},
         };
+    }
+
+    // The keys as the window system hands them to `window`: to its focus
+    // widget, unless a modal window blocks it.
+    static void typeAsTheDesktopDoes(QWidget* window, int key)
+    {
+        QTest::keyClick(window->windowHandle(), static_cast<Qt::Key>(key), Qt::ControlModifier);
+        settle();
+    }
+
+    // Opens the settings sheet over the main window, and in it the theme
+    // editor when asked.
+    SettingsView* openSettings(bool themeEditorToo = false)
+    {
+        main->content()->toolbar()->showSettings();
+        auto* settings = main->findChild<SettingsView*>();
+        if (!settings) return nullptr;
+        activate(settings->window());
+        if (themeEditorToo) {
+            settings->showThemeEditor();
+            activate(settings->themeEditor());
+        }
+        return settings;
     }
 
     // Every window of the application still on screen.
@@ -266,4 +298,99 @@ TEST_F(WindowCommandsTest, NoWindowClaimsAKeyTwice)
     }
     for (const QKeySequence& keys : {WindowCommands::closeKeys, WindowCommands::quitKeys})
         EXPECT_EQ(claims(main, keys), 1) << keys.toString().toStdString();
+}
+
+// Ctrl+Q quits from a window in a state where Qt runs none of its shortcuts:
+// under a modal sheet that a click made it the active window all the same
+// (with or without a window manager), or a window without commands of its
+// own (a colour or file dialog, an open menu).
+TEST_F(WindowCommandsTest, CtrlQQuitsFromAWindowThatASheetBlocksOrThatHasNoCommands)
+{
+    struct State {
+        const char* what;
+        // Brings the window about and returns it; it is the active one.
+        std::function<QWidget*()> reach;
+    };
+    const State states[] = {
+        {"the main window, clicked while the settings sheet is open",
+         [this]() -> QWidget* {
+             if (!openSettings()) return nullptr;
+             activate(main);
+             return main;
+         }},
+        {"the settings sheet, clicked while the theme editor is open over it",
+         [this]() -> QWidget* {
+             SettingsView* settings = openSettings(true);
+             if (!settings) return nullptr;
+             activate(settings->window());
+             return settings->window();
+         }},
+        {"the main window, clicked while the theme editor is open",
+         [this]() -> QWidget* {
+             if (!openSettings(true)) return nullptr;
+             activate(main);
+             return main;
+         }},
+        {"a colour dialog of the theme editor",
+         [this]() -> QWidget* {
+             SettingsView* settings = openSettings(true);
+             auto* picker = settings ? settings->themeEditor()->findChild<ColorPickerButton*>() : nullptr;
+             if (!picker) return nullptr;
+             picker->click();
+             auto* dialog = picker->findChild<QColorDialog*>();
+             activate(dialog);
+             return dialog;
+         }},
+        {"the toolbar's Save panel",
+         [this]() -> QWidget* {
+             main->content()->toolbar()->showSavePanel();
+             auto* panel = main->findChild<QFileDialog*>();
+             activate(panel);
+             return panel;
+         }},
+        {"the File menu, open",
+         [this]() -> QWidget* {
+             QMenu* file = main->menuBar()->actions().first()->menu();
+             file->popup(main->mapToGlobal(QPoint(10, 10)));
+             activate(file);
+             return file;
+         }},
+    };
+    for (const State& state : states) {
+        SCOPED_TRACE(state.what);
+        if (!main) {
+            main = app->openMainWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(main, test::eventDeadlineMilliseconds));
+        }
+        QWidget* window = state.reach();
+        ASSERT_NE(window, nullptr);
+        typeAsTheDesktopDoes(window, Qt::Key_Q);
+        EXPECT_TRUE(app->mainWindows().isEmpty());
+        EXPECT_TRUE(shownWindows().isEmpty()) << shownWindows().size() << " windows left open";
+        for (QWidget* top : shownWindows()) top->close();
+        settle();
+        main = nullptr;
+    }
+}
+
+// Ctrl+Q typed while the drawing layer has the keyboard quits through the
+// same Quit command, but the layer takes the keys first and ends its drawing
+// as Done does, also while the main window is the active window.
+TEST_F(WindowCommandsTest, CtrlQWhileDrawingEndsTheDrawingAndQuits)
+{
+    activate(main);
+    MemoryGlobalInputSource input;
+    MemoryScreenLayout screens;
+    MemoryScreenCapture capture;
+    AnnotationController layer({&scheduler, &input, &screens, &capture});
+    layer.toggle({});
+    ASSERT_FALSE(layer.panels().empty());
+    QWidget* canvas = layer.panels().front();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(canvas, test::eventDeadlineMilliseconds));
+    ASSERT_TRUE(layer.isEditing());
+
+    typeAsTheDesktopDoes(canvas, Qt::Key_Q);
+    EXPECT_TRUE(app->mainWindows().isEmpty());
+    EXPECT_FALSE(layer.isEditing()) << "Vantrel quit with the drawing under way";
+    main = nullptr;
 }

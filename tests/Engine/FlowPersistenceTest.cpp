@@ -18,6 +18,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
 #include <QScopeGuard>
 #include <QSettings>
 
@@ -966,6 +967,63 @@ TEST_F(FlowPersistenceTest, WithAPresetActiveTheNextStartShowsTheWorkingGraphAnd
         EXPECT_EQ(restarted->graph().name, "Live, edited");
         EXPECT_EQ(restarted->activePresetPath(), preset);
         EXPECT_FALSE(restarted->activePresetHasUnsavedChanges());
+    }
+}
+
+// A graph.json that another program wrote (spaced otherwise, its keys in
+// another order) holds the active preset's graph when it decodes to the
+// same graph: the start shows no "Edited". A graph that differs in anything,
+// the order of its nodes included (the canvas draws them in it, and the
+// engine runs its triggers in it), stays "Edited".
+TEST_F(FlowPersistenceTest, AtTheStartTheWorkingGraphIsComparedWithThePresetByWhatItHoldsNotByItsBytes)
+{
+    GraphBuilder g;
+    const NodeID note = g.trigger(noteOn60, "Note");
+    const NodeID wait = g.delay(0.25);
+    const NodeID click = g.action("Click");
+    g.connect(note, wait);
+    g.connect(wait, click);
+    g.graph.nodes[0].position = {120, 160};
+    g.graph.nodes[1].position = {340.5, 160};
+    g.graph.nodes[2].position = {560, 210.25};
+    const Graph graph = g.graph;
+    const QString preset = support("Presets/Live.json");
+    {
+        auto engine = makeEngine();
+        engine->setGraph(graph);
+        ASSERT_TRUE(engine->saveFlow(preset, true));
+    }
+
+    const auto bytesOf = [](const Graph& written) { return QByteArray::fromStdString(json::writeDocument(written)); };
+    const auto rewritten = [&](QJsonDocument::JsonFormat format) {
+        return QJsonDocument::fromJson(bytesOf(graph)).toJson(format);
+    };
+    for (const auto format : {QJsonDocument::Indented, QJsonDocument::Compact})
+        ASSERT_NE(rewritten(format), bytesOf(graph)) << "the other program wrote what Vantrel writes";
+    Graph moved = graph;
+    moved.nodes[2].position.x += 1;
+    Graph reordered = graph;
+    std::swap(reordered.nodes[0], reordered.nodes[1]);
+    Graph switchedOff = graph;
+    switchedOff.connections[1].enabled = false;
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        bool edited;
+    } cases[] = {
+        {"as Vantrel writes it", bytesOf(graph), false},
+        {"indented, its keys ordered by another program", rewritten(QJsonDocument::Indented), false},
+        {"compact, its keys in another order", rewritten(QJsonDocument::Compact), false},
+        {"a node moved by a point", bytesOf(moved), true},
+        {"the same nodes in another order", bytesOf(reordered), true},
+        {"a connection switched off", bytesOf(switchedOff), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile(support("graph.json"), c.bytes);
+        auto restarted = makeEngine();
+        EXPECT_EQ(restarted->activePresetPath(), preset);
+        EXPECT_EQ(restarted->activePresetHasUnsavedChanges(), c.edited);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "Petal/Runtime/AnnotationCanvasView.h"
 
 #include "Petal/Runtime/AnnotationStrokePath.h"
+#include "UI/WindowCommands.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -198,6 +199,16 @@ void AnnotationCanvasView::mouseReleaseEvent(QMouseEvent* event)
     // A finished stroke looks as it did while drawn; a box too small to keep goes.
     if (canvas_.release() && boxing) update(boxArea_);
     boxArea_ = QRect();
+}
+
+bool AnnotationCanvasView::event(QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride && isEditing()
+        && static_cast<QKeyEvent*>(event)->keyCombination() == WindowCommands::quitKeys[0]) {
+        event->accept();  // its press follows
+        return true;
+    }
+    return ScreenOverlayWindow::event(event);
 }
 
 void AnnotationCanvasView::keyPressEvent(QKeyEvent* event)

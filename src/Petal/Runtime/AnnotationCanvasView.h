@@ -11,7 +11,9 @@ namespace vantrel {
 // draws its canvas's marks. While editing it takes the pointer (a cross
 // cursor) and the tool edits the marks (the text being typed shows a caret
 // at its end); parked, it only shows them and every click passes through to
-// the windows below. The keys it is sent go to its owner (keyTyped).
+// the windows below. The keys it is sent go to its owner (keyTyped); while
+// editing it keeps Quit's keys from the shortcuts of Vantrel's windows, so
+// that its owner ends the drawing before Vantrel quits.
 //
 // Without a compositor a window cannot be see-through: while editing it
 // shows a picture of the desktop beneath the marks (the backdrop, kept
@@ -48,6 +50,7 @@ signals:
     void keyTyped(QKeyEvent* event);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

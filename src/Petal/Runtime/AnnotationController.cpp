@@ -5,6 +5,7 @@
 #include "Petal/Runtime/ZoomLensGeometry.h"
 #include "Platform/ScreenCapture.h"
 #include "Platform/ScreenLayout.h"
+#include "UI/WindowCommands.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -152,6 +153,14 @@ AnnotationCanvasView* AnnotationController::typingCanvas() const
 void AnnotationController::keyTyped(QKeyEvent* event)
 {
     if (!editing_) return;
+    if (event->keyCombination() == WindowCommands::quitKeys[0]) {
+        event->accept();
+        // The drawing ends first, as Done ends it: the question that quitting
+        // may ask needs the keyboard and the screen the layer holds.
+        endEditing();
+        WindowCommands::quit();
+        return;
+    }
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
     if (AnnotationCanvasView* typing = typingCanvas()) {
         AnnotationCanvas& canvas = typing->canvas();

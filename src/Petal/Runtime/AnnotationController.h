@@ -39,9 +39,10 @@ class ScreenLayout;
 // While drawing, the layer holds the keyboard (the pointer is its already):
 // P, R and T choose the pen, the box and the text tool, Delete (or
 // Backspace) clears, and the keys type into a text being typed, which
-// Return or Escape ends. Focus never moves, so once the drawing ends the
-// keys go where they went before. Where the keyboard cannot be had, Escape
-// typed in another application still ends the drawing.
+// Return or Escape ends. Ctrl+Q quits Vantrel, as in its windows, once the
+// drawing has ended as Done ends it. Focus never moves, so once the drawing
+// ends the keys go where they went before. Where the keyboard cannot be had,
+// Escape typed in another application still ends the drawing.
 //
 // Without a compositor the canvases cannot be see-through while drawing: a
 // thread of their own keeps a picture of the desktop beneath them fresh

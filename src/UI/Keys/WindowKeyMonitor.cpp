@@ -44,13 +44,17 @@ bool WindowKeyMonitor::asking_ = false;
 bool WindowKeyMonitor::focusWidgetClaims(const QKeyEvent& event)
 {
     QWidget* focus = QApplication::focusWidget();
-    if (!focus) return false;
+    return focus && claims(focus, event);
+}
+
+bool WindowKeyMonitor::claims(QWidget* widget, const QKeyEvent& event)
+{
     QKeyEvent question(QEvent::ShortcutOverride, event.key(), event.modifiers(), event.nativeScanCode(),
                        event.nativeVirtualKey(), event.nativeModifiers(), event.text(), event.isAutoRepeat(),
                        static_cast<quint16>(event.count()));
     question.ignore();
     const QScopedValueRollback asking(asking_, true);
-    QCoreApplication::sendEvent(focus, &question);
+    QCoreApplication::sendEvent(widget, &question);
     return question.isAccepted();
 }
 

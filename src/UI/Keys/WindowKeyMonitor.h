@@ -40,6 +40,10 @@ public:
     // claims a key from the window's shortcuts (a field with an edit that
     // Escape takes back): it is asked as Qt asks before any shortcut.
     static bool focusWidgetClaims(const QKeyEvent& event);
+    // The same for `widget` (and the widgets it lies in).
+    static bool claims(QWidget* widget, const QKeyEvent& event);
+    // While a widget is asked: what it is asked is no key typed.
+    static bool isAsking() { return asking_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -6,6 +6,7 @@
 #include "Petal/Runtime/AnnotationPalette.h"
 #include "Petal/Runtime/ScreenToolsFixture.h"
 #include "Support/WaitFor.h"
+#include "UI/WindowCommands.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -514,6 +515,42 @@ TEST_F(AnnotationControllerTest, EscapeEndsTheTypingFirstThenTheDrawing)
     QTest::keyClicks(first, QStringLiteral("pr"));
     EXPECT_EQ(markCount(), 3u) << "keys do nothing once the drawing ended";
     EXPECT_EQ(first->canvas().mode(), AnnotationCanvas::Mode::text);
+}
+
+// Ctrl+Q while drawing quits Vantrel by its Quit command, as in its
+// windows, once the drawing has ended as Done ends it (the text being typed
+// kept, the marks parked or gone as the entry says): the question that
+// quitting may ask then has the keyboard and the screen. The keys are the
+// layer's also while a window of Vantrel with that command is the active one.
+TEST_F(AnnotationControllerTest, CtrlQEndsTheDrawingAsDoneDoesAndQuits)
+{
+    QWidget window;
+    WindowCommands::addTo(&window);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, eventDeadlineMilliseconds));
+    PetalAnnotateConfig texts = persisting();
+    texts.defaultTool = PetalAnnotateConfig::Tool::text;
+    for (const bool persists : {true, false}) {
+        SCOPED_TRACE(persists ? "marks that stay" : "marks that go");
+        texts.persistsWhenEditingEnds = persists;
+        std::vector<Layer> layerAtQuit;
+        std::size_t marksAtQuit = 0;
+        WindowCommands::setQuitHandler([&](QWidget*) {
+            layerAtQuit.push_back(layer());
+            marksAtQuit = markCount();
+        });
+        controller->preview(texts);
+        AnnotationCanvasView* canvas = controller->panels()[1];
+        drawWithMouse(canvas, {50, 50}, {200, 80});  // a click of the text tool
+        QTest::keyClicks(canvas, QStringLiteral("cue"));
+        QTest::keyClick(canvas, Qt::Key_Q, Qt::ControlModifier);
+        WindowCommands::setQuitHandler({});
+        ASSERT_EQ(layerAtQuit.size(), 1u) << "no Quit command, or more than one";
+        EXPECT_EQ(layerAtQuit[0], persists ? Layer::parked : Layer::closed);
+        EXPECT_EQ(marksAtQuit, persists ? 1u : 0u);
+        EXPECT_TRUE(window.isVisible());
+    }
 }
 
 TEST_F(AnnotationControllerTest, TheWheelOverThePaletteChangesOnlyTheControlUnderIt)

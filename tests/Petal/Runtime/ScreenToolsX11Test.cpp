@@ -9,6 +9,7 @@
 #include "Petal/Runtime/CursorHighlightRingWindow.h"
 #include "Petal/Runtime/ZoomLensWindow.h"
 #include "Petal/Runtime/ZoomToCursorController.h"
+#include "UI/WindowCommands.h"
 #include <QPushButton>
 
 // Xlib's macros last.
@@ -312,4 +313,39 @@ TEST_F(ScreenToolsOnX11, TheDrawingLayersKeysGoToItAndNotToTheApplicationInFront
     EXPECT_TRUE(waitFor([&] { return focused.pressesSoFar() == 1; })) << "the focus did not come back";
     QApplication::processEvents();
     EXPECT_EQ(canvas->canvas().mode(), AnnotationCanvas::Mode::text) << "a key after the drawing changed its tool";
+}
+
+// Ctrl+Q typed while the layer holds the keyboard quits Vantrel by its Quit
+// command, once the drawing has ended and the keyboard is free again; the
+// application in front sees none of it.
+TEST_F(ScreenToolsOnX11, CtrlQWhileDrawingEndsTheDrawingAndQuits)
+{
+    KeyProbe focused(display(), {300, 200, 900, 600});
+    pointAt({600, 400});
+    AnnotationController layer({&Scheduler::system(), input.get(), screens.get(), capture.get()});
+    layer.toggle({});
+    ASSERT_EQ(layer.panels().size(), 1u);
+    ASSERT_TRUE(mapped(layer.panels()[0]));
+    ASSERT_TRUE(eventually([&] { return layer.holdsKeyboard(); }));
+
+    int quits = 0;
+    bool drawingAtQuit = true;
+    bool keyboardHeldAtQuit = true;
+    WindowCommands::setQuitHandler([&](QWidget*) {
+        ++quits;
+        drawingAtQuit = layer.isEditing();
+        keyboardHeldAtQuit = layer.holdsKeyboard();
+    });
+    const KeyCode control = XKeysymToKeycode(display(), XK_Control_L);
+    XTestFakeKeyEvent(display(), control, True, CurrentTime);
+    client->tapKeysym(XK_q);
+    XTestFakeKeyEvent(display(), control, False, CurrentTime);
+    XSync(display(), False);
+    const bool quit = eventually([&] { return quits > 0; });
+    WindowCommands::setQuitHandler({});
+    ASSERT_TRUE(quit) << "Ctrl+Q did not quit";
+    EXPECT_EQ(quits, 1);
+    EXPECT_FALSE(drawingAtQuit);
+    EXPECT_FALSE(keyboardHeldAtQuit);
+    EXPECT_EQ(focused.pressesSoFar(), 0) << "the keys reached the application in front";
 }
