@@ -248,10 +248,20 @@ void VantrelApp::beginQuitting()
 
 void VantrelApp::saveUserWork()
 {
-    if (const std::optional<QString> notKept = engine_->saveWorkingGraphNow())
-        ConsoleLog::write(QStringLiteral("❌ Not kept: the latest changes to the canvas could not be written to %1: %2")
-                              .arg(engine_->workingGraphFile(), *notKept)
-                              .toStdString());
+    if (const std::optional<QString> notKept = engine_->saveWorkingGraphNow()) {
+        // Saved elsewhere as a preset (the question at quitting offers it),
+        // the canvas is not lost: the next start opens that preset.
+        const QString preset = engine_->activePresetPath();
+        if (!preset.isEmpty() && !engine_->activePresetHasUnsavedChanges())
+            ConsoleLog::write(QStringLiteral("ℹ️ The canvas is kept in %1; %2 could not be written: %3")
+                                  .arg(preset, engine_->workingGraphFile(), *notKept)
+                                  .toStdString());
+        else
+            ConsoleLog::write(
+                QStringLiteral("❌ Not kept: the latest changes to the canvas could not be written to %1: %2")
+                    .arg(engine_->workingGraphFile(), *notKept)
+                    .toStdString());
+    }
     if (!petalEditor_) return;
     if (auto* editor = qobject_cast<PetalEditorView*>(petalEditor_->content())) editor->controller().saveChanges();
 }

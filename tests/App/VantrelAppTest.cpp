@@ -1241,6 +1241,12 @@ TEST_F(UnkeptCanvasTest, SaveElsewhereKeepsTheWorkInAPresetAndThenQuits)
     EXPECT_TRUE(quitted());
     EXPECT_EQ(app->engine().activePresetPath(), preset);
     EXPECT_TRUE(QFileInfo(preset).isFile());
+
+    // What quitting then says of graph.json does not call the canvas lost.
+    lines.clear();
+    app->saveUserWork();
+    EXPECT_FALSE(said("❌ Not kept"));
+    EXPECT_TRUE(said("ℹ️ The canvas is kept in " + preset.toStdString() + "; "));
 }
 
 TEST_F(UnkeptCanvasTest, NothingIsAskedWhenTheCanvasIsKeptOrAnotherWindowStays)
