@@ -253,11 +253,12 @@ TEST(SymbolIconTable, ModifierKeysShowTheirLinuxNames)
         const char* symbol;
         const char* key;
         char16_t otherSystemsGlyph;
-    } keys[] = {{"command", "Ctrl", 0xeae7}, {"option", "Alt", 0xeae8}};
-    QImage sheet(200, 40, QImage::Format_ARGB32_Premultiplied);
+    } keys[] = {{"command", "Ctrl", 0xeae7}, {"option", "Alt", 0xeae8}, {"shift", "Shift", 0xe318}};
+    QImage sheet(300, 40, QImage::Format_ARGB32_Premultiplied);
     sheet.fill(QColor(30, 30, 30));
     QPainter sheetPainter(&sheet);
-    for (const auto& k : keys) {
+    for (std::size_t i = 0; i < std::size(keys); ++i) {
+        const auto& k = keys[i];
         SCOPED_TRACE(k.symbol);
         EXPECT_EQ(KeyCapSymbol::keyName(k.symbol), QString::fromLatin1(k.key));
         EXPECT_TRUE(SymbolIcon::known(k.symbol));
@@ -274,9 +275,8 @@ TEST(SymbolIconTable, ModifierKeysShowTheirLinuxNames)
         EXPECT_NE(drawn, glyph);
         EXPECT_EQ(drawn, cap);
         EXPECT_NE(cap, picture([](QPainter&, const QRectF&) {})) << "the cap is drawn";
-        sheetPainter.drawImage(QPointF(sheetPainter.device()->width() / 2.0 * (k.key[0] == 'A'), 6), drawn);
+        sheetPainter.drawImage(QPointF(100.0 * static_cast<double>(i), 6), drawn);
     }
-    EXPECT_TRUE(KeyCapSymbol::keyName("shift").isEmpty());
     EXPECT_TRUE(KeyCapSymbol::keyName("keyboard").isEmpty());
     sheetPainter.end();
     sheet.save(QStringLiteral(VANTREL_TEST_ARTIFACTS) + "/modifier-key-symbols.png");

@@ -11,7 +11,10 @@ namespace vantrel::KeyCapSymbol {
 
 namespace {
 
-constexpr std::pair<std::string_view, const char*> keys[] = {{"command", "Ctrl"}, {"option", "Alt"}};
+// The icon font has no shift key of its own: its nearest arrow is the caps
+// lock's, a key of another meaning.
+constexpr std::pair<std::string_view, const char*> keys[] = {
+    {"command", "Ctrl"}, {"option", "Alt"}, {"shift", "Shift"}};
 
 }  // namespace
 

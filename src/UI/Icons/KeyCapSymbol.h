@@ -17,7 +17,8 @@ namespace vantrel {
 // stay as they are.
 namespace KeyCapSymbol {
 
-// "Ctrl" for "command", "Alt" for "option"; empty for every other name.
+// "Ctrl" for "command", "Alt" for "option", "Shift" for "shift"; empty for
+// every other name.
 QString keyName(std::string_view symbolName);
 // Draws the key's name on a cap of about `size` high, centred in `rect` and
 // no wider than it, outlined and lettered in `color`.

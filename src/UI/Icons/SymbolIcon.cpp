@@ -111,7 +111,6 @@ constexpr Entry table[] = {
     {"rectangle.on.rectangle", 0xe3e0},      // filter_none
     {"app.badge", 0xef40},                   // app_registration
     {"switch.2", 0xe9f6},                    // toggle_on
-    {"shift", 0xe318},                       // keyboard_capslock
     {"play.fill", 0xe037},                   // play_arrow
     {"pause.fill", 0xe034},                  // pause
     {"stop.fill", 0xe047},                   // stop
