@@ -48,6 +48,8 @@ BasicSection::BasicSection(InspectorEditing& editing, QWidget* parent)
     });
 }
 
+BasicSection::~BasicSection() { name_->forgetOwner(this); }
+
 void BasicSection::showNode(const GraphNode& node)
 {
     node_ = node.id;

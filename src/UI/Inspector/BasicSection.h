@@ -25,6 +25,7 @@ class BasicSection : public QWidget {
 
 public:
     explicit BasicSection(InspectorEditing& editing, QWidget* parent = nullptr);
+    ~BasicSection() override;
 
     StoredValueLineEdit* nameField() const { return name_; }
     EnabledSwitch* enabledSwitch() const { return enabled_; }

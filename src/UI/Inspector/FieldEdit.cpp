@@ -36,10 +36,10 @@ void FieldEdit::end()
     if (FieldEditKeeper* k = keeper()) k->fieldEditEnded();
 }
 
-bool FieldEdit::claimsCancel(QEvent* event, bool somethingToTakeBack)
+bool FieldEdit::claimsCancel(QEvent* event, const std::function<bool()>& somethingToTakeBack)
 {
-    if (event->type() != QEvent::ShortcutOverride || !somethingToTakeBack
-        || !static_cast<const QKeyEvent*>(event)->matches(QKeySequence::Cancel))
+    if (event->type() != QEvent::ShortcutOverride
+        || !static_cast<const QKeyEvent*>(event)->matches(QKeySequence::Cancel) || !somethingToTakeBack())
         return false;
     event->accept();
     return true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class QEvent;
 class QFocusEvent;
 class QWidget;
@@ -14,7 +16,7 @@ class FieldEditKeeper;
 //
 // An edit ends with Return or when the field is left, and is taken back by
 // Escape. While an edit is under way Escape belongs to the field: the field
-// claims it from the window's shortcuts (isCancelQuestion), so the first
+// claims it from the window's shortcuts (claimsCancel), so the first
 // Escape takes back what was typed and the next one goes on to the window.
 class FieldEdit {
 public:
@@ -31,8 +33,10 @@ public:
 
     // Claims Escape from the window's shortcuts when `event` asks, before
     // any shortcut, who takes it and the field has something to take back;
-    // true when claimed (the field's event() is then done with it).
-    static bool claimsCancel(QEvent* event, bool somethingToTakeBack);
+    // true when claimed (the field's event() is then done with it). Only
+    // that question asks `somethingToTakeBack`: a field gets events also
+    // while the widgets around it, its owner among them, are going away.
+    static bool claimsCancel(QEvent* event, const std::function<bool()>& somethingToTakeBack);
     // Whether `event` is the press of Escape.
     static bool isCancelPress(const QEvent* event);
     // Whether `event` is the key of Undo or Redo (Ctrl+Z, Ctrl+Shift+Z), as

@@ -53,10 +53,10 @@ MidiDropdownField::MidiDropdownField(const QString& label, std::vector<std::uint
         row->addWidget(caption_, 0, Qt::AlignVCenter);
     }
     box_ = new QComboBox(this);
-    auto* edit = new StoredValueLineEdit;
-    box_->setLineEdit(edit);
-    edit->setStoredText([this] { return shownText(); });
-    edit->setShowStored([this] { showValue(); });
+    edit_ = new StoredValueLineEdit;
+    box_->setLineEdit(edit_);
+    edit_->setStoredText([this] { return shownText(); });
+    edit_->setShowStored([this] { showValue(); });
     box_->setInsertPolicy(QComboBox::NoInsert);
     box_->setCompleter(nullptr);  // completion is ours: first entry in the order offered
     box_->setFont(VTTheme::systemFont(12));
@@ -86,11 +86,18 @@ MidiDropdownField::MidiDropdownField(const QString& label, std::vector<std::uint
     observeTheme(this, restyle);
 
     connect(box_, &QComboBox::activated, this, &MidiDropdownField::picked);
-    connect(box_->lineEdit(), &QLineEdit::textEdited, this, &MidiDropdownField::typed);
-    connect(box_->lineEdit(), &QLineEdit::selectionChanged, this, &MidiDropdownField::rememberOwnText);
-    connect(box_->lineEdit(), &QLineEdit::editingFinished, this,
-            [this] { applyText(box_->lineEdit()->text()); });
+    connect(edit_, &QLineEdit::textEdited, this, &MidiDropdownField::typed);
+    connect(edit_, &QLineEdit::selectionChanged, this, &MidiDropdownField::rememberOwnText);
+    connect(edit_, &QLineEdit::editingFinished, this, [this] { applyText(edit_->text()); });
     rebuildEntries();
+}
+
+MidiDropdownField::~MidiDropdownField()
+{
+    // The box itself reports `activated` too when its edit ends on the way
+    // out (a window that goes takes the keyboard from it).
+    edit_->forgetOwner(this);
+    box_->disconnect(this);
 }
 
 QString MidiDropdownField::decimal(std::uint8_t value) { return QString::number(value); }

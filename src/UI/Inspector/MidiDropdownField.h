@@ -12,6 +12,8 @@ class QLabel;
 
 namespace vantrel {
 
+class StoredValueLineEdit;
+
 // A caption and an editable combo box for one MIDI byte (a status byte, a
 // note, a controller number, a value) chosen from the values the embedding
 // view offers, each shown through its formatter. The user picks an entry or
@@ -32,6 +34,7 @@ public:
     // `label` empty: no caption. `formatter` empty: plain decimal.
     MidiDropdownField(const QString& label, std::vector<std::uint8_t> options, Formatter formatter = {},
                       QWidget* parent = nullptr);
+    ~MidiDropdownField() override;
 
     std::uint8_t value() const { return value_; }
     void setValue(std::uint8_t value);
@@ -67,6 +70,7 @@ private:
 
     QLabel* caption_ = nullptr;
     QComboBox* box_ = nullptr;
+    StoredValueLineEdit* edit_ = nullptr;  // the box's
     std::vector<std::uint8_t> options_;
     Formatter formatter_;
     std::vector<QString> entries_;

@@ -24,6 +24,13 @@ bool StoredValueLineEdit::hasEditToTakeBack() const
     return edit_.canTakeBack() || (storedText_ && text() != storedText_());
 }
 
+void StoredValueLineEdit::forgetOwner(const QObject* owner)
+{
+    storedText_ = nullptr;
+    showStored_ = nullptr;
+    disconnect(this, nullptr, owner, nullptr);
+}
+
 void StoredValueLineEdit::showStored()
 {
     if (showStored_)
@@ -34,7 +41,7 @@ void StoredValueLineEdit::showStored()
 
 bool StoredValueLineEdit::event(QEvent* event)
 {
-    if (FieldEdit::claimsCancel(event, hasEditToTakeBack())) return true;
+    if (FieldEdit::claimsCancel(event, [this] { return hasEditToTakeBack(); })) return true;
     if (FieldEdit::isHistoryKey(event) && !edit_.underWay() && !hasEditToTakeBack()) {
         event->ignore();
         return false;

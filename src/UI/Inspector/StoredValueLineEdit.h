@@ -31,7 +31,10 @@ namespace vantrel {
 // The owner tells the field what is stored, as the field would show it, and
 // how to show it if setting the text is not all (in a combo box, the box
 // shows its value its own way). A field told nothing (its owner stores every
-// change at once) is shown anew by its owner.
+// change at once) is shown anew by its owner. An owner (other than the field
+// itself) that gives the field these functions or hears a signal the field
+// sends without the user's typing (editingFinished) lets go of it first thing
+// in its destructor (forgetOwner).
 class StoredValueLineEdit : public QLineEdit {
     Q_OBJECT
 
@@ -40,6 +43,12 @@ public:
 
     void setStoredText(std::function<QString()> storedText) { storedText_ = std::move(storedText); }
     void setShowStored(std::function<void()> showStored) { showStored_ = std::move(showStored); }
+    // The owner's destructor calls this first: from then on the field asks
+    // the owner nothing and tells it nothing (the functions above, and its
+    // signals connected to the owner). Qt would end those connections only
+    // after the owner's widgets went, and they still get events on the way:
+    // a window that goes closes, hides them and takes their keyboard.
+    void forgetOwner(const QObject* owner);
     // Whether an edit may be under way: the field has its window's keyboard
     // focus, also while the window is not active.
     bool isEditing() const;

@@ -19,9 +19,11 @@ void StoredValueTextEdit::showStored(const QString& text)
     setPlainText(text);
 }
 
+void StoredValueTextEdit::forgetOwner(const QObject* owner) { disconnect(this, nullptr, owner, nullptr); }
+
 bool StoredValueTextEdit::event(QEvent* event)
 {
-    if (FieldEdit::claimsCancel(event, edit_.canTakeBack())) return true;
+    if (FieldEdit::claimsCancel(event, [this] { return edit_.canTakeBack(); })) return true;
     if (FieldEdit::isHistoryKey(event) && !edit_.underWay()) {
         event->ignore();
         return false;

@@ -21,6 +21,10 @@ public:
     // Shows the stored text unless the view shows it already (the user's
     // own typing, which is stored, keeps its cursor); no change is reported.
     void showStored(const QString& text);
+    // An owner that hears textChanged, which comes for every change, calls
+    // this first thing in its destructor: the view's signals then no longer
+    // reach it while its widgets go (StoredValueLineEdit).
+    void forgetOwner(const QObject* owner);
 
 protected:
     bool event(QEvent* event) override;

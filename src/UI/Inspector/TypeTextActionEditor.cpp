@@ -69,6 +69,8 @@ TypeTextActionEditor::TypeTextActionEditor(const GraphNode& node, InspectorEditi
     show(definition());
 }
 
+TypeTextActionEditor::~TypeTextActionEditor() { text_->forgetOwner(this); }
+
 QPlainTextEdit* TypeTextActionEditor::textEditor() const { return text_; }
 
 void TypeTextActionEditor::show(const ActionDefinition& definition)

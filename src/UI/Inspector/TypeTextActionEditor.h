@@ -21,6 +21,7 @@ public:
     static constexpr std::int64_t maxPace = 100;
 
     TypeTextActionEditor(const GraphNode& node, InspectorEditing& editing, QWidget* parent = nullptr);
+    ~TypeTextActionEditor() override;
 
     QPlainTextEdit* textEditor() const;
     ThemedLabel* characterCount() const { return count_; }

@@ -1,6 +1,7 @@
 #include "UI/Inspector/ActionEditorFixture.h"
 
 #include "Core/Json/JsonWriter.h"
+#include "Support/FieldHolderGoing.h"
 #include "Support/RenderToPng.h"
 #include "Support/TypingIntoFields.h"
 #include "UI/Canvas/CanvasScene.h"
@@ -9,6 +10,7 @@
 #include "UI/Inspector/ClickAtPositionActionEditor.h"
 #include "UI/Inspector/EditableNumberTextField.h"
 #include "UI/Inspector/EditableOptionalNumberTextField.h"
+#include "UI/Inspector/InspectorEditing.h"
 #include "UI/Inspector/GestureTriggerEditor.h"
 #include "UI/Inspector/MidiDropdownField.h"
 #include "UI/Inspector/MidiTriggerEditor.h"
@@ -431,6 +433,28 @@ TEST_F(InspectorFieldEndingTest, TheNameFieldShowsANameChangedElsewhereUnlessItI
     QTest::keyClick(name, Qt::Key_Tab);
     EXPECT_EQ(node(id).kind.name(), "Draft") << "leaving the field keeps what was typed";
     EXPECT_EQ(name->text(), QStringLiteral("Draft"));
+}
+
+// A name typed and not yet confirmed is stored as the window holding the
+// Basic card closes (as leaving the field would), never by a card that is
+// going away itself.
+TEST_F(ActionEditorTest, ANameTypedIsStoredAsItsWindowClosesAndNeverByACardGoingAway)
+{
+    InspectorEditing editing(engine, canvas, defaults);
+    for (const auto& [going, name] : allGoings) {
+        SCOPED_TRACE(name);
+        const NodeID id = add(labelNode());
+        canvas.setSelectedNodeID(id);
+        FieldHolderGoing holder(going);
+        auto* card = new BasicSection(editing, holder.parent());
+        card->showNode(node(id));
+        holder.show(card);
+        typeInto(card->nameField(), QStringLiteral("Typed"));
+        ASSERT_EQ(node(id).kind.name(), "Caption");
+
+        holder.go(card);
+        EXPECT_EQ(node(id).kind.name(), holder.holderSeesTheWindowClose() ? "Typed" : "Caption");
+    }
 }
 
 TEST_F(InspectorFieldEndingTest, AByteTypedAndTakenBackByEscapeIsNeverStoredWhenEscapeThenClearsTheSelection)

@@ -2,6 +2,7 @@
 
 #include "UI/VTTheme.h"
 #include "UI/WheelGuard.h"
+#include "Support/FieldHolderGoing.h"
 #include "Support/WaitFor.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
 
 namespace vantrel {
@@ -225,6 +227,35 @@ TEST(MidiDropdownField, WhatWasNotStoredIsGoneOnceTheEditIsLeft)
         EXPECT_EQ(box.shown(), QString::fromLatin1(c.shown));
         EXPECT_EQ(box.edited.empty(), c.value == 0x80) << "only a value taken is reported";
         EXPECT_EQ(box.other->text(), QString()) << "the keys reached the box only";
+    }
+}
+
+// A byte typed and not yet confirmed is taken as the window holding the box
+// closes (as leaving the box would; the box may report it again as the window
+// hides it), never by a box that is going away itself.
+TEST(MidiDropdownField, ATypedByteIsTakenAsItsWindowClosesAndNeverByABoxGoingAway)
+{
+    for (const auto& [going, name] : test::allGoings) {
+        SCOPED_TRACE(name);
+        test::FieldHolderGoing holder(going);
+        std::vector<std::uint8_t> edited;
+        auto* field = new MidiDropdownField(QString(), StatusBoxWindow::statusBytes(), &hexByte, holder.parent());
+        field->setValue(0x80);
+        QObject::connect(field, &MidiDropdownField::valueEdited, [&edited](std::uint8_t v) { edited.push_back(v); });
+        holder.show(field);
+        field->comboBox()->setFocus(Qt::MouseFocusReason);
+        field->comboBox()->lineEdit()->selectAll();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+        QTest::keyClicks(QApplication::focusWidget(), "0x90");
+        ASSERT_TRUE(edited.empty());
+
+        holder.go(field);
+        if (holder.holderSeesTheWindowClose()) {
+            EXPECT_FALSE(edited.empty());
+            EXPECT_EQ(std::count(edited.begin(), edited.end(), 0x90), std::ssize(edited));
+        } else {
+            EXPECT_TRUE(edited.empty());
+        }
     }
 }
 
