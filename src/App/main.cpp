@@ -15,6 +15,7 @@
 #include "Platform/ConsoleLog.h"
 #include "Platform/Platform.h"
 #include "Platform/TerminationSignals.h"
+#include "Platform/X11/QtX11CatchUp.h"
 #include "Platform/X11/X11Connection.h"
 #include "Petal/Persistence/StoredPresetPetals.h"
 #include "UI/WindowCommands.h"
@@ -141,12 +142,16 @@ int main(int argc, char** argv)
     vantrel::VantrelApp vantrelApp(std::move(setup));
     running = &vantrelApp;
     // Later starts are answered once the window is on screen; until then they wait.
+    // On a busy machine a later start can be heard before Qt has handled the
+    // X events of what the user did to the window just before (minimising
+    // it): the window is brought back once Qt has, from the state it is in.
+    vantrel::QtX11CatchUp x11CatchUp;
     std::optional<vantrel::SingleInstanceListener> handOver;
-    vantrelApp.afterStartUp([&handOver, &vantrelApp] {
+    vantrelApp.afterStartUp([&handOver, &vantrelApp, &x11CatchUp] {
         if (!instance.holdsTheFolder()) return;
-        handOver.emplace(instance, qEnvironmentVariable("XDG_RUNTIME_DIR"), [&vantrelApp] {
+        handOver.emplace(instance, qEnvironmentVariable("XDG_RUNTIME_DIR"), [&vantrelApp, &x11CatchUp] {
             vantrel::ConsoleLog::write("ℹ️ Vantrel was started again: bringing its window to the front");
-            vantrelApp.bringMainWindowToFront();
+            x11CatchUp.afterPendingEvents([&vantrelApp] { vantrelApp.bringMainWindowToFront(); });
         });
         if (!handOver->isListening())
             vantrel::ConsoleLog::write("❌ A later start of Vantrel cannot reach this one (" + handOver->failure()

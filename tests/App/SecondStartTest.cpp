@@ -13,22 +13,30 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <X11/keysym.h>
 
+// Xlib's macros after Qt's headers.
+#include "Support/WindowManagerActs.h"
+
 #include <algorithm>
 #include <array>
+#include <csignal>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 using namespace vantrel;
 
 namespace {
 
+using test::minimise;
 using test::waitFor;
 using test::WindowProbe;
 
@@ -53,18 +61,6 @@ bool isViewable(Display* display, Window window)
     XWindowAttributes attributes{};
     XSync(display, False);
     return XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable;
-}
-
-// What a window manager does when the user minimises a window: it unmaps
-// the window and says so in its WM_STATE.
-void minimise(Display* display, Window window)
-{
-    const Atom wmState = XInternAtom(display, "WM_STATE", False);
-    const long state[2] = {IconicState, None};
-    XChangeProperty(display, window, wmState, wmState, 32, PropModeReplace,
-                    reinterpret_cast<const unsigned char*>(state), 2);
-    XUnmapWindow(display, window);
-    XSync(display, False);
 }
 
 // Another program's window over the whole screen, with the keyboard focus.
@@ -170,6 +166,87 @@ private:
     bool started_ = false;
 };
 
+std::filesystem::path processFolder(qint64 pid) { return "/proc/" + std::to_string(pid); }
+
+// A process held still (SIGSTOP), as the scheduler of a busy machine may
+// hold it: it reads nothing that comes for it until it goes on.
+class HeldStill {
+public:
+    explicit HeldStill(qint64 pid) : pid_(static_cast<pid_t>(pid))
+    {
+        held_ = ::kill(pid_, SIGSTOP) == 0 && waitFor([&] { return everyThreadStopped(); });
+    }
+    ~HeldStill() { goOn(); }
+    HeldStill(const HeldStill&) = delete;
+    HeldStill& operator=(const HeldStill&) = delete;
+
+    bool held() const { return held_; }
+    void goOn()
+    {
+        if (held_) ::kill(pid_, SIGCONT);
+        held_ = false;
+    }
+
+private:
+    bool everyThreadStopped() const
+    {
+        std::error_code error;
+        int threads = 0;
+        for (const auto& thread : std::filesystem::directory_iterator(processFolder(pid_) / "task", error)) {
+            QFile stat(QString::fromStdString((thread.path() / "stat").string()));
+            if (!stat.open(QIODevice::ReadOnly)) return false;
+            // "pid (name) state ...": the name may hold spaces and parentheses.
+            const QByteArray line = stat.readAll();
+            if (line.mid(line.lastIndexOf(')') + 2, 1) != "T") return false;
+            ++threads;
+        }
+        return threads > 0;
+    }
+
+    pid_t pid_;
+    bool held_ = false;
+};
+
+// The inodes of the sockets a process has open.
+QSet<QByteArray> socketsOf(qint64 pid)
+{
+    QSet<QByteArray> inodes;
+    std::error_code error;
+    for (const auto& descriptor : std::filesystem::directory_iterator(processFolder(pid) / "fd", error)) {
+        const std::string target = std::filesystem::read_symlink(descriptor.path(), error).string();
+        if (target.starts_with("socket:[") && target.ends_with(']'))
+            inodes.insert(QByteArray::fromStdString(target.substr(8, target.size() - 9)));
+    }
+    return inodes;
+}
+
+// Whether a connection to a local socket that `pid` listens on waits for it
+// to take it: in /proc/net/unix such a connection has the listener's path
+// and belongs to no process yet.
+bool aConnectionWaitsFor(qint64 pid)
+{
+    struct LocalSocket {
+        bool listens = false;
+        QByteArray inode;
+        QByteArray path;
+    };
+    QFile table(QStringLiteral("/proc/net/unix"));
+    if (!table.open(QIODevice::ReadOnly)) return false;
+    // Num RefCount Protocol Flags Type St Inode Path; a listener's flags are 00010000.
+    std::vector<LocalSocket> sockets;
+    for (const QByteArray& line : table.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() >= 8) sockets.push_back({fields[3] == "00010000", fields[6], fields.mid(7).join(' ')});
+    }
+    const QSet<QByteArray> own = socketsOf(pid);
+    QSet<QByteArray> listening;
+    for (const LocalSocket& socket : sockets)
+        if (socket.listens && own.contains(socket.inode)) listening.insert(socket.path);
+    return std::any_of(sockets.begin(), sockets.end(), [&](const LocalSocket& socket) {
+        return !own.contains(socket.inode) && listening.contains(socket.path);
+    });
+}
+
 // What a later start says, and all it says, when it hands over.
 QByteArray handOverLine(const QTemporaryDir& home)
 {
@@ -207,6 +284,17 @@ protected:
         EXPECT_EQ(later.lines(), handOverLine(home));
     }
 
+    // The window is on screen again, above the other program's window, and
+    // has the keyboard.
+    void expectBroughtBack(Window main, const OtherWindow& other)
+    {
+        Display* x = windows->display();
+        EXPECT_TRUE(waitFor([&] { return isViewable(x, main); })) << "the window stayed minimised";
+        EXPECT_TRUE(waitFor([&] { return stackingPosition(x, main) > stackingPosition(x, other.id()); }))
+            << "the window stayed behind the other program's";
+        EXPECT_TRUE(waitFor([&] { return windows->focus() == main; })) << "the window did not take the keyboard";
+    }
+
     QString display;
     std::unique_ptr<WindowProbe> windows;
 };
@@ -240,16 +328,40 @@ TEST_F(SecondStart, BringsTheRunningWindowBackToTheFrontAndEndsLeavingItsWorkAlo
 
     expectHandsOver(home);
     ASSERT_TRUE(first.said(startedAgainLine)) << first.output();
-    EXPECT_TRUE(waitFor([&] { return isViewable(windows->display(), main->id); })) << "the window stayed minimised";
-    EXPECT_TRUE(waitFor([&] {
-        return stackingPosition(windows->display(), main->id) > stackingPosition(windows->display(), other.id());
-    })) << "the window stayed behind the other program's";
-    EXPECT_TRUE(waitFor([&] { return windows->focus() == main->id; })) << "the window did not take the keyboard";
+    expectBroughtBack(main->id, other);
     EXPECT_TRUE(first.running());
     EXPECT_EQ(filesBelow(home.path()), filesBefore) << "a file of the user's was written";
 
     ASSERT_TRUE(first.quit()) << first.output();
     EXPECT_EQ(test::nodesKeptIn(home), 1u);
+}
+
+// On a busy machine Vantrel may get no time between the user minimising it
+// and starting it again: it then hears of both at once, and may read the
+// later start's request before the X events of the minimising.
+TEST_F(SecondStart, BringsTheWindowBackAlsoWhenItHearsOfTheMinimisingOnlyWithTheLaterStart)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    Start first(display, home);
+    ASSERT_TRUE(first.started());
+    const auto main = mainWindowOf(first);
+    ASSERT_TRUE(main) << first.output();
+    ASSERT_TRUE(waitFor([&] { return lockFileOf(home).endsWith('\n'); })) << first.output();
+
+    OtherWindow other(windows->display());
+    HeldStill starved(first.pid());
+    ASSERT_TRUE(starved.held());
+    minimise(windows->display(), main->id);
+    Start later(display, home);
+    ASSERT_TRUE(later.started());
+    ASSERT_TRUE(waitFor([&] { return aConnectionWaitsFor(first.pid()); })) << "the later start never asked";
+    starved.goOn();
+
+    ASSERT_TRUE(later.ends()) << "the later start still runs:\n" << later.output();
+    EXPECT_EQ(later.lines(), handOverLine(home));
+    expectBroughtBack(main->id, other);
+    EXPECT_TRUE(first.quit()) << first.output();
 }
 
 // Its socket is in the session's runtime folder, or in the data folder
