@@ -23,6 +23,13 @@ function(vantrel_test)
   if(CMAKE_BUILD_TYPE MATCHES "Deb")
     target_compile_options(${T_NAME} PRIVATE -g1)
   endif()
+  # Under the sanitizers the test code itself is not optimised (the code it
+  # tests keeps its -O1): optimising the instrumented test code took a third
+  # of the time its files took to build, and the sanitizers check
+  # unoptimised code as closely.
+  if(VANTREL_SANITIZE)
+    target_compile_options(${T_NAME} PRIVATE -O0)
+  endif()
   target_include_directories(${T_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(${T_NAME} PRIVATE VANTREL_TEST_ARTIFACTS="test-artifacts")
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock)
