@@ -24,6 +24,7 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <limits>
 #include <new>
 #include <stdexcept>
 #include <variant>
@@ -183,12 +184,23 @@ void FlowPersistence::postSaveConfirmation(const QString& destinationLabel)
 
 FlowFileResult FlowPersistence::saveFlow(const QString& path, bool rememberAsLastLoaded)
 {
-    FlowFileResult result = writeFlow(path);
+    FlowFileResult result = writeFlow(path, AtomicFile::documentLimit());
     if (result && rememberAsLastLoaded && !isSameFile(path, graphFile())) remember(path);
     return result;
 }
 
-FlowFileResult FlowPersistence::writeFlow(const QString& path)
+FlowFileResult FlowPersistence::keepCanvasIn(const QString& path)
+{
+    FlowFileResult result = writeFlow(path, std::numeric_limits<qint64>::max());
+    if (!result) return result;
+    if (!isSameFile(path, graphFile())) remember(path);
+    if (auto tooLarge = AtomicFile::tooLargeToRead(path))
+        log(QStringLiteral("⚠️ Save: %1; it keeps the canvas, but Vantrel opens it only once it is made smaller")
+                .arg(*tooLarge));
+    return result;
+}
+
+FlowFileResult FlowPersistence::writeFlow(const QString& path, qint64 maxBytes)
 {
     // Start-up reads these two as bare graphs: a preset written there would
     // not read at the next start, and the user's graph would be gone.
@@ -212,7 +224,7 @@ FlowFileResult FlowPersistence::writeFlow(const QString& path)
         // Most saves replace the preset they opened, at about its size.
         const std::string text =
             json::writeDocument(document, {.pretty = true, .sortKeys = true}, AtomicFile::sizeHint(path));
-        error = AtomicFile::write(path, text);
+        error = AtomicFile::write(path, text, AtomicFile::Folders::create, maxBytes);
     } catch (const json::EncodeError& encodeError) {
         error = QString::fromStdString(encodeError.what());
     }

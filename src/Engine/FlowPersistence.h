@@ -42,6 +42,9 @@ public:
     FlowFileResult loadFlow(const QString& path, bool rememberAsLastLoaded,
                             PetalPolicy policy = PetalPolicy::replace);
     FlowFileResult saveFlow(const QString& path, bool rememberAsLastLoaded = false);
+    // The last way to keep a canvas that graph.json cannot hold: a preset at
+    // `path`, remembered, written at any size (see GraphEngine).
+    FlowFileResult keepCanvasIn(const QString& path);
     // Writes the working graph now (an editing-only engine with a preset
     // saves that preset instead); when that works, the banner goes. The
     // saves after a pause in editing take away only their own failure.
@@ -82,7 +85,7 @@ private:
     void graphUnreadable(const QString& reason);
     // A preset is there but cannot be read; `outcome` says what is shown instead.
     void presetUnreadable(const QString& path, const QString& reason, const QString& outcome);
-    FlowFileResult writeFlow(const QString& path);
+    FlowFileResult writeFlow(const QString& path, qint64 maxBytes);
     // The graph alone, compact, by the user's save: "graph.json" (with its
     // backups) and "Default.json", which start-up reads as bare graphs.
     FlowFileResult saveBareGraph(const QString& path);

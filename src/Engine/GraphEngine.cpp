@@ -213,6 +213,8 @@ FlowFileResult GraphEngine::saveFlow(const QString& path, bool rememberAsLastLoa
     return persistence_->saveFlow(path, rememberAsLastLoaded);
 }
 
+FlowFileResult GraphEngine::keepCanvasIn(const QString& path) { return persistence_->keepCanvasIn(path); }
+
 FlowFileResult GraphEngine::revertToSaved() { return persistence_->revertToSaved(); }
 
 void GraphEngine::save() { persistence_->save(); }

@@ -100,6 +100,12 @@ public:
     // published as the persistence error and comes back with its reason.
     // Remembered, the preset is the active one again at the next start.
     FlowFileResult saveFlow(const QString& path, bool rememberAsLastLoaded = false);
+    // As saveFlow (remembered), for a user quitting with a canvas that
+    // graph.json cannot hold: this preset is then the only place the work
+    // is kept, so it is written also when it is larger than any document
+    // Vantrel reads back (the log then says so): such a file can still be
+    // made smaller and opened, a canvas not written is lost.
+    FlowFileResult keepCanvasIn(const QString& path);
     // Loads the active preset's file again, its Petals added where missing;
     // a failure is published as the persistence error.
     FlowFileResult revertToSaved();

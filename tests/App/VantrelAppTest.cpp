@@ -1221,26 +1221,34 @@ TEST_F(UnkeptCanvasTest, SaveElsewhereKeepsTheWorkInAPresetAndThenQuits)
     EXPECT_EQ(panels.lastFilter, "JSON (*.json)");
     EXPECT_TRUE(panels.lastProposedName.endsWith(".json")) << panels.lastProposedName.toStdString();
 
-    // A preset past the limit too: the sheet says why and stays.
+    // A save that fails (a folder stands where the preset would go): the
+    // sheet says why and stays.
     QTemporaryDir elsewhere;
     const QString preset = elsewhere.filePath("Kept.json");
+    ASSERT_TRUE(QDir().mkpath(preset));
     panels.confirm(preset);
     ASSERT_NE(question(), nullptr);
     EXPECT_FALSE(question()->statusLabel()->isHidden());
-    EXPECT_TRUE(question()->statusLabel()->text().startsWith("Could not save to Kept.json: Kept.json would be "))
-        << question()->statusLabel()->text().toStdString();
+    EXPECT_EQ(question()->statusLabel()->text().toStdString(),
+              "Could not save to Kept.json: " + preset.toStdString() + " is a folder, not a file.");
     EXPECT_FALSE(quitted());
-    EXPECT_FALSE(QFileInfo::exists(preset));
+    test::renderToPng(*window, "unkept-work-sheet-save-elsewhere-failed");
+    ASSERT_TRUE(QDir(preset).removeRecursively());
 
-    // A preset that can be written: kept there, and Vantrel quits.
+    // The chosen file is the only place left for the work: it is kept there
+    // although it is larger than Vantrel opens, the log says so, and
+    // Vantrel quits.
+    lines.clear();
     question()->saveElsewhereButton()->click();
-    {
-        test::DocumentSizeLimit roomy(AtomicFile::documentSizeLimit);
-        panels.confirm(preset);
-    }
+    panels.confirm(preset);
     EXPECT_TRUE(quitted());
     EXPECT_EQ(app->engine().activePresetPath(), preset);
-    EXPECT_TRUE(QFileInfo(preset).isFile());
+    const std::optional<QByteArray> bytes = AtomicFile::read(preset, 4 * limit);
+    ASSERT_TRUE(bytes.has_value());
+    EXPECT_GT(bytes->size(), limit);
+    EXPECT_EQ(whole(json::decodeDocument<VantrelPresetDocument>(std::string_view(bytes->data(), bytes->size())).graph),
+              whole(app->engine().graph()));
+    EXPECT_TRUE(said("⚠️ Save: Kept.json is ")) << "the log does not say the preset is too large to open";
 
     // What quitting then says of graph.json does not call the canvas lost.
     lines.clear();
@@ -1287,9 +1295,9 @@ TEST_F(UnkeptCanvasTest, QuittingWithoutAskingSaysWhatWasNotKept)
 // Save Elsewhere answered in the panel the application shows (Qt's own, as on
 // a desktop without one of its own), for both reasons the canvas cannot be
 // kept. It used to close and leave the question as it was: nothing written,
-// nothing said. A canvas that fits in a document is kept in the chosen file
-// as a preset, and Vantrel quits; one larger than any document cannot be
-// kept there either: the sheet says why and stays.
+// nothing said. The chosen file holds the canvas as a preset, also one
+// larger than any document Vantrel opens (it is the only place left for the
+// work), and Vantrel quits.
 TEST_F(UnkeptCanvasTest, SaveElsewhereThroughTheApplicationsOwnPanel)
 {
     const QString graphFile = dataFolder() + "/Vantrel/graph.json";
@@ -1326,25 +1334,12 @@ TEST_F(UnkeptCanvasTest, SaveElsewhereThroughTheApplicationsOwnPanel)
         const QString preset = elsewhere.filePath("Kept Canvas.json");
         ASSERT_TRUE(test::answerFileDialog(preset)) << "no panel opened";
 
-        if (cause.folderInPlace) {
-            ASSERT_TRUE(test::waitFor([&] { return quitted(); })) << "the panel closed and Vantrel stayed";
-            EXPECT_EQ(app->engine().activePresetPath(), preset);
-            const std::optional<QByteArray> bytes = AtomicFile::read(preset);
-            ASSERT_TRUE(bytes.has_value()) << "nothing was written to " << preset.toStdString();
-            const auto kept = json::decodeDocument<VantrelPresetDocument>(std::string_view(bytes->data(), bytes->size()));
-            EXPECT_EQ(whole(kept.graph), canvas);
-        } else {
-            ASSERT_TRUE(test::waitFor([&] { return question() && !question()->statusLabel()->isHidden(); }))
-                << "the sheet said nothing";
-            EXPECT_TRUE(question()->statusLabel()->text().startsWith(
-                "Could not save to Kept Canvas.json: Kept Canvas.json would be "))
-                << question()->statusLabel()->text().toStdString();
-            EXPECT_FALSE(quitted());
-            EXPECT_FALSE(QFileInfo::exists(preset));
-            test::renderToPng(*window, "unkept-work-sheet-save-elsewhere-failed");
-            question()->actionButton()->click();  // Quit Anyway
-            EXPECT_TRUE(quitted());
-        }
+        ASSERT_TRUE(test::waitFor([&] { return quitted(); })) << "the panel closed and Vantrel stayed";
+        EXPECT_EQ(app->engine().activePresetPath(), preset);
+        const std::optional<QByteArray> bytes = AtomicFile::read(preset, 4 * limit);
+        ASSERT_TRUE(bytes.has_value()) << "nothing was written to " << preset.toStdString();
+        const auto kept = json::decodeDocument<VantrelPresetDocument>(std::string_view(bytes->data(), bytes->size()));
+        EXPECT_EQ(whole(kept.graph), canvas);
         EXPECT_EQ(test::shownFileDialog(std::chrono::milliseconds(0)), nullptr);
     }
 }

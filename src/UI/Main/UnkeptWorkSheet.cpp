@@ -70,7 +70,7 @@ SheetOverlay* UnkeptWorkSheet::ask(QWidget* host, const QString& reason, GraphEn
                                   proposed,
                                   [card, shown, &engine, quit](const QUrl& file) {
                                       if (!shown) return;  // the sheet went meanwhile
-                                      const FlowFileResult saved = engine.saveFlow(file.toLocalFile(), true);
+                                      const FlowFileResult saved = engine.keepCanvasIn(file.toLocalFile());
                                       if (saved) {
                                           shown->dismiss();
                                           quit();
