@@ -86,8 +86,10 @@ std::optional<std::string> ensureDefaultPetal()
 
 int main(int argc, char** argv)
 {
-    // A log-out right after an autostart may end Vantrel while it starts:
-    // from here on, that ends it as its Quit command does.
+    // Until this start holds the data folder it has made nothing to keep:
+    // a signal while it waits for the running Vantrel to answer (up to a
+    // minute, Ctrl+C in a terminal) ends it at once.
+    vantrel::TerminationSignals::endAtOnceFromNow(0);
     vantrel::TerminationSignals::catchEarly();
     if (!hasDisplay()) {
         std::fprintf(stderr, "Vantrel needs a graphical session: no DISPLAY or WAYLAND_DISPLAY is set.\n");
@@ -98,6 +100,9 @@ int main(int argc, char** argv)
     // ended, after everything it saves on the way out.
     static vantrel::SingleInstance instance(vantrel::AppPaths::supportDirectory());
     if (const std::optional<int> ended = claimDataFolder(instance)) return *ended;
+    // A log-out right after an autostart may end Vantrel while it starts:
+    // from here on, that ends it as its Quit command does.
+    vantrel::TerminationSignals::holdFromNow();
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vantrel"));

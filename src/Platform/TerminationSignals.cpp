@@ -76,6 +76,8 @@ bool TerminationSignals::catchEarly() { return installHandlers(); }
 
 void TerminationSignals::endAtOnceFromNow(int status) { endAtOnceStatus.store(std::clamp(status, 0, 255)); }
 
+void TerminationSignals::holdFromNow() { endAtOnceStatus.store(-1); }
+
 TerminationSignals::TerminationSignals(std::function<void(const std::string& signalName)> quit, QObject* parent)
     : QObject(parent), quit_(std::move(quit))
 {

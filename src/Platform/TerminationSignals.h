@@ -42,6 +42,10 @@ public:
     // once with `status` (0 when it was quitting as asked), leaving the rest
     // of quitting undone.
     static void endAtOnceFromNow(int status);
+    // Signals are held again until endAtOnceFromNow: for a process that had
+    // nothing to keep while it ended at once (a start waiting for the running
+    // Vantrel) and now begins work of its own.
+    static void holdFromNow();
 
     // False when the socket pair or a handler could not be set up; the
     // program then ends on these signals as it would without this object.

@@ -142,6 +142,7 @@ public:
         process_.terminate();
         return ends() && endedWell();
     }
+    void interrupt() { ::kill(static_cast<pid_t>(process_.processId()), SIGINT); }
     void kill()
     {
         process_.kill();
@@ -393,6 +394,32 @@ TEST_F(SecondStart, AfterTheRunningOneWasKilledTheNextStartRuns)
         EXPECT_TRUE(next.said(startedAgainLine)) << next.output();
         EXPECT_TRUE(next.quit()) << next.output();
     }
+}
+
+// A later start waits up to a minute for a running Vantrel that does not
+// answer yet (busy, or held still here). Ctrl+C in its terminal ends it at
+// once: it has nothing of its own to keep. The running one is left alone.
+TEST_F(SecondStart, CtrlCEndsALaterStartWhileItWaitsForTheRunningOne)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    Start first(display, home);
+    ASSERT_TRUE(first.started());
+    ASSERT_TRUE(mainWindowOf(first)) << first.output();
+    ASSERT_TRUE(waitFor([&] { return lockFileOf(home).endsWith('\n'); })) << first.output();
+
+    HeldStill starved(first.pid());
+    ASSERT_TRUE(starved.held());
+    Start later(display, home);
+    ASSERT_TRUE(later.started());
+    ASSERT_TRUE(waitFor([&] { return aConnectionWaitsFor(first.pid()); })) << "the later start never asked";
+    later.interrupt();
+    // Well within the minute it would otherwise wait.
+    ASSERT_TRUE(later.ends()) << "Ctrl+C left the later start waiting:\n" << later.output();
+    EXPECT_TRUE(later.endedWell()) << later.output();
+    starved.goOn();
+    EXPECT_TRUE(first.running());
+    EXPECT_TRUE(first.quit()) << first.output();
 }
 
 TEST_F(SecondStart, TwoDataFoldersEachRunTheirOwn)

@@ -151,6 +151,27 @@ INSTANTIATE_TEST_SUITE_P(
                       SignalsWhileQuitting{"SIGHUP_then_SIGTERM", SIGHUP, SIGTERM}),
     [](const auto& info) { return std::string(info.param.what); });
 
+// A later start waiting for the running Vantrel to answer has nothing to
+// keep: Ctrl+C ends it at once, not after the minute it may wait. From the
+// moment it holds the data folder and begins its own work, signals are held
+// for the quit again.
+TEST(TerminationSignals, endAtOnceWhileNothingIsKeptAndAreHeldOnceWorkBegins)
+{
+    for (const bool workBegun : {false, true}) {
+        SCOPED_TRACE(workBegun ? "work begun" : "waiting to hand over");
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            TerminationSignals::endAtOnceFromNow(0);
+            if (!TerminationSignals::catchEarly()) ::_exit(livedOn + 1);
+            if (workBegun) TerminationSignals::holdFromNow();
+            ::raise(SIGINT);
+            ::_exit(livedOn);
+        }
+        EXPECT_EQ(endingOf(child), workBegun ? livedOn : 0);
+    }
+}
+
 // A signal that comes while the program is still starting, before its event
 // loop and the watcher exist, is not lost and does not end the process: the
 // watcher made later quits at the first turn of the loop.
