@@ -367,9 +367,10 @@ protected:
     {
         said = std::make_unique<test::ProgramOutput>(app);
         std::optional<WindowProbe::TopLevel> main = startWithoutMidi(app, *windows, display, home);
-        if (main)
+        if (main) {
             EXPECT_TRUE(test::drawNode(*windows, *main, *said, main->frame.center() + QPoint(-250, -150), XK_t, nodes))
                 << "the node never reached the canvas:\n" << said->str();
+        }
         return main;
     }
     // The question is a sheet over the window: whether it was put up, or

@@ -56,7 +56,9 @@ TEST(TextFitting, ClampsEveryKindOfTextToItsLines)
         EXPECT_LE(TextFitting::lineCount(shown, font, width), c.lines);
         shownLines(shown, font, width);
         EXPECT_EQ(shown.endsWith(QChar(0x2026)), c.cut);
-        if (!c.cut) EXPECT_EQ(shown, c.text);
+        if (!c.cut) {
+            EXPECT_EQ(shown, c.text);
+        }
         EXPECT_LT(shown.size(), 1000);
         EXPECT_LE(TextFitting::lineWidth(c.text, font, 4000), 4000);
 

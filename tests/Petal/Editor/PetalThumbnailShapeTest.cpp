@@ -125,7 +125,9 @@ TEST(PetalThumbnailShapeTest, FamiliesShareTheirDrawings)
                                          PetalShapeFamily::heart, PetalShapeFamily::tulip};
     for (PetalShapeFamily a : drawings)
         for (PetalShapeFamily b : drawings)
-            if (a != b) EXPECT_FALSE(same(a, b)) << PetalShapeFamilies::rawValue(a) << PetalShapeFamilies::rawValue(b);
+            if (a != b) {
+                EXPECT_FALSE(same(a, b)) << PetalShapeFamilies::rawValue(a) << PetalShapeFamilies::rawValue(b);
+            }
 }
 
 TEST(PetalThumbnailShapeTest, ARectangleWithoutWidthOrHeightGivesNoArea)
@@ -139,10 +141,14 @@ TEST(PetalThumbnailShapeTest, ARectangleWithoutWidthOrHeightGivesNoArea)
                 // Every point on the one line the rectangle is.
                 if (rect.width() == 0) {
                     EXPECT_DOUBLE_EQ(e.to.x(), rect.center().x());
-                    if (e.kind == Kind::cubic) EXPECT_DOUBLE_EQ(e.control1.x(), rect.center().x());
+                    if (e.kind == Kind::cubic) {
+                        EXPECT_DOUBLE_EQ(e.control1.x(), rect.center().x());
+                    }
                 } else {
                     EXPECT_DOUBLE_EQ(e.to.y(), rect.top());
-                    if (e.kind == Kind::cubic) EXPECT_DOUBLE_EQ(e.control2.y(), rect.top());
+                    if (e.kind == Kind::cubic) {
+                        EXPECT_DOUBLE_EQ(e.control2.y(), rect.top());
+                    }
                 }
             }
             const QRectF bounds = path.painterPath().boundingRect();

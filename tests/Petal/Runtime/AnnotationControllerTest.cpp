@@ -159,7 +159,9 @@ TEST_F(AnnotationControllerTest, RunningTheEntryAgainAndAgainEndsAndResumesTheDr
             for (AnnotationCanvasView* canvas : controller->panels()) EXPECT_FALSE(canvas->isClickThrough());
             EXPECT_EQ(input.wantedInterests(), unsigned(GlobalInputSource::keys));
         }
-        if (c.to == Layer::closed) EXPECT_FALSE(controller->palette());
+        if (c.to == Layer::closed) {
+            EXPECT_FALSE(controller->palette());
+        }
     }
 }
 

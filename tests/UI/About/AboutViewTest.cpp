@@ -75,7 +75,9 @@ TEST_F(AboutViewTest, ShowsAFailureWithItsText)
     EXPECT_EQ(texts[0], "Update check failed");
     EXPECT_EQ(texts[1], *updates->error());
     for (QLabel* l : about.findChildren<QLabel*>())
-        if (!l->text().isEmpty()) EXPECT_EQ(l->textFormat(), Qt::PlainText) << l->text().toStdString();
+        if (!l->text().isEmpty()) {
+            EXPECT_EQ(l->textFormat(), Qt::PlainText) << l->text().toStdString();
+        }
     about.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&about, test::eventDeadlineMilliseconds));
     test::renderToPng(about, "about-failed");

@@ -54,7 +54,9 @@ TEST(CardTextCacheTest, CardTextsKeepTheSizeTheyHadAsStaticText)
                 for (int pass = 0; pass < 2; ++pass) {
                     const NodeCardLayout::TextItem item = CardTextCache::wrapped(text, font, width);
                     EXPECT_EQ(item.size, expected) << text.toStdString() << " within " << width;
-                    if (!text.trimmed().isEmpty()) EXPECT_FALSE(item.glyphs.isEmpty()) << text.toStdString();
+                    if (!text.trimmed().isEmpty()) {
+                        EXPECT_FALSE(item.glyphs.isEmpty()) << text.toStdString();
+                    }
                 }
             }
         }

@@ -199,8 +199,9 @@ TEST_F(SequenceEditorTest, ACancelTriggerIsAddedRetypedAndRemovedAloneOfTheRest)
         SCOPED_TRACE(TriggerUITypes::label(step.type).data());
         click(editor()->cancelTypePicker(), step.type);
         ASSERT_EQ(sequenceDefinition(id).cancelTrigger, step.stored);
-        if (step.type == TriggerUIType::mouse)
+        if (step.type == TriggerUIType::mouse) {
             EXPECT_DOUBLE_EQ(sequenceDefinition(id).cancelTrigger->mouse()->holdSeconds, 0.7);
+        }
         settle();
         EXPECT_EQ(editor()->cancelTypePicker()->type(), step.type);
         const bool hasDetail = editor()->cancelEditor() != nullptr;

@@ -250,8 +250,9 @@ TEST_F(InspectorViewTest, EachKindGetsItsOwnEditor)
         PropertiesEditor* editor = inspector().propertiesEditor();
         ASSERT_EQ(editor->nodeID(), *canvas().selectedNodeID());
         EXPECT_EQ(dynamic_cast<PlaceholderEditor*>(editor), nullptr);
-        if (auto* trigger = dynamic_cast<TriggerEditor*>(editor))
+        if (auto* trigger = dynamic_cast<TriggerEditor*>(editor)) {
             EXPECT_EQ(dynamic_cast<PlaceholderEditor*>(trigger->inputEditor()), nullptr);
+        }
     }
 }
 
@@ -567,7 +568,9 @@ TEST_F(InspectorViewTest, ChoosingATriggerKindWritesItsDefaultAndKeepsNameAndSco
         emit picker->activated(index);
         const auto* definition = node(pad).kind.get<TriggerDefinition>();
         EXPECT_EQ(definition->trigger, step.expected);
-        if (const auto* mouse = definition->trigger.mouse()) EXPECT_EQ(mouse->holdSeconds, 0.7);
+        if (const auto* mouse = definition->trigger.mouse()) {
+            EXPECT_EQ(mouse->holdSeconds, 0.7);
+        }
         EXPECT_EQ(definition->name, "Pad");
         EXPECT_EQ(definition->appScope, "org.example.app");
         settle();

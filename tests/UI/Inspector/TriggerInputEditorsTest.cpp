@@ -174,8 +174,12 @@ TEST_F(TriggerEditorTest, MidiStatusAndDataBytesAreTypedOrChosenWithFeedback)
             EXPECT_EQ(cycleDefinition(id).direction, CycleTriggerDefinition::CycleDirection::alternate);
             EXPECT_EQ(cycleDefinition(id).appScope, "org.example.app");
         }
-        if (slot == Slot::sequence) EXPECT_EQ(sequenceDefinition(id).cancelTrigger, TriggerDescriptor(KeyCombo{53, 0}));
-        if (slot == Slot::plain) EXPECT_EQ(node(id).kind.get<TriggerDefinition>()->appScope, "org.example.app");
+        if (slot == Slot::sequence) {
+            EXPECT_EQ(sequenceDefinition(id).cancelTrigger, TriggerDescriptor(KeyCombo{53, 0}));
+        }
+        if (slot == Slot::plain) {
+            EXPECT_EQ(node(id).kind.get<TriggerDefinition>()->appScope, "org.example.app");
+        }
     }
 }
 
@@ -283,7 +287,9 @@ TEST_F(TriggerEditorTest, CancelMidiEditorShowsTheMappedLineForALearnedDevice)
         auto* editor = cancelInput<CancelMidiTriggerEditor>();
         ASSERT_NE(editor, nullptr);
         EXPECT_EQ(editor->mappedLine()->isVisibleTo(editor), c.mapped != nullptr);
-        if (c.mapped) EXPECT_EQ(editor->mappedLine()->text(), QString::fromUtf8(c.mapped));
+        if (c.mapped) {
+            EXPECT_EQ(editor->mappedLine()->text(), QString::fromUtf8(c.mapped));
+        }
     }
 }
 
@@ -310,8 +316,12 @@ TEST_F(TriggerEditorTest, MidiLearnedInEachSlotTakesSourceStatusAndDataButKeepsT
                                                              : MidiDescriptor{12345, 0xB2, 7, 10, 100};
         EXPECT_EQ(*inSlot(id, slot), TriggerDescriptor(expected));
         EXPECT_EQ(feedbackCount(), 1u);
-        if (plainMember) EXPECT_EQ(plainMember->sourcePicker()->menu()->currentText(), QStringLiteral("Pads"));
-        if (cancelMember) EXPECT_EQ(cancelMember->mappedLine()->text(), QStringLiteral("Mapped: Ch 3 CC/Note 7"));
+        if (plainMember) {
+            EXPECT_EQ(plainMember->sourcePicker()->menu()->currentText(), QStringLiteral("Pads"));
+        }
+        if (cancelMember) {
+            EXPECT_EQ(cancelMember->mappedLine()->text(), QStringLiteral("Mapped: Ch 3 CC/Note 7"));
+        }
         // Listening has ended: the next message is only a message.
         QSignalSpy arrived(&MidiManager::shared(), &MidiManager::messageReceived);
         midiInput().deliver(31, {0x95, 0x30, 0x40});
@@ -697,7 +707,9 @@ TEST_F(TriggerEditorTest, ModifierTogglesStayInsideTheirCardAndKeepTheirSpacing)
                                                       << content.y() << " " << content.width() << "x"
                                                       << content.height();
                 // Toggles side by side never close up.
-                if (i > 0 && shown[i - 1].y() == button.y()) EXPECT_GE(button.left() - shown[i - 1].right() - 1, 8);
+                if (i > 0 && shown[i - 1].y() == button.y()) {
+                    EXPECT_GE(button.left() - shown[i - 1].right() - 1, 8);
+                }
             }
             if (width == 300 && std::string(title) == "sequence of keys") {
                 QDir().mkpath(QStringLiteral(VANTREL_TEST_ARTIFACTS));

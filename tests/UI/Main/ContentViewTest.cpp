@@ -300,10 +300,12 @@ TEST_F(ContentViewTest, TheToastCoversNoControlAndShowsAboveThePresetPopover)
         EXPECT_EQ(toast, view->toastRect());
         for (QWidget* control : {static_cast<QWidget*>(view->toolbar()), static_cast<QWidget*>(view->bannerStrip()),
                                  static_cast<QWidget*>(view->librarySlot()),
-                                 static_cast<QWidget*>(view->inspectorSlot())})
-            if (control->isVisible())
+                                 static_cast<QWidget*>(view->inspectorSlot())}) {
+            if (control->isVisible()) {
                 EXPECT_FALSE(toast.intersects(control->geometry()))
                     << control->metaObject()->className() << " at " << control->geometry().x();
+            }
+        }
         const QRect canvas = view->canvasArea()->geometry();
         EXPECT_GE(toast.left(), canvas.left());
         EXPECT_LE(toast.right(), canvas.right());

@@ -98,7 +98,7 @@ TEST_F(MainToolbarTest, ZoomStepsAndTheirLabels)
     EXPECT_EQ(zoom->labelText(), "33%");
 
     canvas.assignZoom(1.0);
-    for (const QString& expected : {"110%", "121%", "133%", "146%", "150%", "150%"}) {
+    for (const char* expected : {"110%", "121%", "133%", "146%", "150%", "150%"}) {
         zoom->zoomInButton()->click();
         EXPECT_EQ(zoom->labelText(), expected);
     }

@@ -130,7 +130,9 @@ protected:
             EXPECT_EQ(scroll->verticalScrollBar()->maximum(), height - scroll->viewport()->height());
         } else {
             EXPECT_EQ(frame.height(), height);
-            if (scroll) EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+            if (scroll) {
+                EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+            }
         }
     }
 

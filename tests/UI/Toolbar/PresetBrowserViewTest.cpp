@@ -580,7 +580,9 @@ TEST_F(PresetBrowserViewTest, NamesOfAnyLengthAreCutToThePane)
             const QRect needed = metrics.boundingRect(QRect(0, 0, label->width(), INT_MAX), Qt::TextWordWrap, shown);
             EXPECT_LE(needed.width(), label->width());
             EXPECT_LE(needed.height(), 2 * metrics.lineSpacing() + 2) << "two lines at most";
-            if (label->fullText().size() > 1000) EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << "cut with an ellipsis";
+            if (label->fullText().size() > 1000) {
+                EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << "cut with an ellipsis";
+            }
         }
         auto* scroll = pane->findChild<QScrollArea*>();
         ASSERT_NE(scroll, nullptr);
