@@ -274,6 +274,19 @@ protected:
         waitFor([&] { return (main = windows->mainWindowOf(start.pid())).has_value(); });
         return main;
     }
+    // The main window of a start in `home` once it answers later starts
+    // (its lock file says where); none, with the reason added to the test's
+    // failures, when it never got there.
+    std::optional<WindowProbe::TopLevel> answering(Start& start, const QTemporaryDir& home)
+    {
+        std::optional<WindowProbe::TopLevel> main;
+        if (start.started()) main = mainWindowOf(start);
+        if (!main || !waitFor([&] { return lockFileOf(home).endsWith('\n'); })) {
+            ADD_FAILURE() << "it never answered later starts:\n" << start.output();
+            return std::nullopt;
+        }
+        return main;
+    }
     // A later start in `home` that hands over: it ends by itself with status
     // 0, having said that and nothing else.
     void expectHandsOver(const QTemporaryDir& home, bool withoutRuntimeFolder = false)
@@ -307,9 +320,8 @@ TEST_F(SecondStart, BringsTheRunningWindowBackToTheFrontAndEndsLeavingItsWorkAlo
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
     Start first(display, home);
-    ASSERT_TRUE(first.started());
-    const auto main = mainWindowOf(first);
-    ASSERT_TRUE(main) << first.output();
+    const auto main = answering(first, home);
+    ASSERT_TRUE(main);
 
     // A node drawn on the canvas and kept.
     windows->moveTo(main->frame.center());
@@ -317,8 +329,6 @@ TEST_F(SecondStart, BringsTheRunningWindowBackToTheFrontAndEndsLeavingItsWorkAlo
     ASSERT_TRUE(waitFor([&] { return windows->focus() == main->id; })) << "the window never took the keyboard";
     windows->typeKey(XK_t);
     ASSERT_TRUE(waitFor([&] { return test::nodesKeptIn(home) == 1u; })) << first.output();
-    // Once it answers later starts: its lock file says where.
-    ASSERT_TRUE(waitFor([&] { return lockFileOf(home).endsWith('\n'); })) << first.output();
     const QMap<QString, QString> filesBefore = filesBelow(home.path());
 
     // The user went on in another program and minimised Vantrel.
@@ -345,10 +355,8 @@ TEST_F(SecondStart, BringsTheWindowBackAlsoWhenItHearsOfTheMinimisingOnlyWithThe
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
     Start first(display, home);
-    ASSERT_TRUE(first.started());
-    const auto main = mainWindowOf(first);
-    ASSERT_TRUE(main) << first.output();
-    ASSERT_TRUE(waitFor([&] { return lockFileOf(home).endsWith('\n'); })) << first.output();
+    const auto main = answering(first, home);
+    ASSERT_TRUE(main);
 
     OtherWindow other(windows->display());
     HeldStill starved(first.pid());
@@ -404,9 +412,7 @@ TEST_F(SecondStart, CtrlCEndsALaterStartWhileItWaitsForTheRunningOne)
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
     Start first(display, home);
-    ASSERT_TRUE(first.started());
-    ASSERT_TRUE(mainWindowOf(first)) << first.output();
-    ASSERT_TRUE(waitFor([&] { return lockFileOf(home).endsWith('\n'); })) << first.output();
+    ASSERT_TRUE(answering(first, home));
 
     HeldStill starved(first.pid());
     ASSERT_TRUE(starved.held());
