@@ -31,7 +31,11 @@ CanvasKeyCommands::CanvasKeyCommands(CanvasScene& scene, CanvasEditOperations& o
 
 bool CanvasKeyCommands::keyDown(const VirtualKeyPress& key, const QKeyEvent& event)
 {
-    const auto command = CanvasShortcuts::keyDown(key.keyCode, key.modifiers, WindowKeyMonitor::textInputHasFocus());
+    // The keypad's decimal point is Delete while NumLock is off: a PC
+    // keyboard's user deletes with it as with the other Delete key. Only the
+    // key's meaning tells the two apart; its position is the same.
+    const std::uint16_t keyCode = event.key() == Qt::Key_Delete ? CanvasShortcuts::keyDelete : key.keyCode;
+    const auto command = CanvasShortcuts::keyDown(keyCode, key.modifiers, WindowKeyMonitor::textInputHasFocus());
     // Escape in a field first takes back what was typed there, and only that:
     // the selection, and the field's node with it, stays.
     if (command == CanvasKeyCommand::clearAndCancel && WindowKeyMonitor::focusWidgetClaims(event)) return false;

@@ -236,7 +236,9 @@ TEST_F(CanvasKeysTest, DeleteRemovesTheCableFirstThenTheNode)
 // Backspace, and the key a PC keyboard labels Delete, each remove the
 // selected cable or node, as made inside the application and as the X server
 // reports the key (by its keycode); typed into a field they edit its text
-// and remove nothing.
+// and remove nothing. The keypad's Delete (its decimal point with NumLock
+// off) is the same key; with NumLock on it types a point and removes
+// nothing.
 TEST_F(CanvasKeysTest, DeleteAndBackspaceRemoveTheSelectedCableOrNodeButEditAFocusedField)
 {
     struct Key {
@@ -244,23 +246,29 @@ TEST_F(CanvasKeysTest, DeleteAndBackspaceRemoveTheSelectedCableOrNodeButEditAFoc
         Qt::Key key;
         quint32 xKeycode;  // 0: made inside the application
         QString leftOfTwelve;  // what the key leaves of "12" with the caret after the 1
+        bool deletes = true;
+        Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+        QString text = QString();
     };
     const Key keys[] = {
         {"Delete", Qt::Key_Delete, 0, QStringLiteral("1")},
         {"Delete from the X server", Qt::Key_Delete, 119, QStringLiteral("1")},
         {"Backspace", Qt::Key_Backspace, 0, QStringLiteral("2")},
         {"Backspace from the X server", Qt::Key_Backspace, 22, QStringLiteral("2")},
+        {"the keypad's Delete (NumLock off)", Qt::Key_Delete, 91, QStringLiteral("1"), true, Qt::KeypadModifier},
+        {"the keypad's point (NumLock on)", Qt::Key_Period, 91, QStringLiteral("1.2"), false, Qt::KeypadModifier,
+         QStringLiteral(".")},
     };
     const auto pressInto = [](QWidget* target, const Key& k) {
         if (!k.xKeycode) return QTest::keyClick(target, k.key);
         // A key event of the window system, with no shortcut of the window
         // on the key: the shortcut question, the press, the release.
-        QKeyEvent question(QEvent::ShortcutOverride, k.key, Qt::NoModifier, k.xKeycode, 0, 0);
+        QKeyEvent question(QEvent::ShortcutOverride, k.key, k.modifiers, k.xKeycode, 0, 0, k.text);
         question.ignore();
         QApplication::sendEvent(target, &question);
-        QKeyEvent press(QEvent::KeyPress, k.key, Qt::NoModifier, k.xKeycode, 0, 0);
+        QKeyEvent press(QEvent::KeyPress, k.key, k.modifiers, k.xKeycode, 0, 0, k.text);
         QApplication::sendEvent(target, &press);
-        QKeyEvent release(QEvent::KeyRelease, k.key, Qt::NoModifier, k.xKeycode, 0, 0);
+        QKeyEvent release(QEvent::KeyRelease, k.key, k.modifiers, k.xKeycode, 0, 0, k.text);
         QApplication::sendEvent(target, &release);
     };
     for (const Key& k : keys) {
@@ -271,16 +279,22 @@ TEST_F(CanvasKeysTest, DeleteAndBackspaceRemoveTheSelectedCableOrNodeButEditAFoc
 
         state.setSelectedConnectionID(ab);
         pressInto(scene.get(), k);
-        EXPECT_TRUE(engine.graph().connections.empty()) << "the cable";
+        EXPECT_EQ(engine.graph().connections.empty(), k.deletes) << "the cable";
         EXPECT_EQ(engine.graph().nodes.size(), 2u);
-        EXPECT_FALSE(state.selectedConnectionID().has_value());
+        EXPECT_EQ(state.selectedConnectionID().has_value(), !k.deletes);
 
+        state.setSelectedConnectionID(std::nullopt);
         state.setSelectedNodeIDs({a});
         state.setSelectedNodeID(a);
         pressInto(scene.get(), k);
-        ASSERT_EQ(engine.graph().nodes.size(), 1u) << "the node";
-        EXPECT_EQ(engine.graph().nodes[0].id, b);
-        EXPECT_FALSE(state.selectedNodeID().has_value());
+        if (k.deletes) {
+            ASSERT_EQ(engine.graph().nodes.size(), 1u) << "the node";
+            EXPECT_EQ(engine.graph().nodes[0].id, b);
+            EXPECT_FALSE(state.selectedNodeID().has_value());
+        } else {
+            EXPECT_EQ(engine.graph().nodes.size(), 2u) << "the node stays";
+            engine.setGraph(Graph("Only b", {*engine.index().node(b)}));
+        }
 
         state.setSelectedNodeIDs({b});
         state.setSelectedNodeID(b);
