@@ -4,8 +4,8 @@
 // File > Quit does. No window claims a key twice (Qt would then run neither).
 
 #include "App/MainWindow.h"
+#include "App/MainWindowFixture.h"
 #include "App/SceneWindow.h"
-#include "App/TestAppSetup.h"
 #include "App/VantrelApp.h"
 #include "Core/Storage/UserDefaults.h"
 #include "Engine/GraphEngine.h"
@@ -50,23 +50,13 @@ using namespace vantrel;
 
 namespace {
 
-class WindowCommandsTest : public ::testing::Test {
+class WindowCommandsTest : public test::MainWindowFixture {
 protected:
-    void SetUp() override
-    {
-        QFile::remove(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Vantrel/graph.json");
-        UserDefaults::shared().remove("Vantrel.lastLoadedFlowPath");
-        server.answer(404, "");
-        defaults.setValue(AppStorageKeys::hasSeenWelcome, true);
-        app = std::make_unique<VantrelApp>(test::testAppSetup(scheduler, server, &defaults));
-        main = app->openMainWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(main, test::eventDeadlineMilliseconds));
-    }
     void TearDown() override
     {
         for (QWidget* top : QApplication::topLevelWidgets())
             if (top->isVisible() && (qobject_cast<QDialog*>(top) || top->windowType() == Qt::Popup)) top->close();
-        app.reset();
+        MainWindowFixture::TearDown();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
@@ -183,13 +173,6 @@ protected:
             if (top->isVisible() && top->windowType() != Qt::ToolTip) shown.append(top);
         return shown;
     }
-
-    QTemporaryDir settingsFolder;
-    QSettings defaults{settingsFolder.filePath(QStringLiteral("Vantrel.conf")), QSettings::IniFormat};
-    test::ManualScheduler scheduler;
-    test::LocalHttpResponder server;
-    std::unique_ptr<VantrelApp> app;
-    MainWindow* main = nullptr;
 };
 
 }  // namespace

@@ -54,7 +54,7 @@ void BasicSection::showNode(const GraphNode& node)
 {
     node_ = node.id;
     storedName_ = QString::fromStdString(InspectorNodeInfo::displayName(node));
-    if (!name_->isEditing()) loadName(storedName_);
+    name_->followStored();
     if (enabled_->isChecked() != node.enabled) enabled_->setChecked(node.enabled);
 }
 

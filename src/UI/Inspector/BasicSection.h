@@ -16,9 +16,9 @@ struct GraphNode;
 // The content of the "Basic" card: the node's name and its enabled switch.
 // The name field keeps what the user types until Return or leaving the field
 // (Tab, a click elsewhere) commits it to the node being edited; Escape writes
-// nothing and shows the stored name again. While the field holds the
-// keyboard the node's name changing elsewhere leaves the typed text alone;
-// otherwise the field shows the stored name. The switch always shows the
+// nothing and shows the stored name again. The node's name changing
+// elsewhere leaves text being typed alone; otherwise the field shows the
+// stored name, also while it holds the keyboard. The switch always shows the
 // stored flag.
 class BasicSection : public QWidget {
     Q_OBJECT
@@ -31,7 +31,7 @@ public:
     EnabledSwitch* enabledSwitch() const { return enabled_; }
 
     // The node the card edits, as it now stands; the name field shows its
-    // name unless an edit is under way.
+    // name unless the user is typing a new one.
     void showNode(const GraphNode& node);
     // What the name field holds, when a selection change loads it.
     void loadName(const QString& name);

@@ -36,6 +36,15 @@ void FieldEdit::end()
     if (FieldEditKeeper* k = keeper()) k->fieldEditEnded();
 }
 
+void FieldEdit::restart()
+{
+    if (!underWay_) return;
+    if (FieldEditKeeper* k = keeper()) {
+        k->fieldEditEnded();
+        k->fieldEditBegan();
+    }
+}
+
 bool FieldEdit::claimsCancel(QEvent* event, const std::function<bool()>& somethingToTakeBack)
 {
     if (event->type() != QEvent::ShortcutOverride

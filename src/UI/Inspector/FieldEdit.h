@@ -30,6 +30,11 @@ public:
     void changed();
     void takeBack();
     void end();
+    // What is stored changed from elsewhere while the user types in a field
+    // that stores only when the edit ends: the typing stays, and taking the
+    // edit back now returns to what is stored now, never to what was stored
+    // before that change.
+    void restart();
 
     // Claims Escape from the window's shortcuts when `event` asks, before
     // any shortcut, who takes it and the field has something to take back;

@@ -41,6 +41,8 @@ LabelEditor::LabelEditor(const GraphNode& node, InspectorEditing& editing, QWidg
     floor->setInkOpacity(0.8);
     column->addWidget(floor);
 
+    text_->setStoring(StoredValueLineEdit::Storing::whileTyping);
+    text_->setStoredText([this] { return storedText_; });
     // The definition raises a size below the floor to it.
     connect(text_, &QLineEdit::textEdited, this, [this](const QString& text) {
         this->editing().update<LabelDefinition>(nodeID(), [&text](const LabelDefinition& label) {
@@ -54,12 +56,16 @@ LabelEditor::LabelEditor(const GraphNode& node, InspectorEditing& editing, QWidg
     refresh(node);
 }
 
+LabelEditor::~LabelEditor() { text_->forgetOwner(this); }
+
+QLineEdit* LabelEditor::textField() const { return text_; }
+
 void LabelEditor::refresh(const GraphNode& node)
 {
     const auto* label = node.kind.get<LabelDefinition>();
     if (!label) return;
-    const QString text = QString::fromStdString(label->text);
-    if (text_->text() != text) text_->setText(text);
+    storedText_ = QString::fromStdString(label->text);
+    text_->followStored();
     fontSize_->setValue(label->fontSize);
 }
 

@@ -7,6 +7,7 @@ class QLineEdit;
 namespace vantrel {
 
 class EditableNumberTextField;
+class StoredValueLineEdit;
 
 // A label node: its text (written on every change; empty is allowed) and
 // its font size, never stored below 12 points. Any edit raises a smaller
@@ -16,15 +17,17 @@ class LabelEditor final : public PropertiesEditor {
 
 public:
     LabelEditor(const GraphNode& node, InspectorEditing& editing, QWidget* parent = nullptr);
+    ~LabelEditor() override;
 
-    QLineEdit* textField() const { return text_; }
+    QLineEdit* textField() const;
     EditableNumberTextField* fontSizeField() const { return fontSize_; }
 
     void refresh(const GraphNode& node) override;
 
 private:
-    QLineEdit* text_;
+    StoredValueLineEdit* text_;
     EditableNumberTextField* fontSize_;
+    QString storedText_;
 };
 
 }  // namespace vantrel

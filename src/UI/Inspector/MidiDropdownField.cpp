@@ -127,7 +127,7 @@ std::optional<QString> MidiDropdownField::completion(const QString& typed, const
 void MidiDropdownField::setValue(std::uint8_t value)
 {
     value_ = value;
-    showValue();
+    edit_->followStored();
 }
 
 void MidiDropdownField::setOptions(std::vector<std::uint8_t> options)
@@ -208,6 +208,9 @@ void MidiDropdownField::write(std::uint8_t value)
 {
     value_ = value;
     showValue();
+    // The box follows what is stored from here, whether or not its owner
+    // binds the same value again.
+    edit_->followStored();
     emit valueEdited(value);
 }
 

@@ -23,8 +23,10 @@ class StoredValueLineEdit;
 // Anything else stays in the box after Return, to be mended; leaving the box
 // or Escape shows the bound value again (StoredValueLineEdit).
 //
-// Embedding: `setValue` shows the bound value (no signal); `valueEdited`
-// reports a value the user picked or typed, which the field then shows.
+// Embedding: `setValue` binds the value, which the box shows unless the user
+// is typing in it (StoredValueLineEdit::followStored; no signal);
+// `valueEdited` reports a value the user picked or typed, which the field
+// then shows.
 class MidiDropdownField final : public QWidget {
     Q_OBJECT
 

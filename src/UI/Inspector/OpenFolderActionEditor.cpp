@@ -6,6 +6,7 @@
 #include "UI/Inspector/InspectorEditing.h"
 #include "UI/Inspector/PathTextField.h"
 #include "UI/Inspector/RecentFolderButton.h"
+#include "UI/Inspector/StoredValueLineEdit.h"
 #include "UI/VTTheme.h"
 
 #include <QHBoxLayout>
@@ -73,6 +74,8 @@ OpenFolderActionEditor::OpenFolderActionEditor(const GraphNode& node, InspectorE
     }
     column->addLayout(recentBlock);
 
+    path_->setStoring(StoredValueLineEdit::Storing::whileTyping);
+    path_->setStoredText([this] { return storedPath_; });
     connect(path_, &QLineEdit::textEdited, this, [this](const QString& typed) {
         edit<OpenFolder>([&typed](OpenFolder& open) { open.path = typed.toStdString(); });
         showRecents();
@@ -80,6 +83,10 @@ OpenFolderActionEditor::OpenFolderActionEditor(const GraphNode& node, InspectorE
     connect(browse_, &QAbstractButton::clicked, this, &OpenFolderActionEditor::browse);
     show(definition());
 }
+
+OpenFolderActionEditor::~OpenFolderActionEditor() { path_->forgetOwner(this); }
+
+QLineEdit* OpenFolderActionEditor::pathField() const { return path_; }
 
 std::vector<RecentFolderButton*> OpenFolderActionEditor::recentRows() const
 {
@@ -108,9 +115,9 @@ void OpenFolderActionEditor::choose(const QString& path)
 
 void OpenFolderActionEditor::show(const ActionDefinition& definition)
 {
-    const QString path = QString::fromStdString(definition.output.get<OpenFolder>()->path);
     // What the user is typing is stored already; the cursor stays put.
-    if (path_->text() != path) path_->setText(path);
+    storedPath_ = QString::fromStdString(definition.output.get<OpenFolder>()->path);
+    path_->followStored();
     showRecents();
 }
 

@@ -10,6 +10,7 @@ class QLineEdit;
 namespace vantrel {
 
 class RecentFolderButton;
+class StoredValueLineEdit;
 
 // An open-folder action: its path, typed, chosen in a folder dialog, or
 // picked from the recently chosen folders. The path is stored exactly as
@@ -21,8 +22,9 @@ class OpenFolderActionEditor final : public ActionOutputEditor {
 
 public:
     OpenFolderActionEditor(const GraphNode& node, InspectorEditing& editing, QWidget* parent = nullptr);
+    ~OpenFolderActionEditor() override;
 
-    QLineEdit* pathField() const { return path_; }
+    QLineEdit* pathField() const;
     QAbstractButton* browseButton() const { return browse_; }
     // The rows shown, newest first.
     std::vector<RecentFolderButton*> recentRows() const;
@@ -34,7 +36,8 @@ private:
     void choose(const QString& path);
     void showRecents();
 
-    QLineEdit* path_;
+    StoredValueLineEdit* path_;
+    QString storedPath_;
     QAbstractButton* browse_;
     std::vector<RecentFolderButton*> recents_;
 };

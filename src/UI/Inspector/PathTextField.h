@@ -2,9 +2,9 @@
 
 #include <QWidget>
 
-class QLineEdit;
-
 namespace vantrel {
+
+class StoredValueLineEdit;
 
 // A single-line text field for a path: monospaced text on the theme's glass
 // background (a diagonal panel gradient under an accent sheen), rounded.
@@ -14,14 +14,14 @@ class PathTextField final : public QWidget {
 public:
     explicit PathTextField(const QString& placeholder, QWidget* parent = nullptr);
 
-    QLineEdit* lineEdit() const { return edit_; }
+    StoredValueLineEdit* lineEdit() const { return edit_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QLineEdit* edit_;
+    StoredValueLineEdit* edit_;
 };
 
 }  // namespace vantrel

@@ -1,6 +1,7 @@
 #include "UI/Inspector/StoredValueLineEdit.h"
 
 #include <QKeyEvent>
+#include <QSignalBlocker>
 
 namespace vantrel {
 
@@ -12,11 +13,31 @@ StoredValueLineEdit::StoredValueLineEdit(QWidget* parent) : QLineEdit(parent), e
     connect(this, &QLineEdit::returnPressed, this, [this] { finishEdit(); });
 }
 
-bool StoredValueLineEdit::isEditing() const
+void StoredValueLineEdit::followStored()
 {
-    // In a combo box the box holds the focus for its line edit.
-    const QWidget* holder = focusProxy() ? focusProxy() : this;
-    return holder->hasFocus() || window()->focusWidget() == holder;
+    if (!storedText_) return;
+    const QString stored = storedText_();
+    if (followed_ == stored) return;
+    followed_ = stored;
+    if (edit_.underWay()) {
+        if (storing_ == Storing::whenEditEnds) {
+            edit_.restart();
+            return;
+        }
+        if (text() == stored) return;  // what the user typed, as stored
+        edit_.end();
+    }
+    showStoredAfresh();
+}
+
+void StoredValueLineEdit::showStoredAfresh()
+{
+    showStored();
+    // Setting the text is what empties a line edit's undo history.
+    if (isUndoAvailable() || isRedoAvailable()) {
+        const QSignalBlocker quiet(this);
+        setText(text());
+    }
 }
 
 bool StoredValueLineEdit::hasEditToTakeBack() const

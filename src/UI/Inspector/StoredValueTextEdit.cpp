@@ -14,7 +14,15 @@ StoredValueTextEdit::StoredValueTextEdit(QWidget* parent) : QPlainTextEdit(paren
 
 void StoredValueTextEdit::showStored(const QString& text)
 {
-    if (toPlainText() == text) return;
+    if (toPlainText() == text) {
+        // With nothing typed, the view's own undo would only bring back text
+        // that was stored once and has been replaced since.
+        if (!edit_.underWay()) document()->clearUndoRedoStacks();
+        return;
+    }
+    // Changed elsewhere: what was typed, and stored, has been replaced, so
+    // that edit is over and can no longer be taken back.
+    edit_.end();
     const QSignalBlocker quiet(this);
     setPlainText(text);
 }

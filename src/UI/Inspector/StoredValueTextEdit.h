@@ -20,6 +20,8 @@ public:
 
     // Shows the stored text unless the view shows it already (the user's
     // own typing, which is stored, keeps its cursor); no change is reported.
+    // Text changed elsewhere ends the edit under way, and the view's own
+    // undo starts again from what it shows.
     void showStored(const QString& text);
     // An owner that hears textChanged, which comes for every change, calls
     // this first thing in its destructor: the view's signals then no longer
