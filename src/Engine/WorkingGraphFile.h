@@ -30,6 +30,7 @@ public:
     };
 
     WorkingGraphFile(QString path, QString backupFolder);
+    virtual ~WorkingGraphFile() = default;
 
     const QString& path() const { return path_; }
     const QString& backupFolder() const { return backupFolder_; }
@@ -39,8 +40,10 @@ public:
     void keepAsideBeforeReplacing(QString copyPath);
 
     // `now` is on the scheduler's clock (for the backup interval);
-    // `wallClock` names a backup.
-    Outcome write(const Graph& graph, double now, const QDateTime& wallClock);
+    // `wallClock` names a backup. Virtual so that a test can hold a write
+    // under way while the graph changes (what the keeper then does is what
+    // a crash may lose).
+    virtual Outcome write(const Graph& graph, double now, const QDateTime& wallClock);
 
 private:
     std::optional<QString> keepOrBackUp(double now, const QDateTime& wallClock, Outcome& outcome);

@@ -18,9 +18,11 @@ class Scheduler;
 // Keeps the live engine's graph in "graph.json" as it changes: a short
 // pause after the last change (a drag is a few writes, not one per step),
 // and never longer than `longestWait` after the first change not yet
-// written, so that ending Vantrel by any means loses at most the last
-// second of edits. The file is written on a thread of its own: a slow disk
-// never holds up the main thread, where input turns into actions.
+// written. One write at a time: a change whose pause ends while a write is
+// under way is written as soon as that write ends, so ending Vantrel by any
+// means loses at most the pause and two writes' time of edits. The file is
+// written on a thread of its own: a slow disk never holds up the main
+// thread, where input turns into actions.
 class WorkingGraphKeeper : public QObject {
     Q_OBJECT
 

@@ -175,7 +175,8 @@ TEST_F(Install, TakesAsMuchRoomAsTheReadmeSays)
     ASSERT_TRUE(readme.open(QIODevice::ReadOnly | QIODevice::Text));
     const QString text = QString::fromUtf8(readme.readAll()).simplified();
     const QRegularExpressionMatch said =
-        QRegularExpression(QStringLiteral("the installed program is about (\\d+) MB")).match(text);
+        QRegularExpression(QStringLiteral("the installed program and its modules take (\\d+(?:\\.\\d+)?) MB"))
+            .match(text);
     ASSERT_TRUE(said.hasMatch()) << "the README does not say how large the installed program is";
 
     qint64 bytes = 0;
@@ -183,8 +184,11 @@ TEST_F(Install, TakesAsMuchRoomAsTheReadmeSays)
         if (file.startsWith(QStringLiteral(VANTREL_INSTALL_BINDIR "/")) || file.endsWith(QStringLiteral(".so")))
             bytes += QFileInfo(prefixed(file)).size();
     const double megabytes = static_cast<double>(bytes) / 1e6;
-    EXPECT_EQ(std::lround(megabytes), said.captured(1).toLong())
-        << "installed: " << megabytes << " MB; the README says about " << said.captured(1).toStdString() << " MB";
+    // The program grows and shrinks a little with every change: the figure
+    // holds while it is within a twentieth of what this build installs.
+    const double saidMegabytes = said.captured(1).toDouble();
+    EXPECT_LE(std::abs(megabytes - saidMegabytes), saidMegabytes / 20)
+        << "installed: " << megabytes << " MB; the README says " << saidMegabytes << " MB";
 }
 
 TEST_F(Install, TheDesktopEntryIsValidAndStartsTheInstalledProgram)

@@ -34,6 +34,7 @@
 #include "Support/FileDialogAnswer.h"
 #include "Support/LocalHttpResponder.h"
 #include "Support/ManualScheduler.h"
+#include "Support/PermissionBitsEnforced.h"
 #include "Support/RenderToPng.h"
 #include "UI/About/AboutView.h"
 #include "UI/Canvas/CanvasScene.h"
@@ -1234,6 +1235,31 @@ TEST_F(UnkeptCanvasTest, SaveElsewhereKeepsTheWorkInAPresetAndThenQuits)
     EXPECT_FALSE(quitted());
     test::renderToPng(*window, "unkept-work-sheet-save-elsewhere-failed");
     ASSERT_TRUE(QDir(preset).removeRecursively());
+
+    // A folder the user may not write: the sheet names the file and the
+    // folder that refused it, where it said only "Permission denied".
+    QTemporaryDir lockedFolder;
+    const QString locked = QFileInfo(lockedFolder.path()).fileName();
+    ASSERT_TRUE(QFile::setPermissions(lockedFolder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner
+                                                               | QFileDevice::ReadGroup | QFileDevice::ExeGroup
+                                                               | QFileDevice::ReadOther | QFileDevice::ExeOther));
+    const auto unlocked = qScopeGuard([&] {
+        QFile::setPermissions(lockedFolder.path(),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    });
+    question()->saveElsewhereButton()->click();
+    {
+        test::PermissionBitsEnforced bits;
+        if (!bits.holds()) GTEST_SKIP() << "cannot make permission bits hold here";
+        panels.confirm(lockedFolder.filePath("Kept.json"));
+    }
+    ASSERT_NE(question(), nullptr);
+    EXPECT_EQ(question()->statusLabel()->text().toStdString(),
+              "Could not save to Kept.json: " + locked.toStdString() + "/Kept.json cannot be written: its folder "
+                  + locked.toStdString() + " is read-only (Permission denied).");
+    EXPECT_FALSE(QFileInfo::exists(lockedFolder.filePath("Kept.json")));
+    EXPECT_FALSE(quitted());
+    test::renderToPng(*window, "unkept-work-sheet-save-elsewhere-read-only");
 
     // The chosen file is the only place left for the work: it is kept there
     // although it is larger than Vantrel opens, the log says so, and

@@ -5,11 +5,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+#include <optional>
 
 #include <sys/stat.h>
 
@@ -26,6 +29,8 @@ QByteArray contents(const QString& path)
 class AtomicFileTest : public ::testing::Test {
 protected:
     QString path(const QString& name) const { return dir.filePath(name); }
+    // The folder's own name, as a refusal names a file in it ("<folder>/doc.json").
+    QString folderName() const { return QFileInfo(dir.path()).fileName(); }
     // Everything in the folder: a failed write leaves no temporary file.
     QStringList entries() const { return QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot); }
 
@@ -89,7 +94,7 @@ TEST_F(AtomicFileTest, AWriteThatFailsKeepsTheOldFileAndSaysWhy)
             error = AtomicFile::write(path("doc.json"), QByteArray(size, 'x'));
         }
         ASSERT_TRUE(error);
-        EXPECT_EQ(*error, QStringLiteral("File too large"));
+        EXPECT_EQ(*error, folderName() + QStringLiteral("/doc.json cannot be written: File too large"));
         EXPECT_EQ(contents(path("doc.json")), "the old content");
         EXPECT_EQ(entries(), QStringList{QStringLiteral("doc.json")});
     }
@@ -181,7 +186,7 @@ TEST_F(AtomicFileTest, APathWhoseStatusCannotBeReadIsNeitherReadNorReplaced)
     EXPECT_EQ(AtomicFile::notARegularFile(path("dangling.json")), std::nullopt);
 }
 
-TEST_F(AtomicFileTest, ACopyCutShortSaysTheSystemsReasonAndLeavesNothing)
+TEST_F(AtomicFileTest, ACopyCutShortSaysWhichFileAndTheSystemsReasonAndLeavesNothing)
 {
     ASSERT_FALSE(AtomicFile::write(path("source.json"), QByteArray(1 << 20, 'x')));
     std::optional<QString> error;
@@ -190,7 +195,7 @@ TEST_F(AtomicFileTest, ACopyCutShortSaysTheSystemsReasonAndLeavesNothing)
         error = AtomicFile::copy(path("source.json"), path("copy.json"));
     }
     ASSERT_TRUE(error);
-    EXPECT_EQ(*error, QStringLiteral("File too large"));
+    EXPECT_EQ(*error, folderName() + QStringLiteral("/copy.json cannot be written: File too large"));
     EXPECT_EQ(entries(), QStringList{QStringLiteral("source.json")});
 
     EXPECT_EQ(AtomicFile::copy(path("source.json"), path("copy.json")), std::nullopt);
@@ -259,7 +264,8 @@ TEST_F(AtomicFileTest, AWorkingFileWhoseModeForbidsWritingIsReplacedWhereItsFold
     ASSERT_FALSE(AtomicFile::write(path("locked/kept.json"), "kept"));
     ASSERT_TRUE(QFile::setPermissions(path("locked/kept.json"), QFileDevice::ReadOwner));
     ASSERT_TRUE(QFile::setPermissions(path("locked"), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    EXPECT_EQ(AtomicFile::writeWorkingFile(path("locked/kept.json"), "lost"), QStringLiteral("Permission denied"));
+    EXPECT_EQ(AtomicFile::writeWorkingFile(path("locked/kept.json"), "lost"),
+              QStringLiteral("locked/kept.json cannot be written: its folder locked is read-only (Permission denied)"));
     EXPECT_EQ(AtomicFile::read(path("locked/kept.json")), QByteArray("kept"));
     EXPECT_EQ(QDir(path("locked")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"kept.json"});
     ASSERT_TRUE(QFile::setPermissions(path("locked"), QFileDevice::ReadOwner | QFileDevice::WriteOwner
@@ -320,4 +326,54 @@ TEST_F(AtomicFileTest, AFileThatMayNotBeWrittenIsLeftAsItIsAndTheWriteSaysWhy)
         << "no temporary file is left";
     EXPECT_EQ(QDir(path("Elsewhere")).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
               QStringList{"Real.json"});
+}
+
+// A save into a folder the user may not change (a Presets folder at 0555, a
+// read-only folder chosen for Save Elsewhere) said only "Permission denied":
+// neither which file nor that the folder refused it. Every write and copy
+// names the file, and the folder when that is what refuses.
+TEST_F(AtomicFileTest, AWriteAFolderRefusesNamesTheFileAndItsFolder)
+{
+    test::ActingAsOrdinaryUser ordinary(dir.path());
+    ASSERT_TRUE(ordinary.holds());
+    for (const char* folder : {"Presets", "Closed", "Open"}) {
+        ASSERT_TRUE(QDir().mkpath(path(folder)));
+    }
+    ASSERT_FALSE(AtomicFile::write(path("Presets/Kept.json"), "kept"));
+    ASSERT_FALSE(AtomicFile::write(path("Open/Unreadable.json"), "secret"));
+    ASSERT_EQ(::chmod(QFile::encodeName(path("Open/Unreadable.json")).constData(), 0), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(path("Presets")).constData(), 0555), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(path("Closed")).constData(), 0111), 0);
+    const auto unlocked = qScopeGuard([&] {
+        for (const char* folder : {"Presets", "Closed"}) ::chmod(QFile::encodeName(path(folder)).constData(), 0755);
+    });
+    const QString readOnly = QStringLiteral("its folder Presets is read-only (Permission denied)");
+    const struct {
+        const char* what;
+        std::function<std::optional<QString>()> write;
+        QString reason;
+    } cases[] = {
+        {"a new preset", [&] { return AtomicFile::write(path("Presets/Live.json"), "new"); },
+         "Presets/Live.json cannot be written: " + readOnly},
+        {"over a preset there", [&] { return AtomicFile::write(path("Presets/Kept.json"), "new"); },
+         "Presets/Kept.json cannot be written: " + readOnly},
+        {"a working file there", [&] { return AtomicFile::writeWorkingFile(path("Presets/graph.json"), "new"); },
+         "Presets/graph.json cannot be written: " + readOnly},
+        {"a copy into it", [&] { return AtomicFile::copy(path("Presets/Kept.json"), path("Presets/Copy.json")); },
+         "Presets/Copy.json cannot be written: " + readOnly},
+        {"a folder that may not be read either", [&] { return AtomicFile::write(path("Closed/Live.json"), "new"); },
+         "Closed/Live.json cannot be written: its folder Closed may be neither read nor written (Permission denied)"},
+        {"a copy of a file that may not be read",
+         [&] { return AtomicFile::copy(path("Open/Unreadable.json"), path("Open/Copy.json")); },
+         "Open/Unreadable.json cannot be read: Permission denied"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.write().value_or("(written)").toStdString(), c.reason.toStdString());
+    }
+    EXPECT_EQ(contents(path("Presets/Kept.json")), "kept");
+    EXPECT_EQ(QDir(path("Presets")).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList{"Kept.json"});
+    EXPECT_EQ(QDir(path("Open")).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList{"Unreadable.json"});
 }

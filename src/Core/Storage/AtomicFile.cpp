@@ -91,6 +91,40 @@ std::optional<QString> writeAll(int descriptor, QByteArrayView bytes)
     return std::nullopt;
 }
 
+// The file as the user finds it: its folder and its name ("Presets/Live.json").
+QString shownName(const QFileInfo& file)
+{
+    const QString folder = file.absoluteDir().dirName();
+    return folder.isEmpty() ? file.fileName() : folder + QLatin1Char('/') + file.fileName();
+}
+
+// Why the file at `path` was not written, naming it: the system's reason
+// alone ("Permission denied", "No space left on device") does not say which
+// file, nor that it is the folder that refuses. A write makes a new file
+// beside the old one, so a folder this process may not change refuses it
+// (asked as the process is, not as its real user: the effective ids and
+// capabilities decide).
+QString notWritten(const QString& path, const QString& reason)
+{
+    const QFileInfo file(path);
+    const QByteArray folder = QFile::encodeName(file.absolutePath());
+    if (::faccessat(AT_FDCWD, folder.constData(), W_OK | X_OK, AT_EACCESS) != 0 && errno == EACCES) {
+        const bool readable = ::faccessat(AT_FDCWD, folder.constData(), R_OK, AT_EACCESS) == 0;
+        return QStringLiteral("%1 cannot be written: its folder %2 %3 (%4)")
+            .arg(shownName(file), file.absoluteDir().dirName(),
+                 readable ? QStringLiteral("is read-only") : QStringLiteral("may be neither read nor written"),
+                 reason);
+    }
+    return QStringLiteral("%1 cannot be written: %2").arg(shownName(file), reason);
+}
+
+// Why the file at `path` could not be read for a copy, naming it: the copy's
+// own file may fail as well, and the reason alone does not say which.
+QString notRead(const QString& path, const QString& reason)
+{
+    return QStringLiteral("%1 cannot be read: %2").arg(shownName(QFileInfo(path)), reason);
+}
+
 // Replaces the regular file at `target`, a working file of Vantrel's own
 // that this process may not write (its mode says so: 0444, or 000 after
 // another program's mistake), with a new file of `bytes`. The folder decides
@@ -103,30 +137,24 @@ std::optional<QString> replaceUnwritable(const QString& target, QByteArrayView b
 {
     const QByteArray name = QFile::encodeName(target);
     struct stat status {};
-    if (::stat(name.constData(), &status) != 0) return systemReason(errno);
+    if (::stat(name.constData(), &status) != 0) return notWritten(target, systemReason(errno));
     QByteArray temporary = name + ".XXXXXX";
     const int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (descriptor < 0) return systemReason(errno);
+    if (descriptor < 0) return notWritten(target, systemReason(errno));
     const mode_t mode = (status.st_mode & 0777) | S_IRUSR | S_IWUSR;
     std::optional<QString> problem = writeAll(descriptor, bytes);
     if (!problem && ::fchmod(descriptor, mode) != 0) problem = systemReason(errno);
     if (!problem && ::fsync(descriptor) != 0) problem = systemReason(errno);
     if (::close(descriptor) != 0 && !problem) problem = systemReason(errno);
     if (!problem && ::rename(temporary.constData(), name.constData()) != 0) problem = systemReason(errno);
-    if (problem) ::unlink(temporary.constData());
-    return problem;
+    if (!problem) return std::nullopt;
+    ::unlink(temporary.constData());
+    return notWritten(target, *problem);
 }
 
 // Whether `path` names a regular file (links followed) that this process
 // may not write: the one check that makes a save file refuse it.
 bool existsUnwritable(const QFileInfo& existing) { return existing.isFile() && !existing.isWritable(); }
-
-// The file as the user finds it: its folder and its name ("Presets/Live.json").
-QString shownName(const QFileInfo& file)
-{
-    const QString folder = file.absoluteDir().dirName();
-    return folder.isEmpty() ? file.fileName() : folder + QLatin1Char('/') + file.fileName();
-}
 
 // Why the regular file at `path` (links followed), which this process may
 // not write, is left as it is. Through a link, the file it leads to is named
@@ -174,10 +202,10 @@ std::optional<QString> writeFile(const QString& path, QByteArrayView bytes, Fold
     // Unbuffered: commit() flushes a buffer without looking at the outcome,
     // so a disk that filled up there would have a cut-off file replace the
     // earlier one; and a buffer written out part-way fails with no reason.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return file.errorString();
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return notWritten(path, file.errorString());
     // An uncommitted save file is thrown away and the earlier file stays.
-    if (auto problem = writeAll(file, bytes)) return problem;
-    if (!file.flush() || !file.commit()) return failure(file);
+    if (auto problem = writeAll(file, bytes)) return notWritten(path, *problem);
+    if (!file.flush() || !file.commit()) return notWritten(path, failure(file));
     return std::nullopt;
 }
 
@@ -319,19 +347,19 @@ std::optional<QString> copy(const QString& from, const QString& to)
     // Copying a pipe would wait for a writer for ever.
     if (auto problem = notARegularFile(from)) return problem;
     QFile source(from);
-    if (!source.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return source.errorString();
+    if (!source.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return notRead(from, source.errorString());
     QSaveFile target(to);
-    if (!target.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return target.errorString();
+    if (!target.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return notWritten(to, target.errorString());
     QByteArray block(qint64{1} << 20, Qt::Uninitialized);
     for (;;) {
         const qint64 count = source.read(block.data(), block.size());
-        if (count < 0) return source.errorString();
+        if (count < 0) return notRead(from, source.errorString());
         if (count == 0) break;
         // A short write (the disk filled up) is written on until the
         // system says why it stopped.
-        if (auto problem = writeAll(target, QByteArrayView(block.constData(), count))) return problem;
+        if (auto problem = writeAll(target, QByteArrayView(block.constData(), count))) return notWritten(to, *problem);
     }
-    if (!target.flush() || !target.commit()) return failure(target);
+    if (!target.flush() || !target.commit()) return notWritten(to, failure(target));
     QFile::setPermissions(to, source.permissions());
     return std::nullopt;
 }

@@ -35,8 +35,11 @@ void setDocumentLimitForTesting(qint64 bytes);
 
 enum class Folders { create, mustExist };
 
-// Returns a readable description of what went wrong (the system's own
-// reason, "No space left on device"), or none on success. Missing parent
+// Returns a readable description of what went wrong, naming the file by its
+// folder and name with the system's reason ("Presets/Live.json cannot be
+// written: No space left on device"; where the folder refuses a new file,
+// "... cannot be written: its folder Presets is read-only (Permission
+// denied)"), or none on success. Missing parent
 // folders are created unless the caller says they must exist (a file the
 // user placed through a dialog). The bytes are a view, so a text of
 // megabytes is written where it was made rather than copied first.
@@ -84,8 +87,10 @@ std::optional<QByteArray> read(const QString& path, QString& failure, qint64 max
 std::optional<QString> tooLargeToRead(const QString& path, qint64 maxBytes = documentLimit());
 
 // Copies a regular file to `to` (replaced atomically, like a write), with
-// the source's permissions. Returns the system's reason when that fails
-// ("No space left on device"); `to` is then left as it was.
+// the source's permissions. Returns why when that fails, naming the file
+// that failed as write() does ("Backups/graph.json cannot be written: No
+// space left on device", "graph.json cannot be read: Permission denied");
+// `to` is then left as it was.
 std::optional<QString> copy(const QString& from, const QString& to);
 
 // What a save of a document over `path` should make room for: the size of

@@ -56,12 +56,15 @@ QPixmap rounded(const QPixmap& source)
 
 }  // namespace
 
+const QString WelcomeSplashView::title = QStringLiteral("Welcome to Vantrel");
+
 const QString WelcomeSplashView::creditLine =
     QStringLiteral("The Vantrel developers \u00B7 Vantrel Project \u00B7 Online \u00B7 2026");
 
 WelcomeSplashView::WelcomeSplashView(QSettings& userDefaults, QWidget* parent)
     : QWidget(parent), userDefaults_(userDefaults), dontShowAgain_(new QCheckBox)
 {
+    setObjectName(title);
     setMinimumWidth(480);
 
     auto* column = new QVBoxLayout(this);
@@ -113,7 +116,7 @@ QWidget* WelcomeSplashView::header()
 
     auto* titles = new QVBoxLayout;
     titles->setSpacing(6);
-    titles->addWidget(text(QStringLiteral("Welcome to Vantrel"), 22, QFont::Bold, false));
+    titles->addWidget(text(title, 22, QFont::Bold, false));
     titles->addWidget(text(QStringLiteral("Connect triggers to actions to automate your entire studio or workspace."),
                            13, QFont::Normal, true, true));
 

@@ -20,6 +20,9 @@ class WelcomeSplashView : public QWidget {
 
 public:
     static const QString creditLine;
+    // The card's title, also its name where sheets are named (the state
+    // report's "shown:" line), as every sheet card is named by its title.
+    static const QString title;
 
     explicit WelcomeSplashView(QSettings& userDefaults, QWidget* parent = nullptr);
 

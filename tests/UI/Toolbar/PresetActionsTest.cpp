@@ -156,14 +156,18 @@ TEST_F(PresetActionsTest, ASaveThatFailsSaysSoAndKeepsTheDialogOpen)
     model->refreshPresets(true);
     if (!lockFolder()) GTEST_SKIP() << "cannot make permission bits hold here";
 
+    // The line and the banner name the file and the folder that refused it,
+    // not only the system's "Permission denied".
+    const std::string refused = "its folder Presets is read-only (Permission denied)";
     engine->setGraph(graph("Current", 4));
     EXPECT_EQ(model->saveNewPreset("New"), PresetBrowserModel::SaveStep::stayOpen);
-    EXPECT_THAT(message(), StartsWith("Could not save preset: "));
-    EXPECT_THAT(message(), HasSubstr("ermission denied"));
+    EXPECT_EQ(message(), "Could not save preset: Presets/New.json cannot be written: " + refused);
+    EXPECT_EQ(engine->persistenceErrorMessage().value_or("(none)").toStdString(),
+              "Failed to save flow to New.json: Presets/New.json cannot be written: " + refused);
     EXPECT_FALSE(QFileInfo::exists(presetFile("New.json")));
 
     EXPECT_FALSE(model->overwrite(preset("Kept")));
-    EXPECT_THAT(message(), StartsWith("Could not save preset: "));
+    EXPECT_EQ(message(), "Could not save preset: Presets/Kept.json cannot be written: " + refused);
     EXPECT_EQ(readFile(path), before);
     EXPECT_FALSE(isActive("Kept"));
     EXPECT_EQ(remembered(), "") << "a preset that was not saved is not the one to open next";

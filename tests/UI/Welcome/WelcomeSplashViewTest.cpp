@@ -1,12 +1,18 @@
 #include "UI/Welcome/WelcomeSplashView.h"
 
 #include "Infrastructure/AppStorageKeys.h"
+#include "Support/LogCapture.h"
 #include "Support/RenderToPng.h"
+#include "UI/Toolbar/SheetOverlay.h"
+#include "UI/Welcome/WelcomeSheet.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QAbstractButton>
+#include <QPointer>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -78,6 +84,25 @@ TEST_F(WelcomeSplashViewTest, LongHowToLinesWrapBesideTheirBullet)
         EXPECT_GE(labels[1]->height(), labels[1]->heightForWidth(labels[1]->width()));
     }
     EXPECT_FALSE(test::renderToPng(card, QStringLiteral("welcome-splash")).isNull());
+}
+
+// The state report names each sheet as it is shown and done with; the
+// welcome card's lines read "shown: " with nothing after it.
+TEST_F(WelcomeSplashViewTest, TheStateReportNamesTheWelcomeSheet)
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("vantrel.sheet.debug=true"));
+    const auto rulesBack = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
+    test::LogCapture log;
+    test::LogCapture::lines().clear();
+    QWidget host;
+    host.resize(800, 600);
+    host.show();
+    QPointer<SheetOverlay> sheet = WelcomeSheet::present(&host, defaults);
+    ASSERT_TRUE(sheet);
+    auto* welcome = qobject_cast<WelcomeSplashView*>(sheet->card());
+    ASSERT_NE(welcome, nullptr);
+    QTest::mouseClick(welcome->getStartedButton(), Qt::LeftButton);
+    EXPECT_EQ(test::LogCapture::lines().join('\n').toStdString(), "shown: Welcome to Vantrel\ndone: Welcome to Vantrel");
 }
 
 }  // namespace
