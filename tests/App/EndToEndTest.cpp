@@ -14,7 +14,6 @@
 #include "Support/WindowProbe.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -205,8 +204,6 @@ TEST_F(PetalEndToEnd, ANoteShowsAPetalAtThePointerAndClickingALeafTypesItsKeys)
     // The note opens a new override-redirect window centred on the pointer.
     app->playNote(62);
     ASSERT_TRUE(overlayAppears()) << "no overlay appeared; application output:\n" << app->output();
-    QElapsedTimer sinceShown;
-    sinceShown.start();
     EXPECT_NEAR(overlay->frame.center().x(), pointer.x(), 1);
     EXPECT_NEAR(overlay->frame.center().y(), pointer.y(), 1);
     EXPECT_EQ(windows->focus(), focusBefore) << "the overlay took the keyboard focus";
@@ -227,8 +224,10 @@ TEST_F(PetalEndToEnd, ANoteShowsAPetalAtThePointerAndClickingALeafTypesItsKeys)
     QDir().mkpath(artifacts);
     windows->screenshot(main->frame).save(artifacts + "/petal-overlay-over-main-window.png");
 
-    // A press counts from 80 ms after the overlay opened.
-    waitFor([&] { return sinceShown.elapsed() > 200; });
+    // A press counts once the overlay takes input, which on a busy machine
+    // may come well after its window.
+    ASSERT_TRUE(waitFor([&] { return app->said(test::petalTakesInputLine("Keys")); }))
+        << "the overlay never took input; application output:\n" << app->output();
     windows->click();
     EXPECT_TRUE(overlayGoes()) << "the overlay stayed";
     EXPECT_TRUE(keysArrive()) << "the leaf's key combination never reached the other client; application output:\n"

@@ -13,7 +13,6 @@
 #include "Support/WindowProbe.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -38,14 +37,16 @@ namespace {
 
 using test::WindowProbe;
 
-// The keys that show the Petals, as another application's user types them.
+// The keys that show the Petals, as another application's user types them,
+// and the names of the Petals they show.
 struct PetalKey {
     std::uint16_t code;
     KeySym symbol;
+    const char* petal;
 };
-constexpr PetalKey ringKey{96, XK_F5};
-constexpr PetalKey lensKey{97, XK_F6};
-constexpr PetalKey drawingKey{98, XK_F7};
+constexpr PetalKey ringKey{96, XK_F5, "Ring"};
+constexpr PetalKey lensKey{97, XK_F6, "Lens"};
+constexpr PetalKey drawingKey{98, XK_F7, "Drawing"};
 
 KeyCombo comboOf(PetalKey key) { return {key.code, KeyMap::flagsOfKey(key.code)}; }
 
@@ -77,8 +78,8 @@ struct SessionDocuments {
     {
         PetalCursorHighlightConfig ring;
         ring.staysUntilToggledOff = true;
-        petals = {petalOf("Ring", ring), petalOf("Lens", PetalZoomToCursorConfig{}),
-                  petalOf("Drawing", PetalAnnotateConfig{})};
+        petals = {petalOf(ringKey.petal, ring), petalOf(lensKey.petal, PetalZoomToCursorConfig{}),
+                  petalOf(drawingKey.petal, PetalAnnotateConfig{})};
         const std::pair<TriggerDescriptor, ActionDefinition> wires[] = {
             {comboOf(ringKey), showPetal(petals[0].id, PetalPresentationMode::latched)},
             {comboOf(lensKey), showPetal(petals[1].id, PetalPresentationMode::latched)},
@@ -170,13 +171,13 @@ public:
     bool switchOn(PetalKey key)
     {
         const std::set<Window> before = floating();
+        const qsizetype taking = said.petalsTakingInput(key.petal);
         const std::optional<Window> petal = showPetal(key);
         if (!petal) return false;
         windows->moveTo(pointer + QPoint(80, -80));
-        // A press counts from 80 ms after the overlay opened.
-        QElapsedTimer shown;
-        shown.start();
-        test::waitFor([&] { return shown.elapsed() > 200; });
+        // A press counts once the Petal takes input: its window comes first,
+        // and on a busy machine its watch of the pointer much later.
+        if (!test::waitFor([&] { return said.petalsTakingInput(key.petal) > taking; })) return false;
         windows->click();
         const bool switched = test::waitFor([&] {
             const std::set<Window> now = floating();

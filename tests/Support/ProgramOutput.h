@@ -11,11 +11,16 @@
 namespace vantrel::test {
 
 // The program's own reports of its state, which a test waits for before it
-// checks what follows from that state: a line for each change of the canvas
-// and for each sheet put up or done. A changed picture is no such report:
-// anything on screen may change it first (a late first paint on a busy
-// machine).
-inline constexpr const char* stateReportRules = "vantrel.canvas.debug=true;vantrel.sheet.debug=true";
+// checks what follows from that state: a line for each change of the canvas,
+// for each sheet put up or done and for each shown Petal that starts taking
+// presses. A changed picture is no such report: anything on screen may change
+// it first (a late first paint on a busy machine).
+inline constexpr const char* stateReportRules =
+    "vantrel.canvas.debug=true;vantrel.sheet.debug=true;vantrel.petal.debug=true";
+
+// The line of a shown Petal, named `name`, from which on a press chooses: a
+// window on screen is not yet one that takes the press.
+inline QByteArray petalTakesInputLine(const QByteArray& name) { return "vantrel.petal: takes input: " + name + '\n'; }
 
 // What the canvas held at one report.
 struct CanvasCounts {
@@ -66,6 +71,8 @@ public:
     // How often a sheet with this title was put up, and how often one was done.
     qsizetype sheetsShown(const QByteArray& title) { return text().count("vantrel.sheet: shown: " + title + '\n'); }
     qsizetype sheetsDone(const QByteArray& title) { return text().count("vantrel.sheet: done: " + title + '\n'); }
+    // How often a Petal with this name started taking presses.
+    qsizetype petalsTakingInput(const QByteArray& name) { return text().count(petalTakesInputLine(name)); }
 
 private:
     QProcess& program_;

@@ -179,7 +179,7 @@ public:
     bool listening()
     {
         if (!started_) return false;
-        const bool listening = waitFor([&] { return output_.contains("✅ Listening to MIDI source: e2e-keys-"); });
+        const bool listening = waitFor([&] { return said("✅ Listening to MIDI source: e2e-keys-"); });
         return listening && keyboard_.waitForListener();
     }
     void playNote(unsigned char note)
@@ -187,6 +187,8 @@ public:
         keyboard_.play({0x90, note, 100});
     }
     qint64 pid() const { return process_.processId(); }
+    // Whether it has said `text` so far (waiting in test::waitFor lets more come).
+    bool said(const QByteArray& text) const { return output_.contains(text); }
     std::string output() const { return output_.toStdString(); }
     const QTemporaryDir& home() const { return home_; }
 

@@ -15,6 +15,7 @@
 #include "Platform/Workspace.h"
 
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QScreen>
 #include <QMouseEvent>
 #include <QWheelEvent>
@@ -31,6 +32,11 @@ namespace {
 
 constexpr std::uint16_t escapeKeyCode = 53;
 constexpr int leftButton = 0;
+
+// A line when a shown Petal starts taking the pointer's presses (its input
+// watched and the click grace over), named by the Petal: a press from then
+// on chooses. Enable it with QT_LOGGING_RULES="vantrel.petal.debug=true".
+Q_LOGGING_CATEGORY(petalLog, "vantrel.petal", QtInfoMsg)
 
 double distance(QPointF a, QPointF b) { return std::hypot(a.x() - b.x(), a.y() - b.y()); }
 
@@ -274,10 +280,17 @@ void PetalRuntimeController::installMonitors()
     // The pointer may have moved since the Petal opened, unheard: the leaf
     // under it counts from now, not from its next move.
     updateSelectionFromCursor();
+    // On a busy machine the watch may start after the grace has ended.
+    if (!monitorsInstalled() || !definition_) return;
+    const double graceLeft = presentedAt_ + clickGraceSeconds - services_.scheduler->now();
+    takingPresses_ = services_.scheduler->schedule(graceLeft, this, [name = definition_->name] {
+        qCDebug(petalLog).noquote() << "takes input:" << QString::fromStdString(name);
+    });
 }
 
 void PetalRuntimeController::removeMonitors()
 {
+    takingPresses_.cancel();
     if (GlobalInputSource* source = listenedSource()) source->removeListener(this);
     if (watchingOwnWindow_ && panel_ && panel_->hostingView()) panel_->hostingView()->removeEventFilter(this);
     watchingOwnWindow_ = false;

@@ -173,6 +173,8 @@ private:
     bool motionPending_ = false;
     // Without global input, the overlay's own window is where input is heard.
     bool watchingOwnWindow_ = false;
+    // Says so once the overlay takes presses.
+    ScheduledTask takingPresses_;
     // What the panel shows was built from these; the same again changes nothing.
     struct Shown {
         PetalSelectionSnapshot selection;

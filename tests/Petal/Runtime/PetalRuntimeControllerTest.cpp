@@ -24,6 +24,7 @@
 #include <QPointer>
 #include <QMouseEvent>
 #include <QDir>
+#include <QLoggingCategory>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
@@ -494,6 +495,55 @@ TEST_F(PetalRuntimeControllerTest, APressWithinTheFirstEightyMillisecondsIsIgnor
     scheduler.advance(0.001);  // exactly 0.08 s after opening
     click();
     EXPECT_EQ(controller->state(), State::idle);
+}
+
+// Tests of the whole program wait for this line before they press: the
+// window is on screen before its input is watched, and a press counts only
+// from the line on.
+TEST_F(PetalRuntimeControllerTest, SaysWhenTheOverlayStartsTakingPressesOnceForEachPresentation)
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("vantrel.petal.debug=true"));
+    struct RulesReset {
+        ~RulesReset() { QLoggingCategory::setFilterRules(QString()); }
+    } rulesReset;
+    PetalDefinition other = petalWithLeaves(3);
+    other.name = "Other";
+    struct Case {
+        const char* what;
+        std::function<void()> meanwhile;  // 0.06 s after the Tools Petal opened
+        std::vector<std::string> said;
+    };
+    const Case cases[] = {
+        {"left open", [] {}, {"takes input: Tools"}},
+        {"closed before the grace ended", [&] { key(escape); }, {}},
+        {"replaced before the grace ended", [&] { show(other, PetalPresentationMode::latched); },
+         {"takes input: Other"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        controller->cancel(false);
+        WarningCapture log;
+        ASSERT_EQ(show(tools_, PetalPresentationMode::latched), std::nullopt);
+        scheduler.advance(0.06);
+        EXPECT_TRUE(log.lines.empty()) << "said before the click grace ended";
+        c.meanwhile();
+        scheduler.advance(0.0199);
+        EXPECT_TRUE(log.lines.empty()) << "said before the click grace ended";
+        scheduler.advance(1);
+        EXPECT_EQ(log.lines, c.said);
+    }
+
+    // A press at the line's moment chooses.
+    controller->cancel(false);
+    WarningCapture log;
+    ASSERT_EQ(show(tools_, PetalPresentationMode::latched), std::nullopt);
+    moveOntoLeaf(0);
+    for (int step = 0; step < 1000 && log.lines.empty(); ++step) scheduler.advance(0.001);
+    ASSERT_EQ(log.lines, std::vector<std::string>{"takes input: Tools"});
+    click();
+    EXPECT_EQ(controller->state(), State::idle);
+    scheduler.advance(0.06);
+    EXPECT_EQ(keysDown(), (std::vector<std::uint16_t>{KeyMap::command, keyK}));
 }
 
 TEST_F(PetalRuntimeControllerTest, MomentaryClosesAtTheReleaseRunningTheLeafUnderThePointer)
