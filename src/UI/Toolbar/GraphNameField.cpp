@@ -18,7 +18,6 @@ GraphNameField::GraphNameField(GraphEngine& engine, QWidget* parent) : QLineEdit
     setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; }"));
     setFont(VTTheme::fontLabel());
     setTextMargins(10, 6, 10, 6);
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     setMaximumWidth(idealWidth);
     setAccessibleName(QStringLiteral("Graph Name"));
     restyle();
