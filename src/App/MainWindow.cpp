@@ -17,6 +17,7 @@
 #include "UI/VTTheme.h"
 #include "UI/Welcome/WelcomeSheet.h"
 #include "UI/WindowCommands.h"
+#include "UI/WindowPlacement.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -38,6 +39,9 @@ MainWindow::MainWindow(VantrelApp& app, QWidget* parent)
     content_->toolbar()->setPresetBrowserFactory(
         [&app](QWidget* parent) -> QWidget* { return new PresetBrowserView(app.engine(), parent); });
     resize(1280, 800);
+    // Smaller where the screen is: its bottom, the settings and the
+    // inspector would be out of reach on a small screen.
+    WindowPlacement::fitOnFirstShow(*this);
     buildMenus();
     restyleMenus();
     observeTheme(this, [this] { restyleMenus(); });

@@ -3,6 +3,7 @@
 #include "UI/ThemeObserver.h"
 #include "UI/VTTheme.h"
 #include "UI/WindowCommands.h"
+#include "UI/WindowPlacement.h"
 
 #include <QPainter>
 #include <QVBoxLayout>
@@ -15,6 +16,7 @@ SceneWindow::SceneWindow(const QString& id, const QString& title, QSize defaultS
     setObjectName(id);
     setWindowTitle(title);
     resize(defaultSize);
+    WindowPlacement::fitOnFirstShow(*this);
     observeTheme(this);
     WindowCommands::addTo(this);
 }

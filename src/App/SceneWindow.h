@@ -5,8 +5,9 @@
 namespace vantrel {
 
 // A single window of the application (the Petal editor, the Petal graph
-// window): its title, default size, the theme's panel colour and the
-// content it holds, edge to edge.
+// window): its title, default size (smaller where its screen is, never below
+// the content's minimum), the theme's panel colour and the content it
+// holds, edge to edge.
 class SceneWindow : public QWidget {
     Q_OBJECT
 

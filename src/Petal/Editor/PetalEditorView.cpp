@@ -46,8 +46,9 @@ PetalEditorView::PetalEditorView(PetalEditorServices services, Workspace& worksp
     // The window opens on the flower page: the leaf page waits for its first leaf.
     inspector_->setLeafPageFactory([this, &workspace] { return new PetalLeafInspector(*controller_, workspace); });
 
+    // Together (with the two handles) within the window's minimum width.
     library_->setMinimumWidth(180);
-    preview_->setMinimumWidth(500);
+    preview_->setMinimumWidth(420);
     inspector_->setMinimumWidth(380);
     splitter_ = new ThemedSplitter(Qt::Horizontal);
     splitter_->setChildrenCollapsible(false);

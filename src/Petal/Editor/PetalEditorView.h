@@ -29,8 +29,10 @@ class PetalEditorView : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int minimumWidth = 1180;
-    static constexpr int minimumHeight = 700;
+    // Small enough for the window to fit, frame and all, a 1024 × 768 screen
+    // with a desktop panel.
+    static constexpr int minimumWidth = 1000;
+    static constexpr int minimumHeight = 680;
     // The inspector's ideal width is read from this setting and never written.
     static inline const QString inspectorWidthKey = QStringLiteral("petal-editor.inspector-width");
     static constexpr double defaultInspectorWidth = 480;

@@ -27,6 +27,7 @@ constexpr Entry table[] = {
     {"minus.magnifyingglass", 0xe900},           // zoom_out
     {"plus.magnifyingglass", 0xe8ff},            // zoom_in
     {"arrow.counterclockwise", 0xe042},          // replay
+    {"arrow.uturn.backward", 0xe166},            // undo
     {"trash", 0xe872},                           // delete
     {"gearshape", 0xe8b8},                       // settings
     {"flowchart", 0xe97a},                       // account_tree

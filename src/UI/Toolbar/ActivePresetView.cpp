@@ -14,10 +14,12 @@
 namespace vantrel {
 
 namespace {
-// A long preset name is cut rather than squeezing the row's other controls.
+// A long preset name is shortened rather than squeezing the row's other controls.
 constexpr int widestName = 180;
 // As tall as the row's buttons, also with both lines.
 constexpr int revertHeight = 18;
+// Between the "Edited" mark and the way back.
+constexpr int changesSpacing = 6;
 }  // namespace
 
 ActivePresetView::ActivePresetView(GraphEngine& engine, QWidget* parent)
@@ -38,6 +40,7 @@ ActivePresetView::ActivePresetView(GraphEngine& engine, QWidget* parent)
     revert_->setFont(VTTheme::systemFont(10));
     revert_->setFixedHeight(revertHeight);
     revert_->setFocusPolicy(Qt::TabFocus);
+    revert_->setSymbol("arrow.uturn.backward");
 
     // The name on top; below it, while the canvas holds changes not saved
     // in the preset, the mark and the way back. Two short lines leave the
@@ -48,7 +51,7 @@ ActivePresetView::ActivePresetView(GraphEngine& engine, QWidget* parent)
     column->addWidget(name_);
     column->addWidget(none_);
     auto* changes = new QHBoxLayout;
-    changes->setSpacing(6);
+    changes->setSpacing(changesSpacing);
     changes->addWidget(edited_);
     changes->addWidget(revert_);
     changes->addStretch(1);
@@ -84,7 +87,42 @@ void ActivePresetView::refresh()
     none_->setVisible(!active);
     edited_->setVisible(edited);
     revert_->setVisible(edited);
+    fitRevert();
+    updateGeometry();
 }
+
+int ActivePresetView::changesWidth(bool revertSymbolOnly) const
+{
+    if (edited_->isHidden()) return 0;
+    return edited_->sizeHint().width() + changesSpacing + revert_->widthShowing(revertSymbolOnly);
+}
+
+int ActivePresetView::widthAround(int line) const
+{
+    const QMargins margins = layout()->contentsMargins();
+    return margins.left() + line + margins.right();
+}
+
+QSize ActivePresetView::sizeHint() const
+{
+    const int name = name_->isHidden() ? none_->sizeHint().width()
+                                       : std::min(name_->sizeHint().width(), name_->maximumWidth());
+    return {widthAround(std::max(name, changesWidth(false))), QWidget::sizeHint().height()};
+}
+
+QSize ActivePresetView::minimumSizeHint() const
+{
+    const int name = name_->isHidden() ? none_->sizeHint().width() : name_->minimumSizeHint().width();
+    return {widthAround(std::max(name, changesWidth(true))), QWidget::sizeHint().height()};
+}
+
+void ActivePresetView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    fitRevert();
+}
+
+void ActivePresetView::fitRevert() { revert_->setSymbolOnly(widthAround(changesWidth(false)) > width()); }
 
 void ActivePresetView::paintEvent(QPaintEvent*)
 {

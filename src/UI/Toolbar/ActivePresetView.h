@@ -13,7 +13,9 @@ class SymbolLabel;
 // The active preset in the toolbar: its name, "Edited" while the canvas
 // holds changes not saved in it, and "Revert to Saved", which loads the
 // preset file again (undo brings the changes back). "No Preset" while none
-// is active: the canvas is kept all the same, as the working graph.
+// is active: the canvas is kept all the same, as the working graph. Short
+// of room, the name shortens with an ellipsis and "Revert to Saved" shows
+// its symbol alone (its text becomes its tool tip).
 class ActivePresetView : public QWidget {
     Q_OBJECT
 
@@ -32,11 +34,21 @@ public:
     bool showsEdited() const;
     QAbstractButton* revertButton() const;
 
+    // As wide as the name and "Revert to Saved" whole; at least as wide as
+    // "Edited" and the way back's symbol.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void refresh();
+    // The width of the line that shows the unsaved changes; none while hidden.
+    int changesWidth(bool revertSymbolOnly) const;
+    int widthAround(int line) const;
+    void fitRevert();
 
     GraphEngine& engine_;
     SymbolLabel* name_;

@@ -5,6 +5,8 @@
 #include "UI/VTTheme.h"
 
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 namespace vantrel {
 
@@ -16,7 +18,7 @@ GraphNameField::GraphNameField(GraphEngine& engine, QWidget* parent) : QLineEdit
     setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; }"));
     setFont(VTTheme::fontLabel());
     setTextMargins(10, 6, 10, 6);
-    setFixedWidth(150);
+    setMaximumWidth(idealWidth);
     setAccessibleName(QStringLiteral("Graph Name"));
     restyle();
     showEngineName();
@@ -55,6 +57,26 @@ void GraphNameField::restyle()
     setPalette(p);
 }
 
+QRect GraphNameField::lineRect() const
+{
+    // As QLineEdit lays out its text: its contents less the text margins,
+    // 2 in from each side, the line centred.
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect contents =
+        style()->subElementRect(QStyle::SE_LineEditContents, &option, this).marginsRemoved(textMargins());
+    const int lineHeight = fontMetrics().height();
+    return {contents.x() + 2, contents.y() + (contents.height() - lineHeight + 1) / 2, contents.width() - 4,
+            lineHeight};
+}
+
+QString GraphNameField::shownText() const
+{
+    const QString& whole = text().isEmpty() ? placeholderText() : text();
+    if (hasFocus()) return whole;
+    return fontMetrics().elidedText(whole, Qt::ElideRight, lineRect().width());
+}
+
 void GraphNameField::paintEvent(QPaintEvent* event)
 {
     {
@@ -62,7 +84,16 @@ void GraphNameField::paintEvent(QPaintEvent* event)
         painter.setRenderHint(QPainter::Antialiasing);
         VTTheme::paintGlassRoundedRect(painter, QRectF(rect()), 8, true);
     }
-    QLineEdit::paintEvent(event);
+    const QString shown = shownText();
+    if (shown == text() || text().isEmpty()) {
+        QLineEdit::paintEvent(event);
+        return;
+    }
+    // A name longer than the field, not being typed in: shortened rather
+    // than cut at the field's edge.
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::Text));
+    painter.drawText(lineRect(), Qt::AlignLeft | Qt::AlignVCenter, shown);
 }
 
 }  // namespace vantrel

@@ -13,13 +13,13 @@
 #include "UI/Toolbar/SnapSwitch.h"
 #include "UI/Toolbar/TitleButton.h"
 #include "UI/Toolbar/ToolbarButton.h"
+#include "UI/Toolbar/ToolbarLayout.h"
 #include "UI/WindowCommands.h"
 #include "UI/Toolbar/ZoomControl.h"
 #include "UI/VTTheme.h"
 
 #include <QDialog>
 #include <QFileDialog>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -27,15 +27,6 @@
 namespace vantrel {
 
 namespace {
-
-// A vertical divider, 20 high, in `borderSubtle`.
-class Separator : public QWidget {
-public:
-    explicit Separator(QWidget* parent) : QWidget(parent) { setFixedSize(1, 20); }
-
-protected:
-    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), VTTheme::borderSubtle()); }
-};
 
 QFileDialog* filePanel(QWidget* parent, QFileDialog::AcceptMode mode, const QString& filter)
 {
@@ -78,36 +69,43 @@ MainToolbar::MainToolbar(GraphEngine& engine, CanvasState& canvas, QWidget* pare
       name_(new GraphNameField(engine, this)),
       preset_(new ActivePresetView(engine, this))
 {
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(16, 10, 16, 10 + 1);  // plus the 1-point line along the bottom
-    row->setSpacing(8);
+    // As wide as the window; as tall as its rows, which a narrow window adds.
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+    rows_ = new ToolbarLayout(this);
+    rows_->setContentsMargins(16, 10, 16, 10 + 1);  // plus the 1-point line along the bottom
+    rows_->setSpacing(8);
 
-    auto add = [this, row](const char* symbol, const QString& caption, void (MainToolbar::*action)()) {
+    auto add = [this](const char* symbol, const QString& caption, void (MainToolbar::*action)()) {
         auto* button = new ToolbarButton(symbol, caption, this);
         connect(button, &QAbstractButton::clicked, this, action);
         buttons_.append(button);
-        row->addWidget(button);
+        rows_->addWidget(button);
     };
 
-    row->addWidget(title_);
+    // The groups stay whole when a narrow window wraps them onto more rows;
+    // a line divides the first three.
+    rows_->beginGroup(false);
+    rows_->addWidget(title_);
     connect(title_, &QAbstractButton::clicked, this, &MainToolbar::toggleInfoPopover);
-    row->addWidget(new Separator(this));
+    rows_->beginGroup(true);
     add("square.and.arrow.down", QStringLiteral("Import"), &MainToolbar::showImportPanel);
     add("square.and.arrow.up", QStringLiteral("Save"), &MainToolbar::showSavePanel);
     add("square.and.arrow.down", QStringLiteral("Load"), &MainToolbar::showLoadPanel);
-    row->addWidget(new Separator(this));
-    row->addWidget(snap_);
+    rows_->beginGroup(true);
+    rows_->addWidget(snap_);
     snap_->setChecked(canvas_.snapToGrid());
     connect(snap_, &QAbstractButton::toggled, &canvas_, &CanvasState::setSnapToGrid);
     connect(&canvas_, &CanvasState::changed, snap_, [this] { snap_->setChecked(canvas_.snapToGrid()); });
     add("arrow.down.doc", QStringLiteral("Graph Presets"), &MainToolbar::togglePresetBrowser);
-    row->addWidget(zoom_);
+    rows_->addWidget(zoom_);
     add("arrow.counterclockwise", QStringLiteral("Reset View"), &MainToolbar::resetView);
     add("trash", QStringLiteral("Clear"), &MainToolbar::clearGraph);
-    row->addStretch(1);
-    row->addWidget(preset_);
-    row->addWidget(name_);
+    // The last group ends the row, at its right end.
+    rows_->beginGroup(false);
+    rows_->addWidget(preset_);
+    rows_->addWidget(name_);
     add("gearshape", QStringLiteral("Settings"), &MainToolbar::showSettings);
 
     observeTheme(this);
@@ -242,6 +240,7 @@ void MainToolbar::paintEvent(QPaintEvent*)
     QPainter painter(this);
     VTTheme::paintGlassBackground(painter, QRectF(0, 0, width(), height() - 1), false);
     painter.fillRect(QRectF(0, height() - 1, width(), 1), VTTheme::borderSubtle());
+    for (const QRect& divider : rows_->dividers()) painter.fillRect(divider, VTTheme::borderSubtle());
     for (const ToolbarButton* b : buttons_)
         if (b->isVisible()) ToolbarButton::panelStyle().paintShadow(painter, QRectF(b->geometry()).adjusted(0.5, 0.5, -0.5, -0.5));
 }

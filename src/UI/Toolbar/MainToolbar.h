@@ -20,12 +20,15 @@ class SheetOverlay;
 class SnapSwitch;
 class ToolbarButton;
 class TitleButton;
+class ToolbarLayout;
 class ZoomControl;
 
 // The row of controls across the top of a main window: the info popover,
 // CSV import, preset save and load, the snap switch, the preset browser,
 // zoom, reset view, clear, the active preset (with its unsaved changes),
-// the graph's name and the settings sheet. It keeps
+// the graph's name and the settings sheet. A narrow window shortens names,
+// shows symbols without captions, and wraps the groups of controls onto more
+// rows (ToolbarLayout), so that every control stays whole. It keeps
 // no document state: every control reads or writes the engine or the
 // window's canvas state.
 class MainToolbar : public QWidget {
@@ -75,6 +78,7 @@ public:
     GraphNameField* nameField() const { return name_; }
     ActivePresetView* activePreset() const { return preset_; }
     ToolbarButton* button(const QString& caption) const;
+    ToolbarLayout* rows() const { return rows_; }
 
 signals:
     // A popover was made; it shows right after.
@@ -86,6 +90,7 @@ protected:
 private:
     GraphEngine& engine_;
     CanvasState& canvas_;
+    ToolbarLayout* rows_ = nullptr;
     TitleButton* title_;
     SnapSwitch* snap_;
     ZoomControl* zoom_;

@@ -75,10 +75,15 @@ void SymbolLabel::paintEvent(QPaintEvent*)
     SymbolIcon::paint(painter, QRectF(0, 0, size, height()), symbol_, colorOf(symbolInk_), size);
     painter.setPen(colorOf(textInk_));
     painter.setFont(font());
-    const QRectF textRect(size + gap, 0, width() - size - gap, height());
-    const QString shown =
-        elides_ ? QFontMetricsF(font()).elidedText(text_, Qt::ElideRight, textRect.width()) : text_;
-    painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, shown);
+    painter.drawText(QRectF(size + gap, 0, width() - size - gap, height()), Qt::AlignLeft | Qt::AlignVCenter,
+                     shownText());
+}
+
+QString SymbolLabel::shownText() const
+{
+    if (!elides_) return text_;
+    const QFontMetricsF metrics(font());
+    return metrics.elidedText(text_, Qt::ElideRight, width() - metrics.height() - gap);
 }
 
 }  // namespace vantrel

@@ -25,6 +25,9 @@ public:
     // A label that may be squeezed: down to its symbol alone, its text cut
     // with an ellipsis. Off by default: the label keeps its whole width.
     void setElidesText(bool elides);
+    // The text as drawn at the label's width: whole, or shortened with an
+    // ellipsis (none at all where not even that fits) when it elides.
+    QString shownText() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

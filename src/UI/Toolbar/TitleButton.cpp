@@ -19,10 +19,20 @@ TitleButton::TitleButton(QWidget* parent) : QAbstractButton(parent)
 
 QPixmap TitleButton::appIcon() { return AppIcon::pixmap(36); }
 
-QSize TitleButton::sizeHint() const
+void TitleButton::showCaption(bool shown)
+{
+    if (shown == captionShown_) return;
+    captionShown_ = shown;
+    setToolTip(shown ? QString() : text());
+    updateGeometry();
+    update();
+}
+
+QSize TitleButton::sizeShowingCaption(bool shown) const
 {
     const QFontMetrics metrics(font());
-    return {12 + 18 + 6 + metrics.horizontalAdvance(text()) + 12, std::max(18, metrics.height()) + 12};
+    const int caption = shown ? 6 + metrics.horizontalAdvance(text()) : 0;
+    return {12 + 18 + caption + 12, std::max(18, metrics.height()) + 12};
 }
 
 void TitleButton::paintEvent(QPaintEvent*)
@@ -44,6 +54,7 @@ void TitleButton::paintEvent(QPaintEvent*)
     } else {
         SymbolIcon::paint(painter, iconRect, "flowchart", VTTheme::textMain(), 16);
     }
+    if (!captionShown_) return;
     painter.setFont(font());
     painter.setPen(VTTheme::textMain());
     painter.drawText(QRectF(iconRect.right() + 6, 0, width() - iconRect.right() - 6, height()),

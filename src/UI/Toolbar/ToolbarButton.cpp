@@ -8,14 +8,45 @@
 
 namespace vantrel {
 
+namespace {
+// The room left and right of the caption together.
+constexpr double captionInset = 6;
+}  // namespace
+
 ToolbarButton::ToolbarButton(std::string symbol, const QString& caption, QWidget* parent)
     : QAbstractButton(parent), symbol_(std::move(symbol))
 {
     setText(caption);
-    setMinimumSize(58, 40);
+    setMinimumSize(minimumSizeShowingCaption(true));
     setMaximumSize(72, 42);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     setFocusPolicy(Qt::TabFocus);
+}
+
+void ToolbarButton::showCaption(bool shown)
+{
+    if (shown == captionShown_) return;
+    captionShown_ = shown;
+    setMinimumSize(minimumSizeShowingCaption(shown));
+    setMaximumSize(shown ? QSize(72, 42) : QSize(sizeShowingCaption(false).width(), 42));
+    setToolTip(shown ? QString() : text());
+    updateGeometry();
+    update();
+}
+
+QFont ToolbarButton::captionFont() const
+{
+    // The caption in 10, shrunk to 75 % where it does not fit whole.
+    QFont caption = VTTheme::systemFont(10);
+    if (QFontMetricsF(caption).horizontalAdvance(text()) > width() - captionInset)
+        caption.setPixelSize(std::max(7, static_cast<int>(10 * 0.75 + 0.5)));
+    return caption;
+}
+
+QString ToolbarButton::shownCaption() const
+{
+    if (!captionShown_) return {};
+    return QFontMetricsF(captionFont()).elidedText(text(), Qt::ElideRight, width() - captionInset);
 }
 
 void ToolbarButton::paintEvent(QPaintEvent*)
@@ -27,23 +58,21 @@ void ToolbarButton::paintEvent(QPaintEvent*)
     if (isDown()) painter.fillRect(rect().adjusted(2, 2, -2, -2), VTTheme::withOpacity(VTTheme::accent(), 0.08));
 
     const QColor ink = isEnabled() ? VTTheme::textMain() : VTTheme::textMuted();
-    // Symbol (13) and caption (10), 2 apart, centred as one block.
-    QFont caption = VTTheme::systemFont(10);
-    QFontMetricsF metrics(caption);
-    const double available = width() - 6;
-    if (metrics.horizontalAdvance(text()) > available) {
-        caption.setPixelSize(std::max(7, static_cast<int>(10 * 0.75 + 0.5)));
-        metrics = QFontMetricsF(caption);
+    if (!captionShown_) {
+        SymbolIcon::paint(painter, QRectF(rect()), symbol_, ink, 18);
+        return;
     }
+    // Symbol (13) and caption (10), 2 apart, centred as one block.
+    const QFont caption = captionFont();
+    const QFontMetricsF metrics(caption);
     const double symbolHeight = 16;
     const double block = symbolHeight + 2 + metrics.height();
     const double top = (height() - block) / 2;
     SymbolIcon::paint(painter, QRectF(0, top, width(), symbolHeight), symbol_, ink, 15);
     painter.setFont(caption);
     painter.setPen(ink);
-    const QString shown = metrics.elidedText(text(), Qt::ElideRight, available);
     painter.drawText(QRectF(0, top + symbolHeight + 2, width(), metrics.height()), Qt::AlignHCenter | Qt::AlignTop,
-                     shown);
+                     shownCaption());
 }
 
 }  // namespace vantrel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UI/Toolbar/CaptionedControl.h"
 #include "UI/VTPanelStyle.h"
 
 #include <QAbstractButton>
@@ -9,9 +10,11 @@
 namespace vantrel {
 
 // A toolbar control: a symbol over a one-line caption (shrunk to 75 % before
-// it is cut), in `textMain`, on the panel style with corner radius 8. The
-// whole rectangle takes clicks.
-class ToolbarButton : public QAbstractButton {
+// it is shortened with an ellipsis), in `textMain`, on the panel style with
+// corner radius 8. The whole rectangle takes clicks. Where the toolbar is
+// short of room it shows its symbol alone, a little larger, and its caption
+// becomes its tool tip.
+class ToolbarButton : public QAbstractButton, public CaptionedControl {
     Q_OBJECT
 
 public:
@@ -20,14 +23,26 @@ public:
     const std::string& symbol() const { return symbol_; }
     // The panel look of every toolbar button: corner radius 8, shadow 8 at 4 down.
     static VTPanelStyle panelStyle() { return {8, 8, 4}; }
-    QSize sizeHint() const override { return {64, 41}; }
-    QSize minimumSizeHint() const override { return {58, 40}; }
+
+    void showCaption(bool shown) override;
+    bool showsCaption() const override { return captionShown_; }
+    QSize sizeShowingCaption(bool shown) const override { return shown ? QSize(64, 41) : QSize(40, 41); }
+    QSize minimumSizeShowingCaption(bool shown) const override { return shown ? QSize(58, 40) : QSize(40, 40); }
+    // The caption as drawn at the button's width: whole, shortened with an
+    // ellipsis, or none while the symbol shows alone.
+    QString shownCaption() const;
+
+    QSize sizeHint() const override { return sizeShowingCaption(captionShown_); }
+    QSize minimumSizeHint() const override { return minimumSizeShowingCaption(captionShown_); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QFont captionFont() const;
+
     std::string symbol_;
+    bool captionShown_ = true;
 };
 
 }  // namespace vantrel

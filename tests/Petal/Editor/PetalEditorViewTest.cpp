@@ -304,15 +304,17 @@ TEST_F(PetalEditorViewTest, TestButtonsHandTheRuntimeTheEditedPetal)
 }
 
 // Whatever status shows (a save, an autosave, an opened Petal graph, the
-// test overlay), Save, Inspector and both test buttons keep their names, at
-// the window's default width and at its narrowest: the Petal's name and the
-// status under it take the room left, the status cut when it is longer, with
-// its whole text as its tool tip; nothing overlaps.
+// test overlay), Save, Inspector and both test buttons keep their names at
+// the window's default width; at its narrowest (which fits a 1024-pixel
+// screen) Inspector and Save may show their symbols, their tool tips saying
+// what they do, and both test buttons keep their names. The Petal's name and the status
+// under it take the room left, the status cut when it is longer, with its
+// whole text as its tool tip; nothing overlaps.
 TEST_F(PetalEditorViewTest, TheTopBarButtonsKeepTheirNamesWhateverTheStatusSays)
 {
     PetalEditorView& v = settledView();
     ASSERT_EQ(v.width(), 1240);
-    const auto captionsAndNoOverlap = [&](const std::string& what) {
+    const auto captionsAndNoOverlap = [&](const std::string& what, bool narrowest = false) {
         SCOPED_TRACE(what);
         QApplication::processEvents();
         PetalPreviewTopBar* bar = topBar();
@@ -324,7 +326,13 @@ TEST_F(PetalEditorViewTest, TheTopBarButtonsKeepTheirNamesWhateverTheStatusSays)
         for (ReadableBorderedButton* button : {bar->saveButton(), bar->inspectorButton(), bar->previewTestButton(),
                                                bar->executeTestButton()}) {
             SCOPED_TRACE(button->text().toStdString());
-            EXPECT_FALSE(button->isSymbolOnly());
+            if (narrowest && (button == bar->saveButton() || button == bar->inspectorButton())) {
+                if (button->isSymbolOnly()) {
+                    EXPECT_FALSE(button->toolTip().isEmpty()) << "its tool tip says what it does";
+                }
+            } else {
+                EXPECT_FALSE(button->isSymbolOnly());
+            }
             EXPECT_GE(button->width(), button->sizeHint().width());
             EXPECT_GT(button->x(), headingRight) << "no overlap";
             EXPECT_LE(button->geometry().right(), bar->width());
@@ -358,7 +366,7 @@ TEST_F(PetalEditorViewTest, TheTopBarButtonsKeepTheirNamesWhateverTheStatusSays)
     QApplication::processEvents();
     ASSERT_EQ(v.width(), PetalEditorView::minimumWidth);
     controller().setStatus("Could not keep a copy of the unreadable graph: the disk is full");
-    captionsAndNoOverlap("a long status at the narrowest");
+    captionsAndNoOverlap("a long status at the narrowest", true);
     EXPECT_LT(topBar()->status()->width(), topBar()->status()->sizeHint().width()) << "cut";
     test::renderToPng(*topBar(), QStringLiteral("petal-editor-top-bar-narrowest"));
 
