@@ -15,10 +15,6 @@ namespace vantrel::WindowPlacement {
 
 namespace {
 
-// `start` moved as little as keeps `length` from it within [`low`, `high`);
-// at `low` when it is longer than that.
-int startWithin(int start, int length, int low, int high) { return std::clamp(start, low, std::max(low, high - length)); }
-
 QMargins frameOf(const QWidget& window)
 {
     const QRect outer = window.frameGeometry();
@@ -116,6 +112,8 @@ private:
 };
 
 }  // namespace
+
+int startWithin(int start, int length, int low, int high) { return std::clamp(start, low, std::max(low, high - length)); }
 
 QSize fittedSize(QSize size, QSize minimum, const QMargins& frame, const QRect& area)
 {

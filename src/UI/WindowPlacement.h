@@ -15,6 +15,11 @@ namespace vantrel {
 // window manager's decorations add around the window's own area.
 namespace WindowPlacement {
 
+// `start` moved as little as keeps `length` from it within [`low`, `high`);
+// at `low` when it is longer than that. One axis of keeping a window or a
+// popover on its screen.
+int startWithin(int start, int length, int low, int high);
+
 // `size` made no larger than leaves its frame within `area`, and no smaller
 // than `minimum`.
 QSize fittedSize(QSize size, QSize minimum, const QMargins& frame, const QRect& area);

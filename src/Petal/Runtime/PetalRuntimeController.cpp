@@ -280,8 +280,9 @@ void PetalRuntimeController::installMonitors()
     // The pointer may have moved since the Petal opened, unheard: the leaf
     // under it counts from now, not from its next move.
     updateSelectionFromCursor();
-    // On a busy machine the watch may start after the grace has ended.
-    if (!monitorsInstalled() || !definition_) return;
+    // Only where the line is asked for (tests of the whole program); on a
+    // busy machine the watch may start after the grace has ended.
+    if (!petalLog().isDebugEnabled() || !monitorsInstalled() || !definition_) return;
     const double graceLeft = presentedAt_ + clickGraceSeconds - services_.scheduler->now();
     takingPresses_ = services_.scheduler->schedule(graceLeft, this, [name = definition_->name] {
         qCDebug(petalLog).noquote() << "takes input:" << QString::fromStdString(name);

@@ -42,12 +42,6 @@ std::optional<double> shownBound(std::optional<std::uint8_t> bound)
     return bound ? std::optional<double>(*bound) : std::nullopt;
 }
 
-void showByte(MidiDropdownField* field, std::uint8_t value)
-{
-    // Setting the value it already has would undo what the user is typing.
-    if (field->value() != value) field->setValue(value);
-}
-
 }  // namespace
 
 QString MidiTriggerEditor::statusText(std::uint8_t status) { return QString::asprintf("0x%02X", status); }
@@ -178,12 +172,12 @@ void MidiTriggerEditor::refresh(const GraphNode& node)
     if (!descriptor || !descriptor->midi()) return;
     shown_ = *descriptor->midi();
     source_->setSourceID(shown_.sourceID);
-    showByte(status_, shown_.status);
-    showByte(data1_, shown_.data1);
+    status_->setValue(shown_.status);
+    data1_->setValue(shown_.data1);
     if (minimumDropdown_) {
         // The plain editor shows an absent bound as the end of the range.
-        showByte(minimumDropdown_, shown_.valueMin.value_or(0));
-        showByte(maximumDropdown_, shown_.valueMax.value_or(127));
+        minimumDropdown_->setValue(shown_.valueMin.value_or(0));
+        maximumDropdown_->setValue(shown_.valueMax.value_or(127));
     } else {
         minimumField_->setValue(shownBound(shown_.valueMin));
         maximumField_->setValue(shownBound(shown_.valueMax));

@@ -1,5 +1,7 @@
 #include "UI/Toolbar/PopoverPlacement.h"
 
+#include "UI/WindowPlacement.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -8,13 +10,7 @@
 
 namespace vantrel::PopoverPlacement {
 
-namespace {
-
-// `start` moved as little as keeps `length` from it within [`low`, `high`);
-// at `low` when it is longer than that.
-int keptWithin(int start, int length, int low, int high) { return std::clamp(start, low, std::max(low, high - length)); }
-
-}  // namespace
+using WindowPlacement::startWithin;
 
 Placement place(const QRect& anchor, QSize size, const QRect& window, const QRect& screen, int scrollBarWidth)
 {
@@ -39,12 +35,12 @@ Placement place(const QRect& anchor, QSize size, const QRect& window, const QRec
         }
         // A control off the screen's edge leaves the popover at that edge;
         // one so tall that it left no room has the popover over it.
-        top = keptWithin(top, height, screen.top(), screen.bottom() + 1);
+        top = startWithin(top, height, screen.top(), screen.bottom() + 1);
     }
 
     int left = anchor.left() + anchor.width() / 2 - size.width() / 2;
     for (const QRect& area : {window, screen})
-        if (!area.isEmpty()) left = keptWithin(left, size.width(), area.left(), area.right() + 1);
+        if (!area.isEmpty()) left = startWithin(left, size.width(), area.left(), area.right() + 1);
 
     placed.frame = QRect(left, top, size.width(), height);
     return placed;
